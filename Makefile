@@ -1,0 +1,49 @@
+# make demo: set up the machine, build, and render the demo charts into out/.
+# make test: set up the machine, build, and run every test.
+# make test-sanitize: the same tests built with AddressSanitizer and UBSan.
+
+PACKAGES := cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev \
+	zlib1g-dev libpng-dev libjpeg62-turbo-dev libcairo2-dev libfreetype-dev \
+	libfontconfig-dev fonts-liberation2 fonts-dejavu-core pngcheck libwmf-bin imagemagick
+BUILD ?= build
+CMAKE_FLAGS ?=
+JOBS ?= $(shell nproc)
+
+.PHONY: deps configure build test test-sanitize demo clean
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
+	done); \
+	if [ -n "$$missing" ]; then \
+		if [ "$$(id -u)" = 0 ]; then \
+			echo "Installing:" $$missing; \
+			apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+		else \
+			echo "Missing packages; run as root:"; \
+			echo "  apt-get update && apt-get install -y" $$missing; \
+			exit 1; \
+		fi; \
+	fi
+
+configure: deps
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test-sanitize:
+	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DVX_SANITIZE=ON $(CMAKE_FLAGS)"
+
+demo: build
+	@if [ -x $(BUILD)/tools/vxdemo ]; then \
+		$(BUILD)/tools/vxdemo out; \
+	else \
+		echo "No demo exists yet: the demo host arrives with the chart window."; \
+	fi
+
+clean:
+	rm -rf build build-sanitize out
