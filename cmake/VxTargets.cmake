@@ -1,32 +1,44 @@
 # Each area of the code is a static library made of every source file in its
 # folder, so a new file needs no build edit; the shipped shared libraries are
-# made of the areas' objects, and tests link only the areas they exercise.
+# made of the areas' objects, and tests link the areas statically.
 
 # vx_area(NAME DIR [DEPS ...]): static library NAME from DIR/*.cpp.
 function(vx_area name dir)
-  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
-  if(NOT sources)
-    set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
-  endif()
+  vx_area_sources(sources ${dir})
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/include ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
-# vx_shared(NAME AREAS...): shared library holding the whole of each area.
+# vx_area_sources(OUT DIRS...): the sources of the folders, or a placeholder.
+function(vx_area_sources out)
+  set(sources "")
+  foreach(dir IN LISTS ARGN)
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.c)
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# vx_shared(NAME AREAS areas... LIBS libs...): shared library holding the whole
+# of each area, linked against LIBS (an area's archive adds nothing there: its
+# symbols are all in already, only its own dependencies come along).
 function(vx_shared name)
+  cmake_parse_arguments(ARG "" "" "AREAS;LIBS" ${ARGN})
   add_library(${name} SHARED ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
-  foreach(area IN LISTS ARGN)
+  foreach(area IN LISTS ARG_AREAS)
     target_sources(${name} PRIVATE $<TARGET_OBJECTS:${area}>)
   endforeach()
-  # The areas' own dependencies; their archives add nothing, every symbol is in already.
-  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/include)
 endfunction()
 
 # vx_tests(NAME DIR LIBS...): one GoogleTest program from DIR/*.cpp.
 function(vx_tests name dir)
-  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
   endif()
