@@ -212,4 +212,11 @@ typedef struct tagPOINTS {
 VX_EXTERN_C VXPLATFORM_API DWORD GetLastError(void);
 VX_EXTERN_C VXPLATFORM_API void SetLastError(DWORD error);
 
+/* The calls of each part of the layer. */
+#include "vxplatform/kernel.h"
+#include "vxplatform/gdi.h"
+#include "vxplatform/text.h"
+#include "vxplatform/metafile.h"
+#include "vxplatform/user.h"
+
 #endif
