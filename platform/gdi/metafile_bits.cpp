@@ -1,0 +1,59 @@
+// The bytes of finished metafiles: handles to and from bytes, copies, files.
+#include "platform/gdi/metafile_store.h"
+#include "platform/gdi/metafile_format.h"
+
+using namespace vxp::gdi;
+
+VX_EXTERN_C VXPLATFORM_API UINT GetMetaFileBitsEx(HMETAFILE metafile, UINT size, LPVOID buffer) {
+    const MetafileBits* bits = FindMetafile(metafile);
+    if (bits == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+    }
+    if (buffer == nullptr) return UINT(bits->size());
+    if (size < bits->size()) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    std::copy(bits->begin(), bits->end(), static_cast<uint8_t*>(buffer));
+    return UINT(bits->size());
+}
+
+VX_EXTERN_C VXPLATFORM_API HMETAFILE SetMetaFileBitsEx(UINT size, const BYTE* data) {
+    MetafileBits bits = ValidMetafileBits(data, size);
+    if (bits.empty()) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return HMETAFILE();
+    }
+    return AddMetafile(std::move(bits));
+}
+
+VX_EXTERN_C VXPLATFORM_API HMETAFILE CopyMetaFileA(HMETAFILE metafile, LPCSTR fileName) {
+    const MetafileBits* bits = FindMetafile(metafile);
+    if (bits == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return HMETAFILE();
+    }
+    if (fileName == nullptr) return AddMetafile(WithType(*bits, MEMORYMETAFILE));
+    MetafileBits onDisk = WithType(*bits, DISKMETAFILE);
+    if (!WriteWholeFile(fileName, {}, onDisk)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return HMETAFILE();
+    }
+    return AddMetafile(std::move(onDisk));
+}
+
+VX_EXTERN_C VXPLATFORM_API HMETAFILE GetMetaFileA(LPCSTR fileName) {
+    std::vector<uint8_t> contents;
+    if (fileName == nullptr || !ReadWholeFile(fileName, contents)) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return HMETAFILE();
+    }
+    return SetMetaFileBitsEx(UINT(contents.size()), contents.data());
+}
+
+VX_EXTERN_C VXPLATFORM_API BOOL DeleteMetaFile(HMETAFILE metafile) {
+    if (RemoveMetafile(metafile)) return TRUE;
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+}

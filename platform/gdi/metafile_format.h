@@ -1,0 +1,62 @@
+// The byte layout of Windows metafiles: little-endian 16-bit words, the
+// 9-word header, the end record, and the 22-byte placeable header that
+// metafile files on disk start with.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "vxplatform.h"
+
+namespace vxp::gdi::wmf {
+
+inline constexpr size_t kHeaderBytes = 18;
+inline constexpr uint16_t kHeaderWords = 9;
+inline constexpr uint16_t kVersion = 0x0300;
+inline constexpr uint16_t kOldVersion = 0x0100;
+inline constexpr size_t kRecordHeaderBytes = 6;  // rdSize and rdFunction
+inline constexpr uint32_t kEndRecordWords = 3;
+inline constexpr uint16_t kEndFunction = 0x0000;
+
+inline constexpr uint32_t kPlaceableKey = 0x9AC6CDD7u;
+inline constexpr size_t kPlaceableBytes = 22;
+
+inline uint16_t ReadWord(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
+inline uint32_t ReadDword(const uint8_t* p) { return uint32_t(ReadWord(p)) | (uint32_t(ReadWord(p + 2)) << 16); }
+void AppendWord(std::vector<uint8_t>& out, uint16_t value);
+void AppendDword(std::vector<uint8_t>& out, uint32_t value);
+void StoreWord(uint8_t* p, uint16_t value);
+void StoreDword(uint8_t* p, uint32_t value);
+
+// Coordinates beyond 16 bits saturate instead of wrapping around.
+int16_t Clamp16(long long value);
+
+struct Header {
+    uint16_t type = MEMORYMETAFILE;
+    uint32_t sizeWords = 0;
+    uint16_t objects = 0;
+    uint32_t maxRecordWords = 0;
+};
+
+void StoreHeader(uint8_t* out, const Header& header);
+// The header of a metafile of size bytes, or nothing when it is not one or
+// claims more words than there are bytes.
+std::optional<Header> ParseHeader(const uint8_t* data, size_t size);
+
+struct PlaceableHeader {
+    int16_t left = 0;
+    int16_t top = 0;
+    int16_t right = 0;
+    int16_t bottom = 0;
+    uint16_t unitsPerInch = 1440;
+};
+
+// The exclusive-or of the first ten words of a placeable header.
+uint16_t PlaceableChecksum(const uint8_t* header);
+void StorePlaceableHeader(uint8_t* out, const PlaceableHeader& header);
+// Nothing when the key or the checksum is wrong, or size is too small.
+std::optional<PlaceableHeader> ParsePlaceableHeader(const uint8_t* data, size_t size);
+
+}  // namespace vxp::gdi::wmf

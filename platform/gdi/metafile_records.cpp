@@ -1,0 +1,66 @@
+#include "platform/gdi/metafile_records.h"
+
+#include <algorithm>
+
+namespace vxp::gdi::wmf {
+
+Params& Params::Word(uint16_t value) {
+    AppendWord(bytes_, value);
+    return *this;
+}
+
+Params& Params::Coord(long long value) { return Word(uint16_t(Clamp16(value))); }
+
+Params& Params::Dword(uint32_t value) {
+    AppendDword(bytes_, value);
+    return *this;
+}
+
+Params& Params::Bytes(const void* data, size_t size) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    if (size != 0) bytes_.insert(bytes_.end(), p, p + size);
+    if (size % 2 != 0) bytes_.push_back(0);
+    return *this;
+}
+
+RecordWriter::RecordWriter() : bytes_(kHeaderBytes, 0) {}
+
+void RecordWriter::Write(uint16_t function, const Params& params) {
+    const uint32_t words = uint32_t(kRecordHeaderBytes / 2 + params.Data().size() / 2);
+    AppendDword(bytes_, words);
+    AppendWord(bytes_, function);
+    bytes_.insert(bytes_.end(), params.Data().begin(), params.Data().end());
+    maxRecordWords_ = std::max(maxRecordWords_, words);
+}
+
+std::vector<uint8_t> RecordWriter::Finish(uint16_t type, uint16_t objects) {
+    AppendDword(bytes_, kEndRecordWords);
+    AppendWord(bytes_, kEndFunction);
+    Header header;
+    header.type = type;
+    header.sizeWords = uint32_t(bytes_.size() / 2);
+    header.objects = objects;
+    header.maxRecordWords = maxRecordWords_;
+    StoreHeader(bytes_.data(), header);
+    return std::move(bytes_);
+}
+
+RecordReader::RecordReader(const uint8_t* data, size_t size) : data_(data), size_(size), offset_(kHeaderBytes) {}
+
+RecordReader::Step RecordReader::Next(Record& record) {
+    if (done_ != Step::Record) return done_;
+    const size_t left = size_ > offset_ ? size_ - offset_ : 0;
+    if (left < kRecordHeaderBytes) return done_ = Step::Fault;
+    const uint8_t* start = data_ + offset_;
+    const uint32_t words = ReadDword(start);
+    if (words < kRecordHeaderBytes / 2 || uint64_t(words) * 2 > left) return done_ = Step::Fault;
+    record.function = ReadWord(start + 4);
+    record.sizeWords = words;
+    record.start = start;
+    record.paramWords = words - kRecordHeaderBytes / 2;
+    offset_ += size_t(words) * 2;
+    if (record.function == kEndFunction) return done_ = Step::End;
+    return Step::Record;
+}
+
+}  // namespace vxp::gdi::wmf

@@ -1,0 +1,77 @@
+// Writing and reading metafile records: a record is its size in words (a
+// DWORD, these six bytes included), its function word and its parameters.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/gdi/metafile_format.h"
+
+namespace vxp::gdi::wmf {
+
+// The parameters of one record being built.
+class Params {
+public:
+    Params& Word(uint16_t value);
+    // A coordinate or length, saturated to 16 bits.
+    Params& Coord(long long value);
+    Params& Dword(uint32_t value);
+    // Raw bytes, padded with a zero byte to a whole word.
+    Params& Bytes(const void* data, size_t size);
+    const std::vector<uint8_t>& Data() const { return bytes_; }
+
+private:
+    std::vector<uint8_t> bytes_;
+};
+
+// The records of one metafile, with the header kept up to date at the end.
+class RecordWriter {
+public:
+    RecordWriter();
+    void Write(uint16_t function, const Params& params = Params());
+    // Appends the end record and fills in the header; the writer is spent.
+    std::vector<uint8_t> Finish(uint16_t type, uint16_t objects);
+
+private:
+    std::vector<uint8_t> bytes_;
+    uint32_t maxRecordWords_ = kEndRecordWords;
+};
+
+// One record inside a metafile's bytes.
+struct Record {
+    uint16_t function = 0;
+    uint32_t sizeWords = 0;
+    const uint8_t* start = nullptr;  // the rdSize field
+    size_t paramWords = 0;
+
+    bool Has(size_t words) const { return paramWords >= words; }
+    // Parameter word i; callers check Has() first.
+    uint16_t Word(size_t i) const { return ReadWord(start + kRecordHeaderBytes + 2 * i); }
+    int16_t Short(size_t i) const { return int16_t(Word(i)); }
+    // Two parameter words, low word first.
+    uint32_t Dword(size_t i) const { return uint32_t(Word(i)) | (uint32_t(Word(i + 1)) << 16); }
+    const uint8_t* ParamBytes(size_t firstWord = 0) const { return start + kRecordHeaderBytes + 2 * firstWord; }
+    size_t ParamByteCount(size_t firstWord = 0) const { return (paramWords - firstWord) * 2; }
+};
+
+// Walks the records after the header, never past the bytes it was given.
+class RecordReader {
+public:
+    enum class Step { Record, End, Fault };
+
+    // data holds a whole metafile (header included) of size bytes.
+    RecordReader(const uint8_t* data, size_t size);
+    // A record, the end record, or a fault: a record shorter than its own
+    // header or longer than the bytes left, or bytes ending without an end
+    // record.  After End or Fault it keeps answering the same.
+    Step Next(Record& record);
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t offset_;
+    Step done_ = Step::Record;
+};
+
+}  // namespace vxp::gdi::wmf

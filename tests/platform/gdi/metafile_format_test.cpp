@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/gdi/metafile_format.h"
+#include "platform/gdi/metafile_records.h"
+
+namespace vxp::gdi::wmf {
+namespace {
+
+std::vector<uint8_t> FromWords(std::initializer_list<uint16_t> words) {
+    std::vector<uint8_t> bytes;
+    for (uint16_t w : words) AppendWord(bytes, w);
+    return bytes;
+}
+
+TEST(MetafileFormat, WriterProducesHeaderRecordsAndEndRecord) {
+    RecordWriter writer;
+    writer.Write(META_LINETO, Params().Coord(20).Coord(10));
+    writer.Write(META_SAVEDC);
+    const std::vector<uint8_t> bytes = writer.Finish(MEMORYMETAFILE, 2);
+    const std::vector<uint8_t> expected = FromWords({
+        1, 9, 0x0300, 20, 0, 2, 5, 0, 0,  // header: 20 words, 2 objects, largest record 5
+        5, 0, META_LINETO, 20, 10,        // y then x
+        3, 0, META_SAVEDC,                //
+        3, 0, 0,                          // end record
+    });
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST(MetafileFormat, CoordinatesSaturateAtSixteenBits) {
+    const Params params = Params().Coord(70000).Coord(-70000).Coord(32767).Coord(-32768).Coord(-1);
+    EXPECT_EQ(params.Data(), FromWords({0x7FFF, 0x8000, 0x7FFF, 0x8000, 0xFFFF}));
+}
+
+TEST(MetafileFormat, OddByteStringsArePaddedToWholeWords) {
+    const Params params = Params().Bytes("abc", 3).Word(7);
+    EXPECT_EQ(params.Data(), (std::vector<uint8_t>{'a', 'b', 'c', 0, 7, 0}));
+}
+
+TEST(MetafileFormat, PlaceableHeaderBytesAndChecksum) {
+    PlaceableHeader header;
+    header.right = 1000;
+    header.bottom = 1000;
+    header.unitsPerInch = 1000;
+    uint8_t bytes[kPlaceableBytes];
+    StorePlaceableHeader(bytes, header);
+    const std::vector<uint8_t> expected = FromWords({0xCDD7, 0x9AC6, 0, 0, 0, 1000, 1000, 1000, 0, 0, 0x54F9});
+    EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + kPlaceableBytes), expected);
+
+    const auto parsed = ParsePlaceableHeader(bytes, sizeof bytes);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->right, 1000);
+    EXPECT_EQ(parsed->unitsPerInch, 1000);
+
+    bytes[10] ^= 1;  // a changed box no longer matches the checksum
+    EXPECT_FALSE(ParsePlaceableHeader(bytes, sizeof bytes));
+    EXPECT_FALSE(ParsePlaceableHeader(bytes, kPlaceableBytes - 1));
+}
+
+struct BrokenHeader {
+    const char* what;
+    std::vector<uint8_t> bytes;
+};
+
+TEST(MetafileFormat, HeaderParsingRefusesWhatIsNotAMetafile) {
+    const std::vector<BrokenHeader> cases = {
+        {"too short", FromWords({1, 9, 0x0300, 12})},
+        {"unknown type", FromWords({3, 9, 0x0300, 12, 0, 0, 3, 0, 0, 3, 0, 0})},
+        {"header size", FromWords({1, 8, 0x0300, 12, 0, 0, 3, 0, 0, 3, 0, 0})},
+        {"version", FromWords({1, 9, 0x0200, 12, 0, 0, 3, 0, 0, 3, 0, 0})},
+        {"size beyond the bytes", FromWords({1, 9, 0x0300, 13, 0, 0, 3, 0, 0, 3, 0, 0})},
+        {"size smaller than the header", FromWords({1, 9, 0x0300, 8, 0, 0, 3, 0, 0, 3, 0, 0})},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(ParseHeader(c.bytes.data(), c.bytes.size())) << c.what;
+    const auto good = FromWords({2, 9, 0x0300, 12, 0, 4, 3, 0, 0, 3, 0, 0});
+    const auto header = ParseHeader(good.data(), good.size());
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->type, DISKMETAFILE);
+    EXPECT_EQ(header->objects, 4);
+}
+
+// Reads every record; returns the functions seen and the final step.
+std::pair<std::vector<uint16_t>, RecordReader::Step> ReadAll(const std::vector<uint8_t>& bytes) {
+    RecordReader reader(bytes.data(), bytes.size());
+    std::vector<uint16_t> functions;
+    Record record;
+    RecordReader::Step step;
+    while ((step = reader.Next(record)) == RecordReader::Step::Record) functions.push_back(record.function);
+    EXPECT_EQ(reader.Next(record), step) << "the reader stays where it stopped";
+    return {functions, step};
+}
+
+TEST(MetafileFormat, ReaderStopsAtEveryKindOfBrokenRecord) {
+    const std::vector<uint16_t> header = {1, 9, 0x0300, 0, 0, 0, 0, 0, 0};
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> records;
+        std::vector<uint16_t> expectedFunctions;
+        RecordReader::Step expectedStep;
+    };
+    const std::vector<Case> cases = {
+        {"well formed", {4, 0, META_SETBKMODE, 1, 3, 0, 0}, {META_SETBKMODE}, RecordReader::Step::End},
+        {"zero-length record", {4, 0, META_SETBKMODE, 1, 0, 0, META_SAVEDC}, {META_SETBKMODE},
+         RecordReader::Step::Fault},
+        {"size below the record header", {2, 0, META_SAVEDC}, {}, RecordReader::Step::Fault},
+        {"record longer than the rest", {4, 0, META_SETBKMODE, 1, 9, 0, META_LINETO, 1, 2}, {META_SETBKMODE},
+         RecordReader::Step::Fault},
+        {"huge size", {0xFFFF, 0xFFFF, META_LINETO, 1, 2}, {}, RecordReader::Step::Fault},
+        {"no end record", {4, 0, META_SETBKMODE, 1}, {META_SETBKMODE}, RecordReader::Step::Fault},
+        {"cut inside a record header", {4, 0, META_SETBKMODE, 1, 3}, {META_SETBKMODE}, RecordReader::Step::Fault},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint16_t> words = header;
+        words.insert(words.end(), c.records.begin(), c.records.end());
+        std::vector<uint8_t> bytes;
+        for (uint16_t w : words) AppendWord(bytes, w);
+        const auto [functions, step] = ReadAll(bytes);
+        EXPECT_EQ(functions, c.expectedFunctions) << c.what;
+        EXPECT_EQ(step, c.expectedStep) << c.what;
+    }
+}
+
+TEST(MetafileFormat, RecordGivesItsParameters) {
+    RecordWriter writer;
+    writer.Write(META_SETPIXEL, Params().Dword(0x00332211).Coord(-5).Coord(7));
+    const auto bytes = writer.Finish(MEMORYMETAFILE, 0);
+    RecordReader reader(bytes.data(), bytes.size());
+    Record record;
+    ASSERT_EQ(reader.Next(record), RecordReader::Step::Record);
+    EXPECT_EQ(record.sizeWords, 7u);
+    ASSERT_TRUE(record.Has(4));
+    EXPECT_FALSE(record.Has(5));
+    EXPECT_EQ(record.Dword(0), 0x00332211u);
+    EXPECT_EQ(record.Short(2), -5);
+    EXPECT_EQ(record.Short(3), 7);
+    EXPECT_EQ(reader.Next(record), RecordReader::Step::End);
+}
+
+}  // namespace
+}  // namespace vxp::gdi::wmf
