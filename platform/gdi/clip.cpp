@@ -1,0 +1,109 @@
+// The application's clip region of a DC, in device coordinates.
+#include <algorithm>
+
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_object.h"
+
+namespace vxp::gdi {
+namespace {
+
+// The result GDI reports after a clip change: the complexity of what the DC
+// may now draw on.
+int ClipComplexity(DcRecord& dc) {
+    if (!dc.state.clip) return SIMPLEREGION;
+    return dc.state.clip->Complexity();
+}
+
+RECT DeviceRect(const DcRecord& dc, int left, int top, int right, int bottom) {
+    POINT a = dc.ToDevice(left, top);
+    POINT b = dc.ToDevice(right, bottom);
+    return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// The region drawing may use now, in device coordinates, for combining.
+Region CurrentClip(DcRecord& dc) {
+    if (dc.state.clip) return *dc.state.clip;
+    Region all = dc.deviceClip ? *dc.deviceClip : Region();
+    if (dc.surface) {
+        RECT bounds{-dc.deviceOrigin.x, -dc.deviceOrigin.y, dc.surface->Width() - dc.deviceOrigin.x,
+                    dc.surface->Height() - dc.deviceOrigin.y};
+        if (dc.deviceClip) all.IntersectRect(bounds);
+        else all = Region(bounds);
+    }
+    return all;
+}
+
+int SetClip(DcRecord& dc, std::optional<Region> clip) {
+    dc.state.clip = std::move(clip);
+    dc.InvalidateClip();
+    return ClipComplexity(dc);
+}
+
+}  // namespace
+}  // namespace vxp::gdi
+
+using namespace vxp::gdi;
+
+int ExtSelectClipRgn(HDC handle, HRGN region, int mode) {
+    DcRecord* dc = FindDc(handle);
+    if (!dc) return ERROR;
+    if (!region) {
+        if (mode != RGN_COPY) return ERROR;
+        return SetClip(*dc, std::nullopt);
+    }
+    Region* source = FindRegion(region);
+    if (!source) return ERROR;
+    if (mode == RGN_COPY) return SetClip(*dc, *source);
+    Region clip = CurrentClip(*dc);
+    if (!clip.Combine(*source, mode)) return ERROR;
+    return SetClip(*dc, std::move(clip));
+}
+
+int SelectClipRgn(HDC handle, HRGN region) { return ExtSelectClipRgn(handle, region, RGN_COPY); }
+
+int IntersectClipRect(HDC handle, int left, int top, int right, int bottom) {
+    DcRecord* dc = FindDc(handle);
+    if (!dc) return ERROR;
+    Region clip = CurrentClip(*dc);
+    clip.IntersectRect(DeviceRect(*dc, left, top, right, bottom));
+    return SetClip(*dc, std::move(clip));
+}
+
+int ExcludeClipRect(HDC handle, int left, int top, int right, int bottom) {
+    DcRecord* dc = FindDc(handle);
+    if (!dc) return ERROR;
+    Region clip = CurrentClip(*dc);
+    clip.Subtract(Region(DeviceRect(*dc, left, top, right, bottom)));
+    return SetClip(*dc, std::move(clip));
+}
+
+int OffsetClipRgn(HDC handle, int dx, int dy) {
+    DcRecord* dc = FindDc(handle);
+    if (!dc) return ERROR;
+    if (!dc->state.clip) return SIMPLEREGION;
+    POINT d = dc->ToDevice(dx, dy);
+    POINT o = dc->ToDevice(0, 0);
+    dc->state.clip->Offset(d.x - o.x, d.y - o.y);
+    dc->InvalidateClip();
+    return ClipComplexity(*dc);
+}
+
+int GetClipBox(HDC handle, LPRECT box) {
+    DcRecord* dc = FindDc(handle);
+    if (!dc || !box) return ERROR;
+    Region clip = CurrentClip(*dc);
+    RECT r = clip.Box();
+    POINT a = dc->state.mapping.ToLogical(POINT{r.left, r.top});
+    POINT b = dc->state.mapping.ToLogical(POINT{r.right, r.bottom});
+    *box = RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    return clip.Complexity();
+}
+
+int GetClipRgn(HDC handle, HRGN region) {
+    DcRecord* dc = FindDc(handle);
+    Region* target = FindRegion(region);
+    if (!dc || !target) return -1;
+    if (!dc->state.clip) return 0;
+    *target = *dc->state.clip;
+    return 1;
+}

@@ -1,0 +1,274 @@
+#include "platform/gdi/dc.h"
+
+#include <algorithm>
+#include <strings.h>
+
+#include <cstring>
+
+#include "platform/gdi/gdi_object.h"
+#include "platform/kernel/handle_table.h"
+
+namespace vxp::gdi {
+namespace {
+
+HandleTable<DcRecord>& Dcs() {
+    static HandleTable<DcRecord> table(HandleKind::Dc);
+    return table;
+}
+
+ScreenSettings& ScreenState() {
+    static ScreenSettings settings;
+    return settings;
+}
+
+// The pixels of the virtual screen, made when first drawn on.
+std::shared_ptr<Surface> ScreenSurface() {
+    static std::shared_ptr<Surface> surface;
+    const ScreenSettings& s = ScreenState();
+    if (!surface || surface->Width() != s.width || surface->Height() != s.height) {
+        surface = Surface::Create(s.width, s.height);
+        if (surface) surface->Fill(0xFFFFFF);
+    }
+    return surface;
+}
+
+void ForEachHandle(const DcState& state, void (*visit)(HGDIOBJ)) {
+    visit(state.pen);
+    visit(state.brush);
+    visit(state.font);
+    visit(state.bitmap);
+    visit(state.palette);
+}
+
+DcState DefaultState() {
+    DcState state;
+    state.pen = HPEN(StockObject(BLACK_PEN));
+    state.brush = HBRUSH(StockObject(WHITE_BRUSH));
+    state.font = HFONT(StockObject(SYSTEM_FONT));
+    state.palette = HPALETTE(StockObject(DEFAULT_PALETTE));
+    return state;
+}
+
+HDC AddDc(std::unique_ptr<DcRecord> record) {
+    DcRecord* dc = record.get();
+    dc->handle = HDC(Dcs().Add(std::move(record)));
+    return dc->handle;
+}
+
+std::unique_ptr<DcRecord> NewDc(DcKind kind) {
+    auto dc = std::make_unique<DcRecord>();
+    dc->kind = kind;
+    dc->state = DefaultState();
+    const ScreenSettings& screen = Screen();
+    dc->logPixelsX = dc->logPixelsY = screen.logPixels;
+    dc->bitsPixel = screen.bitsPixel;
+    return dc;
+}
+
+void BindBitmap(DcRecord& dc, HBITMAP handle) {
+    BitmapObject* bitmap = FindBitmap(handle);
+    dc.surface = bitmap ? bitmap->surface : nullptr;
+    dc.monochrome = bitmap && bitmap->bitsPixel == 1;
+    if (bitmap && !FindObject(handle)->stock) bitmap->selectedInto = dc.handle;
+    dc.InvalidateClip();
+}
+
+void UnbindBitmap(DcRecord& dc, HBITMAP handle) {
+    BitmapObject* bitmap = FindBitmap(handle);
+    if (bitmap && bitmap->selectedInto == dc.handle) bitmap->selectedInto = HDC();
+}
+
+HGDIOBJ Swap(HGDIOBJ& slot, HGDIOBJ object) {
+    HGDIOBJ previous = slot;
+    RetainObject(object);
+    slot = object;
+    ReleaseObject(previous);
+    return previous;
+}
+
+template <class H>
+HGDIOBJ SwapTyped(H& slot, HGDIOBJ object) {
+    HGDIOBJ generic = slot;
+    HGDIOBJ previous = Swap(generic, object);
+    slot = H(generic);
+    return previous;
+}
+
+HGDIOBJ SelectBitmap(DcRecord& dc, HGDIOBJ object) {
+    BitmapObject* bitmap = FindBitmap(object);
+    if (dc.kind != DcKind::Memory || (bitmap->selectedInto && bitmap->selectedInto != dc.handle)) return HGDIOBJ();
+    UnbindBitmap(dc, dc.state.bitmap);
+    HGDIOBJ previous = SwapTyped(dc.state.bitmap, object);
+    BindBitmap(dc, dc.state.bitmap);
+    return previous;
+}
+
+}  // namespace
+
+DcRecord* FindDc(HDC dc) { return dc ? Dcs().Find(dc.value) : nullptr; }
+
+const Region& DcRecord::SurfaceClip() {
+    if (surfaceClip_) return *surfaceClip_;
+    Region clip = surface ? Region(RECT{0, 0, surface->Width(), surface->Height()}) : Region();
+    for (const std::optional<Region>* part : {&deviceClip, &state.clip}) {
+        if (!*part) continue;
+        Region shifted = **part;
+        shifted.Offset(deviceOrigin.x, deviceOrigin.y);
+        clip.Intersect(shifted);
+    }
+    surfaceClip_ = std::move(clip);
+    return *surfaceClip_;
+}
+
+const ScreenSettings& Screen() { return ScreenState(); }
+
+void SetScreen(const ScreenSettings& settings) { ScreenState() = settings; }
+
+HDC CreateSurfaceDc(std::shared_ptr<Surface> surface, POINT origin, const Region* clip) {
+    if (!surface) return HDC();
+    auto dc = NewDc(DcKind::Window);
+    dc->surface = std::move(surface);
+    dc->deviceOrigin = origin;
+    if (clip) dc->deviceClip = *clip;
+    return AddDc(std::move(dc));
+}
+
+BOOL SetSurfaceDcClip(HDC handle, POINT origin, const Region* clip) {
+    DcRecord* dc = FindDc(handle);
+    if (!dc || dc->kind != DcKind::Window) return FALSE;
+    dc->deviceOrigin = origin;
+    dc->deviceClip.reset();
+    if (clip) dc->deviceClip = *clip;
+    dc->InvalidateClip();
+    return TRUE;
+}
+
+HDC CreateRecordingDc(std::shared_ptr<MetafileRecorder> recorder) {
+    if (!recorder) return HDC();
+    auto dc = NewDc(DcKind::Metafile);
+    dc->recorder = std::move(recorder);
+    return AddDc(std::move(dc));
+}
+
+HDC CreateScreenDc() {
+    auto dc = NewDc(DcKind::Display);
+    dc->surface = ScreenSurface();
+    return AddDc(std::move(dc));
+}
+
+void BlendCoverage(DcRecord& dc, int deviceX, int deviceY, const uint8_t* mask, int width, int height, int pitch,
+                   COLORREF color) {
+    if (!mask || width <= 0 || height <= 0 || !dc.surface) return;
+    POINT at = dc.ToSurface(POINT{deviceX, deviceY});
+    Region area(RECT{at.x, at.y, at.x + width, at.y + height});
+    area.Intersect(dc.SurfaceClip());
+    uint32_t pixel = ColorToPixel(color & 0xFFFFFF);
+    for (const RECT& r : area.Rects()) {
+        for (int y = r.top; y < r.bottom; ++y) {
+            uint32_t* row = dc.surface->Row(y);
+            const uint8_t* coverage = mask + ptrdiff_t(y - at.y) * pitch - at.x;
+            for (int x = r.left; x < r.right; ++x) {
+                unsigned a = coverage[x];
+                if (a == 0) continue;
+                uint32_t d = row[x];
+                uint32_t out = 0;
+                for (int shift = 0; shift <= 16; shift += 8) {
+                    unsigned s = (pixel >> shift) & 0xFF, t = (d >> shift) & 0xFF;
+                    out |= ((s * a + t * (255 - a) + 127) / 255) << shift;
+                }
+                row[x] = out;
+            }
+        }
+    }
+}
+
+}  // namespace vxp::gdi
+
+using namespace vxp::gdi;
+
+HDC CreateCompatibleDC(HDC handle) {
+    DcRecord* source = FindDc(handle);
+    if (handle && !source) return HDC();
+    auto dc = NewDc(DcKind::Memory);
+    if (source) {
+        dc->logPixelsX = source->logPixelsX;
+        dc->logPixelsY = source->logPixelsY;
+        dc->bitsPixel = source->bitsPixel;
+    }
+    dc->state.bitmap = DefaultBitmap();
+    return AddDc(std::move(dc));
+}
+
+static bool IsDisplayName(LPCSTR name) {
+    return name && (strcasecmp(name, "DISPLAY") == 0 || strcasecmp(name, "\\\\.\\DISPLAY1") == 0);
+}
+
+HDC CreateDCA(LPCSTR driver, LPCSTR device, LPCSTR, const struct _devicemodeA*) {
+    if (IsDisplayName(driver) || (!driver && IsDisplayName(device))) return CreateScreenDc();
+    return HDC();
+}
+
+HDC CreateICA(LPCSTR driver, LPCSTR device, LPCSTR output, const struct _devicemodeA* init) {
+    return CreateDCA(driver, device, output, init);
+}
+
+BOOL DeleteDC(HDC handle) {
+    DcRecord* dc = FindDc(handle);
+    if (!dc) return FALSE;
+    UnbindBitmap(*dc, dc->state.bitmap);
+    ForEachHandle(dc->state, ReleaseObject);
+    for (const DcState& state : dc->saved) ForEachHandle(state, ReleaseObject);
+    Dcs().Remove(handle.value);
+    return TRUE;
+}
+
+int SaveDC(HDC handle) {
+    DcRecord* dc = FindDc(handle);
+    if (!dc) return 0;
+    dc->saved.push_back(dc->state);
+    ForEachHandle(dc->state, RetainObject);
+    return int(dc->saved.size());
+}
+
+BOOL RestoreDC(HDC handle, int saved) {
+    DcRecord* dc = FindDc(handle);
+    if (!dc) return FALSE;
+    int depth = int(dc->saved.size());
+    int level = saved < 0 ? depth + 1 + saved : saved;
+    if (level < 1 || level > depth) return FALSE;
+    UnbindBitmap(*dc, dc->state.bitmap);
+    ForEachHandle(dc->state, ReleaseObject);
+    dc->state = std::move(dc->saved[size_t(level - 1)]);
+    for (size_t i = size_t(level); i < dc->saved.size(); ++i) ForEachHandle(dc->saved[i], ReleaseObject);
+    dc->saved.resize(size_t(level - 1));
+    BindBitmap(*dc, dc->state.bitmap);
+    return TRUE;
+}
+
+HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
+    DcRecord* dc = FindDc(handle);
+    GdiObject* target = FindObject(object);
+    if (!dc || !target) return HGDIOBJ();
+    switch (target->kind) {
+    case ObjectKind::Pen: return SwapTyped(dc->state.pen, object);
+    case ObjectKind::Brush: return SwapTyped(dc->state.brush, object);
+    case ObjectKind::Font: return SwapTyped(dc->state.font, object);
+    case ObjectKind::Bitmap: return SelectBitmap(*dc, object);
+    case ObjectKind::Region: return HGDIOBJ(uint32_t(SelectClipRgn(handle, HRGN(object))));
+    case ObjectKind::Palette: return HGDIOBJ();
+    }
+    return HGDIOBJ();
+}
+
+HGDIOBJ GetCurrentObject(HDC handle, UINT type) {
+    DcRecord* dc = FindDc(handle);
+    if (!dc) return HGDIOBJ();
+    switch (type) {
+    case OBJ_PEN: return dc->state.pen;
+    case OBJ_BRUSH: return dc->state.brush;
+    case OBJ_FONT: return dc->state.font;
+    case OBJ_BITMAP: return dc->state.bitmap;
+    case OBJ_PAL: return dc->state.palette;
+    default: return HGDIOBJ();
+    }
+}
