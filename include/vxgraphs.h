@@ -50,4 +50,61 @@ static_assert(sizeof(VXHOTSPOT) == 28, "VXHOTSPOT is exchanged with hosts as 28 
    while debug output is switched on. */
 VX_EXTERN_C VXGRAPHS_API void VXDebugOutput(UINT nMessageId);
 
+/* A date split into its parts, exchanged with the host as eight 32-bit
+   integers (32 bytes).  In a daylight-saving rule nDay holds the week of the
+   month (1..5, 5 = the last). */
+typedef struct tagVXDATEPARTS {
+    INT nMonth;      /* 1 = January .. 12 = December */
+    INT nDay;        /* day of the month, 1..31 */
+    INT nYear;       /* year minus 1900: 2005 is 105, year 1 is -1899 */
+    INT nHour;       /* 0..23 */
+    INT nMinute;     /* 0..59 */
+    INT nSecond;     /* 0..59 */
+    INT nWeekday;    /* 0 = Sunday .. 6 = Saturday; written by decoding only */
+    INT nDayOfYear;  /* 1 = 1 January; written by decoding only */
+} VXDATEPARTS, *LPVXDATEPARTS;
+
+#ifdef __cplusplus
+static_assert(sizeof(VXDATEPARTS) == 32, "VXDATEPARTS is exchanged with hosts as 32 bytes");
+#endif
+
+/* Serial-date modes: the whole part of a serial counts days, the fraction is
+   the time of day. */
+#define VXSD_EPOCH1899 1 /* 30 December 1899 is day 0 */
+#define VXSD_EPOCH0001 2 /* 1 January of year 1 is day 1 */
+
+/* Date units of the date X axes, coarsest first. */
+#define VXDU_20YEARS 0
+#define VXDU_10YEARS 1
+#define VXDU_5YEARS 2
+#define VXDU_2YEARS 3
+#define VXDU_YEAR 4
+#define VXDU_QUARTER 5
+#define VXDU_MONTH 6
+#define VXDU_WEEK 7
+#define VXDU_DAY 8
+#define VXDU_DAYHOURS 9
+#define VXDU_6HOURS 10
+#define VXDU_3HOURS 11
+#define VXDU_HOUR 12
+#define VXDU_30MINUTES 13
+#define VXDU_15MINUTES 14
+#define VXDU_5MINUTES 15
+#define VXDU_MINUTE 16
+#define VXDU_30SECONDS 17
+#define VXDU_15SECONDS 18
+#define VXDU_5SECONDS 19
+#define VXDU_SECOND 20
+
+/* Stores in *pdSerial the serial date of the parts in mode nMode.  Stores
+   nothing for a null pointer, another mode, a month above 13 or a date
+   outside 1 January 1 .. 31 December 9999. */
+VX_EXTERN_C VXGRAPHS_API void VXcreateserialdate(double* pdSerial, const VXDATEPARTS* pParts, int nMode);
+
+/* Splits *pdSerial (mode nMode) into *pParts: the date members when the
+   serial holds a day number (1 or more), the time members always.  Writes
+   nothing for a null pointer, a serial that is not a finite number or one
+   beyond 31 December 9999. */
+VX_EXTERN_C VXGRAPHS_API void VXdecipherserialdate(const double* pdSerial, VXDATEPARTS* pParts, int nMode);
+
 #endif
