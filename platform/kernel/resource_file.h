@@ -9,7 +9,7 @@
 // String table entries are type RT_STRING (6) keyed by the string's own id
 // (not by blocks of 16 as the system's images are), their data the text
 // without terminator, in the library's character set.  A file that ends
-// early, holds a bad key form or a string longer than its entry is refused
+// early, runs on past its last entry or holds a bad key form is refused
 // whole.
 #pragma once
 
