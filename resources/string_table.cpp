@@ -44,6 +44,10 @@ constexpr StringEntry kBuiltInStrings[] = {
     {50028, "VXGRAPHS.DLL Invalid RandomSubsetsToGraph index.\n"},
     {50029, "VXGRAPHS.DLL Invalid RandomPointsToGraph index.\n"},
     {50030, "VXGRAPHS.DLL Invalid AutoStatSubset value.\n"},
+    // Month and weekday names of the date texts: fixed-width slices, three
+    // bytes each here (four and six in a double-byte resource library).
+    {62057, "JanFebMarAprMayJunJulAugSepOctNovDec"},
+    {62058, "SunMonTueWedThuFriSat"},
 };
 
 static_assert(std::is_sorted(std::begin(kBuiltInStrings), std::end(kBuiltInStrings),
