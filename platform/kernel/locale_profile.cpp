@@ -107,7 +107,10 @@ std::optional<std::string> DateOrder(const std::vector<FormatPiece>& pieces) {
     return std::nullopt;
 }
 
-bool IsPortable(const char* name) { return !name || !std::strcmp(name, "C") || !std::strcmp(name, "POSIX"); }
+// "C.UTF-8" and its kind differ from "C" only in the character set.
+bool IsPortable(const char* name) {
+    return !name || !std::strcmp(name, "C") || !std::strcmp(name, "POSIX") || !std::strncmp(name, "C.", 2);
+}
 
 std::optional<std::string> NumericValue(const std::string& key) {
     if (IsPortable(std::setlocale(LC_NUMERIC, nullptr))) return std::nullopt;

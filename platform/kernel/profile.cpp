@@ -51,7 +51,8 @@ public:
         for (const InjectedValue& v : injected_)
             if (SameName(v.section, section) && SameName(v.key, key)) return v.value;
         if (std::optional<std::string> file = FileName()) {
-            const std::string* value = IniFile::Read(*file).Value(section, key);
+            IniFile ini = IniFile::Read(*file);
+            const std::string* value = ini.Value(section, key);
             return value ? std::optional(*value) : std::nullopt;
         }
         return LocaleProfileValue(section, key);
