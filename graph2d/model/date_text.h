@@ -18,8 +18,8 @@ struct DateTextSettings {
     std::string strTimeSep = ":";
     bool bHourLeadingZero = false;
     int nTimeFormat = 0;  // 0 12-hour clock, 1 24-hour clock
-    std::string strAM = "AM";
-    std::string strPM = "PM";
+    std::string strAM = "am";
+    std::string strPM = "pm";
     int nCharSet = 0;  // of the chart's fonts; 128 and 134 take double-byte names
 
     // The chart.

@@ -84,9 +84,9 @@ TEST(DateLabel, DaysWithWeekdays) {
         {"15", VXDU_DAY, monday15, false},
         {"15", VXDU_DAY, monday15, false, [](DateTextSettings& s) { s.nDateWeekdayStyle = 3; }},
         {"Mon 15", VXDU_DAY, monday15, true, TwentyFourHour},
-        {"M 15", VXDU_DAY, monday15, true, [](DateTextSettings& s) { s.nTimeFormat = 1, s.nDateWeekdayStyle = 1; }},
-        {"15", VXDU_DAY, monday15, true, [](DateTextSettings& s) { s.nTimeFormat = 1, s.nDateWeekdayStyle = 2; }},
-        {"M 15", VXDU_DAY, monday15, true, [](DateTextSettings& s) { s.nTimeFormat = 1, s.nDateWeekdayStyle = 3; }},
+        {"M 15", VXDU_DAY, monday15, true, [](DateTextSettings& s) { s.nTimeFormat = 1; s.nDateWeekdayStyle = 1; }},
+        {"15", VXDU_DAY, monday15, true, [](DateTextSettings& s) { s.nTimeFormat = 1; s.nDateWeekdayStyle = 2; }},
+        {"M 15", VXDU_DAY, monday15, true, [](DateTextSettings& s) { s.nTimeFormat = 1; s.nDateWeekdayStyle = 3; }},
         {"31 Sat", VXDU_DAY, At(2005, 12, 31), true},
     });
 }
@@ -104,11 +104,11 @@ TEST(DateLabel, Hours) {
         {"2", VXDU_HOUR, At(2005, 8, 15, 14), false, noContext},
         {"2", VXDU_HOUR, At(2005, 8, 15, 14), false, [](DateTextSettings& s) { s.nDateAmPmStyle = 1; }},
         {"14:00", VXDU_HOUR, At(2005, 8, 15, 14), false, [](DateTextSettings& s) { s.nDateAmPmStyle = 2; }},
-        {"14.05", VXDU_HOUR, At(2005, 8, 15, 14, 5), false, [](DateTextSettings& s) { s.nTimeFormat = 1, s.strTimeSep = "."; }},
+        {"14.05", VXDU_HOUR, At(2005, 8, 15, 14, 5), false, [](DateTextSettings& s) { s.nTimeFormat = 1; s.strTimeSep = "."; }},
         {"15 Mon", VXDU_HOUR, At(2005, 8, 15, 9, 30), false,
-         [](DateTextSettings& s) { s.bCompressedDateAxis = true, s.nDayStartHour = 9, s.nDayStartMinute = 30; }},
+         [](DateTextSettings& s) { s.bCompressedDateAxis = true; s.nDayStartHour = 9; s.nDayStartMinute = 30; }},
         {"10am", VXDU_HOUR, At(2005, 8, 15, 10, 30), false,
-         [](DateTextSettings& s) { s.bCompressedDateAxis = true, s.nDayStartHour = 9, s.nDayStartMinute = 30; }},
+         [](DateTextSettings& s) { s.bCompressedDateAxis = true; s.nDayStartHour = 9; s.nDayStartMinute = 30; }},
     });
 }
 
@@ -125,10 +125,10 @@ TEST(DateLabel, MinutesAndSeconds) {
         {"0:00", VXDU_MINUTE, At(2005, 8, 15, 0, 0), false, [](DateTextSettings& s) { s.nHourLabelContext = 2; }},
         {"13:30", VXDU_15MINUTES, At(2005, 8, 15, 13, 30), false, scientific},
         {"1:30", VXDU_15MINUTES, At(2005, 8, 15, 13, 30), false,
-         [](DateTextSettings& s) { s.wObjectType = 304, s.bCompressedDateAxis = true; }},
+         [](DateTextSettings& s) { s.wObjectType = 304; s.bCompressedDateAxis = true; }},
         {"13:30", VXDU_5MINUTES, At(2005, 8, 15, 13, 30), false, TwentyFourHour},
         {"1:30", VXDU_5MINUTES, At(2005, 8, 15, 13, 30), false,
-         [](DateTextSettings& s) { s.nTimeFormat = 1, s.nDateAmPmStyle = 1; }},
+         [](DateTextSettings& s) { s.nTimeFormat = 1; s.nDateAmPmStyle = 1; }},
         {"13:30", VXDU_5MINUTES, At(2005, 8, 15, 13, 30), false, [](DateTextSettings& s) { s.nDateAmPmStyle = 2; }},
     });
 }
@@ -167,9 +167,9 @@ TEST(DateTime, RegionalOrderAndTime) {
         {"1/2/05 8:00", At(1905, 1, 2, 8), Plain},
         {"1/2/1850 8:00", At(1850, 1, 2, 8), Plain},
         {"7-3-2005 14.05:09", At(2005, 3, 7, 14, 5, 9),
-         [](DateTextSettings& s) { s.nDateOrder = 1, s.strDateSep = "-", s.strTimeSep = ".", s.bDateShowSeconds = true; }},
+         [](DateTextSettings& s) { s.nDateOrder = 1; s.strDateSep = "-"; s.strTimeSep = "."; s.bDateShowSeconds = true; }},
         {"7/1/2005 13:00", At(2005, 7, 1, 12), [](DateTextSettings& s) { s.bApplyDst = true; }},
-        {"7/1/2005 12:00", At(2005, 7, 1, 12), [](DateTextSettings& s) { s.bApplyDst = true, s.nDateMode = 0; }},
+        {"7/1/2005 12:00", At(2005, 7, 1, 12), [](DateTextSettings& s) { s.bApplyDst = true; s.nDateMode = 0; }},
     };
     for (const Case& c : cases) {
         DateTextSettings s = GraphSettings();
