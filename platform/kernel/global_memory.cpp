@@ -97,9 +97,10 @@ public:
             return h;
         }
         if (size > kMaxBlockSize) return Fail<HGLOBAL>(ERROR_NOT_ENOUGH_MEMORY);
-        // A locked block may only move when the caller allows it, since its
-        // address is in use; shrinking never needs to move.
-        bool mayMove = block->locks == 0 || (flags & GMEM_MOVEABLE) != 0;
+        // A fixed block or a locked one has its address in use: it may only
+        // move when the caller allows it.  Shrinking never needs to move.
+        bool addressInUse = !(block->flags & GMEM_MOVEABLE) || block->locks > 0;
+        bool mayMove = !addressInUse || (flags & GMEM_MOVEABLE) != 0;
         if (size > block->size && !mayMove) return Fail<HGLOBAL>(ERROR_NOT_ENOUGH_MEMORY);
         if (size > block->size) {
             if (!Grow(*block, h.value, size, (flags & GMEM_ZEROINIT) != 0))

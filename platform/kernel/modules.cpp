@@ -1,6 +1,7 @@
 // LoadLibrary and its family, and the registration calls of modules.h.
 #include "modules.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "module_registry.h"
@@ -21,7 +22,7 @@ std::vector<std::string> ResourceFolders() { return ModuleRegistry::Instance().F
 }  // namespace vxp
 
 namespace {
-UINT errorMode = 0;
+std::atomic<UINT> errorMode{0};
 }
 
 HMODULE LoadLibraryA(LPCSTR lpLibFileName) { return vxp::ModuleRegistry::Instance().Load(lpLibFileName); }
@@ -64,7 +65,5 @@ DWORD GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize) {
 }
 
 UINT SetErrorMode(UINT uMode) {
-    UINT previous = errorMode;
-    errorMode = uMode;
-    return previous;
+    return errorMode.exchange(uMode);
 }

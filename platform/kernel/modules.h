@@ -19,7 +19,10 @@ VXPLATFORM_API HINSTANCE RegisterModule(const std::string& name);
 
 // Built-in modules answer LoadLibrary without any file.  "msimg32.dll" is
 // known from the start, without entries; other layers fill its entries in.
-// The entry is served from then on, to modules loaded before or after.
+// The entry is served from then on, to modules loaded before or after.  A
+// registration made by a static object runs only when its object file is
+// linked: in the static test programs, keep it in a file that is linked for
+// other reasons, or call a registration function from one.
 VXPLATFORM_API void RegisterBuiltinModule(const std::string& name);
 VXPLATFORM_API void RegisterBuiltinEntry(const std::string& module, const std::string& entry, FARPROC function);
 
@@ -29,8 +32,9 @@ VXPLATFORM_API void RegisterBuiltinEntry(const std::string& module, const std::s
 VXPLATFORM_API void SetBuiltinModuleAvailable(const std::string& name, bool available);
 
 // The folders searched for resource libraries, in order.  Until this is
-// called they come from VX_RESOURCE_PATH (folders separated by ':'); an
-// empty list means no resource library is ever found.
+// called they come from VX_RESOURCE_PATH (folders separated by ':').  Only
+// absolute folders count, never the working directory; an empty list means
+// no resource library is ever found.
 VXPLATFORM_API void SetResourceFolders(std::vector<std::string> folders);
 VXPLATFORM_API std::vector<std::string> ResourceFolders();
 

@@ -2,6 +2,7 @@
 // resources.h.  A null module means the process, as on the system.
 #include "resources.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "module_registry.h"
@@ -18,7 +19,7 @@ bool CheckModule(HMODULE module) {
     return false;
 }
 
-HINSTANCE currentResourceModule;
+std::atomic<uint32_t> currentResourceModule{0};
 
 }  // namespace
 
@@ -38,8 +39,8 @@ BOOL RegisterStrings(HINSTANCE module, std::span<const StringResource> strings) 
     return TRUE;
 }
 
-HINSTANCE CurrentResourceModule() { return currentResourceModule; }
-void SetCurrentResourceModule(HINSTANCE module) { currentResourceModule = module; }
+HINSTANCE CurrentResourceModule() { return HINSTANCE(currentResourceModule.load()); }
+void SetCurrentResourceModule(HINSTANCE module) { currentResourceModule = module.value; }
 
 }  // namespace vxp
 

@@ -107,6 +107,18 @@ TEST(GlobalMemory, FreeReturnsTheLiveCountAndUnlockedFreeWorks) {
     EXPECT_EQ(vxp::LiveHandleCount(vxp::HandleKind::Global), before);
 }
 
+TEST(GlobalMemory, FixedBlocksMoveOnlyWhenAllowed) {
+    HGLOBAL h = GlobalAlloc(GPTR, 8);
+    void* p = GlobalLock(h);
+    GlobalUnlock(h);
+    EXPECT_FALSE(GlobalReAlloc(h, 1 << 20, 0));
+    EXPECT_EQ(GlobalLock(h), p);
+    GlobalUnlock(h);
+    EXPECT_EQ(GlobalReAlloc(h, 1 << 20, GMEM_MOVEABLE), h);
+    EXPECT_EQ(GlobalSize(h), size_t(1) << 20);
+    GlobalFree(h);
+}
+
 TEST(GlobalMemory, ModifyChangesFlagsOnly) {
     HGLOBAL h = GlobalAlloc(GMEM_FIXED, 10);
     EXPECT_EQ(GlobalReAlloc(h, 0, GMEM_MODIFY | GMEM_MOVEABLE | GMEM_DISCARDABLE), h);
