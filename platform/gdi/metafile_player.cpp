@@ -1,0 +1,296 @@
+#include "platform/gdi/metafile_player.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/gdi/metafile_dib.h"
+#include "platform/gdi/metafile_objects.h"
+
+namespace vxp::gdi {
+namespace {
+
+using wmf::Record;
+
+// The object in a slot, or null for a slot out of range or empty.
+HGDIOBJ SlotObject(HGDIOBJ* objects, size_t count, size_t slot) { return slot < count ? objects[slot] : HGDIOBJ(); }
+
+std::vector<POINT> Points(const Record& r, size_t first, size_t count) {
+    std::vector<POINT> points(count);
+    for (size_t i = 0; i < count; ++i) points[i] = POINT{r.Short(first + 2 * i), r.Short(first + 2 * i + 1)};
+    return points;
+}
+
+bool PlayPoints(HDC dc, const Record& r) {
+    if (!r.Has(1)) return false;
+    const size_t count = r.Word(0);
+    if (!r.Has(1 + 2 * count)) return false;
+    const std::vector<POINT> points = Points(r, 1, count);
+    if (r.function == META_POLYGON) Polygon(dc, points.data(), int(count));
+    else Polyline(dc, points.data(), int(count));
+    return true;
+}
+
+bool PlayPolyPolygon(HDC dc, const Record& r) {
+    if (!r.Has(1)) return false;
+    const size_t polygons = r.Word(0);
+    if (!r.Has(1 + polygons)) return false;
+    std::vector<INT> counts(polygons);
+    size_t total = 0;
+    for (size_t i = 0; i < polygons; ++i) total += counts[i] = r.Word(1 + i);
+    if (!r.Has(1 + polygons + 2 * total)) return false;
+    const std::vector<POINT> points = Points(r, 1 + polygons, total);
+    PolyPolygon(dc, points.data(), counts.data(), int(polygons));
+    return true;
+}
+
+bool PlayTextOut(HDC dc, const Record& r) {
+    if (!r.Has(1)) return false;
+    const size_t count = r.Word(0);
+    const size_t textWords = (count + 1) / 2;
+    if (!r.Has(1 + textWords + 2)) return false;
+    TextOutA(dc, r.Short(2 + textWords), r.Short(1 + textWords), reinterpret_cast<LPCSTR>(r.ParamBytes(1)), int(count));
+    return true;
+}
+
+bool PlayExtTextOut(HDC dc, const Record& r) {
+    if (!r.Has(4)) return false;
+    const size_t count = r.Word(2);
+    const UINT options = r.Word(3);
+    size_t at = 4;
+    RECT rect{};
+    const bool hasRect = (options & (ETO_OPAQUE | ETO_CLIPPED)) != 0;
+    if (hasRect) {
+        if (!r.Has(8)) return false;
+        rect = RECT{r.Short(4), r.Short(5), r.Short(6), r.Short(7)};
+        at = 8;
+    }
+    const size_t textWords = (count + 1) / 2;
+    if (!r.Has(at + textWords)) return false;
+    // The advances are optional: writers leave them out.
+    std::vector<INT> dx;
+    if (r.Has(at + textWords + count)) {
+        dx.resize(count);
+        for (size_t i = 0; i < count; ++i) dx[i] = r.Short(at + textWords + i);
+    }
+    ExtTextOutA(dc, r.Short(1), r.Short(0), options, hasRect ? &rect : nullptr,
+                reinterpret_cast<LPCSTR>(r.ParamBytes(at)), UINT(count), dx.empty() ? nullptr : dx.data());
+    return true;
+}
+
+// A DIB inside a record, copied where BITMAPINFO is properly aligned.
+struct AlignedDib {
+    std::vector<uint32_t> storage;
+    const BITMAPINFO* info = nullptr;
+    const void* bits = nullptr;
+    int height = 0;
+};
+
+bool CopyDib(const Record& r, size_t firstWord, UINT usage, AlignedDib& out) {
+    if (!r.Has(firstWord)) return false;
+    const uint8_t* data = r.ParamBytes(firstWord);
+    const size_t size = r.ParamByteCount(firstWord);
+    wmf::DibLayout layout;
+    if (!wmf::MeasureDib(data, size, usage, layout)) return false;
+    const size_t bytes = layout.headerAndColors + layout.pixels;
+    out.storage.resize((bytes + 3) / 4);
+    std::memcpy(out.storage.data(), data, bytes);
+    out.info = reinterpret_cast<const BITMAPINFO*>(out.storage.data());
+    out.bits = reinterpret_cast<const uint8_t*>(out.storage.data()) + layout.headerAndColors;
+    out.height = layout.height < 0 ? -layout.height : layout.height;
+    return true;
+}
+
+// A blit of a DIB held in the record, source rectangle counted from the top
+// as on a DC; StretchDIBits counts rows of a bottom-up DIB from the bottom.
+bool PlayDibBlit(HDC dc, const Record& r, size_t dibWord, int x, int y, int width, int height, int xSrc, int ySrc,
+                 int srcWidth, int srcHeight) {
+    AlignedDib dib;
+    if (!CopyDib(r, dibWord, DIB_RGB_COLORS, dib)) return false;
+    const bool bottomUp = dib.info->bmiHeader.biHeight > 0;
+    const int ySrcDib = bottomUp ? dib.height - ySrc - srcHeight : ySrc;
+    StretchDIBits(dc, x, y, width, height, xSrc, ySrcDib, srcWidth, srcHeight, dib.bits, dib.info, DIB_RGB_COLORS,
+                  r.Dword(0));
+    return true;
+}
+
+bool PlayDibBitBlt(HDC dc, const Record& r) {
+    // Without a bitmap the record holds a reserved word and means PatBlt.
+    if (r.paramWords == 9) return PatBlt(dc, r.Short(8), r.Short(7), r.Short(6), r.Short(5), r.Dword(0)), true;
+    if (!r.Has(8)) return false;
+    const int width = r.Short(5), height = r.Short(4);
+    return PlayDibBlit(dc, r, 8, r.Short(7), r.Short(6), width, height, r.Short(3), r.Short(2), width, height);
+}
+
+bool PlayDibStretchBlt(HDC dc, const Record& r) {
+    if (r.paramWords == 11) return PatBlt(dc, r.Short(10), r.Short(9), r.Short(8), r.Short(7), r.Dword(0)), true;
+    if (!r.Has(10)) return false;
+    return PlayDibBlit(dc, r, 10, r.Short(9), r.Short(8), r.Short(7), r.Short(6), r.Short(5), r.Short(4),
+                       r.Short(3), r.Short(2));
+}
+
+bool PlayStretchDib(HDC dc, const Record& r) {
+    if (!r.Has(11)) return false;
+    const UINT usage = r.Word(2);
+    AlignedDib dib;
+    if (!CopyDib(r, 11, usage, dib)) return false;
+    StretchDIBits(dc, r.Short(10), r.Short(9), r.Short(8), r.Short(7), r.Short(6), r.Short(5), r.Short(4),
+                  r.Short(3), dib.bits, dib.info, usage, r.Dword(0));
+    return true;
+}
+
+// Creation records fill the lowest empty slot.
+bool PlayCreate(HGDIOBJ* objects, size_t count, const Record& r) {
+    size_t slot = 0;
+    while (slot < count && objects[slot]) ++slot;
+    if (slot == count) return false;
+    HGDIOBJ object = wmf::CreateObjectFromRecord(r);
+    // Palettes and old-style pattern brushes are not played; a hollow brush
+    // holds their slot so later indices stay right.
+    if (!object && (r.function == META_CREATEPALETTE || r.function == META_CREATEPATTERNBRUSH))
+        object = GetStockObject(NULL_BRUSH);
+    if (!object) return false;
+    objects[slot] = object;
+    return true;
+}
+
+bool PlayObjectRecord(HDC dc, HGDIOBJ* objects, size_t count, const Record& r) {
+    if (!r.Has(1)) return false;
+    const size_t slot = r.Word(0);
+    const HGDIOBJ object = SlotObject(objects, count, slot);
+    if (!object) return false;
+    switch (r.function) {
+    case META_SELECTOBJECT: SelectObject(dc, object); return true;
+    case META_SELECTCLIPREGION: SelectClipRgn(dc, HRGN(object)); return true;
+    case META_PAINTREGION: PaintRgn(dc, HRGN(object)); return true;
+    case META_INVERTREGION: InvertRgn(dc, HRGN(object)); return true;
+    case META_DELETEOBJECT:
+        DeleteObject(object);
+        objects[slot] = HGDIOBJ();
+        return true;
+    case META_FILLREGION:
+    case META_FRAMEREGION: {
+        const HGDIOBJ brush = r.Has(2) ? SlotObject(objects, count, r.Word(1)) : HGDIOBJ();
+        if (!brush) return false;
+        if (r.function == META_FILLREGION) return FillRgn(dc, HRGN(object), HBRUSH(brush)), true;
+        if (!r.Has(4)) return false;
+        FrameRgn(dc, HRGN(object), HBRUSH(brush), r.Short(3), r.Short(2));
+        return true;
+    }
+    default: return true;
+    }
+}
+
+// Records of one or two coordinates or values, stored last first.
+bool PlaySimple(HDC dc, const Record& r) {
+    switch (r.function) {
+    case META_SETBKCOLOR: return r.Has(2) && (SetBkColor(dc, r.Dword(0)), true);
+    case META_SETTEXTCOLOR: return r.Has(2) && (SetTextColor(dc, r.Dword(0)), true);
+    case META_SETBKMODE: return r.Has(1) && (SetBkMode(dc, r.Word(0)), true);
+    case META_SETMAPMODE: return r.Has(1) && (SetMapMode(dc, r.Word(0)), true);
+    case META_SETROP2: return r.Has(1) && (SetROP2(dc, r.Word(0)), true);
+    case META_SETPOLYFILLMODE: return r.Has(1) && (SetPolyFillMode(dc, r.Word(0)), true);
+    case META_SETSTRETCHBLTMODE: return r.Has(1) && (SetStretchBltMode(dc, r.Word(0)), true);
+    case META_SETTEXTALIGN: return r.Has(1) && (SetTextAlign(dc, r.Word(0)), true);
+    case META_SETWINDOWORG: return r.Has(2) && (SetWindowOrgEx(dc, r.Short(1), r.Short(0), nullptr), true);
+    case META_SETWINDOWEXT: return r.Has(2) && (SetWindowExtEx(dc, r.Short(1), r.Short(0), nullptr), true);
+    case META_SETVIEWPORTORG: return r.Has(2) && (SetViewportOrgEx(dc, r.Short(1), r.Short(0), nullptr), true);
+    case META_SETVIEWPORTEXT: return r.Has(2) && (SetViewportExtEx(dc, r.Short(1), r.Short(0), nullptr), true);
+    case META_OFFSETWINDOWORG: return r.Has(2) && (OffsetWindowOrgEx(dc, r.Short(1), r.Short(0), nullptr), true);
+    case META_OFFSETVIEWPORTORG:
+        return r.Has(2) && (OffsetViewportOrgEx(dc, r.Short(1), r.Short(0), nullptr), true);
+    case META_SCALEWINDOWEXT:
+        return r.Has(4) && (ScaleWindowExtEx(dc, r.Short(3), r.Short(2), r.Short(1), r.Short(0), nullptr), true);
+    case META_SCALEVIEWPORTEXT:
+        return r.Has(4) && (ScaleViewportExtEx(dc, r.Short(3), r.Short(2), r.Short(1), r.Short(0), nullptr), true);
+    case META_MOVETO: return r.Has(2) && (MoveToEx(dc, r.Short(1), r.Short(0), nullptr), true);
+    case META_LINETO: return r.Has(2) && (LineTo(dc, r.Short(1), r.Short(0)), true);
+    case META_OFFSETCLIPRGN: return r.Has(2) && (OffsetClipRgn(dc, r.Short(1), r.Short(0)), true);
+    case META_SAVEDC: return SaveDC(dc), true;
+    case META_RESTOREDC: return r.Has(1) && (RestoreDC(dc, r.Short(0)), true);
+    case META_SETPIXEL: return r.Has(4) && (SetPixel(dc, r.Short(3), r.Short(2), r.Dword(0)), true);
+    case META_PATBLT: return r.Has(6) && (PatBlt(dc, r.Short(5), r.Short(4), r.Short(3), r.Short(2), r.Dword(0)), true);
+    default: return true;
+    }
+}
+
+// Records of a box (left, top, right, bottom stored bottom first), some
+// with more values before it.
+bool PlayBoxed(HDC dc, const Record& r) {
+    const size_t extra = r.function == META_ROUNDRECT ? 2 : (r.function == META_ARC || r.function == META_PIE ||
+                                                            r.function == META_CHORD) ? 4 : 0;
+    if (!r.Has(extra + 4)) return false;
+    const int left = r.Short(extra + 3), top = r.Short(extra + 2), right = r.Short(extra + 1), bottom = r.Short(extra);
+    switch (r.function) {
+    case META_RECTANGLE: Rectangle(dc, left, top, right, bottom); break;
+    case META_ELLIPSE: Ellipse(dc, left, top, right, bottom); break;
+    case META_INTERSECTCLIPRECT: IntersectClipRect(dc, left, top, right, bottom); break;
+    case META_EXCLUDECLIPRECT: ExcludeClipRect(dc, left, top, right, bottom); break;
+    case META_ROUNDRECT: RoundRect(dc, left, top, right, bottom, r.Short(1), r.Short(0)); break;
+    case META_ARC: Arc(dc, left, top, right, bottom, r.Short(3), r.Short(2), r.Short(1), r.Short(0)); break;
+    case META_PIE: Pie(dc, left, top, right, bottom, r.Short(3), r.Short(2), r.Short(1), r.Short(0)); break;
+    case META_CHORD: Chord(dc, left, top, right, bottom, r.Short(3), r.Short(2), r.Short(1), r.Short(0)); break;
+    default: break;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PlayRecord(HDC dc, HGDIOBJ* objects, size_t count, const Record& r) {
+    if (wmf::IsCreateRecord(r.function)) return PlayCreate(objects, count, r);
+    switch (r.function) {
+    case META_SELECTOBJECT:
+    case META_SELECTCLIPREGION:
+    case META_DELETEOBJECT:
+    case META_FILLREGION:
+    case META_FRAMEREGION:
+    case META_PAINTREGION:
+    case META_INVERTREGION: return PlayObjectRecord(dc, objects, count, r);
+    case META_RECTANGLE:
+    case META_ELLIPSE:
+    case META_ROUNDRECT:
+    case META_ARC:
+    case META_PIE:
+    case META_CHORD:
+    case META_INTERSECTCLIPRECT:
+    case META_EXCLUDECLIPRECT: return PlayBoxed(dc, r);
+    case META_POLYGON:
+    case META_POLYLINE: return PlayPoints(dc, r);
+    case META_POLYPOLYGON: return PlayPolyPolygon(dc, r);
+    case META_TEXTOUT: return PlayTextOut(dc, r);
+    case META_EXTTEXTOUT: return PlayExtTextOut(dc, r);
+    case META_DIBBITBLT: return PlayDibBitBlt(dc, r);
+    case META_DIBSTRETCHBLT: return PlayDibStretchBlt(dc, r);
+    case META_STRETCHDIB: return PlayStretchDib(dc, r);
+    default: return PlaySimple(dc, r);
+    }
+}
+
+namespace detail {
+
+bool WalkMetafile(HDC dc, const MetafileBits& bits, VisitRecord visit, void* context) {
+    const auto header = wmf::ParseHeader(bits.data(), bits.size());
+    if (!header) return false;
+    // A copy: a callback may delete the metafile or scribble on the record.
+    std::vector<uint8_t> copy(bits);
+    std::vector<HGDIOBJ> objects(std::max<size_t>(header->objects, 1));
+    auto* table = reinterpret_cast<HANDLETABLE*>(objects.data());
+    const int saved = dc ? SaveDC(dc) : 0;
+    wmf::RecordReader reader(copy.data(), copy.size());
+    wmf::Record record;
+    wmf::RecordReader::Step step;
+    bool complete = false;
+    while ((step = reader.Next(record)) == wmf::RecordReader::Step::Record) {
+        auto* raw = reinterpret_cast<METARECORD*>(const_cast<uint8_t*>(record.start));
+        if (!visit(context, table, raw, header->objects)) break;
+    }
+    complete = step == wmf::RecordReader::Step::End;
+    if (saved) RestoreDC(dc, saved);
+    for (HGDIOBJ object : objects)
+        if (object) DeleteObject(object);
+    return complete;
+}
+
+}  // namespace detail
+}  // namespace vxp::gdi

@@ -1,0 +1,486 @@
+#include "platform/gdi/metafile_recording.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/gdi/dc.h"
+#include "platform/gdi/metafile_dib.h"
+#include "platform/gdi/metafile_objects.h"
+
+namespace vxp::gdi {
+namespace {
+
+// Counts are stored in 16-bit words that readers take as signed.
+constexpr int kMaxCount = 0x7FFF;
+constexpr uint16_t kMaxSlots = 0xFFFF;
+
+wmf::Params Box(int left, int top, int right, int bottom) {
+    return wmf::Params().Coord(bottom).Coord(right).Coord(top).Coord(left);
+}
+
+wmf::Params ArcParams(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
+    wmf::Params params = wmf::Params().Coord(yEnd).Coord(xEnd).Coord(yStart).Coord(xStart);
+    params.Bytes(Box(left, top, right, bottom).Data().data(), 8);
+    return params;
+}
+
+// Whether a ternary raster operation reads the source pixels.
+bool UsesSource(DWORD rop) { return (((rop >> 2) ^ rop) & 0x00330000u) != 0; }
+
+}  // namespace
+
+MetafileRecording::MetafileRecording(std::string fileName) : fileName_(std::move(fileName)) {}
+
+MetafileBits MetafileRecording::Finish() {
+    if (finished_) return {};
+    finished_ = true;
+    return writer_.Finish(fileName_.empty() ? MEMORYMETAFILE : DISKMETAFILE, uint16_t(slots_.size()));
+}
+
+void MetafileRecording::Write(uint16_t function, const wmf::Params& params) {
+    if (!finished_) writer_.Write(function, params);
+}
+
+template <class T>
+T MetafileRecording::SetValue(T State::*field, T value, uint16_t function, const wmf::Params& params) {
+    Write(function, params);
+    return std::exchange(state_.*field, value);
+}
+
+BOOL MetafileRecording::SetPoint(POINT State::*field, POINT value, LPPOINT old, uint16_t function) {
+    if (old) *old = state_.*field;
+    state_.*field = value;
+    Write(function, wmf::Params().Coord(value.y).Coord(value.x));
+    return TRUE;
+}
+
+BOOL MetafileRecording::SetExtent(SIZE State::*field, int x, int y, LPSIZE old, uint16_t function) {
+    if (x == 0 || y == 0) return FALSE;
+    if (old) *old = state_.*field;
+    state_.*field = SIZE{x, y};
+    Write(function, wmf::Params().Coord(y).Coord(x));
+    return TRUE;
+}
+
+BOOL MetafileRecording::ScaleExtent(SIZE State::*field, int xNum, int xDenom, int yNum, int yDenom, LPSIZE old,
+                                    uint16_t function) {
+    if (xDenom == 0 || yDenom == 0 || xNum == 0 || yNum == 0) return FALSE;
+    SIZE& extent = state_.*field;
+    if (old) *old = extent;
+    extent.cx = LONG(int64_t(extent.cx) * xNum / xDenom);
+    extent.cy = LONG(int64_t(extent.cy) * yNum / yDenom);
+    Write(function, wmf::Params().Coord(yDenom).Coord(yNum).Coord(xDenom).Coord(xNum));
+    return TRUE;
+}
+
+int MetafileRecording::SetMapMode(int mode) {
+    if (mode < MM_TEXT || mode > MM_ANISOTROPIC) return 0;
+    return SetValue(&State::mapMode, mode, META_SETMAPMODE, wmf::Params().Word(uint16_t(mode)));
+}
+
+BOOL MetafileRecording::SetWindowOrgEx(int x, int y, LPPOINT old) {
+    return SetPoint(&State::windowOrg, POINT{x, y}, old, META_SETWINDOWORG);
+}
+
+BOOL MetafileRecording::SetViewportOrgEx(int x, int y, LPPOINT old) {
+    return SetPoint(&State::viewportOrg, POINT{x, y}, old, META_SETVIEWPORTORG);
+}
+
+BOOL MetafileRecording::SetWindowExtEx(int x, int y, LPSIZE old) {
+    return SetExtent(&State::windowExt, x, y, old, META_SETWINDOWEXT);
+}
+
+BOOL MetafileRecording::SetViewportExtEx(int x, int y, LPSIZE old) {
+    return SetExtent(&State::viewportExt, x, y, old, META_SETVIEWPORTEXT);
+}
+
+BOOL MetafileRecording::OffsetWindowOrgEx(int dx, int dy, LPPOINT old) {
+    if (old) *old = state_.windowOrg;
+    state_.windowOrg.x += dx;
+    state_.windowOrg.y += dy;
+    Write(META_OFFSETWINDOWORG, wmf::Params().Coord(dy).Coord(dx));
+    return TRUE;
+}
+
+BOOL MetafileRecording::OffsetViewportOrgEx(int dx, int dy, LPPOINT old) {
+    if (old) *old = state_.viewportOrg;
+    state_.viewportOrg.x += dx;
+    state_.viewportOrg.y += dy;
+    Write(META_OFFSETVIEWPORTORG, wmf::Params().Coord(dy).Coord(dx));
+    return TRUE;
+}
+
+BOOL MetafileRecording::ScaleWindowExtEx(int xNum, int xDenom, int yNum, int yDenom, LPSIZE old) {
+    return ScaleExtent(&State::windowExt, xNum, xDenom, yNum, yDenom, old, META_SCALEWINDOWEXT);
+}
+
+BOOL MetafileRecording::ScaleViewportExtEx(int xNum, int xDenom, int yNum, int yDenom, LPSIZE old) {
+    return ScaleExtent(&State::viewportExt, xNum, xDenom, yNum, yDenom, old, META_SCALEVIEWPORTEXT);
+}
+
+int MetafileRecording::SaveDC() {
+    saved_.push_back(state_);
+    Write(META_SAVEDC);
+    return int(saved_.size());
+}
+
+BOOL MetafileRecording::RestoreDC(int saved) {
+    // Recorded relative to the top, since the player's DC has levels of its
+    // own below ours.
+    const int depth = int(saved_.size());
+    const int count = saved < 0 ? -saved : depth - saved + 1;
+    if (saved == 0 || count <= 0 || count > depth) return FALSE;
+    Write(META_RESTOREDC, wmf::Params().Coord(-count));
+    state_ = saved_[size_t(depth - count)];
+    saved_.resize(size_t(depth - count));
+    ReleaseOrphans();
+    return TRUE;
+}
+
+std::optional<uint16_t> MetafileRecording::FreeSlot() {
+    for (size_t i = 0; i < slots_.size(); ++i)
+        if (!slots_[i].used) return uint16_t(i);
+    if (slots_.size() >= kMaxSlots) return std::nullopt;
+    slots_.emplace_back();
+    return uint16_t(slots_.size() - 1);
+}
+
+std::optional<uint16_t> MetafileRecording::SlotOf(HGDIOBJ object) {
+    if (auto it = slotOf_.find(object.value); it != slotOf_.end()) return it->second;
+    const GdiObject* found = FindObject(object);
+    if (!found || finished_) return std::nullopt;
+    const std::optional<wmf::ObjectRecord> record = wmf::CreateRecordOf(*found);
+    if (!record) return std::nullopt;
+    const std::optional<uint16_t> slot = FreeSlot();
+    if (!slot) return std::nullopt;
+    Write(record->function, record->params);
+    slots_[*slot] = Slot{true, object, false};
+    slotOf_[object.value] = *slot;
+    return slot;
+}
+
+bool MetafileRecording::InUse(size_t slot) const {
+    auto selects = [slot](const State& s) { return s.pen == int(slot) || s.brush == int(slot) || s.font == int(slot); };
+    return selects(state_) || std::any_of(saved_.begin(), saved_.end(), selects);
+}
+
+void MetafileRecording::ReleaseOrphans() {
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        Slot& slot = slots_[i];
+        if (!slot.used || !slot.orphaned || InUse(i)) continue;
+        Write(META_DELETEOBJECT, wmf::Params().Word(uint16_t(i)));
+        slot = Slot{};
+    }
+}
+
+void MetafileRecording::ObjectDeleted(HGDIOBJ object) {
+    auto it = slotOf_.find(object.value);
+    if (it == slotOf_.end()) return;
+    slots_[it->second].orphaned = true;
+    slotOf_.erase(it);
+    ReleaseOrphans();
+}
+
+int* MetafileRecording::SelectionFor(ObjectKind kind) {
+    switch (kind) {
+    case ObjectKind::Pen: return &state_.pen;
+    case ObjectKind::Brush: return &state_.brush;
+    case ObjectKind::Font: return &state_.font;
+    default: return nullptr;
+    }
+}
+
+HGDIOBJ MetafileRecording::SelectedObject(int slot, int stockIndex) const {
+    if (slot == kDefault) return GetStockObject(stockIndex);
+    const Slot& s = slots_[size_t(slot)];
+    return s.orphaned ? HGDIOBJ() : s.source;
+}
+
+HGDIOBJ MetafileRecording::SelectObject(HGDIOBJ object) {
+    const GdiObject* found = FindObject(object);
+    if (!found) return HGDIOBJ();
+    if (found->kind == ObjectKind::Region) return HGDIOBJ(uint32_t(SelectClipRgn(HRGN(object))));
+    int* selection = SelectionFor(found->kind);
+    if (!selection) return HGDIOBJ();
+    const ObjectKind kind = found->kind;
+    const std::optional<uint16_t> slot = SlotOf(object);
+    if (!slot) return HGDIOBJ();
+    Write(META_SELECTOBJECT, wmf::Params().Word(*slot));
+    const int previous = std::exchange(*selection, int(*slot));
+    const int stockIndex = kind == ObjectKind::Pen ? BLACK_PEN : kind == ObjectKind::Brush ? WHITE_BRUSH : SYSTEM_FONT;
+    const HGDIOBJ result = SelectedObject(previous, stockIndex);
+    ReleaseOrphans();
+    return result;
+}
+
+HGDIOBJ MetafileRecording::GetCurrentObject(UINT type) {
+    switch (type) {
+    case OBJ_PEN: return SelectedObject(state_.pen, BLACK_PEN);
+    case OBJ_BRUSH: return SelectedObject(state_.brush, WHITE_BRUSH);
+    case OBJ_FONT: return SelectedObject(state_.font, SYSTEM_FONT);
+    case OBJ_PAL: return GetStockObject(DEFAULT_PALETTE);
+    default: return HGDIOBJ();
+    }
+}
+
+template <class Use>
+bool MetafileRecording::WithRegion(const Region& region, Use use) {
+    const std::optional<uint16_t> slot = FreeSlot();
+    if (!slot || finished_) return false;
+    Write(META_CREATEREGION, wmf::RegionParams(region));
+    slots_[*slot] = Slot{true, HGDIOBJ(), false};
+    use(*slot);
+    Write(META_DELETEOBJECT, wmf::Params().Word(*slot));
+    slots_[*slot] = Slot{};
+    return true;
+}
+
+template <class Use>
+bool MetafileRecording::WithRegion(HRGN handle, Use use) {
+    const Region* region = FindRegion(handle);
+    return region && WithRegion(*region, use);
+}
+
+int MetafileRecording::SelectClipRgn(HRGN handle) {
+    // A record cannot select "no region": the widest region a metafile can
+    // hold clips nothing on any device it plays on.
+    const Region everything(RECT{INT16_MIN, INT16_MIN, INT16_MAX, INT16_MAX});
+    const Region* region = handle ? FindRegion(handle) : &everything;
+    if (!region) return ERROR;
+    const auto select = [this](uint16_t slot) { Write(META_SELECTCLIPREGION, wmf::Params().Word(slot)); };
+    if (!WithRegion(*region, select)) return ERROR;
+    return handle ? region->Complexity() : SIMPLEREGION;
+}
+
+COLORREF MetafileRecording::SetTextColor(COLORREF color) {
+    return SetValue(&State::textColor, color, META_SETTEXTCOLOR, wmf::Params().Dword(color));
+}
+
+COLORREF MetafileRecording::SetBkColor(COLORREF color) {
+    return SetValue(&State::bkColor, color, META_SETBKCOLOR, wmf::Params().Dword(color));
+}
+
+int MetafileRecording::SetBkMode(int mode) {
+    return SetValue(&State::bkMode, mode, META_SETBKMODE, wmf::Params().Word(uint16_t(mode)));
+}
+
+UINT MetafileRecording::SetTextAlign(UINT align) {
+    return SetValue(&State::textAlign, align, META_SETTEXTALIGN, wmf::Params().Word(uint16_t(align)));
+}
+
+int MetafileRecording::SetTextCharacterExtra(int extra) {
+    return SetValue(&State::charExtra, extra, META_SETTEXTCHAREXTRA, wmf::Params().Coord(extra));
+}
+
+int MetafileRecording::SetROP2(int rop2) {
+    return SetValue(&State::rop2, rop2, META_SETROP2, wmf::Params().Word(uint16_t(rop2)));
+}
+
+int MetafileRecording::SetPolyFillMode(int mode) {
+    return SetValue(&State::polyFillMode, mode, META_SETPOLYFILLMODE, wmf::Params().Word(uint16_t(mode)));
+}
+
+int MetafileRecording::SetStretchBltMode(int mode) {
+    return SetValue(&State::stretchMode, mode, META_SETSTRETCHBLTMODE, wmf::Params().Word(uint16_t(mode)));
+}
+
+BOOL MetafileRecording::MoveToEx(int x, int y, LPPOINT old) {
+    return SetPoint(&State::position, POINT{x, y}, old, META_MOVETO);
+}
+
+BOOL MetafileRecording::LineTo(int x, int y) {
+    state_.position = POINT{x, y};
+    return Shape(META_LINETO, wmf::Params().Coord(y).Coord(x));
+}
+
+BOOL MetafileRecording::Shape(uint16_t function, const wmf::Params& params) {
+    Write(function, params);
+    return TRUE;
+}
+
+BOOL MetafileRecording::PointList(uint16_t function, const POINT* points, int count) {
+    wmf::Params params;
+    params.Word(uint16_t(count));
+    for (int i = 0; i < count; ++i) params.Coord(points[i].x).Coord(points[i].y);
+    return Shape(function, params);
+}
+
+BOOL MetafileRecording::Polyline(const POINT* points, int count) {
+    if (!points || count < 2) return FALSE;
+    // Longer lines go out in pieces that share their end points.
+    for (int first = 0; first < count - 1; first += kMaxCount - 1)
+        PointList(META_POLYLINE, points + first, std::min(kMaxCount, count - first));
+    return TRUE;
+}
+
+BOOL MetafileRecording::Polygon(const POINT* points, int count) {
+    if (!points || count < 2 || count > kMaxCount) return FALSE;
+    return PointList(META_POLYGON, points, count);
+}
+
+BOOL MetafileRecording::PolyPolygon(const POINT* points, const INT* counts, int polygons) {
+    if (!points || !counts || polygons <= 0 || polygons > kMaxCount) return FALSE;
+    long long total = 0;
+    for (int i = 0; i < polygons; ++i) {
+        if (counts[i] < 2 || counts[i] > kMaxCount) return FALSE;
+        total += counts[i];
+    }
+    wmf::Params params;
+    params.Word(uint16_t(polygons));
+    for (int i = 0; i < polygons; ++i) params.Word(uint16_t(counts[i]));
+    for (long long i = 0; i < total; ++i) params.Coord(points[i].x).Coord(points[i].y);
+    return Shape(META_POLYPOLYGON, params);
+}
+
+BOOL MetafileRecording::Rectangle(int left, int top, int right, int bottom) {
+    return Shape(META_RECTANGLE, Box(left, top, right, bottom));
+}
+
+BOOL MetafileRecording::RoundRect(int left, int top, int right, int bottom, int width, int height) {
+    wmf::Params params = wmf::Params().Coord(height).Coord(width);
+    params.Bytes(Box(left, top, right, bottom).Data().data(), 8);
+    return Shape(META_ROUNDRECT, params);
+}
+
+BOOL MetafileRecording::Ellipse(int left, int top, int right, int bottom) {
+    return Shape(META_ELLIPSE, Box(left, top, right, bottom));
+}
+
+BOOL MetafileRecording::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
+    return Shape(META_ARC, ArcParams(left, top, right, bottom, xStart, yStart, xEnd, yEnd));
+}
+
+BOOL MetafileRecording::Pie(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
+    return Shape(META_PIE, ArcParams(left, top, right, bottom, xStart, yStart, xEnd, yEnd));
+}
+
+BOOL MetafileRecording::Chord(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
+                              int yEnd) {
+    return Shape(META_CHORD, ArcParams(left, top, right, bottom, xStart, yStart, xEnd, yEnd));
+}
+
+COLORREF MetafileRecording::SetPixel(int x, int y, COLORREF color) {
+    Write(META_SETPIXEL, wmf::Params().Dword(color).Coord(y).Coord(x));
+    return color;
+}
+
+BOOL MetafileRecording::FillRgn(HRGN region, HBRUSH brush) {
+    const std::optional<uint16_t> brushSlot = SlotOf(brush);
+    if (!brushSlot || !FindRegion(region)) return FALSE;
+    return WithRegion(region, [&](uint16_t slot) {
+        Write(META_FILLREGION, wmf::Params().Word(slot).Word(*brushSlot));
+    });
+}
+
+BOOL MetafileRecording::FrameRgn(HRGN region, HBRUSH brush, int width, int height) {
+    const std::optional<uint16_t> brushSlot = SlotOf(brush);
+    if (!brushSlot || !FindRegion(region)) return FALSE;
+    return WithRegion(region, [&](uint16_t slot) {
+        Write(META_FRAMEREGION, wmf::Params().Word(slot).Word(*brushSlot).Coord(height).Coord(width));
+    });
+}
+
+BOOL MetafileRecording::PaintRgn(HRGN region) {
+    return WithRegion(region, [&](uint16_t slot) { Write(META_PAINTREGION, wmf::Params().Word(slot)); });
+}
+
+BOOL MetafileRecording::InvertRgn(HRGN region) {
+    return WithRegion(region, [&](uint16_t slot) { Write(META_INVERTREGION, wmf::Params().Word(slot)); });
+}
+
+BOOL MetafileRecording::TextOut(int x, int y, LPCSTR text, int count) {
+    if (count < 0 || count > kMaxCount || (count > 0 && !text)) return FALSE;
+    if (count == 0) return TRUE;
+    return Shape(META_TEXTOUT, wmf::Params().Word(uint16_t(count)).Bytes(text, size_t(count)).Coord(y).Coord(x));
+}
+
+BOOL MetafileRecording::ExtTextOut(int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count,
+                                   const INT* dx) {
+    if (count > UINT(kMaxCount) || (count > 0 && !text)) return FALSE;
+    if (!rect) options &= ~UINT(ETO_OPAQUE | ETO_CLIPPED);
+    wmf::Params params = wmf::Params().Coord(y).Coord(x).Word(uint16_t(count)).Word(uint16_t(options));
+    if (options & (ETO_OPAQUE | ETO_CLIPPED))
+        params.Coord(rect->left).Coord(rect->top).Coord(rect->right).Coord(rect->bottom);
+    params.Bytes(text, count);
+    if (dx)
+        for (UINT i = 0; i < count; ++i) params.Coord(dx[i]);
+    return Shape(META_EXTTEXTOUT, params);
+}
+
+int MetafileRecording::IntersectClipRect(int left, int top, int right, int bottom) {
+    Write(META_INTERSECTCLIPRECT, Box(left, top, right, bottom));
+    return SIMPLEREGION;
+}
+
+int MetafileRecording::ExcludeClipRect(int left, int top, int right, int bottom) {
+    Write(META_EXCLUDECLIPRECT, Box(left, top, right, bottom));
+    return SIMPLEREGION;
+}
+
+int MetafileRecording::OffsetClipRgn(int x, int y) {
+    Write(META_OFFSETCLIPRGN, wmf::Params().Coord(y).Coord(x));
+    return SIMPLEREGION;
+}
+
+BOOL MetafileRecording::PatBlt(int x, int y, int width, int height, DWORD rop) {
+    return Shape(META_PATBLT, wmf::Params().Dword(rop).Coord(height).Coord(width).Coord(y).Coord(x));
+}
+
+std::vector<uint8_t> MetafileRecording::SourceDib(HDC source, int x, int y, int width, int height, int& dibWidth,
+                                                  int& dibHeight) const {
+    DcRecord* dc = FindDc(source);
+    if (!dc || !dc->surface) return {};
+    const POINT a = dc->ToSurface(dc->ToDevice(x, y));
+    const POINT b = dc->ToSurface(dc->ToDevice(x + width, y + height));
+    const RECT area{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    dibWidth = area.right - area.left;
+    dibHeight = area.bottom - area.top;
+    return wmf::PackSurfaceArea(*dc->surface, area);
+}
+
+BOOL MetafileRecording::BitBlt(int x, int y, int width, int height, HDC source, int xSource, int ySource,
+                               DWORD rop) {
+    if (!UsesSource(rop)) return PatBlt(x, y, width, height, rop);
+    return StretchBlt(x, y, width, height, source, xSource, ySource, width, height, rop);
+}
+
+BOOL MetafileRecording::StretchBlt(int x, int y, int width, int height, HDC source, int xSource, int ySource,
+                                   int widthSource, int heightSource, DWORD rop) {
+    if (!UsesSource(rop)) return PatBlt(x, y, width, height, rop);
+    int dibWidth = 0;
+    int dibHeight = 0;
+    const std::vector<uint8_t> dib = SourceDib(source, xSource, ySource, widthSource, heightSource, dibWidth, dibHeight);
+    if (dib.empty()) return FALSE;
+    wmf::Params params = wmf::Params().Dword(rop);
+    const bool sameSize = dibWidth == std::abs(width) && dibHeight == std::abs(height);
+    if (sameSize) {
+        params.Coord(0).Coord(0).Coord(height).Coord(width).Coord(y).Coord(x);
+    } else {
+        params.Coord(dibHeight).Coord(dibWidth).Coord(0).Coord(0).Coord(height).Coord(width).Coord(y).Coord(x);
+    }
+    params.Bytes(dib.data(), dib.size());
+    return Shape(sameSize ? META_DIBBITBLT : META_DIBSTRETCHBLT, params);
+}
+
+int MetafileRecording::StretchDIBits(int xDest, int yDest, int widthDest, int heightDest, int xSource, int ySource,
+                                     int widthSource, int heightSource, const void* bits,
+                                     const struct tagBITMAPINFO* info, UINT usage, DWORD rop) {
+    if (!info) return 0;
+    const std::vector<uint8_t> dib = wmf::PackDib(*info, bits, usage);
+    if (dib.empty()) return 0;
+    wmf::Params params = wmf::Params().Dword(rop).Word(uint16_t(usage));
+    params.Coord(heightSource).Coord(widthSource).Coord(ySource).Coord(xSource);
+    params.Coord(heightDest).Coord(widthDest).Coord(yDest).Coord(xDest);
+    params.Bytes(dib.data(), dib.size());
+    Write(META_STRETCHDIB, params);
+    return std::abs(heightSource);
+}
+
+int MetafileRecording::Escape(int escape, int inputSize, LPCSTR input, LPVOID) {
+    if (inputSize < 0 || inputSize > 2 * kMaxCount || (inputSize > 0 && !input)) return 0;
+    Write(META_ESCAPE, wmf::Params().Word(uint16_t(escape)).Word(uint16_t(inputSize)).Bytes(input, size_t(inputSize)));
+    return 1;
+}
+
+}  // namespace vxp::gdi

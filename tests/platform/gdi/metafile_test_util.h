@@ -1,0 +1,53 @@
+// Helpers of the metafile tests: records of a metafile's bytes as numbers.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/gdi/metafile_records.h"
+#include "platform/gdi/metafile_store.h"
+#include "platform/kernel/handle_table.h"
+#include "vxplatform.h"
+
+namespace vxp::gdi::testing {
+
+struct RecordWords {
+    uint16_t function;
+    std::vector<uint16_t> params;
+    bool operator==(const RecordWords&) const = default;
+};
+
+inline std::vector<RecordWords> RecordsOf(const std::vector<uint8_t>& bits) {
+    std::vector<RecordWords> records;
+    wmf::RecordReader reader(bits.data(), bits.size());
+    wmf::Record record;
+    while (reader.Next(record) == wmf::RecordReader::Step::Record) {
+        RecordWords words{record.function, {}};
+        for (size_t i = 0; i < record.paramWords; ++i) words.params.push_back(record.Word(i));
+        records.push_back(std::move(words));
+    }
+    return records;
+}
+
+inline std::vector<uint16_t> FunctionsOf(const std::vector<uint8_t>& bits) {
+    std::vector<uint16_t> functions;
+    for (const RecordWords& r : RecordsOf(bits)) functions.push_back(r.function);
+    return functions;
+}
+
+inline std::vector<uint8_t> BitsOf(HMETAFILE metafile) {
+    std::vector<uint8_t> bits(GetMetaFileBitsEx(metafile, 0, nullptr));
+    GetMetaFileBitsEx(metafile, UINT(bits.size()), bits.data());
+    return bits;
+}
+
+// Live handles of the kinds a metafile test creates.
+struct HandleCounts {
+    size_t dcs = LiveHandleCount(HandleKind::Dc);
+    size_t objects = LiveHandleCount(HandleKind::GdiObject);
+    size_t metafiles = LiveHandleCount(HandleKind::Metafile);
+    bool operator==(const HandleCounts&) const = default;
+};
+
+}  // namespace vxp::gdi::testing
