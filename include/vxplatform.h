@@ -213,6 +213,7 @@ VX_EXTERN_C VXPLATFORM_API DWORD GetLastError(void);
 VX_EXTERN_C VXPLATFORM_API void SetLastError(DWORD error);
 
 /* The calls of each part of the layer. */
+#include "vxplatform/rect.h"
 #include "vxplatform/kernel.h"
 #include "vxplatform/gdi.h"
 #include "vxplatform/text.h"
