@@ -121,6 +121,11 @@ void ModuleRegistry::SetFolders(std::vector<std::string> folders) {
     folders_ = std::move(folders);
 }
 
+void ModuleRegistry::ResetFolders() {
+    std::lock_guard lock(mutex_);
+    folders_.reset();
+}
+
 std::vector<std::string> ModuleRegistry::Folders() {
     std::lock_guard lock(mutex_);
     return folders_ ? *folders_ : FoldersFromEnvironment();

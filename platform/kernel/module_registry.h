@@ -20,6 +20,7 @@ public:
     void SetBuiltinEntry(const std::string& module, const std::string& entry, FARPROC function);
     void SetBuiltinAvailable(const std::string& name, bool available);
     void SetFolders(std::vector<std::string> folders);
+    void ResetFolders();
     std::vector<std::string> Folders();
 
     HMODULE Load(LPCSTR name);

@@ -17,6 +17,7 @@ void SetBuiltinModuleAvailable(const std::string& name, bool available) {
     ModuleRegistry::Instance().SetBuiltinAvailable(name, available);
 }
 void SetResourceFolders(std::vector<std::string> folders) { ModuleRegistry::Instance().SetFolders(std::move(folders)); }
+void ResetResourceFolders() { ModuleRegistry::Instance().ResetFolders(); }
 std::vector<std::string> ResourceFolders() { return ModuleRegistry::Instance().Folders(); }
 
 }  // namespace vxp

@@ -36,6 +36,8 @@ VXPLATFORM_API void SetBuiltinModuleAvailable(const std::string& name, bool avai
 // absolute folders count, never the working directory; an empty list means
 // no resource library is ever found.
 VXPLATFORM_API void SetResourceFolders(std::vector<std::string> folders);
+// Back to VX_RESOURCE_PATH, read again at each search.
+VXPLATFORM_API void ResetResourceFolders();
 VXPLATFORM_API std::vector<std::string> ResourceFolders();
 
 }  // namespace vxp

@@ -41,7 +41,7 @@ public:
         injected_.clear();
     }
 
-    void SetFile(const std::string& path) {
+    void SetFile(std::optional<std::string> path) {
         std::lock_guard lock(mutex_);
         settingsFile_ = path;
     }
@@ -130,6 +130,7 @@ void SetProfileValue(const std::string& section, const std::string& key, const s
 }
 void ClearProfileValues() { ProfileSources::Instance().Clear(); }
 void SetSettingsFile(const std::string& path) { ProfileSources::Instance().SetFile(path); }
+void ResetSettingsFile() { ProfileSources::Instance().SetFile(std::nullopt); }
 
 }  // namespace vxp
 

@@ -18,5 +18,7 @@ VXPLATFORM_API void ClearProfileValues();
 // is called the name comes from VX_SETTINGS_FILE; an empty name means none,
 // and the locale answers.  A named file that is missing holds no keys.
 VXPLATFORM_API void SetSettingsFile(const std::string& path);
+// Back to VX_SETTINGS_FILE.
+VXPLATFORM_API void ResetSettingsFile();
 
 }  // namespace vxp

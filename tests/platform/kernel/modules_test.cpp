@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -23,7 +25,7 @@ protected:
     }
     void TearDown() override {
         vxp::SetBuiltinModuleAvailable("msimg32.dll", true);
-        vxp::SetResourceFolders({});
+        vxp::ResetResourceFolders();
         EXPECT_EQ(vxp::LiveHandleCount(vxp::HandleKind::Module), liveBefore_);
     }
 
@@ -93,6 +95,45 @@ TEST_F(Modules, ResourceLibraryIsFoundOnlyInTheResourceFolder) {
     EXPECT_EQ(GetModuleFileName(lib, path, MAX_PATH), (folder_ / "VX932B.DLL").size());
     EXPECT_TRUE(FreeLibrary(lib));
     EXPECT_EQ(LoadString(lib, 50009, text, sizeof text), 0);
+}
+
+TEST_F(Modules, ResourceLibraryCarriesTypedResources) {
+    const std::vector<uint8_t> bits = {0x42, 0x4D, 0, 1};
+    ASSERT_TRUE(vxp::WriteResourceFile(folder_ / "vxres32b.dll",
+                                       {vxp::StringEntry(3, "three"),
+                                        {vxp::MakeResourceKey(RT_BITMAP), vxp::MakeResourceKey(MAKEINTRESOURCE(130)), bits},
+                                        {vxp::MakeResourceKey("CUSTOM"), vxp::MakeResourceKey("Named"), {7}}}));
+    HMODULE lib = LoadLibrary("vxres32b");
+    ASSERT_TRUE(lib);
+    HRSRC bitmap = FindResource(lib, MAKEINTRESOURCE(130), RT_BITMAP);
+    ASSERT_TRUE(bitmap);
+    ASSERT_EQ(SizeofResource(lib, bitmap), bits.size());
+    EXPECT_EQ(std::memcmp(LockResource(LoadResource(lib, bitmap)), bits.data(), bits.size()), 0);
+    HRSRC named = FindResource(lib, "named", "custom");
+    ASSERT_TRUE(named);
+    EXPECT_EQ(*static_cast<const uint8_t*>(LockResource(LoadResource(lib, named))), 7);
+    // The string table is reached through LoadString only.
+    EXPECT_FALSE(FindResource(lib, MAKEINTRESOURCE(3), RT_STRING));
+    char text[8];
+    EXPECT_EQ(LoadString(lib, 3, text, sizeof text), 5);
+    size_t resources = vxp::LiveHandleCount(vxp::HandleKind::Resource);
+    EXPECT_TRUE(FreeLibrary(lib));
+    EXPECT_EQ(vxp::LiveHandleCount(vxp::HandleKind::Resource), resources - 2);
+    EXPECT_EQ(LockResource(HGLOBAL(bitmap.value)), nullptr);
+}
+
+TEST_F(Modules, ResourcePathVariableTakesAbsoluteFoldersOnly) {
+    vxtest::TempFolder second;
+    setenv("VX_RESOURCE_PATH", ("relative::" + folder_.Path() + ":" + second.Path()).c_str(), 1);
+    vxp::ResetResourceFolders();
+    EXPECT_EQ(vxp::ResourceFolders(), (std::vector<std::string>{folder_.Path(), second.Path()}));
+    WriteLibrary(second / "vx936b.dll", "second");
+    HMODULE lib = LoadLibrary("vx936b.dll");
+    EXPECT_TRUE(lib);
+    FreeLibrary(lib);
+    unsetenv("VX_RESOURCE_PATH");
+    EXPECT_TRUE(vxp::ResourceFolders().empty());
+    EXPECT_FALSE(LoadLibrary("vx936b.dll"));
 }
 
 TEST_F(Modules, MalformedResourceLibraryIsRefused) {

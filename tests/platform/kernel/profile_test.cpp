@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -16,7 +17,7 @@ protected:
     void SetUp() override { vxp::SetSettingsFile(""); }
     void TearDown() override {
         vxp::ClearProfileValues();
-        vxp::SetSettingsFile("");
+        vxp::ResetSettingsFile();
     }
 
     static std::string Read(const char* section, const char* key, const char* fallback, DWORD size = 64) {
@@ -92,6 +93,15 @@ TEST_F(Profile, SettingsFileReplacesTheLocale) {
     EXPECT_EQ(std::string(list, 8), std::string("sDate\0\0\0", 8));
 
     vxp::SetSettingsFile(folder_ / "missing.ini");
+    EXPECT_EQ(Read("windows", "device", "none"), "none");
+}
+
+TEST_F(Profile, SettingsFileNamedByTheEnvironment) {
+    std::ofstream(folder_ / "env.ini") << "[windows]\ndevice=Env Printer,drv,LPT1:\n";
+    setenv("VX_SETTINGS_FILE", (folder_ / "env.ini").c_str(), 1);
+    vxp::ResetSettingsFile();
+    EXPECT_EQ(Read("windows", "device", ""), "Env Printer,drv,LPT1:");
+    unsetenv("VX_SETTINGS_FILE");
     EXPECT_EQ(Read("windows", "device", "none"), "none");
 }
 
