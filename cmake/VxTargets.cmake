@@ -37,8 +37,14 @@ function(vx_shared name)
 endfunction()
 
 # vx_tests(NAME DIR LIBS...): one GoogleTest program from DIR/*.cpp.
+# vx_tests(NAME DIR RECURSE LIBS...): the same with the sources of DIR's subfolders.
 function(vx_tests name dir)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  set(glob GLOB)
+  if(ARGV2 STREQUAL "RECURSE")
+    set(glob GLOB_RECURSE)
+    list(POP_FRONT ARGN)
+  endif()
+  file(${glob} sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
   endif()
