@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/gdi/gdi_object.h"
+#include "platform/gdi/msimg32.h"
 #include "platform/kernel/handle_table.h"
 
 namespace vxp::gdi {
@@ -15,6 +16,9 @@ HandleTable<DcRecord>& Dcs() {
     static HandleTable<DcRecord> table(HandleKind::Dc);
     return table;
 }
+
+// Every DC user can find msimg32's entries, however they reach them.
+const bool kMsimg32Ready = (RegisterMsimg32Entries(), true);
 
 ScreenSettings& ScreenState() {
     static ScreenSettings settings;

@@ -1,0 +1,244 @@
+// PatBlt, BitBlt, StretchBlt and StretchDIBits with the ROP3 codes.
+#include "platform/gdi/blit.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/gdi/canvas.h"
+#include "platform/gdi/dib_format.h"
+#include "platform/gdi/draw_context.h"
+#include "platform/gdi/metafile_recorder.h"
+#include "platform/gdi/raster_ops.h"
+
+namespace vxp::gdi {
+
+BlitMapping::BlitMapping(const BlitRect& dest, const BlitRect& source)
+    : dx_(dest.x), dy_(dest.y), dw_(dest.width), dh_(dest.height), sx_(source.x), sy_(source.y),
+      sw_(source.width), sh_(source.height) {
+    auto normalize = [](int& start, int& extent, bool& mirror) {
+        if (extent >= 0) return;
+        start += extent;
+        extent = -extent;
+        mirror = !mirror;
+    };
+    normalize(dx_, dw_, mirrorX_);
+    normalize(dy_, dh_, mirrorY_);
+    normalize(sx_, sw_, mirrorX_);
+    normalize(sy_, sh_, mirrorY_);
+}
+
+int BlitMapping::Sample(int offset, int destExtent, int sourceStart, int sourceExtent, bool mirror) {
+    int index = int((int64_t(2) * offset + 1) * sourceExtent / (int64_t(2) * destExtent));
+    return mirror ? sourceStart + sourceExtent - 1 - index : sourceStart + index;
+}
+
+void BlitMapping::Span(int offset, int destExtent, int sourceStart, int sourceExtent, bool mirror, int& first,
+                       int& end) {
+    int a = int(int64_t(offset) * sourceExtent / destExtent);
+    int b = int((int64_t(offset + 1) * sourceExtent + destExtent - 1) / destExtent);
+    b = std::max(b, a + 1);
+    first = mirror ? sourceStart + sourceExtent - b : sourceStart + a;
+    end = mirror ? sourceStart + sourceExtent - a : sourceStart + b;
+}
+
+std::shared_ptr<Surface> SnapshotIfShared(const Surface& source, const Surface* dest) {
+    if (&source != dest) return nullptr;
+    std::shared_ptr<Surface> copy = Surface::Create(source.Width(), source.Height());
+    if (copy)
+        for (int y = 0; y < source.Height(); ++y) std::copy_n(source.Row(y), source.Width(), copy->Row(y));
+    return copy;
+}
+
+namespace {
+
+// Box average of the source pixels a shrinking HALFTONE blit puts in one
+// destination pixel.
+uint32_t Average(const Surface& s, int x0, int x1, int y0, int y1) {
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+    x1 = std::min(x1, s.Width()), y1 = std::min(y1, s.Height());
+    uint64_t sum[3] = {0, 0, 0};
+    uint64_t n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++n) {
+            uint32_t p = s.Pixel(x, y);
+            sum[0] += (p >> 16) & 0xFF, sum[1] += (p >> 8) & 0xFF, sum[2] += p & 0xFF;
+        }
+    if (n == 0) return 0;
+    return uint32_t(((sum[0] + n / 2) / n) << 16 | ((sum[1] + n / 2) / n) << 8 | (sum[2] + n / 2) / n);
+}
+
+class Blitter {
+public:
+    Blitter(DcRecord& dest, const BlitSource& source, const BlitMapping& mapping, uint8_t code,
+            const std::optional<Paint>& pattern)
+        : dest_(dest), source_(source), mapping_(mapping), code_(code), pattern_(pattern) {
+        textPixel_ = DevicePixel(dest, dest.state.textColor);
+        backPixel_ = DevicePixel(dest, dest.state.bkColor);
+        halftone_ = dest.state.stretchMode == HALFTONE && mapping.Shrinks();
+    }
+
+    void Run(Canvas& canvas) {
+        RECT box = mapping_.DestBox();
+        for (const RECT& clip : canvas.ClipRects()) {
+            RECT r{std::max(box.left, clip.left), std::max(box.top, clip.top), std::min(box.right, clip.right),
+                   std::min(box.bottom, clip.bottom)};
+            for (int y = r.top; y < r.bottom; ++y) Row(canvas, y, r.left, r.right);
+        }
+    }
+
+private:
+    bool PlainCopy() const {
+        return code_ == Rop3Code(SRCCOPY) && mapping_.Identity() && source_.monochrome == dest_.monochrome;
+    }
+
+    // The source pixel as the destination's format sees it.
+    uint32_t Convert(uint32_t s) const {
+        s &= kColorMask;
+        if (source_.monochrome && !dest_.monochrome) return s ? backPixel_ : textPixel_;
+        if (!source_.monochrome && dest_.monochrome) return s == source_.background ? kColorMask : 0;
+        return s;
+    }
+
+    bool SourcePixel(int x, int y, uint32_t& out) const {
+        const Surface& s = *source_.surface;
+        if (halftone_) {
+            int x0, x1, y0, y1;
+            mapping_.SpanX(x, x0, x1);
+            mapping_.SpanY(y, y0, y1);
+            if (x1 <= 0 || y1 <= 0 || x0 >= s.Width() || y0 >= s.Height()) return false;
+            out = Convert(Average(s, x0, x1, y0, y1));
+            return true;
+        }
+        int sx = mapping_.SourceX(x), sy = mapping_.SourceY(y);
+        if (!s.Contains(sx, sy)) return false;
+        out = Convert(s.Pixel(sx, sy));
+        return true;
+    }
+
+    void Row(Canvas& canvas, int y, int left, int right) {
+        uint32_t* row = canvas.Pixels().Row(y);
+        if (PlainCopy()) {
+            int sy = mapping_.SourceY(y);
+            if (sy < 0 || sy >= source_.surface->Height()) return;
+            int shift = mapping_.SourceX(left) - left;
+            int a = std::max(left, -shift), b = std::min(right, source_.surface->Width() - shift);
+            if (a < b) std::memcpy(row + a, source_.surface->Row(sy) + a + shift, size_t(b - a) * 4);
+            return;
+        }
+        for (int x = left; x < right; ++x) {
+            uint32_t s;
+            if (!SourcePixel(x, y, s)) continue;
+            uint32_t p = 0;
+            if (pattern_ && !pattern_->Source(x, y, p)) p = 0;
+            row[x] = ApplyRop3(code_, p, s, row[x] & kColorMask);
+        }
+    }
+
+    DcRecord& dest_;
+    const BlitSource& source_;
+    const BlitMapping& mapping_;
+    uint8_t code_;
+    const std::optional<Paint>& pattern_;
+    uint32_t textPixel_ = 0, backPixel_ = 0;
+    bool halftone_ = false;
+};
+
+BlitRect DestRect(const DcRecord& dc, int x, int y, int width, int height) {
+    RECT r = SurfaceRect(dc, x, y, int(int64_t(x) + width), int(int64_t(y) + height));
+    return BlitRect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+// The blit without a source: PatBlt and the source-free ROP3 codes.
+void FillPattern(DcRecord& dest, Canvas& canvas, const BlitRect& rect, uint8_t code) {
+    std::optional<Paint> paint = Rop3UsesPattern(code) ? BrushPaint(dest, dest.state.brush) : Paint{};
+    if (!paint) return;
+    paint->rop2 = Rop3ToRop2(code);
+    BlitMapping mapping(rect, rect);
+    canvas.FillRect(mapping.DestBox(), *paint);
+}
+
+BOOL Blit(DcRecord& dest, const BlitRect& destRect, const BlitSource* source, const BlitRect& sourceRect,
+          DWORD rop) {
+    uint8_t code = Rop3Code(rop);
+    bool usesSource = Rop3UsesSource(code);
+    if (usesSource && (!source || !source->surface)) return source ? TRUE : FALSE;
+    if (destRect.width == 0 || destRect.height == 0) return TRUE;
+    Canvas canvas(dest);
+    if (!canvas.Drawable()) return TRUE;
+    if (!usesSource) {
+        FillPattern(dest, canvas, destRect, code);
+        return TRUE;
+    }
+    if (sourceRect.width == 0 || sourceRect.height == 0) return FALSE;
+    std::optional<Paint> pattern;
+    if (Rop3UsesPattern(code)) {
+        pattern = BrushPaint(dest, dest.state.brush);
+        if (!pattern) return TRUE;
+    }
+    std::shared_ptr<Surface> snapshot = SnapshotIfShared(*source->surface, dest.surface.get());
+    BlitSource from = *source;
+    if (snapshot) from.surface = snapshot.get();
+    BlitMapping mapping(destRect, sourceRect);
+    Blitter(dest, from, mapping, code, pattern).Run(canvas);
+    return TRUE;
+}
+
+BOOL BlitFromDc(HDC destHandle, const BlitRect& destRect, HDC sourceHandle, int xSrc, int ySrc, int srcWidth,
+                int srcHeight, DWORD rop) {
+    DcRecord* dest = FindDc(destHandle);
+    if (!dest) return FALSE;
+    if (!Rop3UsesSource(Rop3Code(rop))) return Blit(*dest, destRect, nullptr, destRect, rop);
+    DcRecord* source = FindDc(sourceHandle);
+    if (!source || source->recorder) return FALSE;
+    BlitSource from{source->surface.get(), source->monochrome, DevicePixel(*source, source->state.bkColor)};
+    BlitRect sourceRect = DestRect(*source, xSrc, ySrc, srcWidth, srcHeight);
+    return Blit(*dest, destRect, &from, sourceRect, rop);
+}
+
+}  // namespace
+}  // namespace vxp::gdi
+
+using namespace vxp::gdi;
+
+BOOL PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop) {
+    DcRecord* dc = FindDc(handle);
+    if (!dc || Rop3UsesSource(Rop3Code(rop))) return FALSE;
+    if (dc->recorder) return dc->recorder->PatBlt(x, y, width, height, rop);
+    BlitRect rect = DestRect(*dc, x, y, width, height);
+    return Blit(*dc, rect, nullptr, rect, rop);
+}
+
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSrc, int ySrc, DWORD rop) {
+    DcRecord* dc = FindDc(dest);
+    if (!dc) return FALSE;
+    if (dc->recorder) return dc->recorder->BitBlt(x, y, width, height, source, xSrc, ySrc, rop);
+    return BlitFromDc(dest, DestRect(*dc, x, y, width, height), source, xSrc, ySrc, width, height, rop);
+}
+
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSrc, int ySrc, int srcWidth,
+                int srcHeight, DWORD rop) {
+    DcRecord* dc = FindDc(dest);
+    if (!dc) return FALSE;
+    if (dc->recorder)
+        return dc->recorder->StretchBlt(x, y, width, height, source, xSrc, ySrc, srcWidth, srcHeight, rop);
+    return BlitFromDc(dest, DestRect(*dc, x, y, width, height), source, xSrc, ySrc, srcWidth, srcHeight, rop);
+}
+
+// The source rectangle of a bottom-up DIB counts rows from its bottom line.
+int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
+                  int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop) {
+    DcRecord* dc = FindDc(handle);
+    if (!dc || !bits || !info) return 0;
+    if (dc->recorder)
+        return dc->recorder->StretchDIBits(xDest, yDest, destWidth, destHeight, xSrc, ySrc, srcWidth, srcHeight, bits,
+                                           info, usage, rop);
+    std::optional<DibLayout> layout = DibLayout::From(info, usage, dc);
+    if (!layout) return 0;
+    std::shared_ptr<Surface> picture = DecodeDib(*layout, static_cast<const uint8_t*>(bits));
+    if (!picture) return 0;
+    int top = layout->topDown ? ySrc : layout->height - ySrc - srcHeight;
+    BlitSource from{picture.get(), false, 0};
+    BOOL done = Blit(*dc, DestRect(*dc, xDest, yDest, destWidth, destHeight), &from,
+                     BlitRect{xSrc, top, srcWidth, srcHeight}, rop);
+    return done ? layout->height : 0;
+}

@@ -1,0 +1,53 @@
+// Moving pixels between surfaces: the mapping of a destination rectangle
+// onto a source rectangle (stretching, mirroring), shared by the blits and
+// AlphaBlend.
+#pragma once
+
+#include <memory>
+
+#include "platform/gdi/dc.h"
+
+namespace vxp::gdi {
+
+// A rectangle with signed extents, in surface pixels; a negative extent
+// mirrors.
+struct BlitRect {
+    int x, y, width, height;
+};
+
+// For each destination pixel, the source pixels it takes.
+class BlitMapping {
+public:
+    BlitMapping(const BlitRect& dest, const BlitRect& source);
+    // The destination pixels, normalized.
+    RECT DestBox() const { return RECT{dx_, dy_, dx_ + dw_, dy_ + dh_}; }
+    // The source column and row of destination pixel (x, y) (nearest).
+    int SourceX(int x) const { return Sample(x - dx_, dw_, sx_, sw_, mirrorX_); }
+    int SourceY(int y) const { return Sample(y - dy_, dh_, sy_, sh_, mirrorY_); }
+    // The source span [first, end) destination pixel x (or y) covers.
+    void SpanX(int x, int& first, int& end) const { Span(x - dx_, dw_, sx_, sw_, mirrorX_, first, end); }
+    void SpanY(int y, int& first, int& end) const { Span(y - dy_, dh_, sy_, sh_, mirrorY_, first, end); }
+    bool Shrinks() const { return sw_ > dw_ || sh_ > dh_; }
+    bool Identity() const { return sw_ == dw_ && sh_ == dh_ && !mirrorX_ && !mirrorY_; }
+
+private:
+    static int Sample(int offset, int destExtent, int sourceStart, int sourceExtent, bool mirror);
+    static void Span(int offset, int destExtent, int sourceStart, int sourceExtent, bool mirror, int& first,
+                     int& end);
+
+    int dx_, dy_, dw_, dh_, sx_, sy_, sw_, sh_;
+    bool mirrorX_ = false, mirrorY_ = false;
+};
+
+// The source of a blit as the destination sees it.
+struct BlitSource {
+    const Surface* surface = nullptr;
+    bool monochrome = false;
+    uint32_t background = 0;  // the source DC's background colour, for colour to monochrome
+};
+
+// A copy of the source surface when it is also the destination, so
+// overlapping blits read the pixels as they were.
+std::shared_ptr<Surface> SnapshotIfShared(const Surface& source, const Surface* dest);
+
+}  // namespace vxp::gdi

@@ -1,0 +1,63 @@
+#include "platform/gdi/canvas.h"
+
+#include <algorithm>
+
+#include "platform/gdi/raster_ops.h"
+
+namespace vxp::gdi {
+
+Canvas::Canvas(DcRecord& dc) : surface_(dc.surface.get()) {
+    if (!surface_) return;
+    const Region& clip = dc.SurfaceClip();
+    rects_ = clip.Rects();
+    bounds_ = clip.Box();
+}
+
+void Canvas::Put(uint32_t* pixel, int x, int y, const Paint& paint) {
+    uint32_t source;
+    if (paint.Source(x, y, source)) *pixel = ApplyRop2(paint.rop2, source, *pixel & kColorMask);
+}
+
+void Canvas::FillClipped(int y, int x0, int x1, const Paint& paint) {
+    uint32_t* row = surface_->Row(y);
+    if (paint.IsPlainCopy()) {
+        std::fill(row + x0, row + x1, paint.color);
+        return;
+    }
+    for (int x = x0; x < x1; ++x) Put(row + x, x, y, paint);
+}
+
+void Canvas::FillSpan(int y, int x0, int x1, const Paint& paint) {
+    if (y < bounds_.top || y >= bounds_.bottom) return;
+    for (const RECT& r : rects_) {
+        if (y < r.top || y >= r.bottom) continue;
+        int a = std::max(x0, int(r.left)), b = std::min(x1, int(r.right));
+        if (a < b) FillClipped(y, a, b, paint);
+    }
+}
+
+void Canvas::FillRect(const RECT& rect, const Paint& paint) {
+    for (const RECT& r : rects_) {
+        int left = std::max(rect.left, r.left), right = std::min(rect.right, r.right);
+        int top = std::max(rect.top, r.top), bottom = std::min(rect.bottom, r.bottom);
+        if (left >= right) continue;
+        for (int y = top; y < bottom; ++y) FillClipped(y, left, right, paint);
+    }
+}
+
+void Canvas::FillRegion(const Region& region, const Paint& paint) {
+    for (const RECT& r : region.Rects()) FillRect(r, paint);
+}
+
+bool Canvas::Contains(int x, int y) const {
+    if (x < bounds_.left || x >= bounds_.right || y < bounds_.top || y >= bounds_.bottom) return false;
+    for (const RECT& r : rects_)
+        if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return true;
+    return false;
+}
+
+void Canvas::Plot(int x, int y, const Paint& paint) {
+    if (Contains(x, y)) Put(surface_->Row(y) + x, x, y, paint);
+}
+
+}  // namespace vxp::gdi

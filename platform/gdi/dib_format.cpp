@@ -1,0 +1,159 @@
+#include "platform/gdi/dib_format.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_object.h"
+
+namespace vxp::gdi {
+namespace {
+
+bool KnownDepth(int bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32; }
+
+uint32_t QuadToPixel(const RGBQUAD& q) { return (uint32_t(q.rgbRed) << 16) | (uint32_t(q.rgbGreen) << 8) | q.rgbBlue; }
+
+// A colour channel from a bit mask, widened to 8 bits.
+uint32_t Channel(uint32_t value, uint32_t mask) {
+    if (mask == 0) return 0;
+    int shift = std::countr_zero(mask);
+    int width = std::popcount(mask);
+    uint32_t v = (value & mask) >> shift;
+    if (width >= 8) return v >> (width - 8);
+    return (v << (8 - width)) | (v >> (2 * width - 8 > 0 ? 2 * width - 8 : 0));
+}
+
+uint32_t MaskedPixel(uint32_t value, const uint32_t masks[3]) {
+    return (Channel(value, masks[0]) << 16) | (Channel(value, masks[1]) << 8) | Channel(value, masks[2]);
+}
+
+uint32_t ReadPixel(const DibLayout& layout, const uint8_t* row, int x) {
+    switch (layout.bitCount) {
+    case 1:
+    case 4:
+    case 8: {
+        int bits = layout.bitCount;
+        int perByte = 8 / bits;
+        unsigned byte = row[x / perByte];
+        unsigned index = (byte >> (8 - bits * (x % perByte + 1))) & ((1u << bits) - 1);
+        return index < layout.palette.size() ? layout.palette[index] : 0;
+    }
+    case 16: return MaskedPixel(uint32_t(row[2 * x]) | (uint32_t(row[2 * x + 1]) << 8), layout.masks);
+    case 24: return (uint32_t(row[3 * x + 2]) << 16) | (uint32_t(row[3 * x + 1]) << 8) | row[3 * x];
+    case 32: {
+        uint32_t v;
+        std::memcpy(&v, row + 4 * x, 4);
+        // Plain 32-bit DIBs keep their fourth byte: it is AlphaBlend's alpha.
+        return layout.masks[0] == 0x00FF0000u && layout.masks[1] == 0x0000FF00u && layout.masks[2] == 0xFFu
+                   ? v
+                   : MaskedPixel(v, layout.masks);
+    }
+    default: return 0;
+    }
+}
+
+void WritePixel(const DibLayout& layout, uint8_t* row, int x, uint32_t pixel) {
+    switch (layout.bitCount) {
+    case 1:
+        if ((pixel & 0xFFFFFFu) == 0xFFFFFFu) row[x / 8] |= uint8_t(0x80u >> (x % 8));
+        else row[x / 8] &= uint8_t(~(0x80u >> (x % 8)));
+        break;
+    case 24:
+        row[3 * x] = uint8_t(pixel);
+        row[3 * x + 1] = uint8_t(pixel >> 8);
+        row[3 * x + 2] = uint8_t(pixel >> 16);
+        break;
+    case 32: std::memcpy(row + 4 * x, &pixel, 4); break;
+    default: break;
+    }
+}
+
+int ScanRange(const DibLayout& layout, int startScan, int scans) {
+    if (startScan < 0 || scans <= 0 || startScan >= layout.height) return 0;
+    return std::min(scans, layout.height - startScan);
+}
+
+}  // namespace
+
+size_t DibLayout::ColorTableBytes(const BITMAPINFOHEADER& h, UINT usage) {
+    size_t entry = usage == DIB_PAL_COLORS ? sizeof(WORD) : sizeof(RGBQUAD);
+    if (h.biCompression == BI_BITFIELDS && h.biSize == sizeof(BITMAPINFOHEADER)) return 3 * sizeof(DWORD);
+    if (h.biBitCount > 8) return 0;
+    size_t colors = h.biClrUsed ? h.biClrUsed : size_t(1) << h.biBitCount;
+    return std::min<size_t>(colors, size_t(1) << h.biBitCount) * entry;
+}
+
+std::optional<DibLayout> DibLayout::From(const BITMAPINFO* info, UINT usage, const DcRecord* dc) {
+    if (!info || info->bmiHeader.biSize < sizeof(BITMAPINFOHEADER)) return std::nullopt;
+    const BITMAPINFOHEADER& h = info->bmiHeader;
+    if (h.biWidth <= 0 || h.biHeight == 0 || h.biHeight == INT32_MIN || !KnownDepth(h.biBitCount)) return std::nullopt;
+    bool bitfields = h.biCompression == BI_BITFIELDS && (h.biBitCount == 16 || h.biBitCount == 32);
+    if (h.biCompression != BI_RGB && !bitfields) return std::nullopt;
+    DibLayout layout;
+    layout.width = h.biWidth;
+    layout.height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
+    layout.topDown = h.biHeight < 0;
+    layout.bitCount = h.biBitCount;
+    if (int64_t(layout.width) * layout.height > Surface::kMaxPixels) return std::nullopt;
+    layout.rowBytes = (size_t(layout.width) * size_t(layout.bitCount) + 31) / 32 * 4;
+    const uint8_t* tail = reinterpret_cast<const uint8_t*>(info) + h.biSize;
+    if (bitfields) {
+        // The masks follow a plain header, or sit in a larger header's fields.
+        const uint8_t* at = h.biSize == sizeof(BITMAPINFOHEADER) ? tail : reinterpret_cast<const uint8_t*>(info) + 40;
+        std::memcpy(layout.masks, at, sizeof layout.masks);
+    } else if (h.biBitCount == 16) {
+        layout.masks[0] = 0x7C00u, layout.masks[1] = 0x03E0u, layout.masks[2] = 0x001Fu;
+    } else {
+        layout.masks[0] = 0x00FF0000u, layout.masks[1] = 0x0000FF00u, layout.masks[2] = 0xFFu;
+    }
+    if (h.biBitCount <= 8) {
+        size_t colors = ColorTableBytes(h, usage) / (usage == DIB_PAL_COLORS ? sizeof(WORD) : sizeof(RGBQUAD));
+        const PaletteObject* palette = dc ? FindPalette(dc->state.palette) : nullptr;
+        for (size_t i = 0; i < colors; ++i) {
+            if (usage != DIB_PAL_COLORS) {
+                RGBQUAD q;
+                std::memcpy(&q, tail + i * sizeof q, sizeof q);
+                layout.palette.push_back(QuadToPixel(q));
+                continue;
+            }
+            WORD index;
+            std::memcpy(&index, tail + i * sizeof index, sizeof index);
+            const PALETTEENTRY* e = palette && index < palette->entries.size() ? &palette->entries[index] : nullptr;
+            layout.palette.push_back(e ? (uint32_t(e->peRed) << 16) | (uint32_t(e->peGreen) << 8) | e->peBlue : 0);
+        }
+    }
+    return layout;
+}
+
+int DecodeDibScans(const DibLayout& layout, const uint8_t* bits, int startScan, int scans, Surface& target) {
+    int count = ScanRange(layout, startScan, scans);
+    if (!bits || target.Width() != layout.width || target.Height() != layout.height) return 0;
+    for (int i = 0; i < count; ++i) {
+        const uint8_t* row = bits + size_t(i) * layout.rowBytes;
+        uint32_t* out = target.Row(layout.RowOfScan(startScan + i));
+        for (int x = 0; x < layout.width; ++x) out[x] = ReadPixel(layout, row, x);
+    }
+    return count;
+}
+
+int EncodeDibScans(const Surface& source, const DibLayout& layout, int startScan, int scans, uint8_t* bits) {
+    if (layout.bitCount != 1 && layout.bitCount != 24 && layout.bitCount != 32) return 0;
+    if (!bits || source.Width() != layout.width || source.Height() != layout.height) return 0;
+    int count = ScanRange(layout, startScan, scans);
+    for (int i = 0; i < count; ++i) {
+        uint8_t* row = bits + size_t(i) * layout.rowBytes;
+        std::memset(row, 0, layout.rowBytes);
+        const uint32_t* in = source.Row(layout.RowOfScan(startScan + i));
+        for (int x = 0; x < layout.width; ++x) WritePixel(layout, row, x, in[x]);
+    }
+    return count;
+}
+
+std::shared_ptr<Surface> DecodeDib(const DibLayout& layout, const uint8_t* bits) {
+    std::shared_ptr<Surface> surface = Surface::Create(layout.width, layout.height);
+    if (!surface || DecodeDibScans(layout, bits, 0, layout.height, *surface) != layout.height) return nullptr;
+    return surface;
+}
+
+}  // namespace vxp::gdi

@@ -1,0 +1,56 @@
+#include "platform/gdi/pen_stroke.h"
+
+#include <cmath>
+
+#include "platform/gdi/cairo_stroke.h"
+#include "platform/gdi/gdi_object.h"
+
+namespace vxp::gdi {
+
+PenStroke::PenStroke(DcRecord& dc) {
+    const PenObject* pen = FindPen(dc.state.pen);
+    if (!pen) return;
+    UINT style = pen->logPen.lopnStyle & PS_STYLE_MASK;
+    visible_ = style != PS_NULL;
+    insideFrame_ = style == PS_INSIDEFRAME;
+    int logicalWidth = pen->logPen.lopnWidth.x;
+    width_ = logicalWidth <= 1 ? 1 : std::max(1, dc.state.mapping.WidthToDevice(logicalWidth));
+    thin_.paint = SolidPaint(dc, pen->logPen.lopnColor);
+    // Dashes are a cosmetic pen's; a wider dashed pen draws solid.
+    if (width_ == 1 && style >= PS_DASH && style <= PS_DASHDOTDOT) {
+        thin_.dash = DashPattern(style);
+        if (dc.state.bkMode == OPAQUE) thin_.gap = SolidPaint(dc, dc.state.bkColor);
+    }
+}
+
+void PenStroke::Lines(Canvas& canvas, const std::vector<POINT>& points, bool closed) {
+    if (!visible_ || points.empty() || !canvas.Drawable()) return;
+    if (width_ > 1) {
+        std::vector<PointF> curve;
+        curve.reserve(points.size());
+        for (POINT p : points) curve.push_back(PointF{double(p.x), double(p.y)});
+        StrokeWithCairo(canvas, curve, closed, width_, thin_.paint);
+        return;
+    }
+    for (size_t i = 1; i < points.size(); ++i) DrawThinLine(canvas, points[i - 1], points[i], thin_);
+    if (closed && points.size() > 1) DrawThinLine(canvas, points.back(), points.front(), thin_);
+}
+
+void PenStroke::Curve(Canvas& canvas, const std::vector<PointF>& points, bool closed) {
+    if (!visible_ || points.empty()) return;
+    if (width_ > 1) {
+        StrokeWithCairo(canvas, points, closed, width_, thin_.paint);
+        return;
+    }
+    std::vector<POINT> pixels;
+    pixels.reserve(points.size());
+    for (const PointF& p : points) {
+        POINT q{LONG(std::lround(p.x)), LONG(std::lround(p.y))};
+        if (pixels.empty() || q.x != pixels.back().x || q.y != pixels.back().y) pixels.push_back(q);
+    }
+    if (closed && pixels.size() > 1 && pixels.front().x == pixels.back().x && pixels.front().y == pixels.back().y)
+        pixels.pop_back();
+    Lines(canvas, pixels, closed);
+}
+
+}  // namespace vxp::gdi

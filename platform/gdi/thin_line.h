@@ -1,0 +1,36 @@
+// One-pixel lines drawn straight into the pixels: the hot path for dense
+// data.  A line covers the pixels from its start up to but not including its
+// end, stepping along the major axis, with the DC's ROP2 and clip.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/gdi/canvas.h"
+
+namespace vxp::gdi {
+
+// A cosmetic pen's dash pattern, continued from line to line of one call.
+class DashPattern {
+public:
+    explicit DashPattern(UINT penStyle);
+    bool Solid() const { return length_ == 0; }
+    bool On(int64_t position) const;
+
+private:
+    const uint8_t* runs_ = nullptr;  // alternating on and off lengths
+    int count_ = 0;
+    int length_ = 0;
+};
+
+struct ThinPen {
+    Paint paint;
+    std::optional<Paint> gap;  // the background drawn in the gaps of an opaque dashed pen
+    DashPattern dash{PS_SOLID};
+    int64_t position = 0;  // pixels stepped so far along the pattern
+};
+
+// From a to b in surface coordinates, b left out.
+void DrawThinLine(Canvas& canvas, POINT a, POINT b, ThinPen& pen);
+
+}  // namespace vxp::gdi
