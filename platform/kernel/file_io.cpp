@@ -63,7 +63,9 @@ int OpenFlags(DWORD access) {
 class FileTable {
 public:
     static FileTable& Instance() {
-        static FileTable table;
+        // Never destroyed: static destructors elsewhere (a framework application
+        // object, a chart left at exit) may still call in.
+        static FileTable& table = *new FileTable;
         return table;
     }
 
@@ -130,7 +132,9 @@ public:
                                 : static_cast<int64_t>(low);
         int64_t origin = method == FILE_BEGIN ? 0 : ::lseek(file->fd, 0, method == FILE_CURRENT ? SEEK_CUR : SEEK_END);
         if (origin < 0) return Fail(ErrorFromErrno(errno), INVALID_SET_FILE_POINTER);
-        int64_t target = origin + distance;
+        int64_t target = 0;
+        if (__builtin_add_overflow(origin, distance, &target))
+            return Fail(ERROR_INVALID_PARAMETER, INVALID_SET_FILE_POINTER);
         if (target < 0) return Fail(ERROR_NEGATIVE_SEEK, INVALID_SET_FILE_POINTER);
         if (!high && target > 0xFFFFFFFELL) return Fail(ERROR_INVALID_PARAMETER, INVALID_SET_FILE_POINTER);
         if (::lseek(file->fd, target, SEEK_SET) < 0) return Fail(ErrorFromErrno(errno), INVALID_SET_FILE_POINTER);
@@ -277,7 +281,9 @@ DWORD SetFilePointer(HANDLE hFile, LONG lDistanceToMove, PLONG lpDistanceToMoveH
 }
 
 BOOL SetEndOfFile(HANDLE hFile) { return vxp::FileTable::Instance().SetEnd(hFile); }
-DWORD GetFileSize(HANDLE hFile, LPDWORD lpFileSizeHigh) { return vxp::FileTable::Instance().Size(hFile, lpFileSizeHigh); }
+DWORD GetFileSize(HANDLE hFile, LPDWORD lpFileSizeHigh) {
+    return vxp::FileTable::Instance().Size(hFile, lpFileSizeHigh);
+}
 BOOL FlushFileBuffers(HANDLE hFile) { return vxp::FileTable::Instance().Flush(hFile); }
 BOOL CloseHandle(HANDLE hObject) { return vxp::FileTable::Instance().Close(hObject); }
 BOOL DeleteFileA(LPCSTR lpFileName) { return vxp::FileTable::Instance().Delete(lpFileName); }

@@ -38,7 +38,9 @@ BlockData AllocateData(SIZE_T size, bool zeroed) {
 class GlobalHeap {
 public:
     static GlobalHeap& Instance() {
-        static GlobalHeap heap;
+        // Never destroyed: static destructors elsewhere (a framework application
+        // object, a chart left at exit) may still call in.
+        static GlobalHeap& heap = *new GlobalHeap;
         return heap;
     }
 

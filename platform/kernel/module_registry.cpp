@@ -72,7 +72,9 @@ std::string ModuleKey(LPCSTR name) {
 }
 
 ModuleRegistry& ModuleRegistry::Instance() {
-    static ModuleRegistry registry;
+    // Never destroyed: static destructors elsewhere (a framework application
+    // object, a chart left at exit) may still call in.
+    static ModuleRegistry& registry = *new ModuleRegistry;
     return registry;
 }
 

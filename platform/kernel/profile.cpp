@@ -21,7 +21,9 @@ struct InjectedValue {
 class ProfileSources {
 public:
     static ProfileSources& Instance() {
-        static ProfileSources sources;
+        // Never destroyed: static destructors elsewhere (a framework application
+        // object, a chart left at exit) may still call in.
+        static ProfileSources& sources = *new ProfileSources;
         return sources;
     }
 

@@ -137,7 +137,8 @@ bool WriteResourceFile(const std::string& path, const std::vector<ResourceEntry>
 }
 
 ResourceEntry StringEntry(UINT id, const std::string& text) {
-    return ResourceEntry{MakeResourceKey(RT_STRING), static_cast<WORD>(id), std::vector<uint8_t>(text.begin(), text.end())};
+    return ResourceEntry{MakeResourceKey(RT_STRING), static_cast<WORD>(id),
+                         std::vector<uint8_t>(text.begin(), text.end())};
 }
 
 }  // namespace vxp

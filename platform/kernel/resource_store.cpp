@@ -3,7 +3,9 @@
 namespace vxp {
 
 ResourceStore& ResourceStore::Instance() {
-    static ResourceStore store;
+    // Never destroyed: static destructors elsewhere (a framework application
+    // object, a chart left at exit) may still call in.
+    static ResourceStore& store = *new ResourceStore;
     return store;
 }
 

@@ -1,7 +1,6 @@
 // Tick count, wall-clock time and Sleep.
 #include <time.h>
 
-#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <thread>

@@ -99,10 +99,12 @@ TEST_F(Modules, ResourceLibraryIsFoundOnlyInTheResourceFolder) {
 
 TEST_F(Modules, ResourceLibraryCarriesTypedResources) {
     const std::vector<uint8_t> bits = {0x42, 0x4D, 0, 1};
-    ASSERT_TRUE(vxp::WriteResourceFile(folder_ / "vxres32b.dll",
-                                       {vxp::StringEntry(3, "three"),
-                                        {vxp::MakeResourceKey(RT_BITMAP), vxp::MakeResourceKey(MAKEINTRESOURCE(130)), bits},
-                                        {vxp::MakeResourceKey("CUSTOM"), vxp::MakeResourceKey("Named"), {7}}}));
+    const std::vector<vxp::ResourceEntry> entries = {
+        vxp::StringEntry(3, "three"),
+        {vxp::MakeResourceKey(RT_BITMAP), vxp::MakeResourceKey(MAKEINTRESOURCE(130)), bits},
+        {vxp::MakeResourceKey("CUSTOM"), vxp::MakeResourceKey("Named"), {7}},
+    };
+    ASSERT_TRUE(vxp::WriteResourceFile(folder_ / "vxres32b.dll", entries));
     HMODULE lib = LoadLibrary("vxres32b");
     ASSERT_TRUE(lib);
     HRSRC bitmap = FindResource(lib, MAKEINTRESOURCE(130), RT_BITMAP);
