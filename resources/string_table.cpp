@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
+
+#include "frame/library_state.h"
+#include "platform/afx/afx.h"
 
 namespace vx {
 namespace {
@@ -53,13 +57,34 @@ constexpr StringEntry kBuiltInStrings[] = {
 static_assert(std::is_sorted(std::begin(kBuiltInStrings), std::end(kBuiltInStrings),
                              [](const StringEntry& a, const StringEntry& b) { return a.id < b.id; }));
 
-}  // namespace
-
-std::string LoadResourceText(unsigned id) {
+std::string BuiltInText(unsigned id) {
     auto it = std::lower_bound(std::begin(kBuiltInStrings), std::end(kBuiltInStrings), id,
                                [](const StringEntry& e, unsigned key) { return e.id < key; });
     if (it == std::end(kBuiltInStrings) || it->id != id) return {};
     return it->text;
+}
+
+// The string of the current resource module, whatever its length; empty
+// when the module has none.
+std::string ResourceModuleText(unsigned id) {
+    constexpr int kLongestString = 65536;
+    std::vector<char> buffer(256);
+    for (;;) {
+        const int length = LoadString(AfxGetResourceHandle(), id, buffer.data(), int(buffer.size()));
+        const bool whole = length < int(buffer.size()) - 1 || int(buffer.size()) >= kLongestString;
+        if (whole) return std::string(buffer.data(), size_t(length));
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+}  // namespace
+
+std::string LoadResourceText(unsigned id) {
+    // A resource library that lacks a text leaves the built-in one to serve.
+    if (dllResourceInstance) {
+        if (std::string text = ResourceModuleText(id); !text.empty()) return text;
+    }
+    return BuiltInText(id);
 }
 
 }  // namespace vx

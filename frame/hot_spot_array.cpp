@@ -1,0 +1,50 @@
+#include "frame/hot_spot_array.h"
+
+#include <limits>
+
+IMPLEMENT_DYNAMIC(CHotSpotArray, CObject)
+
+namespace {
+
+// Whether index i can be stored at all; sizes are ints, so the cap above
+// them cannot be reached and only the int range bounds the list.
+bool StorableIndex(int i) {
+    return DWORD(i) < CHotSpotArray::m_nLimit && i < std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
+void CHotSpotArray::StoreAt(int i, const Entry& entry) {
+    if (!StorableIndex(i)) return;
+    if (i >= GetSize()) SetSize(i + 1);
+    block_.GetData()[i] = entry;
+}
+
+int CHotSpotArray::Append(const Entry& entry) {
+    const int index = GetSize();
+    if (!StorableIndex(index)) return 0;
+    StoreAt(index, entry);
+    return index;
+}
+
+void CHotSpotArray::SetAtGrow(int i, int left, int top, int right, int bottom, int type, int index1, int index2) {
+    StoreAt(i, Entry{{{left, top, right, bottom}, type, index1, index2}, HRGN()});
+}
+
+int CHotSpotArray::Add(int left, int top, int right, int bottom, int type, int index1, int index2) {
+    return Append(Entry{{{left, top, right, bottom}, type, index1, index2}, HRGN()});
+}
+
+int CHotSpotArray::AddRegion(HRGN hRegion, int type, int index1, int index2) {
+    return Append(Entry{{{LONG(hRegion.value), 1, 2, 3}, type, index1, index2}, hRegion});
+}
+
+VXHOTSPOT* CHotSpotArray::GetAt(int i, VXHOTSPOT* destination) const {
+    if (!destination) return destination;
+    *destination = (i >= 0 && i < GetSize()) ? block_.GetData()[i].spot : VXHOTSPOT{};
+    return destination;
+}
+
+HRGN CHotSpotArray::GetRegion(int i) const {
+    return (i >= 0 && i < GetSize()) ? block_.GetData()[i].hRegion : HRGN();
+}

@@ -1,0 +1,57 @@
+// Scroll-append on a rows x points matrix kept in a flat array: new points
+// push into every row while the oldest (or newest) ones drop out, in place.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+namespace vx {
+
+// Element (row, point) lives at point + points * row when the rows follow one
+// another (subset-major), else at row + rows * point.
+struct MatrixShape {
+    int rows;
+    int points;
+    bool subsetMajor;
+
+    int64_t CellCount() const { return int64_t(rows) * points; }
+    int64_t Index(int row, int point) const {
+        return subsetMajor ? point + int64_t(points) * row : row + int64_t(rows) * point;
+    }
+};
+
+// Whether a scroll of `count` points applies to the shape at all, and the
+// matrix still fits an int-sized array.
+inline bool ScrollAppendApplies(const MatrixShape& shape, int count) {
+    return shape.rows >= 1 && count >= 1 && count <= shape.points &&
+           shape.CellCount() <= std::numeric_limits<int>::max();
+}
+
+// `data` holds at least shape.CellCount() elements.  `source`, when given,
+// holds the `count` new points of every row in the matrix's layout with
+// `points` replaced by `count`; without it the new cells get `fill`.
+// `towardsStart` drops points 0..count-1 and appends at the end; otherwise
+// points at the end drop and the new ones go in front.
+template <class T>
+void ScrollAppendMatrix(T* data, const MatrixShape& shape, int count, bool towardsStart, const T* source,
+                        T fill) {
+    const int rows = shape.rows;
+    const int points = shape.points;
+    for (int r = 0; r < rows; ++r) {
+        // The walk order reads every cell before it is overwritten.
+        if (towardsStart) {
+            for (int p = count; p < points; ++p) data[shape.Index(r, p - count)] = data[shape.Index(r, p)];
+        } else {
+            for (int p = points - count - 1; p >= 0; --p) data[shape.Index(r, p + count)] = data[shape.Index(r, p)];
+        }
+    }
+    const int first = towardsStart ? points - count : 0;
+    const MatrixShape sourceShape{rows, count, shape.subsetMajor};
+    for (int r = 0; r < rows; ++r) {
+        for (int k = 0; k < count; ++k) {
+            data[shape.Index(r, first + k)] = source ? source[sourceShape.Index(r, k)] : fill;
+        }
+    }
+}
+
+}  // namespace vx

@@ -1,0 +1,184 @@
+#include "frame/nc_label_array.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "archive_util.h"
+#include "frame/nc_string.h"
+
+namespace {
+
+using vx::testing::LoadFromBytes;
+using vx::testing::StoreToBytes;
+
+std::vector<std::string> Labels(const NCLabelArray& list) {
+    std::vector<std::string> labels;
+    for (int i = 0; i < int(list.GetSize()); ++i) labels.emplace_back(list.GetAt(i).GetString());
+    return labels;
+}
+
+// A list holding the labels, built in place (lists are not copied).
+struct LabelList : NCLabelArray {
+    LabelList(std::initializer_list<const char*> labels) {
+        for (const char* label : labels) Add(label);
+    }
+};
+
+std::string Export(const NCLabelArray& list) {
+    std::string text(size_t(list.GetTextLength()), '\0');
+    const int written = list.ExportText(text.data(), int(text.size()));
+    EXPECT_EQ(written, list.GetTextLength());
+    return text;
+}
+
+TEST(NCString, TrimTrailingBlanks) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"Title   ", "Title"}, {"a\t\r\n", "a"}, {"   ", ""}, {"", ""}, {"caf\xE9", "caf\xE9"}, {" in side ", " in side"},
+    };
+    for (const auto& c : cases) {
+        const NCString text(c.in);
+        EXPECT_STREQ(text.TrimTrailingBlanks().GetString(), c.out) << '"' << c.in << '"';
+        EXPECT_STREQ(text.GetString(), c.in);
+    }
+}
+
+TEST(NCLabelArray, GeneratedAndDefaultLabels) {
+    LabelList points{"A", "B"};
+    EXPECT_STREQ(points.GetLabel(3).GetString(), "4");
+    EXPECT_STREQ(points.GetAt(3).GetString(), "");
+    EXPECT_STREQ(points.GetLabel(-1).GetString(), "");
+    EXPECT_STREQ(points.GetLabel(1).GetString(), "B");
+
+    NCLabelArray subsets;
+    subsets.m_strPrefix = "Subset ";
+    // Each generated label is a value of its own.
+    const CString fifth = subsets.GetLabel(4);
+    const CString sixth = subsets.GetLabel(5);
+    EXPECT_STREQ(fifth.GetString(), "Subset 5");
+    EXPECT_STREQ(sixth.GetString(), "Subset 6");
+}
+
+TEST(NCLabelArray, ExportCoversTheCountOverride) {
+    NCLabelArray subsets;
+    subsets.m_strPrefix = "Subset ";
+    subsets.m_nCountOverride = 3;
+    EXPECT_EQ(subsets.GetTextLength(), 27);
+    EXPECT_EQ(Export(subsets), "Subset 1\tSubset 2\tSubset 3\t");
+}
+
+TEST(NCLabelArray, ExportsStayInsideTheDestination) {
+    const LabelList list{"A", "B", "C"};
+    char buffer[8];
+    std::memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(list.ExportRange(buffer, 3, 1, 2), 3);
+    EXPECT_EQ(std::string(buffer, 5), "B\tC##");
+    EXPECT_EQ(list.ExportRange(buffer, 8, 1, 2), 4);
+    EXPECT_EQ(std::string(buffer, 4), "B\tC\t");
+    EXPECT_EQ(list.ExportRange(buffer, 8, 0, 0), 0);
+    EXPECT_EQ(list.ExportText(nullptr, 8), 0);
+    EXPECT_EQ(list.ExportText(buffer, 2), 2);
+}
+
+TEST(NCLabelArray, ImportText) {
+    const struct {
+        const char* name;
+        const char* text;
+        int n;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"extra_fields_ignored", "Jan\tFeb\tMar", 2, {"Jan", "Feb"}},
+        {"empty_field_kept", "Jan\t\tFeb", 3, {"Jan", "", "Feb"}},
+        {"short_text_cuts", "Jan\tFeb\t", 3, {"Jan", "Feb"}},
+        {"empty_text", "", 3, {"", "", ""}},
+        {"null_text", nullptr, 2, {"", ""}},
+        {"leading_empty", "\tB", 2, {"", "B"}},
+        {"zero_count", "Jan", 0, {}},
+        {"negative_count_keeps", "Jan", -1, {"old"}},
+    };
+    for (const auto& c : cases) {
+        LabelList list{"old"};
+        list.ImportText(c.text, c.n);
+        EXPECT_EQ(Labels(list), c.expected) << c.name;
+    }
+}
+
+TEST(NCLabelArray, ExportThenImportKeepsEmptyLabels) {
+    const LabelList source{"A", "", "C", ""};
+    NCLabelArray copy;
+    copy.ImportText(Export(source).c_str(), 4);
+    EXPECT_EQ(Labels(copy), Labels(source));
+}
+
+TEST(NCLabelArray, ImportRange) {
+    LabelList grown{"a", "b", "c"};
+    grown.ImportRange("x\ty", 2, 2);
+    EXPECT_EQ(Labels(grown), (std::vector<std::string>{"a", "b", "x", "y"}));
+
+    // A short text leaves the rest of the list alone.
+    LabelList kept{"a", "b", "c", "d", "e"};
+    kept.ImportRange("x", 0, 3);
+    EXPECT_EQ(Labels(kept), (std::vector<std::string>{"x", "b", "c", "d", "e"}));
+
+    LabelList untouched{"a"};
+    untouched.ImportRange("x", -1, 1);
+    untouched.ImportRange("x", 0, 0);
+    EXPECT_EQ(Labels(untouched), (std::vector<std::string>{"a"}));
+}
+
+TEST(NCLabelArray, ScrollAppend) {
+    const struct {
+        const char* name;
+        const char* text;
+        int n;
+        bool towardsStart;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"oldest_out", "N", 1, true, {"B", "C", "N"}},
+        {"newest_out", "N", 1, false, {"N", "A", "B"}},
+        {"two", "N\tM", 2, true, {"C", "N", "M"}},
+        {"all_refused", "N\tM\tO", 3, true, {"A", "B", "C"}},
+        {"zero_refused", "N", 0, true, {"A", "B", "C"}},
+        {"no_text", nullptr, 1, true, {"B", "C", ""}},
+        {"short_text", "N", 2, false, {"N", "", "A"}},
+    };
+    for (const auto& c : cases) {
+        LabelList list{"A", "B", "C"};
+        list.ScrollAppend(c.text, c.n, c.towardsStart);
+        EXPECT_EQ(Labels(list), c.expected) << c.name;
+    }
+}
+
+TEST(NCLabelArray, StoredFormRoundTrip) {
+    LabelList list{"One", "", "Three"};
+    list.m_nCountOverride = 5;
+    list.m_strPrefix = "Subset ";
+    list.m_strDefault = "unused";
+    const auto bytes = StoreToBytes([&](CArchive& ar) { list.Serialize(ar); });
+    EXPECT_EQ(bytes, (vx::testing::Bytes{3, 0, 3, 'O', 'n', 'e', 0, 5, 'T', 'h', 'r', 'e', 'e', 5, 0, 0, 0,
+                                         7, 'S', 'u', 'b', 's', 'e', 't', ' '}));
+    NCLabelArray loaded;
+    LoadFromBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(Labels(loaded), Labels(list));
+    EXPECT_EQ(loaded.m_nCountOverride, 5);
+    EXPECT_STREQ(loaded.m_strPrefix.GetString(), "Subset ");
+    EXPECT_STREQ(loaded.m_strDefault.GetString(), "");
+}
+
+TEST(NCLabelArray, MoreThan65535LabelsSurviveAStore) {
+    NCLabelArray list;
+    list.SetSize(70000);
+    list.SetAt(69999, "last");
+    const auto bytes = StoreToBytes([&](CArchive& ar) { list.Serialize(ar); });
+    NCLabelArray loaded;
+    LoadFromBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(loaded.GetSize(), 70000);
+    EXPECT_STREQ(loaded.GetAt(69999).GetString(), "last");
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "frame/value_arrays.h"
+
+namespace {
+
+std::vector<double> Contents(const NCDoubleArray& array) {
+    return std::vector<double>(array.GetData(), array.GetData() + array.GetSize());
+}
+
+struct ScrollCase {
+    const char* name;
+    int rows, points, count;
+    bool towardsStart, subsetMajor;
+    std::vector<double> data, source, expected;
+};
+
+class ScrollAppendTest : public ::testing::TestWithParam<ScrollCase> {};
+
+TEST_P(ScrollAppendTest, MovesAndFills) {
+    const ScrollCase& c = GetParam();
+    NCDoubleArray array;
+    array.SetFromBuffer(c.data.data(), int(c.data.size()));
+    array.m_dFillValue = -1;
+    array.ScrollAppend(c.source.empty() ? nullptr : c.source.data(), c.rows, c.points, c.count, c.towardsStart,
+                       c.subsetMajor);
+    EXPECT_EQ(Contents(array), c.expected);
+}
+
+const std::vector<double> kEight = {1, 2, 3, 4, 5, 6, 7, 8};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScrollAppendTest,
+    ::testing::Values(
+        ScrollCase{"subset_major_oldest_out", 2, 4, 1, true, true, kEight, {9, 10}, {2, 3, 4, 9, 6, 7, 8, 10}},
+        ScrollCase{"subset_major_newest_out", 2, 4, 1, false, true, kEight, {9, 10}, {9, 1, 2, 3, 10, 5, 6, 7}},
+        ScrollCase{"point_major_oldest_out", 2, 3, 1, true, false, {1, 2, 3, 4, 5, 6}, {7, 8}, {3, 4, 5, 6, 7, 8}},
+        ScrollCase{"point_major_newest_out", 2, 3, 1, false, false, {1, 2, 3, 4, 5, 6}, {7, 8}, {7, 8, 1, 2, 3, 4}},
+        ScrollCase{"two_points_per_row", 2, 3, 2, true, true, {1, 2, 3, 4, 5, 6}, {7, 8, 9, 10}, {3, 7, 8, 6, 9, 10}},
+        ScrollCase{"all_points_replaced", 2, 2, 2, true, true, {1, 2, 3, 4}, {5, 6, 7, 8}, {5, 6, 7, 8}},
+        ScrollCase{"no_source_fills", 1, 3, 1, true, true, {1, 2, 3}, {}, {2, 3, -1}},
+        ScrollCase{"cells_beyond_matrix_kept", 1, 3, 1, true, true, {1, 2, 3, 42}, {9}, {2, 3, 9, 42}},
+        ScrollCase{"count_zero", 2, 4, 0, true, true, kEight, {9, 10}, kEight},
+        ScrollCase{"count_negative", 2, 4, -1, true, true, kEight, {9, 10}, kEight},
+        ScrollCase{"count_above_points", 2, 4, 5, true, true, kEight, {9, 10}, kEight},
+        ScrollCase{"no_rows", 0, 4, 1, true, true, kEight, {9, 10}, kEight},
+        // A short array is grown to the whole matrix before anything moves.
+        ScrollCase{"short_array_grown", 2, 3, 1, true, true, {1, 2, 3}, {7, 8}, {2, 3, 7, 0, 0, 8}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ScrollAppend, FloatFillIsTheDoubleFillRoundedAndDWordFillIsZero) {
+    NCFloatArray floats;
+    floats.SetSize(2);
+    floats.m_dFillValue = 0.1;
+    floats.ScrollAppend(nullptr, 1, 2, 2, false, true);
+    EXPECT_EQ(floats.GetAt(0), 0.1f);
+    EXPECT_EQ(floats.GetAt(1), 0.1f);
+
+    NCDWordArray colors;
+    const DWORD initial[] = {5, 6, 7};
+    colors.SetFromBuffer(initial, 3);
+    colors.ScrollAppend(nullptr, 1, 3, 1, true, true);
+    EXPECT_EQ(colors.GetAt(0), 6u);
+    EXPECT_EQ(colors.GetAt(1), 7u);
+    EXPECT_EQ(colors.GetAt(2), 0u);
+}
+
+TEST(ScrollAppend, MatrixTooLargeForTheArrayIndexIsRefused) {
+    NCDWordArray colors;
+    colors.SetSize(4);
+    colors.ScrollAppend(nullptr, 1 << 16, 1 << 16, 1, true, true);
+    EXPECT_EQ(colors.GetSize(), 4);
+}
+
+}  // namespace
