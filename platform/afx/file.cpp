@@ -105,11 +105,9 @@ DWORD CFile::GetLength() const
 
 void CFile::SetLength(DWORD dwNewLen)
 {
-    CheckOpen();
-    DWORD position = GetPosition();
+    // Leaves the file positioned at its new end, as the framework does.
     Seek(static_cast<LONG>(dwNewLen), begin);
     if (!SetEndOfFile(m_hFile)) ThrowLastError();
-    if (position < dwNewLen) Seek(static_cast<LONG>(position), begin);
 }
 
 UINT CFile::Read(void* lpBuf, UINT nCount)

@@ -56,4 +56,6 @@ private:
 // order and destroyed in reverse, so InitInstance sees a constructed object
 // and ExitInstance runs before it is destroyed, when the shared library is
 // unloaded or at process exit.
-#define AFX_MODULE_APP(theApp, ...) static ::vxp::afx::AppLifetime _afxAppLifetime_##theApp(theApp, ##__VA_ARGS__)
+// The optional second argument is the module's handle.
+#define AFX_MODULE_APP(theApp, ...) \
+    static ::vxp::afx::AppLifetime _afxAppLifetime_##theApp(theApp __VA_OPT__(, ) __VA_ARGS__)
