@@ -101,7 +101,8 @@ typedef struct _OVERLAPPED OVERLAPPED, *LPOVERLAPPED;
 
 /* INVALID_HANDLE_VALUE on failure, with the system's error code.  With
    OPEN_ALWAYS and CREATE_ALWAYS, an existing file sets ERROR_ALREADY_EXISTS
-   on success, 0 otherwise. */
+   on success, 0 otherwise.  Share modes hold between the process's own
+   handles (ERROR_SHARING_VIOLATION); other processes are not seen. */
 VX_EXTERN_C VXPLATFORM_API HANDLE CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
                                              LPSECURITY_ATTRIBUTES lpSecurityAttributes,
                                              DWORD dwCreationDisposition, DWORD dwFlagsAndAttributes,
@@ -121,6 +122,8 @@ VX_EXTERN_C VXPLATFORM_API DWORD GetFileSize(HANDLE hFile, LPDWORD lpFileSizeHig
 VX_EXTERN_C VXPLATFORM_API BOOL FlushFileBuffers(HANDLE hFile);
 /* Closes a file handle. */
 VX_EXTERN_C VXPLATFORM_API BOOL CloseHandle(HANDLE hObject);
+/* Refused with ERROR_SHARING_VIOLATION while a handle without
+   FILE_SHARE_DELETE holds the file. */
 VX_EXTERN_C VXPLATFORM_API BOOL DeleteFileA(LPCSTR lpFileName);
 #define DeleteFile DeleteFileA
 VX_EXTERN_C VXPLATFORM_API DWORD GetFileAttributesA(LPCSTR lpFileName);
@@ -140,8 +143,8 @@ VX_EXTERN_C VXPLATFORM_API UINT GetTempFileNameA(LPCSTR lpPathName, LPCSTR lpPre
    GetModuleHandle(NULL) is the process.  Built-in modules ("msimg32.dll")
    are provided by the layer itself.  Resource libraries are files of the
    layer's resource format found by bare name in the resource folder (the
-   VX_RESOURCE_PATH environment variable, a list of folders separated by
-   ':'), never in the working directory or on PATH; a name holding a '/' is
+   VX_RESOURCE_PATH environment variable, a list of absolute folders
+   separated by ':'), never in the working directory or on PATH; a name holding a '/' is
    refused.  A name without an extension gets ".dll".  Names compare without
    regard to case. */
 typedef INT_PTR(WINAPI* FARPROC)(void);
@@ -166,6 +169,8 @@ VX_EXTERN_C VXPLATFORM_API FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProc
 /* A module already loaded or registered, without counting a load. */
 VX_EXTERN_C VXPLATFORM_API HMODULE GetModuleHandleA(LPCSTR lpModuleName);
 #define GetModuleHandle GetModuleHandleA
+/* A name longer than the buffer is cut and terminated: the result is then
+   nSize, with ERROR_INSUFFICIENT_BUFFER. */
 VX_EXTERN_C VXPLATFORM_API DWORD GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize);
 #define GetModuleFileName GetModuleFileNameA
 /* Accepted and remembered; returns the previous mode. */
@@ -213,8 +218,8 @@ VX_EXTERN_C VXPLATFORM_API int LoadStringA(HINSTANCE hInstance, UINT uID, LPSTR 
    Sections "intl" and "windows": from the settings file when one is named
    (VX_SETTINGS_FILE, an INI file), else from the process locale where a key
    maps to it, else the caller's default.  The copy is cut to nSize - 1
-   characters.  A null key lists the section's keys, each terminated, with a
-   second terminator at the end. */
+   characters.  A null key lists the section's keys (a null section, the
+   sections), each terminated, with a second terminator at the end. */
 VX_EXTERN_C VXPLATFORM_API DWORD GetProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault,
                                                   LPSTR lpReturnedString, DWORD nSize);
 #define GetProfileString GetProfileStringA

@@ -46,8 +46,6 @@ FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
 
 HMODULE GetModuleHandleA(LPCSTR lpModuleName) { return vxp::ModuleRegistry::Instance().Handle(lpModuleName); }
 
-// A name longer than the buffer is cut and terminated; the result is then
-// nSize with ERROR_INSUFFICIENT_BUFFER.
 DWORD GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize) {
     std::optional<std::string> name = vxp::ModuleRegistry::Instance().FileName(hModule);
     if (!name) return 0;
