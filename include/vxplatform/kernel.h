@@ -144,9 +144,9 @@ VX_EXTERN_C VXPLATFORM_API UINT GetTempFileNameA(LPCSTR lpPathName, LPCSTR lpPre
    are provided by the layer itself.  Resource libraries are files of the
    layer's resource format found by bare name in the resource folder (the
    VX_RESOURCE_PATH environment variable, a list of absolute folders
-   separated by ':'), never in the working directory or on PATH; a name holding a '/' is
-   refused.  A name without an extension gets ".dll".  Names compare without
-   regard to case. */
+   separated by ':'), never in the working directory or on PATH; a name
+   holding a '/' is refused.  A name without an extension gets ".dll".
+   Names compare without regard to case. */
 typedef INT_PTR(WINAPI* FARPROC)(void);
 
 #define DONT_RESOLVE_DLL_REFERENCES 0x00000001
