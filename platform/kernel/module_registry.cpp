@@ -162,10 +162,12 @@ HMODULE ModuleRegistry::Load(LPCSTR name) {
 
 std::optional<std::string> ModuleRegistry::FindInFolders(const std::string& key) {
     for (const std::string& folder : folders_ ? *folders_ : FoldersFromEnvironment()) {
+        // Error codes throughout: nothing may throw out of LoadLibrary.
         std::error_code error;
-        for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
-            if (Lower(item.path().filename().string()) == key && item.is_regular_file(error))
-                return item.path().string();
+        for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+            std::error_code typeError;
+            if (Lower(it->path().filename().string()) == key && it->is_regular_file(typeError))
+                return it->path().string();
         }
     }
     return std::nullopt;
