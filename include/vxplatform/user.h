@@ -1,5 +1,968 @@
-/* Platform calls: user.  C-compatible; included through vxplatform.h. */
+/* Platform calls: user (windows, messages, input, menus, clipboard).
+   C-compatible; included through vxplatform.h. */
 #ifndef VXPLATFORM_USER_H
 #define VXPLATFORM_USER_H
+
+typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef LRESULT(CALLBACK* HOOKPROC)(int code, WPARAM wParam, LPARAM lParam);
+typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
+
+#define MAKEINTATOM(i) ((LPSTR)(ULONG_PTR)(WORD)(i))
+#define GET_X_LPARAM(lp) ((int)(SHORT)LOWORD(lp))
+#define GET_Y_LPARAM(lp) ((int)(SHORT)HIWORD(lp))
+#define GET_WHEEL_DELTA_WPARAM(wp) ((SHORT)HIWORD(wp))
+#define WHEEL_DELTA 120
+
+/* ---- Messages ---- */
+#define WM_NULL 0x0000
+#define WM_CREATE 0x0001
+#define WM_DESTROY 0x0002
+#define WM_MOVE 0x0003
+#define WM_SIZE 0x0005
+#define WM_ACTIVATE 0x0006
+#define WM_SETFOCUS 0x0007
+#define WM_KILLFOCUS 0x0008
+#define WM_ENABLE 0x000A
+#define WM_SETREDRAW 0x000B
+#define WM_SETTEXT 0x000C
+#define WM_GETTEXT 0x000D
+#define WM_GETTEXTLENGTH 0x000E
+#define WM_PAINT 0x000F
+#define WM_CLOSE 0x0010
+#define WM_QUIT 0x0012
+#define WM_ERASEBKGND 0x0014
+#define WM_SYSCOLORCHANGE 0x0015
+#define WM_SHOWWINDOW 0x0018
+#define WM_SETTINGCHANGE 0x001A
+#define WM_ACTIVATEAPP 0x001C
+#define WM_CANCELMODE 0x001F
+#define WM_SETCURSOR 0x0020
+#define WM_MOUSEACTIVATE 0x0021
+#define WM_GETMINMAXINFO 0x0024
+#define WM_DRAWITEM 0x002B
+#define WM_MEASUREITEM 0x002C
+#define WM_DELETEITEM 0x002D
+#define WM_SETFONT 0x0030
+#define WM_GETFONT 0x0031
+#define WM_WINDOWPOSCHANGING 0x0046
+#define WM_WINDOWPOSCHANGED 0x0047
+#define WM_NOTIFY 0x004E
+#define WM_HELP 0x0053
+#define WM_CONTEXTMENU 0x007B
+#define WM_STYLECHANGING 0x007C
+#define WM_STYLECHANGED 0x007D
+#define WM_NCCREATE 0x0081
+#define WM_NCDESTROY 0x0082
+#define WM_NCCALCSIZE 0x0083
+#define WM_NCHITTEST 0x0084
+#define WM_NCPAINT 0x0085
+#define WM_NCACTIVATE 0x0086
+#define WM_GETDLGCODE 0x0087
+#define WM_NCMOUSEMOVE 0x00A0
+#define WM_NCLBUTTONDOWN 0x00A1
+#define WM_NCLBUTTONUP 0x00A2
+#define WM_NCLBUTTONDBLCLK 0x00A3
+#define WM_NCRBUTTONDOWN 0x00A4
+#define WM_NCRBUTTONUP 0x00A5
+#define WM_KEYFIRST 0x0100
+#define WM_KEYDOWN 0x0100
+#define WM_KEYUP 0x0101
+#define WM_CHAR 0x0102
+#define WM_DEADCHAR 0x0103
+#define WM_SYSKEYDOWN 0x0104
+#define WM_SYSKEYUP 0x0105
+#define WM_SYSCHAR 0x0106
+#define WM_KEYLAST 0x0108
+#define WM_INITDIALOG 0x0110
+#define WM_COMMAND 0x0111
+#define WM_SYSCOMMAND 0x0112
+#define WM_TIMER 0x0113
+#define WM_HSCROLL 0x0114
+#define WM_VSCROLL 0x0115
+#define WM_INITMENU 0x0116
+#define WM_INITMENUPOPUP 0x0117
+#define WM_MENUSELECT 0x011F
+#define WM_ENTERIDLE 0x0121
+#define WM_CTLCOLORMSGBOX 0x0132
+#define WM_CTLCOLOREDIT 0x0133
+#define WM_CTLCOLORLISTBOX 0x0134
+#define WM_CTLCOLORBTN 0x0135
+#define WM_CTLCOLORDLG 0x0136
+#define WM_CTLCOLORSCROLLBAR 0x0137
+#define WM_CTLCOLORSTATIC 0x0138
+#define WM_MOUSEFIRST 0x0200
+#define WM_MOUSEMOVE 0x0200
+#define WM_LBUTTONDOWN 0x0201
+#define WM_LBUTTONUP 0x0202
+#define WM_LBUTTONDBLCLK 0x0203
+#define WM_RBUTTONDOWN 0x0204
+#define WM_RBUTTONUP 0x0205
+#define WM_RBUTTONDBLCLK 0x0206
+#define WM_MBUTTONDOWN 0x0207
+#define WM_MBUTTONUP 0x0208
+#define WM_MBUTTONDBLCLK 0x0209
+#define WM_MOUSEWHEEL 0x020A
+#define WM_MOUSELAST 0x020A
+#define WM_PARENTNOTIFY 0x0210
+#define WM_ENTERMENULOOP 0x0211
+#define WM_EXITMENULOOP 0x0212
+#define WM_CAPTURECHANGED 0x0215
+#define WM_CUT 0x0300
+#define WM_COPY 0x0301
+#define WM_PASTE 0x0302
+#define WM_CLEAR 0x0303
+#define WM_UNDO 0x0304
+#define WM_RENDERFORMAT 0x0305
+#define WM_RENDERALLFORMATS 0x0306
+#define WM_DESTROYCLIPBOARD 0x0307
+#define WM_USER 0x0400
+#define WM_APP 0x8000
+
+/* WM_ACTIVATE */
+#define WA_INACTIVE 0
+#define WA_ACTIVE 1
+#define WA_CLICKACTIVE 2
+
+/* WM_SIZE */
+#define SIZE_RESTORED 0
+#define SIZE_MINIMIZED 1
+#define SIZE_MAXIMIZED 2
+
+/* WM_MOUSEACTIVATE */
+#define MA_ACTIVATE 1
+#define MA_ACTIVATEANDEAT 2
+#define MA_NOACTIVATE 3
+#define MA_NOACTIVATEANDEAT 4
+
+/* WM_NCHITTEST */
+#define HTERROR (-2)
+#define HTTRANSPARENT (-1)
+#define HTNOWHERE 0
+#define HTCLIENT 1
+#define HTCAPTION 2
+#define HTSYSMENU 3
+#define HTMENU 5
+#define HTHSCROLL 6
+#define HTVSCROLL 7
+#define HTBORDER 18
+
+/* WM_GETDLGCODE */
+#define DLGC_WANTARROWS 0x0001
+#define DLGC_WANTTAB 0x0002
+#define DLGC_WANTALLKEYS 0x0004
+#define DLGC_WANTMESSAGE 0x0004
+#define DLGC_HASSETSEL 0x0008
+#define DLGC_DEFPUSHBUTTON 0x0010
+#define DLGC_UNDEFPUSHBUTTON 0x0020
+#define DLGC_RADIOBUTTON 0x0040
+#define DLGC_WANTCHARS 0x0080
+#define DLGC_STATIC 0x0100
+#define DLGC_BUTTON 0x2000
+
+/* Mouse key flags of the mouse messages. */
+#define MK_LBUTTON 0x0001
+#define MK_RBUTTON 0x0002
+#define MK_SHIFT 0x0004
+#define MK_CONTROL 0x0008
+#define MK_MBUTTON 0x0010
+
+/* Scroll bar codes and bars. */
+#define SB_HORZ 0
+#define SB_VERT 1
+#define SB_CTL 2
+#define SB_BOTH 3
+#define SB_LINEUP 0
+#define SB_LINELEFT 0
+#define SB_LINEDOWN 1
+#define SB_LINERIGHT 1
+#define SB_PAGEUP 2
+#define SB_PAGELEFT 2
+#define SB_PAGEDOWN 3
+#define SB_PAGERIGHT 3
+#define SB_THUMBPOSITION 4
+#define SB_THUMBTRACK 5
+#define SB_TOP 6
+#define SB_LEFT 6
+#define SB_BOTTOM 7
+#define SB_RIGHT 7
+#define SB_ENDSCROLL 8
+#define SIF_RANGE 0x0001
+#define SIF_PAGE 0x0002
+#define SIF_POS 0x0004
+#define SIF_DISABLENOSCROLL 0x0008
+#define SIF_TRACKPOS 0x0010
+#define SIF_ALL (SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS)
+#define ESB_ENABLE_BOTH 0x0000
+#define ESB_DISABLE_BOTH 0x0003
+#define ESB_DISABLE_LEFT 0x0001
+#define ESB_DISABLE_RIGHT 0x0002
+#define ESB_DISABLE_UP 0x0001
+#define ESB_DISABLE_DOWN 0x0002
+
+/* ---- Window styles ---- */
+#define WS_OVERLAPPED 0x00000000L
+#define WS_POPUP 0x80000000L
+#define WS_CHILD 0x40000000L
+#define WS_MINIMIZE 0x20000000L
+#define WS_VISIBLE 0x10000000L
+#define WS_DISABLED 0x08000000L
+#define WS_CLIPSIBLINGS 0x04000000L
+#define WS_CLIPCHILDREN 0x02000000L
+#define WS_MAXIMIZE 0x01000000L
+#define WS_CAPTION 0x00C00000L
+#define WS_BORDER 0x00800000L
+#define WS_DLGFRAME 0x00400000L
+#define WS_VSCROLL 0x00200000L
+#define WS_HSCROLL 0x00100000L
+#define WS_SYSMENU 0x00080000L
+#define WS_THICKFRAME 0x00040000L
+#define WS_GROUP 0x00020000L
+#define WS_TABSTOP 0x00010000L
+#define WS_MINIMIZEBOX 0x00020000L
+#define WS_MAXIMIZEBOX 0x00010000L
+#define WS_OVERLAPPEDWINDOW \
+    (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
+#define WS_POPUPWINDOW (WS_POPUP | WS_BORDER | WS_SYSMENU)
+#define WS_CHILDWINDOW WS_CHILD
+
+#define WS_EX_DLGMODALFRAME 0x00000001L
+#define WS_EX_NOPARENTNOTIFY 0x00000004L
+#define WS_EX_TOPMOST 0x00000008L
+#define WS_EX_ACCEPTFILES 0x00000010L
+#define WS_EX_TRANSPARENT 0x00000020L
+#define WS_EX_TOOLWINDOW 0x00000080L
+#define WS_EX_WINDOWEDGE 0x00000100L
+#define WS_EX_CLIENTEDGE 0x00000200L
+#define WS_EX_CONTEXTHELP 0x00000400L
+#define WS_EX_CONTROLPARENT 0x00010000L
+#define WS_EX_STATICEDGE 0x00020000L
+
+/* Class styles. */
+#define CS_VREDRAW 0x0001
+#define CS_HREDRAW 0x0002
+#define CS_DBLCLKS 0x0008
+#define CS_OWNDC 0x0020
+#define CS_CLASSDC 0x0040
+#define CS_PARENTDC 0x0080
+#define CS_NOCLOSE 0x0200
+#define CS_SAVEBITS 0x0800
+#define CS_GLOBALCLASS 0x4000
+
+#define CW_USEDEFAULT ((int)0x80000000)
+
+/* GetWindowLong indexes. */
+#define GWL_WNDPROC (-4)
+#define GWL_HINSTANCE (-6)
+#define GWL_HWNDPARENT (-8)
+#define GWL_STYLE (-16)
+#define GWL_EXSTYLE (-20)
+#define GWL_USERDATA (-21)
+#define GWL_ID (-12)
+#define GWLP_WNDPROC GWL_WNDPROC
+#define GWLP_HINSTANCE GWL_HINSTANCE
+#define GWLP_HWNDPARENT GWL_HWNDPARENT
+#define GWLP_USERDATA GWL_USERDATA
+#define GWLP_ID GWL_ID
+#define DWL_MSGRESULT 0
+#define DWLP_MSGRESULT 0
+#define GCL_STYLE (-26)
+#define GCL_WNDPROC (-24)
+#define GCL_HCURSOR (-12)
+#define GCL_HBRBACKGROUND (-10)
+
+/* ShowWindow commands. */
+#define SW_HIDE 0
+#define SW_SHOWNORMAL 1
+#define SW_NORMAL 1
+#define SW_SHOWMINIMIZED 2
+#define SW_SHOWMAXIMIZED 3
+#define SW_MAXIMIZE 3
+#define SW_SHOWNOACTIVATE 4
+#define SW_SHOW 5
+#define SW_MINIMIZE 6
+#define SW_SHOWMINNOACTIVE 7
+#define SW_SHOWNA 8
+#define SW_RESTORE 9
+#define SW_SHOWDEFAULT 10
+
+/* SetWindowPos. */
+#define HWND_TOP (HWND((uint32_t)0))
+#define HWND_BOTTOM (HWND((uint32_t)1))
+#define HWND_TOPMOST (HWND((uint32_t)0xFFFFFFFFu))
+#define HWND_NOTOPMOST (HWND((uint32_t)0xFFFFFFFEu))
+#define SWP_NOSIZE 0x0001
+#define SWP_NOMOVE 0x0002
+#define SWP_NOZORDER 0x0004
+#define SWP_NOREDRAW 0x0008
+#define SWP_NOACTIVATE 0x0010
+#define SWP_FRAMECHANGED 0x0020
+#define SWP_SHOWWINDOW 0x0040
+#define SWP_HIDEWINDOW 0x0080
+#define SWP_NOCOPYBITS 0x0100
+#define SWP_NOOWNERZORDER 0x0200
+#define SWP_NOSENDCHANGING 0x0400
+#define SWP_DRAWFRAME SWP_FRAMECHANGED
+#define SWP_NOREPOSITION SWP_NOOWNERZORDER
+
+/* GetWindow. */
+#define GW_HWNDFIRST 0
+#define GW_HWNDLAST 1
+#define GW_HWNDNEXT 2
+#define GW_HWNDPREV 3
+#define GW_OWNER 4
+#define GW_CHILD 5
+
+/* ChildWindowFromPointEx. */
+#define CWP_ALL 0x0000
+#define CWP_SKIPINVISIBLE 0x0001
+#define CWP_SKIPDISABLED 0x0002
+#define CWP_SKIPTRANSPARENT 0x0004
+
+/* RedrawWindow. */
+#define RDW_INVALIDATE 0x0001
+#define RDW_INTERNALPAINT 0x0002
+#define RDW_ERASE 0x0004
+#define RDW_VALIDATE 0x0008
+#define RDW_NOINTERNALPAINT 0x0010
+#define RDW_NOERASE 0x0020
+#define RDW_NOCHILDREN 0x0040
+#define RDW_ALLCHILDREN 0x0080
+#define RDW_UPDATENOW 0x0100
+#define RDW_ERASENOW 0x0200
+#define RDW_FRAME 0x0400
+#define RDW_NOFRAME 0x0800
+
+/* ScrollWindowEx. */
+#define SW_SCROLLCHILDREN 0x0001
+#define SW_INVALIDATE 0x0002
+#define SW_ERASE 0x0004
+
+/* PeekMessage. */
+#define PM_NOREMOVE 0x0000
+#define PM_REMOVE 0x0001
+#define PM_NOYIELD 0x0002
+
+/* ---- Virtual keys ---- */
+#define VK_LBUTTON 0x01
+#define VK_RBUTTON 0x02
+#define VK_CANCEL 0x03
+#define VK_MBUTTON 0x04
+#define VK_BACK 0x08
+#define VK_TAB 0x09
+#define VK_CLEAR 0x0C
+#define VK_RETURN 0x0D
+#define VK_SHIFT 0x10
+#define VK_CONTROL 0x11
+#define VK_MENU 0x12
+#define VK_PAUSE 0x13
+#define VK_CAPITAL 0x14
+#define VK_ESCAPE 0x1B
+#define VK_SPACE 0x20
+#define VK_PRIOR 0x21
+#define VK_NEXT 0x22
+#define VK_END 0x23
+#define VK_HOME 0x24
+#define VK_LEFT 0x25
+#define VK_UP 0x26
+#define VK_RIGHT 0x27
+#define VK_DOWN 0x28
+#define VK_SELECT 0x29
+#define VK_PRINT 0x2A
+#define VK_SNAPSHOT 0x2C
+#define VK_INSERT 0x2D
+#define VK_DELETE 0x2E
+#define VK_HELP 0x2F
+#define VK_NUMPAD0 0x60
+#define VK_NUMPAD9 0x69
+#define VK_MULTIPLY 0x6A
+#define VK_ADD 0x6B
+#define VK_SEPARATOR 0x6C
+#define VK_SUBTRACT 0x6D
+#define VK_DECIMAL 0x6E
+#define VK_DIVIDE 0x6F
+#define VK_F1 0x70
+#define VK_F2 0x71
+#define VK_F3 0x72
+#define VK_F4 0x73
+#define VK_F5 0x74
+#define VK_F6 0x75
+#define VK_F7 0x76
+#define VK_F8 0x77
+#define VK_F9 0x78
+#define VK_F10 0x79
+#define VK_F11 0x7A
+#define VK_F12 0x7B
+#define VK_NUMLOCK 0x90
+#define VK_SCROLL 0x91
+#define VK_LSHIFT 0xA0
+#define VK_RSHIFT 0xA1
+#define VK_LCONTROL 0xA2
+#define VK_RCONTROL 0xA3
+#define VK_LMENU 0xA4
+#define VK_RMENU 0xA5
+
+/* ---- System metrics and colours ---- */
+#define SM_CXSCREEN 0
+#define SM_CYSCREEN 1
+#define SM_CXVSCROLL 2
+#define SM_CYHSCROLL 3
+#define SM_CYCAPTION 4
+#define SM_CXBORDER 5
+#define SM_CYBORDER 6
+#define SM_CXDLGFRAME 7
+#define SM_CYDLGFRAME 8
+#define SM_CYVTHUMB 9
+#define SM_CXHTHUMB 10
+#define SM_CXICON 11
+#define SM_CYICON 12
+#define SM_CXCURSOR 13
+#define SM_CYCURSOR 14
+#define SM_CYMENU 15
+#define SM_CXFULLSCREEN 16
+#define SM_CYFULLSCREEN 17
+#define SM_CYVSCROLL 20
+#define SM_CXHSCROLL 21
+#define SM_MOUSEPRESENT 19
+#define SM_SWAPBUTTON 23
+#define SM_CXMIN 28
+#define SM_CYMIN 29
+#define SM_CXSIZE 30
+#define SM_CYSIZE 31
+#define SM_CXFRAME 32
+#define SM_CYFRAME 33
+#define SM_CXMINTRACK 34
+#define SM_CYMINTRACK 35
+#define SM_CXDOUBLECLK 36
+#define SM_CYDOUBLECLK 37
+#define SM_CXICONSPACING 38
+#define SM_CYICONSPACING 39
+#define SM_CXEDGE 45
+#define SM_CYEDGE 46
+#define SM_CXSMICON 49
+#define SM_CYSMICON 50
+#define SM_CXMAXIMIZED 61
+#define SM_CYMAXIMIZED 62
+#define SM_CMOUSEBUTTONS 43
+#define SM_MOUSEWHEELPRESENT 75
+#define SM_CXVIRTUALSCREEN 78
+#define SM_CYVIRTUALSCREEN 79
+
+#define COLOR_SCROLLBAR 0
+#define COLOR_BACKGROUND 1
+#define COLOR_DESKTOP 1
+#define COLOR_ACTIVECAPTION 2
+#define COLOR_INACTIVECAPTION 3
+#define COLOR_MENU 4
+#define COLOR_WINDOW 5
+#define COLOR_WINDOWFRAME 6
+#define COLOR_MENUTEXT 7
+#define COLOR_WINDOWTEXT 8
+#define COLOR_CAPTIONTEXT 9
+#define COLOR_ACTIVEBORDER 10
+#define COLOR_INACTIVEBORDER 11
+#define COLOR_APPWORKSPACE 12
+#define COLOR_HIGHLIGHT 13
+#define COLOR_HIGHLIGHTTEXT 14
+#define COLOR_BTNFACE 15
+#define COLOR_3DFACE 15
+#define COLOR_BTNSHADOW 16
+#define COLOR_3DSHADOW 16
+#define COLOR_GRAYTEXT 17
+#define COLOR_BTNTEXT 18
+#define COLOR_INACTIVECAPTIONTEXT 19
+#define COLOR_BTNHIGHLIGHT 20
+#define COLOR_3DHILIGHT 20
+#define COLOR_3DHIGHLIGHT 20
+#define COLOR_3DDKSHADOW 21
+#define COLOR_3DLIGHT 22
+#define COLOR_INFOTEXT 23
+#define COLOR_INFOBK 24
+#define COLOR_COUNT 25
+
+/* ---- Cursors and icons ---- */
+#define IDC_ARROW MAKEINTRESOURCE(32512)
+#define IDC_IBEAM MAKEINTRESOURCE(32513)
+#define IDC_WAIT MAKEINTRESOURCE(32514)
+#define IDC_CROSS MAKEINTRESOURCE(32515)
+#define IDC_UPARROW MAKEINTRESOURCE(32516)
+#define IDC_SIZE MAKEINTRESOURCE(32640)
+#define IDC_ICON MAKEINTRESOURCE(32641)
+#define IDC_SIZENWSE MAKEINTRESOURCE(32642)
+#define IDC_SIZENESW MAKEINTRESOURCE(32643)
+#define IDC_SIZEWE MAKEINTRESOURCE(32644)
+#define IDC_SIZENS MAKEINTRESOURCE(32645)
+#define IDC_SIZEALL MAKEINTRESOURCE(32646)
+#define IDC_NO MAKEINTRESOURCE(32648)
+#define IDC_APPSTARTING MAKEINTRESOURCE(32650)
+#define IDI_APPLICATION MAKEINTRESOURCE(32512)
+#define IDI_HAND MAKEINTRESOURCE(32513)
+#define IDI_QUESTION MAKEINTRESOURCE(32514)
+#define IDI_EXCLAMATION MAKEINTRESOURCE(32515)
+#define IDI_ASTERISK MAKEINTRESOURCE(32516)
+#define IDI_ERROR IDI_HAND
+#define IDI_WARNING IDI_EXCLAMATION
+#define IDI_INFORMATION IDI_ASTERISK
+
+/* ---- Hooks ---- */
+#define WH_GETMESSAGE 3
+#define HC_ACTION 0
+
+/* ---- Menus ---- */
+#define MF_INSERT 0x00000000L
+#define MF_CHANGE 0x00000080L
+#define MF_APPEND 0x00000100L
+#define MF_DELETE 0x00000200L
+#define MF_REMOVE 0x00001000L
+#define MF_BYCOMMAND 0x00000000L
+#define MF_BYPOSITION 0x00000400L
+#define MF_SEPARATOR 0x00000800L
+#define MF_ENABLED 0x00000000L
+#define MF_GRAYED 0x00000001L
+#define MF_DISABLED 0x00000002L
+#define MF_UNCHECKED 0x00000000L
+#define MF_CHECKED 0x00000008L
+#define MF_USECHECKBITMAPS 0x00000200L
+#define MF_STRING 0x00000000L
+#define MF_BITMAP 0x00000004L
+#define MF_OWNERDRAW 0x00000100L
+#define MF_POPUP 0x00000010L
+#define MF_MENUBARBREAK 0x00000020L
+#define MF_MENUBREAK 0x00000040L
+#define MF_UNHILITE 0x00000000L
+#define MF_HILITE 0x00000080L
+#define MF_DEFAULT 0x00001000L
+#define MF_RIGHTJUSTIFY 0x00004000L
+#define MFS_GRAYED 0x00000003L
+#define MFS_DISABLED MFS_GRAYED
+#define MFS_CHECKED MF_CHECKED
+#define MFS_ENABLED MF_ENABLED
+#define MFT_STRING MF_STRING
+#define MFT_SEPARATOR MF_SEPARATOR
+#define MFT_OWNERDRAW MF_OWNERDRAW
+
+#define TPM_LEFTBUTTON 0x0000L
+#define TPM_RIGHTBUTTON 0x0002L
+#define TPM_LEFTALIGN 0x0000L
+#define TPM_CENTERALIGN 0x0004L
+#define TPM_RIGHTALIGN 0x0008L
+#define TPM_TOPALIGN 0x0000L
+#define TPM_VCENTERALIGN 0x0010L
+#define TPM_BOTTOMALIGN 0x0020L
+#define TPM_NONOTIFY 0x0080L
+#define TPM_RETURNCMD 0x0100L
+
+/* Owner-draw records. */
+#define ODT_MENU 1
+#define ODT_LISTBOX 2
+#define ODT_COMBOBOX 3
+#define ODT_BUTTON 4
+#define ODT_STATIC 5
+#define ODA_DRAWENTIRE 0x0001
+#define ODA_SELECT 0x0002
+#define ODA_FOCUS 0x0004
+#define ODS_SELECTED 0x0001
+#define ODS_GRAYED 0x0002
+#define ODS_DISABLED 0x0004
+#define ODS_CHECKED 0x0008
+#define ODS_FOCUS 0x0010
+#define ODS_DEFAULT 0x0020
+#define ODS_COMBOBOXEDIT 0x1000
+
+/* ---- Message boxes ---- */
+#define MB_OK 0x00000000L
+#define MB_OKCANCEL 0x00000001L
+#define MB_ABORTRETRYIGNORE 0x00000002L
+#define MB_YESNOCANCEL 0x00000003L
+#define MB_YESNO 0x00000004L
+#define MB_RETRYCANCEL 0x00000005L
+#define MB_TYPEMASK 0x0000000FL
+#define MB_ICONHAND 0x00000010L
+#define MB_ICONQUESTION 0x00000020L
+#define MB_ICONEXCLAMATION 0x00000030L
+#define MB_ICONASTERISK 0x00000040L
+#define MB_ICONERROR MB_ICONHAND
+#define MB_ICONSTOP MB_ICONHAND
+#define MB_ICONWARNING MB_ICONEXCLAMATION
+#define MB_ICONINFORMATION MB_ICONASTERISK
+#define MB_ICONMASK 0x000000F0L
+#define MB_DEFBUTTON1 0x00000000L
+#define MB_DEFBUTTON2 0x00000100L
+#define MB_DEFBUTTON3 0x00000200L
+#define MB_DEFMASK 0x00000F00L
+#define MB_APPLMODAL 0x00000000L
+#define MB_SYSTEMMODAL 0x00001000L
+#define MB_TASKMODAL 0x00002000L
+#define MB_SETFOREGROUND 0x00010000L
+#define MB_TOPMOST 0x00040000L
+
+#define IDOK 1
+#define IDCANCEL 2
+#define IDABORT 3
+#define IDRETRY 4
+#define IDIGNORE 5
+#define IDYES 6
+#define IDNO 7
+#define IDHELP 9
+
+/* ---- Clipboard ---- */
+#define CF_TEXT 1
+#define CF_BITMAP 2
+#define CF_METAFILEPICT 3
+#define CF_SYLK 4
+#define CF_DIF 5
+#define CF_TIFF 6
+#define CF_OEMTEXT 7
+#define CF_DIB 8
+#define CF_PALETTE 9
+#define CF_ENHMETAFILE 14
+#define CF_OWNERDISPLAY 0x0080
+#define CF_PRIVATEFIRST 0x0200
+#define CF_PRIVATELAST 0x02FF
+#define CF_GDIOBJFIRST 0x0300
+#define CF_GDIOBJLAST 0x03FF
+
+/* ---- WinHelp ---- */
+#define HELP_CONTEXT 0x0001L
+#define HELP_QUIT 0x0002L
+#define HELP_INDEX 0x0003L
+#define HELP_CONTENTS 0x0003L
+#define HELP_HELPONHELP 0x0004L
+#define HELP_SETINDEX 0x0005L
+#define HELP_SETCONTENTS 0x0005L
+#define HELP_CONTEXTPOPUP 0x0008L
+#define HELP_FORCEFILE 0x0009L
+#define HELP_KEY 0x0101L
+#define HELP_COMMAND 0x0102L
+#define HELP_PARTIALKEY 0x0105L
+#define HELP_FINDER 0x000BL
+
+/* ---- Records ---- */
+typedef struct tagMSG {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    DWORD time;
+    POINT pt;
+} MSG, *LPMSG;
+
+typedef struct tagWNDCLASSA {
+    UINT style;
+    WNDPROC lpfnWndProc;
+    int cbClsExtra;
+    int cbWndExtra;
+    HINSTANCE hInstance;
+    HICON hIcon;
+    HCURSOR hCursor;
+    HBRUSH hbrBackground;
+    LPCSTR lpszMenuName;
+    LPCSTR lpszClassName;
+} WNDCLASSA, WNDCLASS, *LPWNDCLASS;
+
+typedef struct tagWNDCLASSEXA {
+    UINT cbSize;
+    UINT style;
+    WNDPROC lpfnWndProc;
+    int cbClsExtra;
+    int cbWndExtra;
+    HINSTANCE hInstance;
+    HICON hIcon;
+    HCURSOR hCursor;
+    HBRUSH hbrBackground;
+    LPCSTR lpszMenuName;
+    LPCSTR lpszClassName;
+    HICON hIconSm;
+} WNDCLASSEXA, WNDCLASSEX, *LPWNDCLASSEX;
+
+typedef struct tagCREATESTRUCTA {
+    LPVOID lpCreateParams;
+    HINSTANCE hInstance;
+    HMENU hMenu;
+    HWND hwndParent;
+    int cy;
+    int cx;
+    int y;
+    int x;
+    LONG style;
+    LPCSTR lpszName;
+    LPCSTR lpszClass;
+    DWORD dwExStyle;
+} CREATESTRUCTA, CREATESTRUCT, *LPCREATESTRUCT;
+
+typedef struct tagPAINTSTRUCT {
+    HDC hdc;
+    BOOL fErase;
+    RECT rcPaint;
+    BOOL fRestore;
+    BOOL fIncUpdate;
+    BYTE rgbReserved[32];
+} PAINTSTRUCT, *LPPAINTSTRUCT;
+
+typedef struct tagMINMAXINFO {
+    POINT ptReserved;
+    POINT ptMaxSize;
+    POINT ptMaxPosition;
+    POINT ptMinTrackSize;
+    POINT ptMaxTrackSize;
+} MINMAXINFO, *LPMINMAXINFO;
+
+typedef struct tagWINDOWPOS {
+    HWND hwnd;
+    HWND hwndInsertAfter;
+    int x;
+    int y;
+    int cx;
+    int cy;
+    UINT flags;
+} WINDOWPOS, *LPWINDOWPOS;
+
+typedef struct tagSTYLESTRUCT {
+    DWORD styleOld;
+    DWORD styleNew;
+} STYLESTRUCT, *LPSTYLESTRUCT;
+
+typedef struct tagNCCALCSIZE_PARAMS {
+    RECT rgrc[3];
+    WINDOWPOS* lppos;
+} NCCALCSIZE_PARAMS, *LPNCCALCSIZE_PARAMS;
+
+typedef struct tagSCROLLINFO {
+    UINT cbSize;
+    UINT fMask;
+    int nMin;
+    int nMax;
+    UINT nPage;
+    int nPos;
+    int nTrackPos;
+} SCROLLINFO, *LPSCROLLINFO;
+typedef const SCROLLINFO* LPCSCROLLINFO;
+
+typedef struct tagMEASUREITEMSTRUCT {
+    UINT CtlType;
+    UINT CtlID;
+    UINT itemID;
+    UINT itemWidth;
+    UINT itemHeight;
+    ULONG_PTR itemData;
+} MEASUREITEMSTRUCT, *LPMEASUREITEMSTRUCT;
+
+typedef struct tagDRAWITEMSTRUCT {
+    UINT CtlType;
+    UINT CtlID;
+    UINT itemID;
+    UINT itemAction;
+    UINT itemState;
+    HWND hwndItem; /* the menu's handle value for menus */
+    HDC hDC;
+    RECT rcItem;
+    ULONG_PTR itemData;
+} DRAWITEMSTRUCT, *LPDRAWITEMSTRUCT;
+
+typedef struct tagDELETEITEMSTRUCT {
+    UINT CtlType;
+    UINT CtlID;
+    UINT itemID;
+    HWND hwndItem;
+    ULONG_PTR itemData;
+} DELETEITEMSTRUCT, *LPDELETEITEMSTRUCT;
+
+typedef struct tagNMHDR {
+    HWND hwndFrom;
+    UINT_PTR idFrom;
+    UINT code;
+} NMHDR, *LPNMHDR;
+
+typedef struct tagHELPINFO {
+    UINT cbSize;
+    int iContextType;
+    int iCtrlId;
+    HANDLE hItemHandle;
+    DWORD_PTR dwContextId;
+    POINT MousePos;
+} HELPINFO, *LPHELPINFO;
+
+
+/* ---- Window classes ---- */
+VX_EXTERN_C VXPLATFORM_API ATOM RegisterClass(const WNDCLASS* wc);
+VX_EXTERN_C VXPLATFORM_API ATOM RegisterClassEx(const WNDCLASSEX* wc);
+VX_EXTERN_C VXPLATFORM_API BOOL UnregisterClass(LPCSTR className, HINSTANCE instance);
+VX_EXTERN_C VXPLATFORM_API BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, WNDCLASS* wc);
+VX_EXTERN_C VXPLATFORM_API BOOL GetClassInfoEx(HINSTANCE instance, LPCSTR className, WNDCLASSEX* wc);
+VX_EXTERN_C VXPLATFORM_API int GetClassName(HWND hwnd, LPSTR buffer, int size);
+VX_EXTERN_C VXPLATFORM_API DWORD GetClassLong(HWND hwnd, int index);
+
+/* ---- Windows ---- */
+VX_EXTERN_C VXPLATFORM_API HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style,
+                                               int x, int y, int width, int height, HWND parent, HMENU menu,
+                                               HINSTANCE instance, LPVOID param);
+VX_EXTERN_C VXPLATFORM_API HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
+                                             int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                                             LPVOID param);
+VX_EXTERN_C VXPLATFORM_API BOOL DestroyWindow(HWND hwnd);
+VX_EXTERN_C VXPLATFORM_API BOOL IsWindow(HWND hwnd);
+VX_EXTERN_C VXPLATFORM_API BOOL IsWindowVisible(HWND hwnd);
+VX_EXTERN_C VXPLATFORM_API BOOL IsWindowEnabled(HWND hwnd);
+VX_EXTERN_C VXPLATFORM_API BOOL IsChild(HWND parent, HWND hwnd);
+VX_EXTERN_C VXPLATFORM_API BOOL IsIconic(HWND hwnd);
+VX_EXTERN_C VXPLATFORM_API BOOL IsZoomed(HWND hwnd);
+VX_EXTERN_C VXPLATFORM_API BOOL EnableWindow(HWND hwnd, BOOL enable);
+VX_EXTERN_C VXPLATFORM_API BOOL ShowWindow(HWND hwnd, int command);
+VX_EXTERN_C VXPLATFORM_API BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
+VX_EXTERN_C VXPLATFORM_API BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+VX_EXTERN_C VXPLATFORM_API BOOL BringWindowToTop(HWND hwnd);
+VX_EXTERN_C VXPLATFORM_API BOOL GetWindowRect(HWND hwnd, LPRECT rect);
+VX_EXTERN_C VXPLATFORM_API BOOL GetClientRect(HWND hwnd, LPRECT rect);
+VX_EXTERN_C VXPLATFORM_API BOOL AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu);
+VX_EXTERN_C VXPLATFORM_API BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle);
+VX_EXTERN_C VXPLATFORM_API BOOL ClientToScreen(HWND hwnd, LPPOINT point);
+VX_EXTERN_C VXPLATFORM_API BOOL ScreenToClient(HWND hwnd, LPPOINT point);
+VX_EXTERN_C VXPLATFORM_API int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);
+VX_EXTERN_C VXPLATFORM_API HWND GetParent(HWND hwnd);
+VX_EXTERN_C VXPLATFORM_API HWND SetParent(HWND hwnd, HWND newParent);
+VX_EXTERN_C VXPLATFORM_API HWND GetWindow(HWND hwnd, UINT relation);
+VX_EXTERN_C VXPLATFORM_API HWND GetTopWindow(HWND hwnd);
+VX_EXTERN_C VXPLATFORM_API HWND GetNextWindow(HWND hwnd, UINT relation);
+VX_EXTERN_C VXPLATFORM_API HWND GetDesktopWindow(void);
+VX_EXTERN_C VXPLATFORM_API int GetDlgCtrlID(HWND hwnd);
+VX_EXTERN_C VXPLATFORM_API HWND GetDlgItem(HWND parent, int id);
+VX_EXTERN_C VXPLATFORM_API LONG GetWindowLong(HWND hwnd, int index);
+VX_EXTERN_C VXPLATFORM_API LONG SetWindowLong(HWND hwnd, int index, LONG value);
+VX_EXTERN_C VXPLATFORM_API LONG_PTR GetWindowLongPtr(HWND hwnd, int index);
+VX_EXTERN_C VXPLATFORM_API LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value);
+VX_EXTERN_C VXPLATFORM_API BOOL SetWindowText(HWND hwnd, LPCSTR text);
+VX_EXTERN_C VXPLATFORM_API int GetWindowText(HWND hwnd, LPSTR buffer, int size);
+VX_EXTERN_C VXPLATFORM_API int GetWindowTextLength(HWND hwnd);
+VX_EXTERN_C VXPLATFORM_API HWND WindowFromPoint(POINT point);
+VX_EXTERN_C VXPLATFORM_API HWND ChildWindowFromPoint(HWND parent, POINT point);
+VX_EXTERN_C VXPLATFORM_API HWND ChildWindowFromPointEx(HWND parent, POINT point, UINT flags);
+VX_EXTERN_C VXPLATFORM_API HMENU GetMenu(HWND hwnd);
+VX_EXTERN_C VXPLATFORM_API BOOL SetMenu(HWND hwnd, HMENU menu);
+VX_EXTERN_C VXPLATFORM_API BOOL DrawMenuBar(HWND hwnd);
+
+VX_EXTERN_C VXPLATFORM_API int GetSystemMetrics(int index);
+VX_EXTERN_C VXPLATFORM_API DWORD GetSysColor(int index);
+VX_EXTERN_C VXPLATFORM_API HBRUSH GetSysColorBrush(int index);
+VX_EXTERN_C VXPLATFORM_API LONG GetDialogBaseUnits(void);
+
+/* ---- Messages ---- */
+VX_EXTERN_C VXPLATFORM_API LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+VX_EXTERN_C VXPLATFORM_API BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+VX_EXTERN_C VXPLATFORM_API void PostQuitMessage(int exitCode);
+VX_EXTERN_C VXPLATFORM_API BOOL GetMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax);
+VX_EXTERN_C VXPLATFORM_API BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags);
+VX_EXTERN_C VXPLATFORM_API BOOL TranslateMessage(const MSG* msg);
+VX_EXTERN_C VXPLATFORM_API LRESULT DispatchMessage(const MSG* msg);
+VX_EXTERN_C VXPLATFORM_API BOOL WaitMessage(void);
+VX_EXTERN_C VXPLATFORM_API LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+VX_EXTERN_C VXPLATFORM_API LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam,
+                                                  LPARAM lParam);
+VX_EXTERN_C VXPLATFORM_API DWORD GetMessagePos(void);
+VX_EXTERN_C VXPLATFORM_API LONG GetMessageTime(void);
+VX_EXTERN_C VXPLATFORM_API UINT RegisterWindowMessage(LPCSTR name);
+VX_EXTERN_C VXPLATFORM_API BOOL InSendMessage(void);
+
+/* ---- Painting ---- */
+VX_EXTERN_C VXPLATFORM_API BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
+VX_EXTERN_C VXPLATFORM_API BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase);
+VX_EXTERN_C VXPLATFORM_API BOOL ValidateRect(HWND hwnd, const RECT* rect);
+VX_EXTERN_C VXPLATFORM_API BOOL ValidateRgn(HWND hwnd, HRGN region);
+VX_EXTERN_C VXPLATFORM_API BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
+VX_EXTERN_C VXPLATFORM_API BOOL UpdateWindow(HWND hwnd);
+VX_EXTERN_C VXPLATFORM_API BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags);
+VX_EXTERN_C VXPLATFORM_API HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint);
+VX_EXTERN_C VXPLATFORM_API BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
+VX_EXTERN_C VXPLATFORM_API HDC GetDC(HWND hwnd);
+VX_EXTERN_C VXPLATFORM_API HDC GetWindowDC(HWND hwnd);
+VX_EXTERN_C VXPLATFORM_API int ReleaseDC(HWND hwnd, HDC dc);
+VX_EXTERN_C VXPLATFORM_API HWND WindowFromDC(HDC dc);
+VX_EXTERN_C VXPLATFORM_API BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip);
+
+/* ---- Input ---- */
+VX_EXTERN_C VXPLATFORM_API HWND SetFocus(HWND hwnd);
+VX_EXTERN_C VXPLATFORM_API HWND GetFocus(void);
+VX_EXTERN_C VXPLATFORM_API HWND SetActiveWindow(HWND hwnd);
+VX_EXTERN_C VXPLATFORM_API HWND GetActiveWindow(void);
+VX_EXTERN_C VXPLATFORM_API HWND GetForegroundWindow(void);
+VX_EXTERN_C VXPLATFORM_API BOOL SetForegroundWindow(HWND hwnd);
+VX_EXTERN_C VXPLATFORM_API HWND SetCapture(HWND hwnd);
+VX_EXTERN_C VXPLATFORM_API BOOL ReleaseCapture(void);
+VX_EXTERN_C VXPLATFORM_API HWND GetCapture(void);
+VX_EXTERN_C VXPLATFORM_API SHORT GetKeyState(int virtualKey);
+VX_EXTERN_C VXPLATFORM_API SHORT GetAsyncKeyState(int virtualKey);
+VX_EXTERN_C VXPLATFORM_API BOOL GetCursorPos(LPPOINT point);
+VX_EXTERN_C VXPLATFORM_API BOOL SetCursorPos(int x, int y);
+VX_EXTERN_C VXPLATFORM_API UINT GetDoubleClickTime(void);
+
+/* ---- Timers ---- */
+VX_EXTERN_C VXPLATFORM_API UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc);
+VX_EXTERN_C VXPLATFORM_API BOOL KillTimer(HWND hwnd, UINT_PTR id);
+
+/* ---- Scroll bars ---- */
+VX_EXTERN_C VXPLATFORM_API int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw);
+VX_EXTERN_C VXPLATFORM_API int GetScrollPos(HWND hwnd, int bar);
+VX_EXTERN_C VXPLATFORM_API BOOL SetScrollRange(HWND hwnd, int bar, int minPos, int maxPos, BOOL redraw);
+VX_EXTERN_C VXPLATFORM_API BOOL GetScrollRange(HWND hwnd, int bar, LPINT minPos, LPINT maxPos);
+VX_EXTERN_C VXPLATFORM_API int SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO info, BOOL redraw);
+VX_EXTERN_C VXPLATFORM_API BOOL GetScrollInfo(HWND hwnd, int bar, LPSCROLLINFO info);
+VX_EXTERN_C VXPLATFORM_API BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show);
+VX_EXTERN_C VXPLATFORM_API BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows);
+
+/* ---- Cursors and icons ---- */
+VX_EXTERN_C VXPLATFORM_API HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
+VX_EXTERN_C VXPLATFORM_API HCURSOR SetCursor(HCURSOR cursor);
+VX_EXTERN_C VXPLATFORM_API HCURSOR GetCursor(void);
+VX_EXTERN_C VXPLATFORM_API BOOL DestroyCursor(HCURSOR cursor);
+VX_EXTERN_C VXPLATFORM_API int ShowCursor(BOOL show);
+VX_EXTERN_C VXPLATFORM_API HICON LoadIcon(HINSTANCE instance, LPCSTR name);
+VX_EXTERN_C VXPLATFORM_API BOOL DestroyIcon(HICON icon);
+VX_EXTERN_C VXPLATFORM_API BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
+
+/* ---- Hooks ---- */
+VX_EXTERN_C VXPLATFORM_API HHOOK SetWindowsHookEx(int kind, HOOKPROC proc, HINSTANCE module, DWORD threadId);
+VX_EXTERN_C VXPLATFORM_API BOOL UnhookWindowsHookEx(HHOOK hook);
+VX_EXTERN_C VXPLATFORM_API LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
+
+/* ---- Menus ---- */
+VX_EXTERN_C VXPLATFORM_API HMENU CreateMenu(void);
+VX_EXTERN_C VXPLATFORM_API HMENU CreatePopupMenu(void);
+VX_EXTERN_C VXPLATFORM_API BOOL DestroyMenu(HMENU menu);
+VX_EXTERN_C VXPLATFORM_API BOOL IsMenu(HMENU menu);
+VX_EXTERN_C VXPLATFORM_API BOOL AppendMenu(HMENU menu, UINT flags, UINT_PTR idOrPopup, LPCSTR item);
+VX_EXTERN_C VXPLATFORM_API BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR idOrPopup, LPCSTR item);
+VX_EXTERN_C VXPLATFORM_API BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR idOrPopup, LPCSTR item);
+VX_EXTERN_C VXPLATFORM_API BOOL DeleteMenu(HMENU menu, UINT position, UINT flags);
+VX_EXTERN_C VXPLATFORM_API BOOL RemoveMenu(HMENU menu, UINT position, UINT flags);
+VX_EXTERN_C VXPLATFORM_API DWORD CheckMenuItem(HMENU menu, UINT item, UINT flags);
+VX_EXTERN_C VXPLATFORM_API BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags);
+VX_EXTERN_C VXPLATFORM_API UINT GetMenuState(HMENU menu, UINT item, UINT flags);
+VX_EXTERN_C VXPLATFORM_API int GetMenuItemCount(HMENU menu);
+VX_EXTERN_C VXPLATFORM_API UINT GetMenuItemID(HMENU menu, int position);
+VX_EXTERN_C VXPLATFORM_API HMENU GetSubMenu(HMENU menu, int position);
+VX_EXTERN_C VXPLATFORM_API int GetMenuString(HMENU menu, UINT item, LPSTR buffer, int size, UINT flags);
+VX_EXTERN_C VXPLATFORM_API BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
+                                               const RECT* excluded);
+VX_EXTERN_C VXPLATFORM_API DWORD GetMenuCheckMarkDimensions(void);
+
+/* ---- Message boxes and sounds ---- */
+VX_EXTERN_C VXPLATFORM_API int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+VX_EXTERN_C VXPLATFORM_API BOOL MessageBeep(UINT type);
+VX_EXTERN_C VXPLATFORM_API BOOL Beep(DWORD frequency, DWORD duration);
+
+/* ---- Clipboard ---- */
+VX_EXTERN_C VXPLATFORM_API BOOL OpenClipboard(HWND owner);
+VX_EXTERN_C VXPLATFORM_API BOOL CloseClipboard(void);
+VX_EXTERN_C VXPLATFORM_API BOOL EmptyClipboard(void);
+VX_EXTERN_C VXPLATFORM_API HANDLE SetClipboardData(UINT format, HANDLE data);
+VX_EXTERN_C VXPLATFORM_API HANDLE GetClipboardData(UINT format);
+VX_EXTERN_C VXPLATFORM_API BOOL IsClipboardFormatAvailable(UINT format);
+VX_EXTERN_C VXPLATFORM_API UINT EnumClipboardFormats(UINT format);
+VX_EXTERN_C VXPLATFORM_API int CountClipboardFormats(void);
+VX_EXTERN_C VXPLATFORM_API UINT RegisterClipboardFormat(LPCSTR name);
+VX_EXTERN_C VXPLATFORM_API int GetClipboardFormatName(UINT format, LPSTR buffer, int size);
+VX_EXTERN_C VXPLATFORM_API HWND GetClipboardOwner(void);
+VX_EXTERN_C VXPLATFORM_API HWND GetOpenClipboardWindow(void);
+
+/* ---- Help ---- */
+VX_EXTERN_C VXPLATFORM_API BOOL WinHelp(HWND hwnd, LPCSTR helpFile, UINT command, ULONG_PTR data);
 
 #endif

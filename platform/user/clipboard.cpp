@@ -1,0 +1,143 @@
+// The clipboard owns what it accepts and frees it the way each format is
+// made: a CF_METAFILEPICT block's metafile with DeleteMetaFile, a CF_BITMAP
+// or CF_PALETTE with DeleteObject, every other format as a global block.
+#include "platform/user/clipboard.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+#include "platform/user/message_params.h"
+#include "platform/user/registered_names.h"
+#include "vxplatform.h"
+
+namespace vxp::user {
+namespace {
+
+constexpr DWORD kErrorClipboardNotOpen = 1418;
+
+struct ClipboardState {
+    bool open = false;
+    HWND openedBy;
+    HWND owner;
+    bool refusing = false;
+    std::map<UINT, HANDLE> data;  // in the order of the formats' numbers
+};
+
+ClipboardState& State() {
+    static ClipboardState state;
+    return state;
+}
+
+void FreeMetafilePicture(HGLOBAL block) {
+    if (auto* picture = static_cast<METAFILEPICT*>(GlobalLock(block))) {
+        if (picture->hMF) DeleteMetaFile(picture->hMF);
+        GlobalUnlock(block);
+    }
+    GlobalFree(block);
+}
+
+void Release(UINT format, HANDLE data) {
+    if (!data) return;
+    switch (format) {
+        case CF_BITMAP:
+        case CF_PALETTE: DeleteObject(HGDIOBJ(data)); break;
+        case CF_METAFILEPICT: FreeMetafilePicture(HGLOBAL(data)); break;
+        default: GlobalFree(HGLOBAL(data)); break;
+    }
+}
+
+void FreeAll() {
+    for (const auto& [format, data] : State().data) Release(format, data);
+    State().data.clear();
+}
+
+bool RequireOpen() {
+    if (State().open) return true;
+    SetLastError(kErrorClipboardNotOpen);
+    return false;
+}
+
+}  // namespace
+
+void SetClipboardRefusing(bool refuse) { State().refusing = refuse; }
+
+void ResetClipboard() {
+    FreeAll();
+    State() = ClipboardState{};
+}
+
+}  // namespace vxp::user
+
+using namespace vxp::user;
+
+BOOL OpenClipboard(HWND owner) {
+    ClipboardState& state = State();
+    if (state.refusing || (state.open && state.openedBy != owner)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    state.open = true;
+    state.openedBy = owner;
+    return TRUE;
+}
+
+BOOL CloseClipboard(void) {
+    if (!RequireOpen()) return FALSE;
+    State().open = false;
+    State().openedBy = HWND();
+    return TRUE;
+}
+
+BOOL EmptyClipboard(void) {
+    if (!RequireOpen()) return FALSE;
+    HWND previous = State().owner;
+    if (previous && IsWindow(previous)) SendMessage(previous, WM_DESTROYCLIPBOARD, 0, 0);
+    FreeAll();
+    State().owner = State().openedBy;
+    return TRUE;
+}
+
+HANDLE SetClipboardData(UINT format, HANDLE data) {
+    if (!RequireOpen()) return HANDLE();
+    if (format == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return HANDLE();
+    }
+    auto& stored = State().data;
+    auto it = stored.find(format);
+    if (it != stored.end() && it->second != data) Release(format, it->second);
+    stored[format] = data;
+    return data ? data : HANDLE();
+}
+
+HANDLE GetClipboardData(UINT format) {
+    if (!RequireOpen()) return HANDLE();
+    auto it = State().data.find(format);
+    return it == State().data.end() ? HANDLE() : it->second;
+}
+
+BOOL IsClipboardFormatAvailable(UINT format) { return State().data.count(format) != 0; }
+
+UINT EnumClipboardFormats(UINT format) {
+    if (!RequireOpen()) return 0;
+    auto it = State().data.upper_bound(format);
+    SetLastError(ERROR_SUCCESS);
+    return it == State().data.end() ? 0 : it->first;
+}
+
+int CountClipboardFormats(void) { return static_cast<int>(State().data.size()); }
+
+UINT RegisterClipboardFormat(LPCSTR name) { return RegisterName(name); }
+
+int GetClipboardFormatName(UINT format, LPSTR buffer, int size) {
+    const std::string* name = RegisteredName(format);
+    if (name == nullptr || buffer == nullptr || size <= 0) return 0;
+    size_t n = std::min(name->size(), static_cast<size_t>(size - 1));
+    std::memcpy(buffer, name->data(), n);
+    buffer[n] = '\0';
+    return static_cast<int>(n);
+}
+
+HWND GetClipboardOwner(void) { return State().owner; }
+HWND GetOpenClipboardWindow(void) { return State().open ? State().openedBy : HWND(); }

@@ -1,0 +1,117 @@
+#include "platform/user/cursors.h"
+
+#include <map>
+#include <utility>
+
+#include "platform/kernel/handle_table.h"
+#include "platform/user/window_class.h"
+
+namespace vxp::user {
+namespace {
+
+enum class ImageKind : uint8_t { Cursor, Icon };
+
+struct CursorImage {
+    ImageKind kind = ImageKind::Cursor;
+    HINSTANCE module;
+    std::string name;
+};
+
+struct CursorTables {
+    HandleTable<CursorImage> images{HandleKind::Icon};
+    std::map<std::tuple<ImageKind, uint32_t, std::string>, HICON> loaded;
+    HCURSOR current;
+    int showCount = 0;
+};
+
+CursorTables& Tables() {
+    static CursorTables tables;
+    return tables;
+}
+
+constexpr WORD kSystemCursors[] = {32512, 32513, 32514, 32515, 32516, 32640, 32641, 32642,
+                                   32643, 32644, 32645, 32646, 32648, 32650};
+constexpr WORD kSystemIcons[] = {32512, 32513, 32514, 32515, 32516, 32517};
+
+template <size_t N>
+bool IsSystemId(LPCSTR name, const WORD (&ids)[N]) {
+    if (!IS_INTRESOURCE(name)) return false;
+    WORD id = LOWORD(reinterpret_cast<ULONG_PTR>(name));
+    for (WORD known : ids)
+        if (known == id) return true;
+    return false;
+}
+
+bool ModuleHasImage(HINSTANCE module, LPCSTR name, ImageKind kind) {
+    LPCSTR group = kind == ImageKind::Cursor ? RT_GROUP_CURSOR : RT_GROUP_ICON;
+    LPCSTR single = kind == ImageKind::Cursor ? RT_CURSOR : RT_ICON;
+    return FindResource(module, name, group) || FindResource(module, name, single);
+}
+
+HICON Load(HINSTANCE module, LPCSTR name, ImageKind kind) {
+    if (name == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return HICON();
+    }
+    bool found = module ? ModuleHasImage(module, name, kind)
+                        : (kind == ImageKind::Cursor ? IsSystemId(name, kSystemCursors) : IsSystemId(name, kSystemIcons));
+    if (!found) {
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        return HICON();
+    }
+    std::string text = ResourceNameText(name);
+    auto key = std::make_tuple(kind, module.value, text);
+    auto& loaded = Tables().loaded;
+    auto it = loaded.find(key);
+    if (it != loaded.end()) return it->second;
+    HICON handle(Tables().images.Add(std::make_unique<CursorImage>(CursorImage{kind, module, text})));
+    loaded.emplace(key, handle);
+    return handle;
+}
+
+CursorImage* FindImage(HICON handle, ImageKind kind) {
+    CursorImage* image = Tables().images.Find(handle.value);
+    return image != nullptr && image->kind == kind ? image : nullptr;
+}
+
+}  // namespace
+
+std::string CursorResourceName(HCURSOR cursor) {
+    CursorImage* image = FindImage(cursor, ImageKind::Cursor);
+    return image == nullptr ? std::string() : image->name;
+}
+
+HINSTANCE CursorModule(HCURSOR cursor) {
+    CursorImage* image = FindImage(cursor, ImageKind::Cursor);
+    return image == nullptr ? HINSTANCE() : image->module;
+}
+
+}  // namespace vxp::user
+
+using namespace vxp::user;
+
+HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) { return Load(instance, name, ImageKind::Cursor); }
+HICON LoadIcon(HINSTANCE instance, LPCSTR name) { return Load(instance, name, ImageKind::Icon); }
+
+HCURSOR SetCursor(HCURSOR cursor) {
+    if (cursor && FindImage(cursor, ImageKind::Cursor) == nullptr) return Tables().current;
+    HCURSOR old = Tables().current;
+    Tables().current = cursor;
+    return old;
+}
+
+HCURSOR GetCursor(void) { return Tables().current; }
+
+int ShowCursor(BOOL show) { return Tables().showCount += show ? 1 : -1; }
+
+// Loaded images are shared; destroying one leaves it to its other users.
+BOOL DestroyCursor(HCURSOR cursor) { return FindImage(cursor, ImageKind::Cursor) != nullptr; }
+BOOL DestroyIcon(HICON icon) { return FindImage(icon, ImageKind::Icon) != nullptr; }
+
+BOOL DrawIcon(HDC dc, int x, int y, HICON icon) {
+    if (FindImage(icon, ImageKind::Icon) == nullptr) return FALSE;
+    // The image itself is not kept: an icon shows as its frame.
+    int size = GetSystemMetrics(SM_CXICON);
+    RECT rect{x, y, x + size, y + size};
+    return FrameRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))) != 0;
+}
