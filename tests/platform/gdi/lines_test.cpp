@@ -1,0 +1,166 @@
+#include "gdi_test_support.h"
+
+namespace vxp::gdi::testing {
+namespace {
+
+using LinesTest = GdiTest;
+
+TEST_F(LinesTest, LineToLeavesOutItsLastPixel) {
+    HDC dc = Canvas(8, 5);
+    MoveToEx(dc, 1, 1, nullptr);
+    LineTo(dc, 6, 1);
+    LineTo(dc, 6, 4);
+    MoveToEx(dc, 0, 4, nullptr);
+    LineTo(dc, 3, 1);  // diagonal up-right
+    std::vector<std::string> expected = {
+        "........",
+        ".######.",
+        "..#...#.",
+        ".#....#.",
+        "#.......",
+    };
+    EXPECT_EQ(Picture(dc, 8, 5), expected);
+    POINT at{};
+    GetCurrentPositionEx(dc, &at);
+    EXPECT_EQ(at.x, 3);
+    EXPECT_EQ(at.y, 1);
+}
+
+TEST_F(LinesTest, ShallowLinesStepTheMinorAxisAtTheRoundedPosition) {
+    HDC dc = Canvas(9, 3);
+    POINT line[] = {{0, 0}, {8, 2}};
+    Polyline(dc, line, 2);
+    EXPECT_EQ(Picture(dc, 9, 3), (std::vector<std::string>{"##.......", "..####...", "......##."}));
+}
+
+TEST_F(LinesTest, ClippedLinesKeepThePixelsOfTheWholeLine) {
+    // The same lines with and without a clip rectangle agree inside it.
+    HDC whole = Canvas(40, 30), clipped = Canvas(40, 30);
+    IntersectClipRect(clipped, 7, 5, 31, 23);
+    POINT lines[][2] = {{{-100, -37}, {95, 61}}, {{39, 0}, {0, 29}}, {{3, 28}, {36, 1}}, {{20, -1000000}, {21, 1000000}}};
+    for (auto& l : lines) {
+        Polyline(whole, l, 2);
+        Polyline(clipped, l, 2);
+    }
+    SelectClipRgn(clipped, HRGN());
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            bool inside = x >= 7 && x < 31 && y >= 5 && y < 23;
+            COLORREF expected = inside ? GetPixel(whole, x, y) : RGB(255, 255, 255);
+            ASSERT_EQ(GetPixel(clipped, x, y), expected) << x << "," << y;
+        }
+}
+
+TEST_F(LinesTest, HugeCoordinatesDrawOnlyWhatIsVisible) {
+    HDC dc = Canvas(10, 10);
+    POINT far[] = {{-2000000000, 5}, {2000000000, 5}, {5, -2000000000}, {5, 2000000000}};
+    EXPECT_TRUE(Polyline(dc, far, 4));
+    EXPECT_EQ(CountColor(dc, RECT{0, 5, 10, 6}, RGB(0, 0, 0)), 10);
+    EXPECT_EQ(CountColor(dc, RECT{5, 0, 6, 10}, RGB(0, 0, 0)), 10);
+}
+
+TEST_F(LinesTest, CosmeticDashPatterns) {
+    struct Case {
+        int style;
+        const char* row;
+    } cases[] = {
+        {PS_DASH, "##################......##################......##"},
+        {PS_DOT, "###...###...###...###...###...###...###...###...##"},
+        {PS_DASHDOT, "#########......###......#########......###......##"},
+        {PS_DASHDOTDOT, "#########...###...###...#########...###...###...##"},
+    };
+    for (const Case& c : cases) {
+        HDC dc = Canvas(50, 1);
+        HPEN pen = CreatePen(c.style, 1, RGB(0, 0, 0));
+        HGDIOBJ old = SelectObject(dc, pen);
+        SetBkMode(dc, TRANSPARENT);
+        MoveToEx(dc, 0, 0, nullptr);
+        LineTo(dc, 50, 0);
+        EXPECT_EQ(Picture(dc, 50, 1)[0], c.row) << c.style;
+        SelectObject(dc, old);
+        DeleteObject(pen);
+    }
+}
+
+TEST_F(LinesTest, OpaqueDashGapsTakeTheBackgroundColour) {
+    HDC dc = Canvas(6, 1);
+    HPEN pen = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
+    HGDIOBJ old = SelectObject(dc, pen);
+    SetBkColor(dc, RGB(255, 0, 0));
+    MoveToEx(dc, 0, 0, nullptr);
+    LineTo(dc, 6, 0);
+    EXPECT_EQ(GetPixel(dc, 1, 0), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 4, 0), RGB(255, 0, 0));
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+TEST_F(LinesTest, WiderDashedPensDrawSolid) {
+    HDC dc = Canvas(40, 9);
+    HPEN pen = CreatePen(PS_DASH, 3, RGB(0, 0, 0));
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, 2, 4, nullptr);
+    LineTo(dc, 37, 4);
+    EXPECT_EQ(CountColor(dc, RECT{5, 3, 35, 6}, RGB(0, 0, 0)), 90);
+    EXPECT_EQ(CountColor(dc, RECT{0, 0, 40, 2}, RGB(0, 0, 0)), 0);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+TEST_F(LinesTest, Rop2ModesCombinePenAndDestination) {
+    struct Case {
+        int rop2;
+        COLORREF pen, dest, expected;
+    } cases[] = {
+        {R2_BLACK, RGB(10, 20, 30), RGB(200, 100, 50), RGB(0, 0, 0)},
+        {R2_WHITE, RGB(10, 20, 30), RGB(200, 100, 50), RGB(255, 255, 255)},
+        {R2_NOP, RGB(10, 20, 30), RGB(200, 100, 50), RGB(200, 100, 50)},
+        {R2_NOT, RGB(10, 20, 30), RGB(200, 100, 50), RGB(55, 155, 205)},
+        {R2_COPYPEN, RGB(10, 20, 30), RGB(200, 100, 50), RGB(10, 20, 30)},
+        {R2_NOTCOPYPEN, RGB(10, 20, 30), RGB(200, 100, 50), RGB(245, 235, 225)},
+        {R2_XORPEN, RGB(0xF0, 0x0F, 0xFF), RGB(0xFF, 0xFF, 0x00), RGB(0x0F, 0xF0, 0xFF)},
+        {R2_NOTXORPEN, RGB(0xF0, 0x0F, 0xFF), RGB(0xFF, 0xFF, 0x00), RGB(0xF0, 0x0F, 0x00)},
+        {R2_MASKPEN, RGB(0xF0, 0x0F, 0xFF), RGB(0xFF, 0xFF, 0x00), RGB(0xF0, 0x0F, 0x00)},
+        {R2_MERGEPEN, RGB(0xF0, 0x0F, 0x0F), RGB(0x0F, 0x00, 0xF0), RGB(0xFF, 0x0F, 0xFF)},
+        {R2_NOTMASKPEN, RGB(0xF0, 0x0F, 0xFF), RGB(0xFF, 0xFF, 0x00), RGB(0x0F, 0xF0, 0xFF)},
+        {R2_NOTMERGEPEN, RGB(0xF0, 0x0F, 0x0F), RGB(0x0F, 0x00, 0xF0), RGB(0x00, 0xF0, 0x00)},
+        {R2_MASKNOTPEN, RGB(0xF0, 0x0F, 0xFF), RGB(0xFF, 0xFF, 0x0F), RGB(0x0F, 0xF0, 0x00)},
+        {R2_MASKPENNOT, RGB(0xF0, 0x0F, 0xFF), RGB(0xFF, 0xFF, 0x0F), RGB(0x00, 0x00, 0xF0)},
+        {R2_MERGENOTPEN, RGB(0xF0, 0x0F, 0xFF), RGB(0x00, 0x00, 0x0F), RGB(0x0F, 0xF0, 0x0F)},
+        {R2_MERGEPENNOT, RGB(0xF0, 0x0F, 0x00), RGB(0xFF, 0x00, 0xF0), RGB(0xF0, 0xFF, 0x0F)},
+    };
+    for (const Case& c : cases) {
+        HDC dc = Canvas(4, 1);
+        SetPixel(dc, 0, 0, c.dest);
+        HPEN pen = CreatePen(PS_SOLID, 1, c.pen);
+        HGDIOBJ old = SelectObject(dc, pen);
+        SetROP2(dc, c.rop2);
+        MoveToEx(dc, 0, 0, nullptr);
+        LineTo(dc, 1, 0);
+        EXPECT_EQ(GetPixel(dc, 0, 0), c.expected) << "R2 " << c.rop2;
+        SelectObject(dc, old);
+        DeleteObject(pen);
+    }
+}
+
+TEST_F(LinesTest, NotTwiceRestoresThePixels) {
+    HDC dc = Canvas(30, 20);
+    HBRUSH red = CreateSolidBrush(RGB(200, 30, 40));
+    RECT part{3, 3, 17, 12};
+    FillRect(dc, &part, red);
+    std::vector<std::string> before = Picture(dc, 30, 20, RGB(200, 30, 40));
+    SetROP2(dc, R2_NOT);
+    SelectObject(dc, GetStockObject(NULL_BRUSH));
+    POINT zigzag[] = {{0, 0}, {29, 19}, {0, 19}, {29, 0}, {5, 7}};
+    for (int pass = 0; pass < 2; ++pass) {
+        Polyline(dc, zigzag, 5);
+        Rectangle(dc, 2, 2, 25, 15);
+        Ellipse(dc, 4, 1, 28, 18);
+    }
+    EXPECT_EQ(Picture(dc, 30, 20, RGB(200, 30, 40)), before);
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    DeleteObject(red);
+}
+
+}  // namespace
+}  // namespace vxp::gdi::testing

@@ -1,0 +1,103 @@
+#include "gdi_test_support.h"
+
+namespace vxp::gdi::testing {
+namespace {
+
+using MappingTest = GdiTest;
+
+TEST_F(MappingTest, AnisotropicMapsWindowOntoViewport) {
+    HDC dc = CreateCompatibleDC(HDC());
+    EXPECT_EQ(SetMapMode(dc, MM_ANISOTROPIC), MM_TEXT);
+    SetWindowOrgEx(dc, 100, 200, nullptr);
+    SetWindowExtEx(dc, 1000, 1000, nullptr);
+    SetViewportOrgEx(dc, 10, 20, nullptr);
+    SetViewportExtEx(dc, 400, -200, nullptr);
+    POINT points[] = {{100, 200}, {1100, 1200}, {600, 700}, {101, 201}};
+    ASSERT_TRUE(LPtoDP(dc, points, 4));
+    EXPECT_EQ(points[0].x, 10);
+    EXPECT_EQ(points[0].y, 20);
+    EXPECT_EQ(points[1].x, 410);
+    EXPECT_EQ(points[1].y, -180);
+    EXPECT_EQ(points[2].x, 210);
+    EXPECT_EQ(points[2].y, -80);
+    EXPECT_EQ(points[3].x, 10);  // 0.4 rounds down
+    ASSERT_TRUE(DPtoLP(dc, points, 3));
+    EXPECT_EQ(points[1].x, 1100);
+    EXPECT_EQ(points[1].y, 1200);
+    EXPECT_FALSE(SetWindowExtEx(dc, 0, 5, nullptr));
+    OffsetViewportOrgEx(dc, 5, 5, nullptr);
+    POINT origin{};
+    GetViewportOrgEx(dc, &origin);
+    EXPECT_EQ(origin.x, 15);
+    DeleteDC(dc);
+}
+
+TEST_F(MappingTest, IsotropicKeepsUnitsSquare) {
+    HDC dc = CreateCompatibleDC(HDC());
+    SetMapMode(dc, MM_ISOTROPIC);
+    SetWindowExtEx(dc, 100, 100, nullptr);
+    SetViewportExtEx(dc, 400, 200, nullptr);
+    SIZE extent{};
+    GetViewportExtEx(dc, &extent);
+    EXPECT_EQ(extent.cx, 200);
+    EXPECT_EQ(extent.cy, 200);
+    SetViewportExtEx(dc, 300, -600, nullptr);
+    GetViewportExtEx(dc, &extent);
+    EXPECT_EQ(extent.cx, 300);
+    EXPECT_EQ(extent.cy, -300);
+    DeleteDC(dc);
+}
+
+TEST_F(MappingTest, MetricModesGrowUpwardsAndIgnoreExtents) {
+    struct Case {
+        int mode;
+        int units;  // logical units per inch
+    } cases[] = {{MM_LOMETRIC, 254}, {MM_HIMETRIC, 2540}, {MM_LOENGLISH, 100}, {MM_HIENGLISH, 1000}, {MM_TWIPS, 1440}};
+    for (const Case& c : cases) {
+        HDC dc = CreateCompatibleDC(HDC());
+        SetMapMode(dc, c.mode);
+        EXPECT_TRUE(SetWindowExtEx(dc, 5, 5, nullptr));  // accepted, ignored
+        POINT p{c.units, -c.units};
+        LPtoDP(dc, &p, 1);
+        EXPECT_EQ(p.x, 96) << c.mode;
+        EXPECT_EQ(p.y, 96) << c.mode;
+        DeleteDC(dc);
+    }
+}
+
+TEST_F(MappingTest, PensScaleWithTheMappingButCosmeticPensStayOnePixel) {
+    for (auto [width, expectedRows] : {std::pair{0, 1}, {1, 1}, {4, 8}}) {
+        HDC dc = Canvas(60, 40);
+        SetMapMode(dc, MM_ANISOTROPIC);
+        SetWindowExtEx(dc, 1, 1, nullptr);
+        SetViewportExtEx(dc, 2, 2, nullptr);
+        HPEN pen = CreatePen(PS_SOLID, width, RGB(0, 0, 0));
+        HGDIOBJ old = SelectObject(dc, pen);
+        MoveToEx(dc, 2, 10, nullptr);
+        LineTo(dc, 28, 10);
+        SetMapMode(dc, MM_TEXT);
+        int rows = 0;
+        for (int y = 0; y < 40; ++y) rows += GetPixel(dc, 30, y) == RGB(0, 0, 0);
+        EXPECT_EQ(rows, expectedRows) << "width " << width;
+        EXPECT_EQ(GetPixel(dc, 30, 20), RGB(0, 0, 0)) << "width " << width;  // logical y 10 is device y 20
+        SelectObject(dc, old);
+        DeleteObject(pen);
+    }
+}
+
+TEST_F(MappingTest, ShapesAndBlitsFollowTheMapping) {
+    HDC dc = Canvas(40, 40);
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, 10, 10, nullptr);
+    SetViewportExtEx(dc, 20, -20, nullptr);
+    SetViewportOrgEx(dc, 0, 40, nullptr);  // y grows upwards from the bottom
+    RECT r{1, 1, 6, 6};
+    FillRect(dc, &r, HBRUSH(GetStockObject(BLACK_BRUSH)));
+    SetMapMode(dc, MM_TEXT);
+    SetViewportOrgEx(dc, 0, 0, nullptr);
+    EXPECT_EQ(CountColor(dc, RECT{0, 0, 40, 40}, RGB(0, 0, 0)), 100);
+    EXPECT_EQ(CountColor(dc, RECT{2, 28, 12, 38}, RGB(0, 0, 0)), 100);
+}
+
+}  // namespace
+}  // namespace vxp::gdi::testing

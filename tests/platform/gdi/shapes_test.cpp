@@ -1,0 +1,202 @@
+#include "gdi_test_support.h"
+
+namespace vxp::gdi::testing {
+namespace {
+
+class ShapesTest : public GdiTest {
+protected:
+    // Selects a brush, deleted at the end of the test.
+    void UseBrush(HDC dc, HBRUSH brush) {
+        brushes_.push_back(brush);
+        SelectObject(dc, brush);
+    }
+    void TearDown() override {
+        for (HBRUSH b : brushes_) DeleteObject(b);
+        GdiTest::TearDown();
+    }
+
+private:
+    std::vector<HBRUSH> brushes_;
+};
+
+TEST_F(ShapesTest, RectangleFillLeavesOutRightAndBottomEdges) {
+    HDC dc = Canvas(7, 6);
+    UseBrush(dc, CreateSolidBrush(RGB(0, 0, 255)));
+    Rectangle(dc, 1, 1, 6, 5);
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(Picture(dc, 7, 6), (std::vector<std::string>{".......", ".#####.", ".#???#.", ".#???#.", ".#####.",
+                                                            "......."}));
+    EXPECT_EQ(GetPixel(dc, 2, 2), RGB(0, 0, 255));
+}
+
+TEST_F(ShapesTest, FillsWithoutAPenAndFillRectCoverLeftTopToRightBottomExclusive) {
+    HDC dc = Canvas(8, 6);
+    SelectObject(dc, GetStockObject(NULL_PEN));
+    SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    Rectangle(dc, 1, 1, 5, 4);  // one pixel narrower and shorter without a pen
+    RECT r{5, 4, 8, 6};
+    FillRect(dc, &r, HBRUSH(GetStockObject(BLACK_BRUSH)));
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    EXPECT_EQ(Picture(dc, 8, 6),
+              (std::vector<std::string>{"........", ".###....", ".###....", "........", ".....###", ".....###"}));
+}
+
+TEST_F(ShapesTest, PolygonFillExcludesRightAndBottomEdgesThePenDrawsThem) {
+    HDC dc = Canvas(7, 7);
+    SelectObject(dc, GetStockObject(NULL_PEN));
+    SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    POINT square[] = {{1, 1}, {5, 1}, {5, 5}, {1, 5}};
+    Polygon(dc, square, 4);
+    EXPECT_EQ(CountColor(dc, RECT{0, 0, 7, 7}, RGB(0, 0, 0)), 16);
+    EXPECT_EQ(CountColor(dc, RECT{1, 1, 5, 5}, RGB(0, 0, 0)), 16);
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    Polygon(dc, square, 4);
+    EXPECT_EQ(CountColor(dc, RECT{0, 0, 7, 7}, RGB(0, 0, 0)), 25);
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+}
+
+TEST_F(ShapesTest, AlternateLeavesTheOverlapOfAStarEmptyWindingFillsIt) {
+    // A five-pointed star drawn in one stroke: its centre is wound twice.
+    POINT star[] = {{20, 2}, {31, 36}, {2, 14}, {38, 14}, {9, 36}};
+    for (auto [mode, centreFilled] : {std::pair{ALTERNATE, false}, {WINDING, true}}) {
+        HDC dc = Canvas(40, 40);
+        SelectObject(dc, GetStockObject(NULL_PEN));
+        SelectObject(dc, GetStockObject(BLACK_BRUSH));
+        SetPolyFillMode(dc, mode);
+        Polygon(dc, star, 5);
+        EXPECT_EQ(GetPixel(dc, 20, 20) == RGB(0, 0, 0), centreFilled) << mode;
+        EXPECT_EQ(GetPixel(dc, 20, 6), RGB(0, 0, 0)) << mode;  // a point of the star
+        EXPECT_EQ(GetPixel(dc, 3, 30), RGB(255, 255, 255)) << mode;
+        SelectObject(dc, GetStockObject(WHITE_BRUSH));
+        SelectObject(dc, GetStockObject(BLACK_PEN));
+    }
+}
+
+TEST_F(ShapesTest, EllipseStaysInsideItsBoxAndTouchesEachSide) {
+    HDC dc = Canvas(30, 20);
+    UseBrush(dc, CreateSolidBrush(RGB(255, 0, 0)));
+    Ellipse(dc, 3, 2, 27, 18);
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(GetPixel(dc, 15, 10), RGB(255, 0, 0));
+    for (int x = 0; x < 30; ++x)
+        for (int y = 0; y < 20; ++y)
+            if (x < 3 || x >= 27 || y < 2 || y >= 18) {
+                ASSERT_EQ(GetPixel(dc, x, y), RGB(255, 255, 255)) << x << "," << y;
+            }
+    for (RECT side : {RECT{3, 2, 4, 18}, RECT{26, 2, 27, 18}, RECT{3, 2, 27, 3}, RECT{3, 17, 27, 18}})
+        EXPECT_GT(CountColor(dc, side, RGB(0, 0, 0)), 0);
+    // The corners of the box stay empty.
+    EXPECT_EQ(GetPixel(dc, 3, 2), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(dc, 26, 17), RGB(255, 255, 255));
+}
+
+TEST_F(ShapesTest, PieFillsTheQuarterBetweenItsRadials) {
+    HDC dc = Canvas(41, 41);
+    UseBrush(dc, CreateSolidBrush(RGB(0, 255, 0)));
+    // Counter-clockwise from the right (3 o'clock) to the top (12 o'clock).
+    Pie(dc, 0, 0, 41, 41, 40, 20, 20, 0);
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(GetPixel(dc, 28, 12), RGB(0, 255, 0));
+    EXPECT_EQ(GetPixel(dc, 12, 12), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(dc, 28, 28), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(dc, 12, 28), RGB(255, 255, 255));
+    SetArcDirection(dc, AD_CLOCKWISE);
+    UseBrush(dc, CreateSolidBrush(RGB(0, 0, 255)));
+    Pie(dc, 0, 0, 41, 41, 40, 20, 20, 0);  // the other three quarters
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(GetPixel(dc, 28, 12), RGB(0, 255, 0));
+    EXPECT_EQ(GetPixel(dc, 12, 12), RGB(0, 0, 255));
+    EXPECT_EQ(GetPixel(dc, 28, 28), RGB(0, 0, 255));
+}
+
+TEST_F(ShapesTest, HatchesAlignToTheBrushOriginInDeviceSpace) {
+    struct Case {
+        int hatch;
+        std::vector<std::string> cell;  // the 8 x 8 cell from the brush origin
+    } cases[] = {
+        {HS_HORIZONTAL, {"########", "........", "........", "........", "........", "........", "........", "........"}},
+        {HS_VERTICAL, {"#.......", "#.......", "#.......", "#.......", "#.......", "#.......", "#.......", "#......."}},
+        {HS_FDIAGONAL, {"#.......", ".#......", "..#.....", "...#....", "....#...", ".....#..", "......#.", ".......#"}},
+        {HS_BDIAGONAL, {".......#", "......#.", ".....#..", "....#...", "...#....", "..#.....", ".#......", "#......."}},
+    };
+    for (const Case& c : cases) {
+        HDC dc = Canvas(19, 19);
+        HBRUSH brush = CreateHatchBrush(c.hatch, RGB(0, 0, 0));
+        SetBrushOrgEx(dc, 3, 3, nullptr);
+        SetViewportOrgEx(dc, 5, 7, nullptr);  // moves the drawing, not the pattern
+        RECT all{-5, -7, 14, 12};
+        FillRect(dc, &all, brush);
+        SetViewportOrgEx(dc, 0, 0, nullptr);
+        std::vector<std::string> picture = Picture(dc, 19, 19);
+        for (int y = 0; y < 8; ++y) EXPECT_EQ(picture[size_t(3 + y)].substr(3, 8), c.cell[size_t(y)]) << c.hatch;
+        EXPECT_EQ(picture[11].substr(11, 8), c.cell[0]) << c.hatch;  // repeats every 8 pixels
+        DeleteObject(brush);
+    }
+}
+
+TEST_F(ShapesTest, TransparentHatchLeavesTheBackgroundOpaqueFillsIt) {
+    HDC dc = Canvas(8, 8);
+    HBRUSH brush = CreateHatchBrush(HS_CROSS, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(255, 0, 0));
+    RECT all{0, 0, 8, 8};
+    SetBkMode(dc, TRANSPARENT);
+    FillRect(dc, &all, brush);
+    EXPECT_EQ(CountColor(dc, all, RGB(255, 255, 255)), 49);
+    SetBkMode(dc, OPAQUE);
+    FillRect(dc, &all, brush);
+    EXPECT_EQ(CountColor(dc, all, RGB(255, 0, 0)), 49);
+    EXPECT_EQ(CountColor(dc, all, RGB(0, 0, 0)), 15);
+    DeleteObject(brush);
+}
+
+TEST_F(ShapesTest, MonochromePatternTakesTextAndBackgroundColours) {
+    // Rows of 16 bits: the left four pixels 0, the right four 1.
+    const BYTE rows[16] = {0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0};
+    HBITMAP pattern = CreateBitmap(8, 8, 1, 1, rows);
+    HBRUSH brush = CreatePatternBrush(pattern);
+    DeleteObject(pattern);  // the brush has its own copy
+    HDC dc = Canvas(16, 2);
+    SetTextColor(dc, RGB(0, 0, 255));
+    SetBkColor(dc, RGB(0, 255, 0));
+    RECT all{0, 0, 16, 2};
+    FillRect(dc, &all, brush);
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0, 0, 255));
+    EXPECT_EQ(GetPixel(dc, 3, 1), RGB(0, 0, 255));
+    EXPECT_EQ(GetPixel(dc, 4, 1), RGB(0, 255, 0));
+    EXPECT_EQ(GetPixel(dc, 8, 0), RGB(0, 0, 255));
+    EXPECT_EQ(GetPixel(dc, 15, 0), RGB(0, 255, 0));
+    LOGBRUSH lb{};
+    GetObject(brush, sizeof lb, &lb);
+    EXPECT_EQ(lb.lbStyle, UINT(BS_PATTERN));
+    DeleteObject(brush);
+}
+
+TEST_F(ShapesTest, InsideFramePenKeepsWithinTheBox) {
+    HDC dc = Canvas(30, 30);
+    HPEN pen = CreatePen(PS_INSIDEFRAME, 6, RGB(0, 0, 0));
+    HGDIOBJ old = SelectObject(dc, pen);
+    Rectangle(dc, 5, 5, 25, 25);
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(GetPixel(dc, 4, i), RGB(255, 255, 255));
+        EXPECT_EQ(GetPixel(dc, i, 25), RGB(255, 255, 255));
+    }
+    EXPECT_EQ(GetPixel(dc, 6, 15), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 15, 15), RGB(255, 255, 255));
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+TEST_F(ShapesTest, FocusRectDrawnTwiceVanishes) {
+    HDC dc = Canvas(12, 10);
+    RECT r{1, 1, 11, 9};
+    DrawFocusRect(dc, &r);
+    EXPECT_GT(CountColor(dc, r, RGB(0, 0, 0)), 10);
+    DrawFocusRect(dc, &r);
+    EXPECT_EQ(CountColor(dc, r, RGB(0, 0, 0)), 0);
+    InvertRect(dc, &r);
+    EXPECT_EQ(CountColor(dc, RECT{0, 0, 12, 10}, RGB(0, 0, 0)), 80);
+}
+
+}  // namespace
+}  // namespace vxp::gdi::testing
