@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -67,5 +69,32 @@ TEST(WinApp, LifetimeRunsInitThenExitAndNamesTheApp)
         }
         EXPECT_EQ(log, "init;exit;");
     }
+    EXPECT_EQ(AfxGetApp(), &programApp);
+}
+
+namespace {
+std::string moduleLog;
+}
+
+extern "C" __attribute__((visibility("default"))) void AfxTestModuleNote(const char* event)
+{
+    moduleLog += event + std::string(";");
+}
+
+TEST(WinApp, SharedLibraryStartsAndEndsItsAppAndClasses)
+{
+    void* module = dlopen(AFX_TEST_MODULE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    EXPECT_EQ(moduleLog, "init with class;");
+    ASSERT_NE(AfxGetApp(), nullptr);
+    EXPECT_STREQ(AfxGetApp()->m_pszAppName, "module");
+    CObject* plugin = CRuntimeClass::CreateObject("CPlugin");
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_STREQ(plugin->GetRuntimeClass()->m_lpszClassName, "CPlugin");
+    delete plugin;
+
+    ASSERT_EQ(dlclose(module), 0);
+    EXPECT_EQ(moduleLog, "init with class;exit;");
+    EXPECT_EQ(CRuntimeClass::FromName("CPlugin"), nullptr);
     EXPECT_EQ(AfxGetApp(), &programApp);
 }
