@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/gdi/metafile_placeable.h"
+#include "platform/gdi/metafile_test_pictures.h"
+#include "platform/gdi/metafile_test_util.h"
+
+namespace vxp::gdi {
+namespace {
+
+class PlaceableFile : public ::testing::Test {
+protected:
+    std::string wmf_ = ::testing::TempDir() + "metafile_placeable_test.wmf";
+    std::string svg_ = ::testing::TempDir() + "metafile_placeable_test.svg";
+    void TearDown() override {
+        std::remove(wmf_.c_str());
+        if (!std::getenv("KEEP_SVG")) std::remove(svg_.c_str());
+    }
+};
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+using namespace testing::pictures;
+
+TEST_F(PlaceableFile, WritesHeaderThenTheMetafileBits) {
+    HMETAFILE metafile = Record(DrawShapes);
+    wmf::PlaceableHeader header;
+    header.right = 1000;
+    header.bottom = 1000;
+    header.unitsPerInch = 1000;
+    ASSERT_TRUE(WritePlaceableMetafile(wmf_.c_str(), metafile, header));
+    std::vector<uint8_t> contents;
+    ASSERT_TRUE(ReadWholeFile(wmf_, contents));
+    const auto bits = testing::BitsOf(metafile);
+    ASSERT_EQ(contents.size(), wmf::kPlaceableBytes + bits.size());
+    EXPECT_TRUE(std::equal(bits.begin(), bits.end(), contents.begin() + wmf::kPlaceableBytes));
+
+    wmf::PlaceableHeader back;
+    HMETAFILE loaded = ReadPlaceableMetafile(wmf_.c_str(), &back);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(back.right, 1000);
+    EXPECT_EQ(back.unitsPerInch, 1000);
+    EXPECT_EQ(testing::BitsOf(loaded), bits);
+    // A plain metafile file is not a placeable one, and the other way round.
+    EXPECT_FALSE(GetMetaFileA(wmf_.c_str()));
+    contents[20] ^= 0xFF;
+    EXPECT_FALSE(SetPlaceableMetafileBits(contents.data(), contents.size(), nullptr));
+    DeleteMetaFile(loaded);
+    DeleteMetaFile(metafile);
+}
+
+TEST_F(PlaceableFile, OutsideReaderConvertsTheTestPictureWithShapesAndTexts) {
+    HMETAFILE metafile = Record(DrawTestPicture);
+    wmf::PlaceableHeader header;
+    header.right = kWidth;
+    header.bottom = kHeight;
+    header.unitsPerInch = 96;
+    ASSERT_TRUE(WritePlaceableMetafile(wmf_.c_str(), metafile, header));
+    DeleteMetaFile(metafile);
+    const std::string command = "wmf2svg -o '" + svg_ + "' '" + wmf_ + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string svg = ReadText(svg_);
+    for (const char* expected : {"<rect", "<ellipse", "<polyline", "<polygon", "<path", ">Opaque<", ">Right<"})
+        EXPECT_NE(svg.find(expected), std::string::npos) << expected << " missing from\n" << svg;
+    size_t texts = 0;
+    for (size_t at = svg.find(">Chart 42<"); at != std::string::npos; at = svg.find(">Chart 42<", at + 1)) ++texts;
+    EXPECT_EQ(texts, 3u) << "the text at each of its three angles";
+}
+
+}  // namespace
+}  // namespace vxp::gdi

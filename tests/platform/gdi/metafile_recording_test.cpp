@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/gdi/metafile_objects.h"
+#include "platform/gdi/metafile_recording.h"
+#include "platform/gdi/metafile_test_util.h"
+#include "platform/kernel/handle_table.h"
+
+namespace vxp::gdi {
+namespace {
+
+using testing::FunctionsOf;
+using testing::HandleCounts;
+using testing::RecordsOf;
+using testing::RecordWords;
+
+constexpr uint16_t kLowColor = 0x00FF;  // RGB(255, 0, 0) as the low word
+
+TEST(MetafileRecording, PenIsCreatedOnFirstUseAndSelectedBySlot) {
+    MetafileRecording recording("");
+    HPEN pen = CreatePen(PS_DASH, 3, RGB(255, 0, 0));
+    const HGDIOBJ previous = recording.SelectObject(pen);
+    EXPECT_EQ(previous, GetStockObject(BLACK_PEN));
+    recording.LineTo(10, 20);
+    EXPECT_EQ(recording.SelectObject(pen), pen);
+    const auto bits = recording.Finish();
+    const std::vector<RecordWords> expected = {
+        {META_CREATEPENINDIRECT, {PS_DASH, 3, 0, kLowColor, 0}},
+        {META_SELECTOBJECT, {0}},
+        {META_LINETO, {20, 10}},
+        {META_SELECTOBJECT, {0}},
+    };
+    EXPECT_EQ(RecordsOf(bits), expected);
+    EXPECT_EQ(wmf::ParseHeader(bits.data(), bits.size())->objects, 1);
+    DeleteObject(pen);
+}
+
+TEST(MetafileRecording, ObjectDeletedWhileSelectedStaysUntilDeselected) {
+    MetafileRecording recording("");
+    HPEN first = CreatePen(PS_SOLID, 1, 0);
+    HPEN second = CreatePen(PS_SOLID, 2, 0);
+    recording.SelectObject(first);
+    DeleteObject(first);  // still selected in the recording
+    recording.LineTo(1, 1);
+    recording.SelectObject(second);  // now the first one goes
+    HBRUSH brush = CreateSolidBrush(RGB(0, 0, 255));
+    recording.SelectObject(brush);  // takes the freed slot 0
+    const auto bits = recording.Finish();
+    EXPECT_EQ(FunctionsOf(bits),
+              (std::vector<uint16_t>{META_CREATEPENINDIRECT, META_SELECTOBJECT, META_LINETO, META_CREATEPENINDIRECT,
+                                     META_SELECTOBJECT, META_DELETEOBJECT, META_CREATEBRUSHINDIRECT,
+                                     META_SELECTOBJECT}));
+    const auto records = RecordsOf(bits);
+    EXPECT_EQ(records[4].params, std::vector<uint16_t>{1});
+    EXPECT_EQ(records[5].params, std::vector<uint16_t>{0});
+    EXPECT_EQ(records[7].params, std::vector<uint16_t>{0});
+    EXPECT_EQ(wmf::ParseHeader(bits.data(), bits.size())->objects, 2);
+    DeleteObject(second);
+    DeleteObject(brush);
+}
+
+TEST(MetafileRecording, UnselectedObjectIsDeletedAtOnceAndSavedStatesKeepObjectsInUse) {
+    MetafileRecording recording("");
+    HBRUSH kept = CreateSolidBrush(0);
+    HBRUSH other = CreateSolidBrush(RGB(1, 2, 3));
+    recording.SelectObject(kept);
+    recording.SaveDC();
+    recording.SelectObject(other);
+    DeleteObject(kept);  // the saved state still holds it
+    recording.RestoreDC(-1);
+    DeleteObject(other);  // not selected any more: deleted at once
+    recording.Rectangle(0, 0, 5, 5);
+    recording.SelectObject(GetStockObject(WHITE_BRUSH));  // lets the first brush go
+    const auto functions = FunctionsOf(recording.Finish());
+    EXPECT_EQ(functions,
+              (std::vector<uint16_t>{META_CREATEBRUSHINDIRECT, META_SELECTOBJECT, META_SAVEDC,
+                                     META_CREATEBRUSHINDIRECT, META_SELECTOBJECT, META_RESTOREDC, META_DELETEOBJECT,
+                                     META_RECTANGLE, META_CREATEBRUSHINDIRECT, META_SELECTOBJECT,
+                                     META_DELETEOBJECT}));
+}
+
+TEST(MetafileRecording, RestoreDcIsRecordedRelativeAndRefusedBeyondTheSavedStates) {
+    MetafileRecording recording("");
+    EXPECT_EQ(recording.SaveDC(), 1);
+    EXPECT_EQ(recording.SaveDC(), 2);
+    EXPECT_EQ(recording.SaveDC(), 3);
+    EXPECT_TRUE(recording.RestoreDC(2));  // back to the state before the second save
+    EXPECT_FALSE(recording.RestoreDC(-2));
+    EXPECT_FALSE(recording.RestoreDC(0));
+    EXPECT_TRUE(recording.RestoreDC(-1));
+    EXPECT_FALSE(recording.RestoreDC(1));
+    const auto records = RecordsOf(recording.Finish());
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_EQ(records[3], (RecordWords{META_RESTOREDC, {uint16_t(-2)}}));
+    EXPECT_EQ(records[4], (RecordWords{META_RESTOREDC, {uint16_t(-1)}}));
+}
+
+TEST(MetafileRecording, CallsReturnThePreviousValues) {
+    MetafileRecording recording("");
+    EXPECT_EQ(recording.SetMapMode(MM_ANISOTROPIC), MM_TEXT);
+    EXPECT_EQ(recording.SetMapMode(99), 0);
+    SIZE extent{};
+    EXPECT_TRUE(recording.SetWindowExtEx(500, 400, &extent));
+    EXPECT_EQ(extent.cx, 1);
+    EXPECT_FALSE(recording.SetWindowExtEx(0, 400, nullptr));
+    EXPECT_TRUE(recording.ScaleWindowExtEx(1, 2, 3, 4, &extent));
+    EXPECT_EQ(extent.cx, 500);
+    EXPECT_TRUE(recording.SetWindowExtEx(1, 1, &extent));
+    EXPECT_EQ(extent.cx, 250);
+    EXPECT_EQ(extent.cy, 300);
+    EXPECT_EQ(recording.SetTextColor(RGB(1, 2, 3)), RGB(0, 0, 0));
+    EXPECT_EQ(recording.SetBkMode(TRANSPARENT), OPAQUE);
+    POINT position{};
+    recording.MoveToEx(5, 6, nullptr);
+    recording.LineTo(7, 8);
+    recording.MoveToEx(0, 0, &position);
+    EXPECT_EQ(position.x, 7);
+    EXPECT_EQ(position.y, 8);
+    recording.Finish();
+}
+
+TEST(MetafileRecording, CoordinatesAreClampedAndLongPolylinesSplit) {
+    MetafileRecording recording("");
+    recording.LineTo(70000, -70000);
+    std::vector<POINT> points(40000);
+    for (size_t i = 0; i < points.size(); ++i) points[i] = POINT{LONG(i), LONG(i % 7)};
+    EXPECT_TRUE(recording.Polyline(points.data(), int(points.size())));
+    EXPECT_FALSE(recording.Polygon(points.data(), int(points.size())));
+    EXPECT_FALSE(recording.Polyline(points.data(), 1));
+    const auto records = RecordsOf(recording.Finish());
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].params, (std::vector<uint16_t>{0x8000, 0x7FFF}));
+    // The pieces share the point where they meet.
+    EXPECT_EQ(records[1].params[0], 32767);
+    EXPECT_EQ(records[2].params[0], 40000 - 32766);
+    EXPECT_EQ(records[1].params[1 + 2 * 32766], records[2].params[1]);
+}
+
+TEST(MetafileRecording, ClipRegionIsATemporaryObject) {
+    MetafileRecording recording("");
+    HRGN region = CreateRectRgn(10, 20, 30, 40);
+    HRGN other = CreateRectRgn(25, 35, 50, 60);
+    CombineRgn(region, region, other, RGN_OR);
+    EXPECT_EQ(recording.SelectClipRgn(region), COMPLEXREGION);
+    EXPECT_EQ(recording.SelectClipRgn(HRGN()), SIMPLEREGION);
+    const auto bits = recording.Finish();
+    EXPECT_EQ(FunctionsOf(bits), (std::vector<uint16_t>{META_CREATEREGION, META_SELECTCLIPREGION, META_DELETEOBJECT,
+                                                        META_CREATEREGION, META_SELECTCLIPREGION,
+                                                        META_DELETEOBJECT}));
+    // The recorded region reads back as the same pixels.
+    wmf::RecordReader reader(bits.data(), bits.size());
+    wmf::Record record;
+    ASSERT_EQ(reader.Next(record), wmf::RecordReader::Step::Record);
+    HGDIOBJ copy = wmf::CreateObjectFromRecord(record);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(EqualRgn(HRGN(copy), region));
+    for (HGDIOBJ o : {copy, HGDIOBJ(region), HGDIOBJ(other)}) DeleteObject(o);
+}
+
+TEST(MetafileRecording, FontRecordCarriesTheLogFont) {
+    MetafileRecording recording("");
+    LOGFONTA font{};
+    font.lfHeight = -24;
+    font.lfEscapement = 900;
+    font.lfWeight = FW_BOLD;
+    font.lfItalic = 1;
+    font.lfCharSet = SHIFTJIS_CHARSET;
+    std::snprintf(font.lfFaceName, sizeof font.lfFaceName, "Arial");
+    HFONT handle = CreateFontIndirectA(&font);
+    ASSERT_TRUE(handle);
+    recording.SelectObject(handle);
+    const auto bits = recording.Finish();
+    wmf::RecordReader reader(bits.data(), bits.size());
+    wmf::Record record;
+    ASSERT_EQ(reader.Next(record), wmf::RecordReader::Step::Record);
+    EXPECT_EQ(record.function, META_CREATEFONTINDIRECT);
+    HGDIOBJ copy = wmf::CreateObjectFromRecord(record);
+    LOGFONTA back{};
+    ASSERT_EQ(GetObjectA(copy, sizeof back, &back), int(sizeof back));
+    EXPECT_EQ(back.lfHeight, -24);
+    EXPECT_EQ(back.lfEscapement, 900);
+    EXPECT_EQ(back.lfWeight, FW_BOLD);
+    EXPECT_EQ(back.lfItalic, 1);
+    EXPECT_EQ(back.lfCharSet, SHIFTJIS_CHARSET);
+    EXPECT_STREQ(back.lfFaceName, "Arial");
+    DeleteObject(copy);
+    DeleteObject(handle);
+}
+
+TEST(MetafileDc, CloseGivesAMemoryMetafileAndDeleteDcDiscards) {
+    const HandleCounts before;
+    HDC dc = CreateMetaFileA(nullptr);
+    ASSERT_TRUE(dc);
+    SetMapMode(dc, MM_ANISOTROPIC);
+    HMETAFILE metafile = CloseMetaFile(dc);
+    ASSERT_TRUE(metafile);
+    EXPECT_FALSE(CloseMetaFile(dc)) << "the DC is gone once closed";
+    const auto bits = testing::BitsOf(metafile);
+    EXPECT_EQ(bits, (std::vector<uint8_t>{1, 0, 9, 0, 0, 3, 16, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0,  //
+                                          4, 0, 0, 0, 0x03, 0x01, 8, 0,                          //
+                                          3, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(DeleteMetaFile(metafile));
+    EXPECT_FALSE(DeleteMetaFile(metafile));
+
+    HDC discarded = CreateMetaFileA(nullptr);
+    LineTo(discarded, 5, 5);
+    EXPECT_TRUE(DeleteDC(discarded));
+    EXPECT_EQ(HandleCounts(), before);
+}
+
+class MetafileFile : public ::testing::Test {
+protected:
+    std::string path_ = ::testing::TempDir() + "metafile_dc_test.wmf";
+    void TearDown() override { std::remove(path_.c_str()); }
+};
+
+TEST_F(MetafileFile, DiskMetafileIsWrittenOnCloseAndLoadsAgain) {
+    const HandleCounts before;
+    HDC dc = CreateMetaFileA(path_.c_str());
+    ASSERT_TRUE(dc);
+    SetWindowExtEx(dc, 300, 200, nullptr);
+    HMETAFILE recorded = CloseMetaFile(dc);
+    ASSERT_TRUE(recorded);
+    const auto bits = testing::BitsOf(recorded);
+    EXPECT_EQ(bits[0], DISKMETAFILE);
+    HMETAFILE loaded = GetMetaFileA(path_.c_str());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(testing::BitsOf(loaded), bits);
+    HMETAFILE copy = CopyMetaFileA(loaded, nullptr);
+    EXPECT_EQ(testing::BitsOf(copy)[0], MEMORYMETAFILE);
+    for (HMETAFILE m : {recorded, loaded, copy}) DeleteMetaFile(m);
+    EXPECT_EQ(HandleCounts(), before);
+}
+
+TEST_F(MetafileFile, UnwritablePathsFail) {
+    EXPECT_FALSE(CreateMetaFileA("/nonexistent-dir/x.wmf"));
+    EXPECT_FALSE(GetMetaFileA("/nonexistent-dir/x.wmf"));
+    HDC dc = CreateMetaFileA(nullptr);
+    HMETAFILE metafile = CloseMetaFile(dc);
+    EXPECT_FALSE(CopyMetaFileA(metafile, "/nonexistent-dir/x.wmf"));
+    DeleteMetaFile(metafile);
+}
+
+}  // namespace
+}  // namespace vxp::gdi
