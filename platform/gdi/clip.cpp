@@ -3,6 +3,7 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
+#include "platform/gdi/metafile_recorder.h"
 
 namespace vxp::gdi {
 namespace {
@@ -47,6 +48,8 @@ using namespace vxp::gdi;
 int ExtSelectClipRgn(HDC handle, HRGN region, int mode) {
     DcRecord* dc = FindDc(handle);
     if (!dc) return ERROR;
+    // Metafiles record only the plain selection.
+    if (dc->recorder) return mode == RGN_COPY ? dc->recorder->SelectClipRgn(region) : ERROR;
     if (!region) {
         if (mode != RGN_COPY) return ERROR;
         return SetClip(*dc, std::nullopt);
@@ -64,6 +67,7 @@ int SelectClipRgn(HDC handle, HRGN region) { return ExtSelectClipRgn(handle, reg
 int IntersectClipRect(HDC handle, int left, int top, int right, int bottom) {
     DcRecord* dc = FindDc(handle);
     if (!dc) return ERROR;
+    if (dc->recorder) return dc->recorder->IntersectClipRect(left, top, right, bottom);
     Region clip = CurrentClip(*dc);
     clip.IntersectRect(DeviceRect(*dc, left, top, right, bottom));
     return SetClip(*dc, std::move(clip));
@@ -72,6 +76,7 @@ int IntersectClipRect(HDC handle, int left, int top, int right, int bottom) {
 int ExcludeClipRect(HDC handle, int left, int top, int right, int bottom) {
     DcRecord* dc = FindDc(handle);
     if (!dc) return ERROR;
+    if (dc->recorder) return dc->recorder->ExcludeClipRect(left, top, right, bottom);
     Region clip = CurrentClip(*dc);
     clip.Subtract(Region(DeviceRect(*dc, left, top, right, bottom)));
     return SetClip(*dc, std::move(clip));
@@ -80,6 +85,7 @@ int ExcludeClipRect(HDC handle, int left, int top, int right, int bottom) {
 int OffsetClipRgn(HDC handle, int dx, int dy) {
     DcRecord* dc = FindDc(handle);
     if (!dc) return ERROR;
+    if (dc->recorder) return dc->recorder->OffsetClipRgn(dx, dy);
     if (!dc->state.clip) return SIMPLEREGION;
     POINT d = dc->ToDevice(dx, dy);
     POINT o = dc->ToDevice(0, 0);

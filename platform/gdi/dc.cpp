@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/gdi/gdi_object.h"
+#include "platform/gdi/metafile_recorder.h"
 #include "platform/gdi/msimg32.h"
 #include "platform/kernel/handle_table.h"
 
@@ -229,6 +230,7 @@ BOOL DeleteDC(HDC handle) {
 int SaveDC(HDC handle) {
     DcRecord* dc = FindDc(handle);
     if (!dc) return 0;
+    if (dc->recorder) return dc->recorder->SaveDC();
     dc->saved.push_back(dc->state);
     ForEachHandle(dc->state, RetainObject);
     return int(dc->saved.size());
@@ -237,6 +239,7 @@ int SaveDC(HDC handle) {
 BOOL RestoreDC(HDC handle, int saved) {
     DcRecord* dc = FindDc(handle);
     if (!dc) return FALSE;
+    if (dc->recorder) return dc->recorder->RestoreDC(saved);
     int depth = int(dc->saved.size());
     int level = saved < 0 ? depth + 1 + saved : saved;
     if (level < 1 || level > depth) return FALSE;
@@ -253,6 +256,7 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
     DcRecord* dc = FindDc(handle);
     GdiObject* target = FindObject(object);
     if (!dc || !target) return HGDIOBJ();
+    if (dc->recorder) return dc->recorder->SelectObject(object);
     switch (target->kind) {
     case ObjectKind::Pen: return SwapTyped(dc->state.pen, object);
     case ObjectKind::Brush: return SwapTyped(dc->state.brush, object);
@@ -267,6 +271,7 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
 HGDIOBJ GetCurrentObject(HDC handle, UINT type) {
     DcRecord* dc = FindDc(handle);
     if (!dc) return HGDIOBJ();
+    if (dc->recorder) return dc->recorder->GetCurrentObject(type);
     switch (type) {
     case OBJ_PEN: return dc->state.pen;
     case OBJ_BRUSH: return dc->state.brush;

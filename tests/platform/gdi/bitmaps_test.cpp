@@ -1,0 +1,322 @@
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "gdi_test_support.h"
+#include "platform/gdi/png_file.h"
+
+namespace vxp::gdi::testing {
+namespace {
+
+using BitmapsTest = GdiTest;
+
+BITMAPINFOHEADER Header(int width, int height, int bits) {
+    return BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, height, 1, WORD(bits), BI_RGB, 0, 0, 0, 0, 0};
+}
+
+TEST_F(BitmapsTest, DibBitsRoundTripThroughABitmap) {
+    // 3 x 2, 24 bits, bottom-up: the first row in memory is the bottom one.
+    const uint8_t bits[] = {0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0,  // bottom: red, green, blue
+                            255, 255, 255, 0, 0, 0, 10, 20, 30, 0, 0, 0};
+    BITMAPINFO info{};
+    info.bmiHeader = Header(3, 2, 24);
+    HDC dc = Canvas(3, 2);
+    HBITMAP bitmap = HBITMAP(GetCurrentObject(dc, OBJ_BITMAP));
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    ASSERT_EQ(SetDIBits(dc, bitmap, 0, 2, bits, &info, DIB_RGB_COLORS), 2);
+    EXPECT_EQ(GetPixel(dc, 0, 1), RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 2, 1), RGB(0, 0, 255));
+    EXPECT_EQ(GetPixel(dc, 2, 0), RGB(30, 20, 10));
+    uint8_t back[sizeof bits] = {};
+    EXPECT_EQ(GetDIBits(dc, bitmap, 0, 2, back, &info, DIB_RGB_COLORS), 2);
+    EXPECT_EQ(std::memcmp(back, bits, sizeof bits), 0);
+    // Asking with a top-down 32-bit header gives the rows the other way.
+    info.bmiHeader = Header(3, -2, 32);
+    uint32_t words[6] = {};
+    EXPECT_EQ(GetDIBits(dc, bitmap, 0, 2, words, &info, DIB_RGB_COLORS), 2);
+    EXPECT_EQ(words[0] & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(words[3] & 0xFFFFFF, 0xFF0000u);
+    // Without bits the header is filled in.
+    BITMAPINFO query{};
+    query.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    EXPECT_NE(GetDIBits(dc, bitmap, 0, 2, nullptr, &query, DIB_RGB_COLORS), 0);
+    EXPECT_EQ(query.bmiHeader.biWidth, 3);
+    EXPECT_EQ(query.bmiHeader.biBitCount, 32);
+}
+
+TEST_F(BitmapsTest, PaletteDibsDecodeThroughTheirColourTable) {
+    struct {
+        BITMAPINFOHEADER header;
+        RGBQUAD colors[2];
+    } info{Header(9, 1, 1), {{255, 0, 0, 0}, {0, 0, 255, 0}}};
+    const uint8_t bits[4] = {0xAA, 0x80, 0, 0};  // 1010 1010 1
+    HDC dc = Canvas(9, 1);
+    EXPECT_EQ(StretchDIBits(dc, 0, 0, 9, 1, 0, 0, 9, 1, bits, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS,
+                            SRCCOPY),
+              1);
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 1, 0), RGB(0, 0, 255));
+    EXPECT_EQ(GetPixel(dc, 8, 0), RGB(255, 0, 0));
+    info.header.biBitCount = 3;
+    EXPECT_EQ(StretchDIBits(dc, 0, 0, 9, 1, 0, 0, 9, 1, bits, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS,
+                            SRCCOPY),
+              0);
+}
+
+TEST_F(BitmapsTest, DibSectionBitsAreTheBitmapsPixels) {
+    BITMAPINFO info{};
+    info.bmiHeader = Header(4, 3, 32);
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(HDC(), &info, DIB_RGB_COLORS, &bits, HANDLE(), 0);
+    ASSERT_TRUE(dib && bits);
+    static_cast<uint32_t*>(bits)[0] = 0x00123456;  // bottom-left
+    HDC dc = CreateCompatibleDC(HDC());
+    HGDIOBJ old = SelectObject(dc, dib);
+    EXPECT_EQ(GetPixel(dc, 0, 2), RGB(0x12, 0x34, 0x56));
+    SetPixel(dc, 3, 0, RGB(1, 2, 3));
+    EXPECT_EQ(static_cast<uint32_t*>(bits)[11] & 0xFFFFFF, 0x010203u);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(dib);
+    info.bmiHeader.biBitCount = 24;
+    EXPECT_EQ(CreateDIBSection(HDC(), &info, DIB_RGB_COLORS, &bits, HANDLE(), 0), HBITMAP());
+    EXPECT_EQ(bits, nullptr);
+}
+
+TEST_F(BitmapsTest, BlitRopCodesCombinePatternSourceAndDestination) {
+    const uint32_t P = 0xF0CC33, S = 0xAA55F0, D = 0x3C3CC3;
+    struct Case {
+        DWORD rop;
+        std::function<uint32_t(uint32_t, uint32_t, uint32_t)> expected;
+    } cases[] = {
+        {SRCCOPY, [](auto, auto s, auto) { return s; }},
+        {SRCPAINT, [](auto, auto s, auto d) { return s | d; }},
+        {SRCAND, [](auto, auto s, auto d) { return s & d; }},
+        {SRCINVERT, [](auto, auto s, auto d) { return s ^ d; }},
+        {SRCERASE, [](auto, auto s, auto d) { return s & ~d; }},
+        {NOTSRCCOPY, [](auto, auto s, auto) { return ~s; }},
+        {NOTSRCERASE, [](auto, auto s, auto d) { return ~(s | d); }},
+        {MERGECOPY, [](auto p, auto s, auto) { return p & s; }},
+        {MERGEPAINT, [](auto, auto s, auto d) { return ~s | d; }},
+        {PATCOPY, [](auto p, auto, auto) { return p; }},
+        {PATPAINT, [](auto p, auto s, auto d) { return p | ~s | d; }},
+        {PATINVERT, [](auto p, auto, auto d) { return p ^ d; }},
+        {DSTINVERT, [](auto, auto, auto d) { return ~d; }},
+        {BLACKNESS, [](auto, auto, auto) { return 0u; }},
+        {WHITENESS, [](auto, auto, auto) { return 0xFFFFFFu; }},
+    };
+    auto colour = [](uint32_t rgb) { return RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF); };
+    HDC source = Canvas(2, 2);
+    RECT all{0, 0, 2, 2};
+    HBRUSH s = CreateSolidBrush(colour(S)), d = CreateSolidBrush(colour(D)), p = CreateSolidBrush(colour(P));
+    FillRect(source, &all, s);
+    for (const Case& c : cases) {
+        HDC dest = Canvas(2, 2);
+        FillRect(dest, &all, d);
+        SelectObject(dest, p);
+        EXPECT_TRUE(BitBlt(dest, 0, 0, 2, 2, source, 0, 0, c.rop));
+        EXPECT_EQ(GetPixel(dest, 1, 1), colour(c.expected(P, S, D) & 0xFFFFFF)) << std::hex << c.rop;
+        SelectObject(dest, GetStockObject(WHITE_BRUSH));
+    }
+    for (HBRUSH b : {s, d, p}) DeleteObject(b);
+}
+
+TEST_F(BitmapsTest, MonochromeAndColourConvertThroughTheDcColours) {
+    HDC colour = Canvas(4, 1);
+    SetPixel(colour, 0, 0, RGB(10, 20, 30));
+    SetPixel(colour, 1, 0, RGB(200, 0, 0));
+    HBITMAP mask = CreateBitmap(4, 1, 1, 1, nullptr);
+    HDC mono = CreateCompatibleDC(HDC());
+    HGDIOBJ old = SelectObject(mono, mask);
+    SetBkColor(colour, RGB(10, 20, 30));  // the source's background becomes white
+    BitBlt(mono, 0, 0, 4, 1, colour, 0, 0, SRCCOPY);
+    EXPECT_EQ(GetPixel(mono, 0, 0), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(mono, 1, 0), RGB(0, 0, 0));
+    HDC back = Canvas(4, 1);
+    SetTextColor(back, RGB(0, 0, 255));  // black bits
+    SetBkColor(back, RGB(0, 255, 0));    // white bits
+    BitBlt(back, 0, 0, 4, 1, mono, 0, 0, SRCCOPY);
+    EXPECT_EQ(GetPixel(back, 0, 0), RGB(0, 255, 0));
+    EXPECT_EQ(GetPixel(back, 1, 0), RGB(0, 0, 255));
+    SelectObject(mono, old);
+    DeleteDC(mono);
+    DeleteObject(mask);
+}
+
+TEST_F(BitmapsTest, StretchBltModes) {
+    HDC source = Canvas(4, 4);
+    RECT all{0, 0, 4, 4};
+    HBRUSH brush = CreateSolidBrush(RGB(90, 120, 150));
+    FillRect(source, &all, brush);
+    HDC dest = Canvas(10, 10);
+    SetStretchBltMode(dest, HALFTONE);
+    EXPECT_TRUE(StretchBlt(dest, 0, 0, 3, 3, source, 0, 0, 4, 4, SRCCOPY));  // shrinking a solid stays solid
+    EXPECT_EQ(CountColor(dest, RECT{0, 0, 3, 3}, RGB(90, 120, 150)), 9);
+    SetPixel(source, 0, 0, RGB(0, 0, 0));
+    SetPixel(source, 1, 0, RGB(255, 255, 255));
+    SetStretchBltMode(dest, COLORONCOLOR);
+    EXPECT_TRUE(StretchBlt(dest, 0, 5, 8, 2, source, 0, 0, 4, 1, SRCCOPY));  // doubled
+    EXPECT_EQ(CountColor(dest, RECT{0, 5, 2, 7}, RGB(0, 0, 0)), 4);
+    EXPECT_EQ(CountColor(dest, RECT{2, 5, 4, 7}, RGB(255, 255, 255)), 4);
+    EXPECT_TRUE(StretchBlt(dest, 9, 0, -4, 1, source, 0, 0, 4, 1, SRCCOPY));  // mirrored
+    EXPECT_EQ(GetPixel(dest, 8, 0), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dest, 7, 0), RGB(255, 255, 255));
+    DeleteObject(brush);
+}
+
+TEST_F(BitmapsTest, OverlappingBlitWithinOneDcReadsTheOldPixels) {
+    HDC dc = Canvas(6, 1);
+    for (int x = 0; x < 4; ++x) SetPixel(dc, x, 0, RGB(x * 10, 0, 0));
+    BitBlt(dc, 2, 0, 4, 1, dc, 0, 0, SRCCOPY);
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(GetPixel(dc, x + 2, 0), RGB(x * 10, 0, 0));
+}
+
+TEST_F(BitmapsTest, AlphaBlendWithConstantAndPerPixelAlpha) {
+    BITMAPINFO info{};
+    info.bmiHeader = Header(2, -1, 32);
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(HDC(), &info, DIB_RGB_COLORS, &bits, HANDLE(), 0);
+    uint32_t* px = static_cast<uint32_t*>(bits);
+    px[0] = 0xFF0000FFu;  // opaque blue
+    px[1] = 0x80000080u;  // half-transparent blue, premultiplied
+    HDC source = CreateCompatibleDC(HDC());
+    HGDIOBJ old = SelectObject(source, dib);
+    HDC dest = Canvas(2, 2);  // white
+    EXPECT_TRUE(AlphaBlend(dest, 0, 0, 2, 1, source, 0, 0, 2, 1, BLENDFUNCTION{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA}));
+    EXPECT_EQ(GetPixel(dest, 0, 0), RGB(0, 0, 255));
+    EXPECT_EQ(GetPixel(dest, 1, 0), RGB(127, 127, 255));
+    EXPECT_TRUE(AlphaBlend(dest, 0, 1, 2, 1, source, 0, 0, 2, 1, BLENDFUNCTION{AC_SRC_OVER, 0, 128, 0}));
+    EXPECT_EQ(GetPixel(dest, 0, 1), RGB(127, 127, 255));
+    EXPECT_FALSE(AlphaBlend(dest, 0, 0, 2, 1, source, 1, 0, 2, 1, BLENDFUNCTION{AC_SRC_OVER, 0, 255, 0}));
+    EXPECT_FALSE(AlphaBlend(dest, 0, 0, -2, 1, source, 0, 0, 2, 1, BLENDFUNCTION{AC_SRC_OVER, 0, 255, 0}));
+    SelectObject(source, old);
+    DeleteDC(source);
+    DeleteObject(dib);
+}
+
+TEST_F(BitmapsTest, GradientFillRunsBetweenTheVertexColours) {
+    HDC dc = Canvas(11, 11);
+    TRIVERTEX v[2] = {{0, 0, 0, 0, 0, 0}, {10, 10, 0xFF00, 0, 0xFF00, 0}};
+    GRADIENT_RECT r{0, 1};
+    ASSERT_TRUE(GradientFill(dc, v, 2, &r, 1, GRADIENT_FILL_RECT_H));
+    EXPECT_EQ(GetPixel(dc, 0, 5), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 5, 0), RGB(127, 0, 127));
+    EXPECT_EQ(GetPixel(dc, 5, 9), GetPixel(dc, 5, 0));
+    EXPECT_EQ(GetPixel(dc, 10, 5), RGB(255, 255, 255));  // right edge left out
+    ASSERT_TRUE(GradientFill(dc, v, 2, &r, 1, GRADIENT_FILL_RECT_V));
+    EXPECT_EQ(GetPixel(dc, 3, 5), RGB(127, 0, 127));
+    EXPECT_EQ(GetPixel(dc, 9, 5), GetPixel(dc, 0, 5));
+    TRIVERTEX t[3] = {{0, 0, 0xFF00, 0, 0, 0}, {11, 0, 0, 0xFF00, 0, 0}, {0, 11, 0, 0, 0xFF00, 0}};
+    GRADIENT_TRIANGLE tri{0, 1, 2};
+    ASSERT_TRUE(GradientFill(dc, t, 3, &tri, 1, GRADIENT_FILL_TRIANGLE));
+    EXPECT_GT(GetRValue(GetPixel(dc, 0, 0)), 200);
+    EXPECT_GT(GetGValue(GetPixel(dc, 9, 0)), 180);
+    EXPECT_GT(GetBValue(GetPixel(dc, 0, 9)), 180);
+    GRADIENT_RECT bad{0, 5};
+    EXPECT_FALSE(GradientFill(dc, v, 2, &bad, 1, GRADIENT_FILL_RECT_H));
+}
+
+TEST_F(BitmapsTest, Msimg32ServesGradientFillAndAlphaBlend) {
+    HMODULE module = LoadLibraryA("msimg32.dll");
+    ASSERT_TRUE(module);
+    using GradientFillFn = BOOL (*)(HDC, PTRIVERTEX, ULONG, LPVOID, ULONG, ULONG);
+    auto gradient = reinterpret_cast<GradientFillFn>(reinterpret_cast<void (*)()>(GetProcAddress(module, "GradientFill")));
+    EXPECT_TRUE(GetProcAddress(module, "AlphaBlend"));
+    ASSERT_TRUE(gradient);
+    HDC dc = Canvas(4, 4);
+    TRIVERTEX v[2] = {{0, 0, 0, 0, 0, 0}, {4, 4, 0, 0, 0, 0}};
+    GRADIENT_RECT r{0, 1};
+    EXPECT_TRUE(gradient(dc, v, 2, &r, 1, GRADIENT_FILL_RECT_H));
+    EXPECT_EQ(GetPixel(dc, 3, 3), RGB(0, 0, 0));
+    FreeLibrary(module);
+}
+
+class BitmapFileTest : public BitmapsTest {
+protected:
+    std::string path_ = (std::filesystem::temp_directory_path() / "vx_gdi_load_test.bmp").string();
+    void TearDown() override {
+        std::remove(path_.c_str());
+        BitmapsTest::TearDown();
+    }
+    void Write(const std::vector<uint8_t>& bytes) {
+        FILE* f = std::fopen(path_.c_str(), "wb");
+        ASSERT_TRUE(f);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    // A 2 x 2 24-bit file: bottom row red, green; top row blue, white.
+    static std::vector<uint8_t> SmallBmp() {
+        const uint8_t pixels[] = {0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0};
+        BITMAPFILEHEADER file{0x4D42, DWORD(14 + 40 + sizeof pixels), 0, 0, 54};
+        BITMAPINFOHEADER info = Header(2, 2, 24);
+        std::vector<uint8_t> bytes(14 + 40);
+        std::memcpy(bytes.data(), &file, 14);
+        std::memcpy(bytes.data() + 14, &info, 40);
+        bytes.insert(bytes.end(), pixels, pixels + sizeof pixels);
+        return bytes;
+    }
+};
+
+TEST_F(BitmapFileTest, LoadsBmpFilesAsBitmapsOrDibSections) {
+    Write(SmallBmp());
+    for (UINT flags : {UINT(LR_LOADFROMFILE), UINT(LR_LOADFROMFILE | LR_CREATEDIBSECTION)}) {
+        HBITMAP bitmap = HBITMAP(LoadImageA(HINSTANCE(), path_.c_str(), IMAGE_BITMAP, 0, 0, flags));
+        ASSERT_TRUE(bitmap);
+        DIBSECTION ds{};
+        int size = GetObject(bitmap, sizeof ds, &ds);
+        EXPECT_EQ(size, (flags & LR_CREATEDIBSECTION) ? int(sizeof(DIBSECTION)) : int(sizeof(BITMAP)));
+        EXPECT_EQ(ds.dsBm.bmWidth, 2);
+        HDC dc = CreateCompatibleDC(HDC());
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        EXPECT_EQ(GetPixel(dc, 0, 1), RGB(255, 0, 0));
+        EXPECT_EQ(GetPixel(dc, 1, 1), RGB(0, 255, 0));
+        EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0, 0, 255));
+        EXPECT_EQ(GetPixel(dc, 1, 0), RGB(255, 255, 255));
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        DeleteObject(bitmap);
+    }
+}
+
+TEST_F(BitmapFileTest, DamagedFilesAreRefused) {
+    std::vector<uint8_t> good = SmallBmp();
+    std::vector<std::vector<uint8_t>> damaged = {
+        {},
+        std::vector<uint8_t>(good.begin(), good.begin() + 20),  // header cut
+        std::vector<uint8_t>(good.begin(), good.end() - 3),     // pixels cut
+    };
+    std::vector<uint8_t> badOffset = good;
+    badOffset[10] = 0xFF;
+    damaged.push_back(badOffset);
+    std::vector<uint8_t> badSignature = good;
+    badSignature[0] = 'X';
+    damaged.push_back(badSignature);
+    std::vector<uint8_t> hugeWidth = good;
+    hugeWidth[18] = hugeWidth[19] = hugeWidth[20] = 0xFF;
+    hugeWidth[21] = 0x7F;
+    damaged.push_back(hugeWidth);
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        Write(damaged[i]);
+        EXPECT_FALSE(LoadImageA(HINSTANCE(), path_.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)) << i;
+    }
+    EXPECT_FALSE(LoadImageA(HINSTANCE(), "/no/such/file.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+}
+
+TEST_F(BitmapsTest, PngOfADcReadsBackAndPassesPngcheck) {
+    HDC dc = Canvas(5, 3);
+    SetPixel(dc, 4, 2, RGB(12, 34, 56));
+    std::string path = (std::filesystem::temp_directory_path() / "vx_gdi_png_test.png").string();
+    ASSERT_TRUE(WriteDcPng(dc, path));
+    std::shared_ptr<Surface> back = ReadSurfacePng(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Width(), 5);
+    EXPECT_EQ(back->Pixel(4, 2), 0x0C2238u);
+    EXPECT_EQ(back->Pixel(0, 0), 0xFFFFFFu);
+    EXPECT_EQ(std::system(("pngcheck -q " + path + " > /dev/null").c_str()), 0);
+    std::remove(path.c_str());
+    EXPECT_FALSE(WriteDcPng(dc, "/no/such/dir/x.png"));
+}
+
+}  // namespace
+}  // namespace vxp::gdi::testing
