@@ -159,17 +159,28 @@ public:
         Resize(m_nSize - nCount);
     }
 
-    // The count (WriteCount form), then the elements.
+    // The count (WriteCount form), then the elements.  Loading sizes the
+    // array to the count; a count beyond 64K elements is grown into as the
+    // elements arrive, so that a corrupt count ends in endOfFile instead of
+    // one huge allocation.
     void Serialize(CArchive& ar) override
     {
         if (ar.IsStoring()) {
             ar.WriteCount(static_cast<DWORD>(m_nSize));
-        } else {
-            DWORD nCount = ar.ReadCount();
-            if (nCount > 0x7FFFFFFFu) AfxThrowArchiveException(CArchiveException::badIndex);
-            SetSize(static_cast<int>(nCount));
+            SerializeElements<TYPE>(ar, m_pData, m_nSize);
+            return;
         }
-        SerializeElements<TYPE>(ar, m_pData, m_nSize);
+        DWORD nCount = ar.ReadCount();
+        if (nCount > 0x7FFFFFFFu) AfxThrowArchiveException(CArchiveException::badIndex);
+        constexpr int kFirstStep = 1 << 16;
+        int nTotal = static_cast<int>(nCount);
+        SetSize(std::min(nTotal, kFirstStep));
+        for (int nDone = 0; nDone < nTotal;) {
+            int nNext = static_cast<int>(std::min<long long>(nTotal, std::max(static_cast<long long>(nDone) + kFirstStep, 2LL * nDone)));
+            if (nNext > m_nSize) SetSize(nNext);
+            SerializeElements<TYPE>(ar, m_pData + nDone, nNext - nDone);
+            nDone = nNext;
+        }
     }
 
 protected:

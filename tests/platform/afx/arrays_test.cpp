@@ -11,6 +11,18 @@ public:
     int Capacity() const { return m_nMaxSize; }
 };
 
+int LoadCause(std::vector<BYTE> bytes, CObject& target)
+{
+    try {
+        LoadFrom(std::move(bytes), [&](CArchive& ar) { target.Serialize(ar); });
+    } catch (CArchiveException* e) {
+        int cause = e->m_cause;
+        e->Delete();
+        return cause;
+    }
+    return -1;
+}
+
 std::vector<DWORD> Contents(const CDWordArray& a)
 {
     return std::vector<DWORD>(a.GetData(), a.GetData() + a.GetSize());
@@ -169,12 +181,9 @@ TEST(Arrays, RoundTripAndTruncatedLoad)
     EXPECT_STREQ(loaded[1], s[1]);
 
     bytes.resize(bytes.size() - 1);
-    int cause = -1;
-    try {
-        LoadFrom(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
-    } catch (CArchiveException* e) {
-        cause = e->m_cause;
-        e->Delete();
-    }
-    EXPECT_EQ(cause, CArchiveException::endOfFile);
+    EXPECT_EQ(LoadCause(bytes, loaded), CArchiveException::endOfFile);
+    // A count of 2^31 - 1 DWORDs over four bytes of data.
+    CDWordArray numbers;
+    EXPECT_EQ(LoadCause({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3, 4}, numbers), CArchiveException::endOfFile);
+    EXPECT_EQ(LoadCause({0xFF, 0xFF, 0, 0, 0, 0x80}, numbers), CArchiveException::badIndex);
 }
