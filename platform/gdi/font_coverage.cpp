@@ -119,7 +119,6 @@ CoverageMask RasterizePolygon(const std::vector<DevicePoint>& points, bool alias
         outline.tags[i] = FT_CURVE_TAG_ON;
     }
     outline.contours[0] = short(points.size() - 1);
-    outline.flags = FT_OUTLINE_NONE;
 
     std::vector<unsigned char> buffer;
     FT_Bitmap bitmap;

@@ -12,6 +12,10 @@
 #include <optional>
 #include <set>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace vxp::gdi::font {
 namespace {
 
@@ -84,6 +88,23 @@ bool IsUsableFormat(FcPattern* pattern) {
     return format == "TrueType" || format == "CFF";
 }
 
+// Loads fontconfig's configuration once.  Its parser drops a few small
+// blocks on the floor; they are fontconfig's, not ours, so the leak checker
+// of sanitizer builds is told to look away while it runs.
+void InitFontconfig() {
+    static const bool loaded = [] {
+#ifdef __SANITIZE_ADDRESS__
+        __lsan_disable();
+#endif
+        bool ok = FcInit() == FcTrue;
+#ifdef __SANITIZE_ADDRESS__
+        __lsan_enable();
+#endif
+        return ok;
+    }();
+    (void)loaded;
+}
+
 struct FontSetDeleter {
     void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
 };
@@ -92,6 +113,7 @@ using FontSetHandle = std::unique_ptr<FcFontSet, FontSetDeleter>;
 // The installed fonts whose family (any of its names) is `family`, or every
 // scalable font when family is empty.
 FontSetHandle ListFonts(const std::string& family) {
+    InitFontconfig();
     FcPattern* pattern = FcPatternCreate();
     if (!family.empty()) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
