@@ -23,6 +23,8 @@ LONG Clamp32(int64_t v) { return LONG(std::clamp<int64_t>(v, INT32_MIN, INT32_MA
 }  // namespace
 
 POINT Mapping::ToDevice(POINT p) const {
+    if (IsIdentityScale())
+        return POINT{Clamp32(int64_t(p.x) - windowOrg.x + viewportOrg.x), Clamp32(int64_t(p.y) - windowOrg.y + viewportOrg.y)};
     return POINT{Clamp32(int64_t(ScaleRounded(int64_t(p.x) - windowOrg.x, viewportExt.cx, windowExt.cx)) + viewportOrg.x),
                  Clamp32(int64_t(ScaleRounded(int64_t(p.y) - windowOrg.y, viewportExt.cy, windowExt.cy)) + viewportOrg.y)};
 }

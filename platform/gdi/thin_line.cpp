@@ -64,25 +64,62 @@ Steps MakeSteps(POINT a, POINT b) {
                  std::llabs(major), std::llabs(minor), xMajor};
 }
 
+// Steps from `first` to `end`, moving a pointer through the pixels; the
+// minor axis advances when the running remainder passes 2n.
 template <class PutPixel>
 void Walk(Canvas& canvas, const Steps& s, int64_t first, int64_t end, PutPixel put) {
-    Wide numerator = Wide(2) * first * s.dm + s.n;
-    int64_t twoN = 2 * s.n;
-    int64_t minor = s.minorStart + s.minorSign * int64_t(numerator / twoN);
-    int64_t remainder = int64_t(numerator % twoN);
-    int64_t major = s.majorStart + s.majorSign * first;
+    int64_t twoN = 2 * s.n, minorOffset = 0, remainder = s.n;
+    if (first > 0) {
+        Wide numerator = Wide(2) * first * s.dm + s.n;
+        minorOffset = int64_t(numerator / twoN);
+        remainder = int64_t(numerator % twoN);
+    }
+    int64_t major = s.majorStart + s.majorSign * first, minor = s.minorStart + s.minorSign * minorOffset;
+    int x = int(s.xMajor ? major : minor), y = int(s.xMajor ? minor : major);
     Surface& pixels = canvas.Pixels();
+    ptrdiff_t stride = pixels.Stride();
+    ptrdiff_t majorStep = s.xMajor ? s.majorSign : s.majorSign * stride;
+    ptrdiff_t minorStep = s.xMajor ? s.minorSign * stride : s.minorSign;
+    int majorDx = s.xMajor ? s.majorSign : 0, minorDx = s.xMajor ? 0 : s.minorSign;
+    int majorDy = s.xMajor ? 0 : s.majorSign, minorDy = s.xMajor ? s.minorSign : 0;
+    uint32_t* p = pixels.Row(y) + x;
+    int64_t twoDm = 2 * s.dm;
+    // Branch-free stepping: dense data turns at random, so a branch on the
+    // minor step would be mispredicted half the time.
     for (int64_t i = first; i < end; ++i) {
-        int x = int(s.xMajor ? major : minor), y = int(s.xMajor ? minor : major);
-        put(pixels.Row(y) + x, x, y, i);
-        major += s.majorSign;
-        remainder += 2 * s.dm;
-        if (remainder >= twoN) {
-            remainder -= twoN;
-            minor += s.minorSign;
-        }
+        put(p, x, y, i);
+        p += majorStep, x += majorDx, y += majorDy;
+        remainder += twoDm;
+        int64_t carry = -int64_t(remainder >= twoN);
+        remainder -= twoN & carry;
+        p += minorStep & carry;
+        x += minorDx & int(carry);
+        y += minorDy & int(carry);
     }
 }
+
+// The hot case of dense data: a solid copying pen and a line wholly inside
+// the clip, in plain int arithmetic (both ends are on the surface).
+void CopyLineInside(Surface& pixels, POINT a, POINT b, uint32_t color) {
+    int dx = b.x - a.x, dy = b.y - a.y;
+    int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    bool xMajor = adx >= ady;
+    int n = xMajor ? adx : ady, twoN = 2 * n, twoDm = 2 * (xMajor ? ady : adx), remainder = n;
+    ptrdiff_t stride = pixels.Stride();
+    ptrdiff_t stepX = dx < 0 ? -1 : 1, stepY = dy < 0 ? -stride : stride;
+    ptrdiff_t majorStep = xMajor ? stepX : stepY, minorStep = xMajor ? stepY : stepX;
+    uint32_t* p = pixels.Row(a.y) + a.x;
+    for (int i = 0; i < n; ++i) {
+        *p = color;
+        p += majorStep;
+        remainder += twoDm;
+        ptrdiff_t carry = -ptrdiff_t(remainder >= twoN);
+        remainder -= twoN & int(carry);
+        p += minorStep & carry;
+    }
+}
+
+bool Inside(POINT p, const RECT& r) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
 }  // namespace
 
@@ -112,16 +149,19 @@ bool DashPattern::On(int64_t position) const {
 }
 
 void DrawThinLine(Canvas& canvas, POINT a, POINT b, ThinPen& pen) {
-    Steps steps = MakeSteps(a, b);
-    if (steps.n == 0 || !canvas.Drawable()) return;
+    if (!canvas.Drawable()) return;
     bool plain = pen.paint.IsPlainCopy() && pen.dash.Solid();
+    if (plain && canvas.SingleRect() && Inside(a, canvas.Bounds()) && Inside(b, canvas.Bounds())) {
+        CopyLineInside(canvas.Pixels(), a, b, pen.paint.color);
+        return;
+    }
+    Steps steps = MakeSteps(a, b);
+    if (steps.n == 0) return;
     uint32_t color = pen.paint.color;
     int64_t base = pen.position;
     for (const RECT& r : canvas.ClipRects()) {
         int64_t first = 0, end = steps.n;
-        bool inside = a.x >= r.left && a.x < r.right && a.y >= r.top && a.y < r.bottom && b.x >= r.left &&
-                      b.x < r.right && b.y >= r.top && b.y < r.bottom;
-        if (!inside && !steps.Range(r, first, end)) continue;
+        if (!(Inside(a, r) && Inside(b, r)) && !steps.Range(r, first, end)) continue;
         if (plain) {
             Walk(canvas, steps, first, end, [color](uint32_t* p, int, int, int64_t) { *p = color; });
             continue;
