@@ -1,6 +1,7 @@
 #include "platform/gdi/metafile_recording.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -32,10 +33,28 @@ bool UsesSource(DWORD rop) { return (((rop >> 2) ^ rop) & 0x00330000u) != 0; }
 
 MetafileRecording::MetafileRecording(std::string fileName) : fileName_(std::move(fileName)) {}
 
+MetafileRecording::~MetafileRecording() {
+    if (finished_) return;
+    ReleaseAll();
+    if (!fileName_.empty()) std::remove(fileName_.c_str());
+}
+
 MetafileBits MetafileRecording::Finish() {
     if (finished_) return {};
+    ReleaseAll();
     finished_ = true;
     return writer_.Finish(fileName_.empty() ? MEMORYMETAFILE : DISKMETAFILE, uint16_t(slots_.size()));
+}
+
+void MetafileRecording::ReleaseSlot(Slot& slot) {
+    if (slot.source) ReleaseObject(slot.source);
+    slot = Slot{};
+}
+
+void MetafileRecording::ReleaseAll() {
+    for (Slot& slot : slots_)
+        if (slot.used) ReleaseSlot(slot);
+    slotOf_.clear();
 }
 
 void MetafileRecording::Write(uint16_t function, const wmf::Params& params) {
@@ -138,7 +157,7 @@ BOOL MetafileRecording::RestoreDC(int saved) {
     return TRUE;
 }
 
-std::optional<uint16_t> MetafileRecording::FreeSlot() {
+std::optional<uint16_t> MetafileRecording::TakeFreeSlot() {
     for (size_t i = 0; i < slots_.size(); ++i)
         if (!slots_[i].used) return uint16_t(i);
     if (slots_.size() >= kMaxSlots) return std::nullopt;
@@ -152,9 +171,10 @@ std::optional<uint16_t> MetafileRecording::SlotOf(HGDIOBJ object) {
     if (!found || finished_) return std::nullopt;
     const std::optional<wmf::ObjectRecord> record = wmf::CreateRecordOf(*found);
     if (!record) return std::nullopt;
-    const std::optional<uint16_t> slot = FreeSlot();
+    const std::optional<uint16_t> slot = TakeFreeSlot();
     if (!slot) return std::nullopt;
     Write(record->function, record->params);
+    RetainObject(object);
     slots_[*slot] = Slot{true, object, false};
     slotOf_[object.value] = *slot;
     return slot;
@@ -170,7 +190,7 @@ void MetafileRecording::ReleaseOrphans() {
         Slot& slot = slots_[i];
         if (!slot.used || !slot.orphaned || InUse(i)) continue;
         Write(META_DELETEOBJECT, wmf::Params().Word(uint16_t(i)));
-        slot = Slot{};
+        ReleaseSlot(slot);
     }
 }
 
@@ -192,9 +212,7 @@ int* MetafileRecording::SelectionFor(ObjectKind kind) {
 }
 
 HGDIOBJ MetafileRecording::SelectedObject(int slot, int stockIndex) const {
-    if (slot == kDefault) return GetStockObject(stockIndex);
-    const Slot& s = slots_[size_t(slot)];
-    return s.orphaned ? HGDIOBJ() : s.source;
+    return slot == kDefault ? GetStockObject(stockIndex) : slots_[size_t(slot)].source;
 }
 
 HGDIOBJ MetafileRecording::SelectObject(HGDIOBJ object) {
@@ -226,7 +244,7 @@ HGDIOBJ MetafileRecording::GetCurrentObject(UINT type) {
 
 template <class Use>
 bool MetafileRecording::WithRegion(const Region& region, Use use) {
-    const std::optional<uint16_t> slot = FreeSlot();
+    const std::optional<uint16_t> slot = TakeFreeSlot();
     if (!slot || finished_) return false;
     Write(META_CREATEREGION, wmf::RegionParams(region));
     slots_[*slot] = Slot{true, HGDIOBJ(), false};

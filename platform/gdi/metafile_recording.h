@@ -20,6 +20,8 @@ class MetafileRecording final : public MetafileRecorder {
 public:
     // A disk metafile is written to fileName when it closes.
     explicit MetafileRecording(std::string fileName);
+    // A recording deleted while open leaves no file behind.
+    ~MetafileRecording() override;
 
     const std::string& FileName() const { return fileName_; }
     // Ends the recording and hands out its bytes.
@@ -105,9 +107,11 @@ private:
         int font = kDefault;
     };
 
+    // A slot keeps its object alive (retained in the object table), so a
+    // font deleted while selected still lays out DrawText.
     struct Slot {
         bool used = false;
-        HGDIOBJ source;         // the caller's object
+        HGDIOBJ source;         // the caller's object; null for a temporary region
         bool orphaned = false;  // the caller deleted it while in use here
     };
 
@@ -123,9 +127,11 @@ private:
 
     // The object's slot, writing its create record on first use.
     std::optional<uint16_t> SlotOf(HGDIOBJ object);
-    std::optional<uint16_t> FreeSlot();
+    std::optional<uint16_t> TakeFreeSlot();
     bool InUse(size_t slot) const;
     void ReleaseOrphans();
+    void ReleaseSlot(Slot& slot);
+    void ReleaseAll();
     int* SelectionFor(ObjectKind kind);
     HGDIOBJ SelectedObject(int slot, int stockIndex) const;
     // Writes region as a temporary object, lets use record with its slot,

@@ -61,6 +61,28 @@ TEST(MetafileRecording, ObjectDeletedWhileSelectedStaysUntilDeselected) {
     DeleteObject(brush);
 }
 
+TEST(MetafileRecording, FontDeletedWhileSelectedStaysAliveForLayoutUntilDeselected) {
+    const HandleCounts before;
+    {
+        MetafileRecording recording("");
+        LOGFONTA font{};
+        font.lfHeight = -20;
+        HFONT handle = CreateFontIndirectA(&font);
+        recording.SelectObject(handle);
+        DeleteObject(handle);
+        EXPECT_EQ(recording.GetCurrentObject(OBJ_FONT), handle);
+        ASSERT_TRUE(FindFont(handle));
+        EXPECT_EQ(FindFont(handle)->logFont.lfHeight, -20);
+        recording.SelectObject(GetStockObject(SYSTEM_FONT));
+        EXPECT_FALSE(FindFont(handle));
+        HPEN pen = CreatePen(PS_SOLID, 1, 0);
+        recording.SelectObject(pen);
+        DeleteObject(pen);  // freed when the recording ends
+        recording.Finish();
+    }
+    EXPECT_EQ(HandleCounts(), before);
+}
+
 TEST(MetafileRecording, UnselectedObjectIsDeletedAtOnceAndSavedStatesKeepObjectsInUse) {
     MetafileRecording recording("");
     HBRUSH kept = CreateSolidBrush(0);
@@ -232,6 +254,15 @@ TEST_F(MetafileFile, DiskMetafileIsWrittenOnCloseAndLoadsAgain) {
     EXPECT_EQ(testing::BitsOf(copy)[0], MEMORYMETAFILE);
     for (HMETAFILE m : {recorded, loaded, copy}) DeleteMetaFile(m);
     EXPECT_EQ(HandleCounts(), before);
+}
+
+TEST_F(MetafileFile, DiscardedDiskMetafileLeavesNoFile) {
+    HDC dc = CreateMetaFileA(path_.c_str());
+    ASSERT_TRUE(dc);
+    LineTo(dc, 3, 3);
+    DeleteDC(dc);
+    std::vector<uint8_t> contents;
+    EXPECT_FALSE(ReadWholeFile(path_, contents));
 }
 
 TEST_F(MetafileFile, UnwritablePathsFail) {
