@@ -65,13 +65,21 @@ CWinApp* AfxGetApp()
 
 namespace vxp::afx {
 
-AppLifetime::AppLifetime(CWinApp& app, HINSTANCE hInstance) : app_(app)
+AppLifetime::AppLifetime(CWinApp& app, HINSTANCE hInstance) : app_(app), previousInstance_(AfxGetInstanceHandle())
 {
-    if (hInstance) app_.m_hInstance = hInstance;
+    if (hInstance) {
+        // The module's own code asks AfxGetInstanceHandle for its module.
+        app_.m_hInstance = hInstance;
+        AfxSetInstanceHandle(hInstance);
+    }
     if (!app_.m_pszAppName) app_.m_pszAppName = CopyText(ModuleBaseName(app_.m_hInstance));
     started_ = app_.InitInstance();
 }
 
-AppLifetime::~AppLifetime() { app_.ExitInstance(); }
+AppLifetime::~AppLifetime()
+{
+    app_.ExitInstance();
+    if (AfxGetInstanceHandle() == app_.m_hInstance) AfxSetInstanceHandle(previousInstance_);
+}
 
 }  // namespace vxp::afx

@@ -34,6 +34,7 @@ namespace vxp::afx {
 
 // Starts the application object on construction (its InitInstance, after
 // giving it its module and name) and ends it on destruction (ExitInstance).
+// A module handle given becomes AfxGetInstanceHandle() while it runs.
 class AppLifetime {
 public:
     AppLifetime(CWinApp& app, HINSTANCE hInstance = nullptr);
@@ -46,6 +47,7 @@ public:
 
 private:
     CWinApp& app_;
+    HINSTANCE previousInstance_;
     BOOL started_;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/afx/afx.h"
+#include "platform/kernel/modules.h"
 
 namespace {
 
@@ -68,6 +69,15 @@ TEST(WinApp, LifetimeRunsInitThenExitAndNamesTheApp)
             EXPECT_STREQ(app.m_pszAppName, "platform_afx_tests");
         }
         EXPECT_EQ(log, "init;exit;");
+
+        HINSTANCE process = AfxGetInstanceHandle();
+        HINSTANCE module = vxp::RegisterModule("afxlifetime.dll");
+        {
+            vxp::afx::AppLifetime lifetime(app, module);
+            EXPECT_EQ(app.m_hInstance, module);
+            EXPECT_EQ(AfxGetInstanceHandle(), module);
+        }
+        EXPECT_EQ(AfxGetInstanceHandle(), process);
     }
     EXPECT_EQ(AfxGetApp(), &programApp);
 }
