@@ -26,6 +26,7 @@ struct Window {
     std::vector<HWND> children;  // z-order, topmost first
     RECT rect{};                 // in the parent's client coordinates (screen for top-level)
     RECT restoreRect{};          // where a maximized window goes back to
+    RECT reportedClient{};       // the client area (parent's coordinates) as WM_SIZE/WM_MOVE last told
     std::string text;
     LONG_PTR userData = 0;
     std::vector<BYTE> extra;  // cbWndExtra bytes

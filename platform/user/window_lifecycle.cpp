@@ -7,6 +7,7 @@
 #include "platform/user/message_queue.h"
 #include "platform/user/window.h"
 #include "platform/user/window_events.h"
+#include "platform/user/window_placement.h"
 #include "platform/user/window_tree_edit.h"
 
 namespace vxp::user {
@@ -92,10 +93,10 @@ void ApplyMinMaxInfo(HWND hwnd, CREATESTRUCT& cs) {
 void SendInitialSizeAndMove(HWND hwnd) {
     Window* window = FindWindowRecord(hwnd);
     if (window == nullptr) return;
-    RECT client = ClientAreaInWindow(*window);
-    POINT origin{window->rect.left + client.left, window->rect.top + client.top};
+    RECT client = ClientRectInParent(*window);
+    window->reportedClient = client;
     SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right - client.left, client.bottom - client.top));
-    SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
+    SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(client.left, client.top));
 }
 
 void FinishDestroy(HWND hwnd);

@@ -10,6 +10,12 @@
 #include "platform/user/window_tree_edit.h"
 
 namespace vxp::user {
+RECT ClientRectInParent(const Window& window) {
+    RECT client = ClientAreaInWindow(window);
+    OffsetRect(&client, window.rect.left, window.rect.top);
+    return client;
+}
+
 namespace {
 
 // Told to WM_WINDOWPOSCHANGED, so that DefWindowProc knows whether the
@@ -20,12 +26,6 @@ constexpr UINT kNoClientMove = 0x1000;
 const HWND kTopMost(0xFFFFFFFFu);
 const HWND kNoTopMost(0xFFFFFFFEu);
 const HWND kBottom(1u);
-
-RECT ClientRectInParent(const Window& window) {
-    RECT client = ClientAreaInWindow(window);
-    OffsetRect(&client, window.rect.left, window.rect.top);
-    return client;
-}
 
 void Reorder(Window& window, HWND insertAfter) {
     HWND hwnd = window.handle;
@@ -87,7 +87,7 @@ BOOL PlaceWindow(HWND hwnd, WINDOWPOS pos) {
         if (window == nullptr) return FALSE;
     }
     RECT oldRect = window->rect;
-    RECT oldClient = ClientRectInParent(*window);
+    RECT oldClient = window->reportedClient;
     bool wasVisible = (window->style & WS_VISIBLE) != 0;
     ApplyPlacement(*window, pos);
     if (pos.flags & SWP_HIDEWINDOW) ActivateAnotherWindow(hwnd);
@@ -99,7 +99,8 @@ BOOL PlaceWindow(HWND hwnd, WINDOWPOS pos) {
     pos.y = window->rect.top;
     pos.cx = window->rect.right - window->rect.left;
     pos.cy = window->rect.bottom - window->rect.top;
-    pos.flags |= ClientChangeFlags(oldClient, ClientRectInParent(*window));
+    window->reportedClient = ClientRectInParent(*window);
+    pos.flags |= ClientChangeFlags(oldClient, window->reportedClient);
     SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, PointerParam(&pos));
     return TRUE;
 }
@@ -118,7 +119,6 @@ void SendSizeAndMoveAfterPlacement(HWND hwnd, const WINDOWPOS& pos) {
     SendMessage(hwnd, WM_SIZE, kind, MAKELPARAM(client.right - client.left, client.bottom - client.top));
 }
 
-// After a change of style or scroll bars that moves the client edges.
 void FrameChanged(HWND hwnd) {
     PlaceWindow(hwnd, WINDOWPOS{hwnd, HWND(), 0, 0, 0, 0,
                                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE});
