@@ -36,8 +36,7 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-sanitize:
-	ASAN_OPTIONS=fast_unwind_on_malloc=0 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
-		$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DVX_SANITIZE=ON $(CMAKE_FLAGS)"
+	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DVX_SANITIZE=ON $(CMAKE_FLAGS)"
 
 demo: build
 	@if [ -x $(BUILD)/tools/vxdemo ]; then \
