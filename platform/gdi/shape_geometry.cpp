@@ -10,10 +10,10 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
 // Segments a curve of this radius is flattened into over a full turn: about
-// three pixels each, enough that a one-pixel outline reads as a curve.
+// two pixels each, enough that a one-pixel outline reads as a curve.
 int SegmentsFor(double rx, double ry) {
     double perimeter = kTwoPi * std::sqrt((rx * rx + ry * ry) / 2);
-    return std::clamp(int(std::ceil(perimeter / 3)), 8, 4096);
+    return std::clamp(int(std::ceil(perimeter / 2)), 8, 4096);
 }
 
 }  // namespace
