@@ -151,8 +151,10 @@ inline void DrawTexts(HDC dc) {
     SetBkColor(dc, RGB(255, 255, 0));
     RECT opaque{90, 5, 155, 25};
     ExtTextOutA(dc, 92, 7, ETO_OPAQUE, &opaque, "Opaque", 6, nullptr);
+    RECT box{90, 30, 155, 70};
+    DrawTextA(dc, "Two lines of text", -1, &box, DT_CENTER | DT_WORDBREAK);
     SetTextAlign(dc, TA_RIGHT | TA_BOTTOM);
-    TextOutA(dc, 150, 60, "Right", 5);
+    TextOutA(dc, 150, 90, "Right", 5);
 }
 
 inline void DrawClipped(HDC dc) {

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/gdi_object.h"
+#include "platform/gdi/metafile_format.h"
+#include "platform/gdi/metafile_test_pictures.h"
+#include "platform/gdi/metafile_test_util.h"
+
+namespace vxp::gdi {
+namespace {
+
+using testing::HandleCounts;
+using namespace testing::pictures;
+
+// Where two pictures differ: the count and the first place.
+std::string Difference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    size_t count = 0, first = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && count++ == 0) first = i;
+    if (count == 0) return "";
+    char text[96];
+    std::snprintf(text, sizeof text, "%zu pixels differ, first at (%zu, %zu): %06x vs %06x", count,
+                  first % kWidth, first / kWidth, a[first], b[first]);
+    return text;
+}
+
+TEST(MetafilePlayback, PlayedRecordingMatchesDirectDrawing) {
+    for (const Drawing& drawing : kDrawings) {
+        SCOPED_TRACE(drawing.name);
+        const HandleCounts before;
+        {
+            Canvas direct(kWidth, kHeight);
+            drawing.draw(direct.Dc());
+            Canvas played(kWidth, kHeight);
+            HMETAFILE metafile = Record(drawing.draw);
+            ASSERT_TRUE(metafile);
+            EXPECT_TRUE(PlayMetaFile(played.Dc(), metafile));
+            EXPECT_NE(direct.InkBox().right, 0) << "the drawing shows something";
+            EXPECT_EQ(Difference(direct.Pixels(), played.Pixels()), "");
+            DeleteMetaFile(metafile);
+        }
+        EXPECT_EQ(HandleCounts(), before);
+    }
+}
+
+TEST(MetafilePlayback, TargetStateIsRestoredAfterPlaying) {
+    Canvas canvas(kWidth, kHeight);
+    HMETAFILE metafile = Record([](HDC dc) {
+        SetMapMode(dc, MM_ANISOTROPIC);
+        SetWindowExtEx(dc, 10, 10, nullptr);
+        SetTextColor(dc, RGB(1, 2, 3));
+        SelectObject(dc, GetStockObject(BLACK_BRUSH));
+        SaveDC(dc);  // left unbalanced on purpose
+    });
+    HGDIOBJ brush = GetCurrentObject(canvas.Dc(), OBJ_BRUSH);
+    EXPECT_TRUE(PlayMetaFile(canvas.Dc(), metafile));
+    EXPECT_EQ(GetMapMode(canvas.Dc()), MM_TEXT);
+    EXPECT_EQ(GetTextColor(canvas.Dc()), RGB(0, 0, 0));
+    EXPECT_EQ(GetCurrentObject(canvas.Dc(), OBJ_BRUSH), brush);
+    EXPECT_EQ(SaveDC(canvas.Dc()), 1) << "no saved state is left behind";
+    DeleteMetaFile(metafile);
+}
+
+TEST(MetafilePlayback, TargetMappingScalesTheRecordedWindow) {
+    auto draw = [](HDC dc) {
+        SetWindowOrgEx(dc, 0, 0, nullptr);
+        SetWindowExtEx(dc, 400, 300, nullptr);
+        WithObjects(dc, GetStockObject(NULL_PEN), CreateSolidBrush(RGB(0, 0, 255)),
+                    [&] { Rectangle(dc, 100, 60, 300, 240); });
+    };
+    HMETAFILE metafile = Record(draw);
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        Canvas canvas(kWidth * 2, kHeight * 2);
+        SetMapMode(canvas.Dc(), MM_ANISOTROPIC);
+        SetViewportExtEx(canvas.Dc(), kWidth * scale, kHeight * scale, nullptr);
+        ASSERT_TRUE(PlayMetaFile(canvas.Dc(), metafile));
+        // 400 x 300 units onto 160 x 120 pixels per scale step.
+        const RECT box = canvas.InkBox();
+        EXPECT_NEAR(box.left, 40 * scale, 1);
+        EXPECT_NEAR(box.top, 24 * scale, 1);
+        EXPECT_NEAR(box.right, 120 * scale, 1);
+        EXPECT_NEAR(box.bottom, 96 * scale, 1);
+        EXPECT_EQ(canvas.Pixel(80 * scale, 60 * scale), 0x0000FFu);
+    }
+    DeleteMetaFile(metafile);
+}
+
+TEST(MetafilePlayback, PlayingIntoAMetafileDcComposesRecordings) {
+    const HandleCounts before;
+    HMETAFILE first = Record(DrawShapes);
+    HMETAFILE second = Record(DrawWithDeletedSelection);
+    HMETAFILE third = Record(DrawTexts);
+    HDC composing = CreateMetaFileA(nullptr);
+    for (HMETAFILE m : {first, second, third}) EXPECT_TRUE(PlayMetaFile(composing, m));
+    HMETAFILE composed = CloseMetaFile(composing);
+    ASSERT_TRUE(composed);
+    {
+        Canvas inOrder(kWidth, kHeight);
+        for (HMETAFILE m : {first, second, third}) PlayMetaFile(inOrder.Dc(), m);
+        Canvas viaComposed(kWidth, kHeight);
+        EXPECT_TRUE(PlayMetaFile(viaComposed.Dc(), composed));
+        EXPECT_EQ(Difference(inOrder.Pixels(), viaComposed.Pixels()), "");
+    }
+    for (HMETAFILE m : {first, second, third, composed}) DeleteMetaFile(m);
+    EXPECT_EQ(HandleCounts(), before);
+}
+
+struct Seen {
+    std::vector<std::pair<uint16_t, DWORD>> records;
+    int stopAfter = -1;
+};
+
+int CALLBACK Collect(HDC dc, HANDLETABLE* table, METARECORD* record, int objects, LPARAM data) {
+    auto* seen = reinterpret_cast<Seen*>(data);
+    seen->records.emplace_back(uint16_t(record->rdFunction), DWORD(record->rdSize));
+    PlayMetaFileRecord(dc, table, record, UINT(objects));
+    return int(seen->records.size()) != seen->stopAfter;
+}
+
+TEST(MetafilePlayback, EnumerationListsRecordsInOrderWithSizesAndPlaysThem) {
+    const HandleCounts before;
+    HMETAFILE metafile = Record([](HDC dc) {
+        WithObjects(dc, CreatePen(PS_SOLID, 1, RGB(255, 0, 0)), HGDIOBJ(), [&] { Rectangle(dc, 10, 10, 60, 50); });
+        TextOutA(dc, 70, 10, "abc", 3);
+    });
+    {
+        Canvas enumerated(kWidth, kHeight);
+        Seen seen;
+        EXPECT_TRUE(EnumMetaFile(enumerated.Dc(), metafile, Collect, LPARAM(&seen)));
+        const std::vector<std::pair<uint16_t, DWORD>> expected = {
+            {META_CREATEPENINDIRECT, 8}, {META_SELECTOBJECT, 4}, {META_RECTANGLE, 7},
+            {META_CREATEPENINDIRECT, 8}, {META_SELECTOBJECT, 4}, {META_DELETEOBJECT, 4},
+            {META_TEXTOUT, 8},
+        };
+        EXPECT_EQ(seen.records, expected);
+        Canvas played(kWidth, kHeight);
+        PlayMetaFile(played.Dc(), metafile);
+        EXPECT_EQ(Difference(enumerated.Pixels(), played.Pixels()), "");
+    }
+
+    Seen stopped;
+    stopped.stopAfter = 2;
+    EXPECT_FALSE(EnumMetaFile(HDC(), metafile, Collect, LPARAM(&stopped)));
+    EXPECT_EQ(stopped.records.size(), 2u);
+    DeleteMetaFile(metafile);
+    EXPECT_EQ(HandleCounts(), before);
+}
+
+// A recording with objects, text, a region and a DIB: a rich start for
+// breaking things.
+std::vector<uint8_t> SampleBits() {
+    HMETAFILE metafile = Record([](HDC dc) {
+        DrawShapes(dc);
+        DrawClipped(dc);
+        DrawTexts(dc);
+        DrawBlits(dc);
+    });
+    std::vector<uint8_t> bits = testing::BitsOf(metafile);
+    DeleteMetaFile(metafile);
+    return bits;
+}
+
+// Plays bytes that may be broken: refused, or played up to the fault.
+void PlayBroken(const std::vector<uint8_t>& bytes) {
+    Canvas canvas(kWidth, kHeight);
+    HMETAFILE metafile = SetMetaFileBitsEx(UINT(bytes.size()), bytes.data());
+    if (!metafile) return;
+    PlayMetaFile(canvas.Dc(), metafile);
+    Seen seen;
+    EnumMetaFile(canvas.Dc(), metafile, Collect, LPARAM(&seen));
+    DeleteMetaFile(metafile);
+}
+
+// The offset of the first record of a function, or 0.
+size_t FindRecord(const std::vector<uint8_t>& bits, uint16_t function) {
+    for (size_t at = wmf::kHeaderBytes; at + 6 <= bits.size();) {
+        if (wmf::ReadWord(bits.data() + at + 4) == function) return at;
+        const uint32_t words = wmf::ReadDword(bits.data() + at);
+        if (words < 3) return 0;
+        at += size_t(words) * 2;
+    }
+    return 0;
+}
+
+TEST(MetafilePlayback, BrokenFilesAreRefusedOrPlayedUpToTheFault) {
+    const std::vector<uint8_t> good = SampleBits();
+    const HandleCounts before;
+    struct Breakage {
+        const char* what;
+        uint16_t function;  // the record to break, 0 for the header
+        size_t offset;      // byte offset from the record's start
+        uint16_t value;
+    };
+    const Breakage breakages[] = {
+        {"zero-length record", META_RECTANGLE, 0, 0},
+        {"record longer than the file", META_RECTANGLE, 0, 0x7FFF},
+        {"record size high word", META_RECTANGLE, 2, 0xFFFF},
+        {"selected slot out of range", META_SELECTOBJECT, 6, 999},
+        {"deleted slot out of range", META_DELETEOBJECT, 6, 0xFFFF},
+        {"polygon count past the record", META_POLYGON, 6, 0x7FFF},
+        {"polypolygon counts past the record", META_POLYPOLYGON, 8, 0x7FFF},
+        {"text count past the record", META_TEXTOUT, 6, 0xFFFF},
+        {"extended text count past the record", META_EXTTEXTOUT, 10, 0xFFFF},
+        {"region scans past the record", META_CREATEREGION, 16, 0x7FFF},
+        {"region scan width past the record", META_CREATEREGION, 28, 0x7FFE},
+        {"DIB width huge", META_DIBBITBLT, 26 + 4, 0x7FFF},
+        {"DIB header size huge", META_STRETCHDIB, 28, 0xFFFF},
+        {"DIB bit count odd", META_DIBSTRETCHBLT, 26 + 14, 7},
+        {"no object slots", 0, 10, 0},
+        {"size claims more than the bytes", 0, 6, 0xFFFF},
+    };
+    for (const Breakage& b : breakages) {
+        SCOPED_TRACE(b.what);
+        std::vector<uint8_t> bytes = good;
+        const size_t at = b.function ? FindRecord(bytes, b.function) : 0;
+        ASSERT_TRUE(b.function == 0 || at != 0);
+        ASSERT_LT(at + b.offset + 1, bytes.size());
+        wmf::StoreWord(bytes.data() + at + b.offset, b.value);
+        PlayBroken(bytes);
+        EXPECT_EQ(HandleCounts(), before);
+    }
+}
+
+TEST(MetafilePlayback, EveryTruncationAndRandomDamageIsSurvived) {
+    const std::vector<uint8_t> good = SampleBits();
+    const HandleCounts before;
+    // Cut anywhere, with the header's size told the truth about the cut.
+    for (size_t size = 0; size < good.size(); size += 1 + size / 64) {
+        std::vector<uint8_t> cut(good.begin(), good.begin() + long(size));
+        if (cut.size() >= wmf::kHeaderBytes) wmf::StoreDword(cut.data() + 6, uint32_t(cut.size() / 2));
+        PlayBroken(cut);
+    }
+    std::mt19937 random(1234);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<uint8_t> bytes = good;
+        for (int flips = 0; flips < 4; ++flips) {
+            const size_t at = wmf::kHeaderBytes + random() % (bytes.size() - wmf::kHeaderBytes);
+            bytes[at] = uint8_t(random());
+        }
+        PlayBroken(bytes);
+    }
+    EXPECT_EQ(HandleCounts(), before);
+}
+
+}  // namespace
+}  // namespace vxp::gdi
