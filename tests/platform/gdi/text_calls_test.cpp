@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/png_file.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/handle_table.h"
 
@@ -452,6 +453,110 @@ TEST_F(TextDc, EnumerationListsTheSystemFacesAsTrueTypeOnce) {
     ASSERT_FALSE(cyrillic.faces.empty());
     for (BYTE charSet : cyrillic.charSets) EXPECT_EQ(charSet, RUSSIAN_CHARSET);
     EXPECT_EQ(EnumFontFamiliesA(HDC(), nullptr, Collect, 0), 0);
+}
+
+}  // namespace
+}  // namespace vxp::gdi
+
+namespace vxp::gdi {
+namespace {
+
+// Draws the same labelled text through a callback on a fresh DC and hands
+// back its pixels.
+template <class Draw>
+std::vector<uint32_t> Render(Draw draw) {
+    auto surface = Surface::Create(160, 80);
+    surface->Fill(kWhite);
+    HDC dc = CreateSurfaceDc(surface, POINT{0, 0}, nullptr);
+    SetBkMode(dc, TRANSPARENT);
+    draw(dc);
+    DeleteDC(dc);
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < surface->Height(); ++y) pixels.insert(pixels.end(), surface->Row(y), surface->Row(y) + 160);
+    return pixels;
+}
+
+TEST(TextMetafile, DrawTextRecordsLinesThatPlayBackAsDrawnDirectly) {
+    size_t objects = LiveHandleCount(HandleKind::GdiObject);
+    HFONT font = MakeFont("Arial", -14);
+    auto drawText = [&](HDC dc) {
+        HGDIOBJ old = SelectObject(dc, font);
+        RECT box{5, 5, 150, 75};
+        DrawTextA(dc, "first line\nsecond, centred", -1, &box, DT_CENTER | DT_NOPREFIX);
+        SelectObject(dc, old);
+    };
+    std::vector<uint32_t> direct = Render(drawText);
+
+    HDC recording = CreateMetaFileA(nullptr);
+    ASSERT_TRUE(recording);
+    SetBkMode(recording, TRANSPARENT);
+    drawText(recording);
+    SIZE size{};
+    EXPECT_FALSE(GetTextExtentPoint32A(recording, "x", 1, &size)) << "a metafile DC cannot measure";
+    HMETAFILE metafile = CloseMetaFile(recording);
+    ASSERT_TRUE(metafile);
+    std::vector<uint32_t> played = Render([&](HDC dc) { PlayMetaFile(dc, metafile); });
+    EXPECT_EQ(played, direct);
+    DeleteMetaFile(metafile);
+    DeleteObject(font);
+    EXPECT_EQ(LiveHandleCount(HandleKind::GdiObject), objects);
+}
+
+// The picture for review: labels at 0, 90 and 270 degrees, each centred on
+// its reference point with TA_TOP, as chart axes carry them.  Written to
+// text_angles.png in the working folder.
+TEST(TextPicture, LabelsAtThreeAnglesSitWhereAxesPutThem) {
+    auto surface = Surface::Create(240, 240);
+    surface->Fill(kWhite);
+    HDC dc = CreateSurfaceDc(surface, POINT{0, 0}, nullptr);
+    SetBkMode(dc, TRANSPARENT);
+    struct Label {
+        int escapement;
+        POINT at;
+        COLORREF colour;
+    };
+    const Label labels[] = {{0, {120, 200}, RGB(200, 0, 0)},
+                            {900, {30, 120}, RGB(0, 150, 0)},
+                            {2700, {210, 120}, RGB(0, 0, 200)}};
+    SIZE extent{};
+    for (const Label& label : labels) {
+        HFONT font = MakeFont("Arial", -18, label.escapement, FW_BOLD);
+        HGDIOBJ old = SelectObject(dc, font);
+        SetTextColor(dc, label.colour);
+        GetTextExtentPoint32A(dc, "Axis title", 10, &extent);
+        SetTextAlign(dc, TA_CENTER | TA_TOP);
+        TextOutA(dc, label.at.x, label.at.y, "Axis title", 10);
+        DeleteObject(SelectObject(dc, old));
+    }
+    DeleteDC(dc);
+    EXPECT_TRUE(WriteSurfacePng(*surface, "text_angles.png"));
+
+    auto InkOf = [&](uint32_t pixel) {
+        RECT box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 240; ++x)
+                if (surface->Pixel(x, y) == pixel)
+                    box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y),
+                               std::max<LONG>(box.right, x + 1), std::max<LONG>(box.bottom, y + 1)};
+        return box;
+    };
+    // The cell hangs from the reference point toward the glyphs' bottoms:
+    // below it at 0 degrees, right of it at 90 (reading upward), left of it
+    // at 270 (reading downward); along the baseline the text is centred.
+    RECT across = InkOf(0xC80000), up = InkOf(0x009600), down = InkOf(0x0000C8);
+    EXPECT_GE(across.top, 200);
+    EXPECT_LE(across.bottom, 200 + extent.cy);
+    EXPECT_NEAR((across.left + across.right) / 2, 120, 3);
+    EXPECT_GE(up.left, 30);
+    EXPECT_LE(up.right, 30 + extent.cy);
+    EXPECT_NEAR((up.top + up.bottom) / 2, 120, 3);
+    EXPECT_LE(down.right, 211);
+    EXPECT_GE(down.left, 210 - extent.cy);
+    EXPECT_NEAR((down.top + down.bottom) / 2, 120, 3);
+    for (const RECT& vertical : {up, down}) {
+        EXPECT_NEAR(vertical.bottom - vertical.top, across.right - across.left, 2);
+        EXPECT_NEAR(vertical.right - vertical.left, across.bottom - across.top, 2);
+    }
 }
 
 }  // namespace
