@@ -258,21 +258,21 @@ private:
     }
 };
 
-#define _AFX_DECLARE_ARRAY(class_name, TYPE, ARG_TYPE) \
+#define AFX_DECLARE_ARRAY_CLASS(class_name, TYPE, ARG_TYPE) \
     class class_name : public CArray<TYPE, ARG_TYPE> {  \
         DECLARE_SERIAL(class_name)                     \
     public:                                            \
         class_name() = default;                        \
     }
 
-_AFX_DECLARE_ARRAY(CByteArray, BYTE, BYTE);
-_AFX_DECLARE_ARRAY(CWordArray, WORD, WORD);
-_AFX_DECLARE_ARRAY(CDWordArray, DWORD, DWORD);
-_AFX_DECLARE_ARRAY(CUIntArray, UINT, UINT);
-_AFX_DECLARE_ARRAY(CStringArray, CString, LPCTSTR);
+AFX_DECLARE_ARRAY_CLASS(CByteArray, BYTE, BYTE);
+AFX_DECLARE_ARRAY_CLASS(CWordArray, WORD, WORD);
+AFX_DECLARE_ARRAY_CLASS(CDWordArray, DWORD, DWORD);
+AFX_DECLARE_ARRAY_CLASS(CUIntArray, UINT, UINT);
+AFX_DECLARE_ARRAY_CLASS(CStringArray, CString, LPCTSTR);
 // Objects are stored through the archive's object stream; the array does
 // not own them.
-_AFX_DECLARE_ARRAY(CObArray, CObject*, CObject*);
+AFX_DECLARE_ARRAY_CLASS(CObArray, CObject*, CObject*);
 
 // Pointers cannot be stored: no Serialize of its own.
 class CPtrArray : public CArray<void*, void*> {

@@ -148,14 +148,14 @@ E* ThrownOn(E* pException)
         ::vxp::afx::CatchLink _afxCatchLink;  \
         try {                                 \
             try {
-#define _AFX_MAP_BAD_ALLOC                    \
+#define AFX_MAP_BAD_ALLOC                    \
     }                                         \
     catch (const std::bad_alloc&)             \
     {                                         \
         AfxThrowMemoryException();            \
     }
 #define CATCH(class_name, e)                  \
-    _AFX_MAP_BAD_ALLOC                        \
+    AFX_MAP_BAD_ALLOC                        \
     }                                         \
     catch (class_name * e)                    \
     {                                         \

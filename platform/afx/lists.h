@@ -194,17 +194,17 @@ private:
     int m_nCount = 0;
 };
 
-#define _AFX_DECLARE_LIST(class_name, TYPE, ARG_TYPE, DECLARE_FORM)                  \
+#define AFX_DECLARE_LIST_CLASS(class_name, TYPE, ARG_TYPE, DECLARE_FORM)                  \
     class class_name : public CList<TYPE, ARG_TYPE> {                                \
         DECLARE_FORM(class_name)                                                     \
     public:                                                                          \
         explicit class_name(int nBlockSize = 10) : CList<TYPE, ARG_TYPE>(nBlockSize) {} \
     }
 
-_AFX_DECLARE_LIST(CStringList, CString, LPCTSTR, DECLARE_SERIAL);
+AFX_DECLARE_LIST_CLASS(CStringList, CString, LPCTSTR, DECLARE_SERIAL);
 // Objects are stored through the archive's object stream; the list does
 // not own them.
-_AFX_DECLARE_LIST(CObList, CObject*, CObject*, DECLARE_SERIAL);
+AFX_DECLARE_LIST_CLASS(CObList, CObject*, CObject*, DECLARE_SERIAL);
 
 // Pointers cannot be stored: no Serialize of its own.
 class CPtrList : public CList<void*, void*> {

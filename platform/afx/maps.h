@@ -182,7 +182,7 @@ private:
     int m_nCount = 0;
 };
 
-#define _AFX_DECLARE_MAP(class_name, KEY, ARG_KEY, VALUE, DECLARE_FORM)                          \
+#define AFX_DECLARE_MAP_CLASS(class_name, KEY, ARG_KEY, VALUE, DECLARE_FORM)                          \
     class class_name : public CMap<KEY, ARG_KEY, VALUE, VALUE> {                                 \
         DECLARE_FORM(class_name)                                                                 \
     public:                                                                                      \
@@ -190,7 +190,7 @@ private:
     }
 
 // Maps holding pointers cannot be stored: no Serialize of their own.
-#define _AFX_DECLARE_POINTER_MAP(class_name, KEY, ARG_KEY, VALUE)                                \
+#define AFX_DECLARE_POINTER_MAP_CLASS(class_name, KEY, ARG_KEY, VALUE)                                \
     class class_name : public CMap<KEY, ARG_KEY, VALUE, VALUE> {                                 \
         DECLARE_DYNAMIC(class_name)                                                              \
     public:                                                                                      \
@@ -198,12 +198,12 @@ private:
         void Serialize(CArchive& ar) override { CObject::Serialize(ar); }                        \
     }
 
-_AFX_DECLARE_POINTER_MAP(CMapPtrToPtr, void*, void*, void*);
-_AFX_DECLARE_POINTER_MAP(CMapPtrToWord, void*, void*, WORD);
-_AFX_DECLARE_POINTER_MAP(CMapWordToPtr, WORD, WORD, void*);
-_AFX_DECLARE_POINTER_MAP(CMapStringToPtr, CString, LPCTSTR, void*);
+AFX_DECLARE_POINTER_MAP_CLASS(CMapPtrToPtr, void*, void*, void*);
+AFX_DECLARE_POINTER_MAP_CLASS(CMapPtrToWord, void*, void*, WORD);
+AFX_DECLARE_POINTER_MAP_CLASS(CMapWordToPtr, WORD, WORD, void*);
+AFX_DECLARE_POINTER_MAP_CLASS(CMapStringToPtr, CString, LPCTSTR, void*);
 // Objects are stored through the archive's object stream; the maps do not
 // own them.
-_AFX_DECLARE_MAP(CMapWordToOb, WORD, WORD, CObject*, DECLARE_SERIAL);
-_AFX_DECLARE_MAP(CMapStringToOb, CString, LPCTSTR, CObject*, DECLARE_SERIAL);
-_AFX_DECLARE_MAP(CMapStringToString, CString, LPCTSTR, CString, DECLARE_SERIAL);
+AFX_DECLARE_MAP_CLASS(CMapWordToOb, WORD, WORD, CObject*, DECLARE_SERIAL);
+AFX_DECLARE_MAP_CLASS(CMapStringToOb, CString, LPCTSTR, CObject*, DECLARE_SERIAL);
+AFX_DECLARE_MAP_CLASS(CMapStringToString, CString, LPCTSTR, CString, DECLARE_SERIAL);

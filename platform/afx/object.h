@@ -87,22 +87,22 @@ public:
     DECLARE_DYNCREATE(class_name)   \
     friend CArchive& operator>>(CArchive& ar, class_name*& pOb);
 
-#define _IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew)                               \
+#define AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew)                               \
     CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)), wSchema, \
                                                    pfnNew, RUNTIME_CLASS(base_class_name)};                   \
     AFX_CLASSINIT class_name::_init_##class_name(RUNTIME_CLASS(class_name));                                \
     CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
-    _IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr)
+    AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr)
 
 #define IMPLEMENT_DYNCREATE(class_name, base_class_name)                  \
     CObject* PASCAL class_name::CreateObject() { return new class_name; } \
-    _IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, class_name::CreateObject)
+    AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, class_name::CreateObject)
 
 #define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                \
     CObject* PASCAL class_name::CreateObject() { return new class_name; }                     \
-    _IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject)   \
+    AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject)   \
     [[maybe_unused]] CArchive& operator>>(CArchive& ar, class_name*& pOb)                     \
     {                                                                                         \
         pOb = static_cast<class_name*>(ar.ReadObject(RUNTIME_CLASS(class_name)));             \

@@ -56,6 +56,38 @@ CWinApp::~CWinApp()
     std::free(const_cast<LPTSTR>(m_pszAppName));
 }
 
+namespace {
+struct AppServices {
+    BOOL (*preTranslate)(MSG*) = nullptr;
+    std::vector<void (*)()> idleCleanups;
+};
+AppServices& Services()
+{
+    static AppServices services;
+    return services;
+}
+}  // namespace
+
+void vxp::afx::SetWindowPreTranslator(BOOL (*preTranslate)(MSG*)) { Services().preTranslate = preTranslate; }
+
+void vxp::afx::AddIdleCleanup(void (*cleanup)())
+{
+    auto& cleanups = Services().idleCleanups;
+    if (std::find(cleanups.begin(), cleanups.end(), cleanup) == cleanups.end()) cleanups.push_back(cleanup);
+}
+
+BOOL CWinApp::OnIdle(LONG lCount)
+{
+    if (lCount == 0)
+        for (auto cleanup : Services().idleCleanups) cleanup();
+    return FALSE;
+}
+
+BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
+{
+    return Services().preTranslate != nullptr && pMsg != nullptr && Services().preTranslate(pMsg);
+}
+
 CWinApp* AfxGetApp()
 {
     std::lock_guard<std::mutex> hold(appsLock);

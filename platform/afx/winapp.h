@@ -22,7 +22,12 @@ public:
     virtual int ExitInstance() { return 0; }
     // The message loop; without windows there is nothing to pump.
     virtual int Run() { return ExitInstance(); }
-    virtual BOOL OnIdle(LONG) { return FALSE; }
+    // Idle work: at count 0 the temporary wrappers made for foreign handles
+    // go.  TRUE asks for another call with the next count.
+    virtual BOOL OnIdle(LONG lCount);
+    // Offers a message to the framework windows from its target up through
+    // its parents; TRUE when one of them handled it.
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
     virtual void WinHelp(DWORD, UINT = 0x0001 /* HELP_CONTEXT */) {}
 
     LPCTSTR m_pszAppName = nullptr;
@@ -31,6 +36,11 @@ public:
 };
 
 namespace vxp::afx {
+
+// What the window and drawing classes add to the application's message
+// pre-translation and idle work (they live in areas above this one).
+void SetWindowPreTranslator(BOOL (*preTranslate)(MSG* pMsg));
+void AddIdleCleanup(void (*cleanup)());
 
 // Starts the application object on construction (its InitInstance, after
 // giving it its module and name) and ends it on destruction (ExitInstance).
