@@ -13,7 +13,7 @@ VX_EXTERN_C VXPLATFORM_API BOOL OffsetRect(LPRECT lprc, int dx, int dy);
 VX_EXTERN_C VXPLATFORM_API BOOL IsRectEmpty(const RECT* lprc);
 VX_EXTERN_C VXPLATFORM_API BOOL EqualRect(const RECT* lprc1, const RECT* lprc2);
 VX_EXTERN_C VXPLATFORM_API BOOL PtInRect(const RECT* lprc, POINT pt);
-/* The common part; an empty result is set to (0,0,0,0) and answers FALSE. */
+/* The overlap; an empty result is set to (0,0,0,0) and answers FALSE. */
 VX_EXTERN_C VXPLATFORM_API BOOL IntersectRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprcSrc2);
 /* The smallest rectangle holding both, empty sources ignored. */
 VX_EXTERN_C VXPLATFORM_API BOOL UnionRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprcSrc2);
