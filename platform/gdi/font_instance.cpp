@@ -31,6 +31,9 @@ constexpr double kItalicShear = 0.2;
 constexpr FT_Pos kBoldStrength = 64;
 constexpr size_t kInstanceCacheSize = 128;
 constexpr size_t kGlyphCacheSize = 1024;
+// Larger glyphs (titles at poster sizes) are rendered afresh each time
+// rather than held.
+constexpr size_t kMaxCachedGlyphPixels = 128 * 128;
 // Where characters a face lacks are looked for, in order.
 constexpr const char* kFallbackFamilies[] = {"DejaVu Sans", "Droid Sans Fallback"};
 
@@ -304,12 +307,15 @@ std::vector<CoverageMask> FontInstance::RenderGlyphs(const std::vector<char32_t>
 CoverageMask FontInstance::PlacedGlyph(char32_t code, double originX, double originY) {
     FT_UInt glyph = GlyphIndex(code);
     if (originX != std::floor(originX) || originY != std::floor(originY)) return RenderGlyph(glyph, originX, originY);
+    CoverageMask placed;
     auto cached = glyphCache_.find(glyph);
-    if (cached == glyphCache_.end()) {
+    if (cached != glyphCache_.end()) {
+        placed = cached->second;
+    } else {
+        placed = RenderGlyph(glyph, 0, 0);
         if (glyphCache_.size() >= kGlyphCacheSize) glyphCache_.clear();
-        cached = glyphCache_.emplace(glyph, RenderGlyph(glyph, 0, 0)).first;
+        if (placed.pixels.size() <= kMaxCachedGlyphPixels) glyphCache_.emplace(glyph, placed);
     }
-    CoverageMask placed = cached->second;
     placed.left += int(originX);
     placed.top += int(originY);
     return placed;
