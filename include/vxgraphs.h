@@ -107,4 +107,46 @@ VX_EXTERN_C VXGRAPHS_API void VXcreateserialdate(double* pdSerial, const VXDATEP
    beyond 31 December 9999. */
 VX_EXTERN_C VXGRAPHS_API void VXdecipherserialdate(const double* pdSerial, VXDATEPARTS* pParts, int nMode);
 
+/* The tick or grid label offered to the host with VXWN_CUSTOMLABEL; the host
+   may write a shorter reply into szText and set the record back whole. */
+typedef struct tagCUSTOMLABELREQUEST {
+    INT nAxisCode;  /* 0 Y axis, 1 right Y axis, 2 X axis, 3 top X axis */
+    INT nAxisIndex;
+    double dValue;
+    char szText[48]; /* zero-terminated, 47 characters at most */
+} CUSTOMLABELREQUEST;
+
+#ifdef __cplusplus
+static_assert(sizeof(CUSTOMLABELREQUEST) == 64, "CUSTOMLABELREQUEST is exchanged with hosts as 64 bytes");
+#endif
+
+/* Table annotation location codes; the axis families add the axis index. */
+#define VXTA_TOPCENTER 0
+#define VXTA_TOPLEFT 1
+#define VXTA_LEFTCENTER 2
+#define VXTA_BOTTOMLEFT 3
+#define VXTA_BOTTOMCENTER 4
+#define VXTA_BOTTOMRIGHT 5
+#define VXTA_RIGHTCENTER 6
+#define VXTA_TOPRIGHT 7
+#define VXTA_INSIDETOPCENTER 8
+#define VXTA_INSIDETOPLEFT 9
+#define VXTA_INSIDELEFTCENTER 10
+#define VXTA_INSIDEBOTTOMLEFT 11
+#define VXTA_INSIDEBOTTOMCENTER 12
+#define VXTA_INSIDEBOTTOMRIGHT 13
+#define VXTA_INSIDERIGHTCENTER 14
+#define VXTA_INSIDETOPRIGHT 15
+#define VXTA_FLOATING 16
+#define VXTA_AXIS 100
+#define VXTA_AXISOUTSIDE 200
+#define VXTA_DATATABLE 300
+#define VXTA_AXISEDGE 400
+
+/* Border styles of the chart and of table annotations. */
+#define VXBS_SHADOW 0
+#define VXBS_THINLINE 1
+#define VXBS_NONE 2
+#define VXBS_INSET 3
+
 #endif

@@ -1,0 +1,214 @@
+#include "frame/rbase_ent_fields.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+constexpr int kWorkBufferBytes = 2400;
+constexpr int kLegendEntryRoom = 300;
+constexpr float kLargestTextScale = 5.0f;
+
+// Label placement tries the angles in this order.
+constexpr std::initializer_list<UINT> kLabelAngles = {315, 270, 275, 355, 0, 180, 175, 225,
+                                                      185, 265, 45,  85,  5,   135, 95};
+constexpr std::initializer_list<float> kSampleYData = {100.0f, 150.0f, 75.0f, 175.0f};
+constexpr std::initializer_list<COLORREF> kSubsetShades = {0xFFFFFF, 0xC0C0C0, 0x808080, 0x555555};
+constexpr int kSubsetShadeRounds = 40;
+constexpr std::initializer_list<COLORREF> kSubsetColors = {
+    0x008000, 0x800000, 0x000080, 0x800080, 0x008080, 0x808000, 0x808080, 0x00FF00,
+    0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFF00, 0xFF0000, 0xC0C0C0, 0xFFFFFF, 0x505050};
+constexpr int kSubsetColorRounds = 10;
+
+template <class Array, class T>
+void FillRounds(Array& array, std::initializer_list<T> values, int rounds) {
+    array.RemoveAll();
+    for (int round = 0; round < rounds; ++round)
+        for (T value : values) array.Add(value);
+}
+
+// A size factor outside (0, 5] would give empty, negative or huge fonts.
+void NormaliseTextScale(float& scale) {
+    if (!(scale > 0.0f && scale <= kLargestTextScale)) scale = 1.0f;
+}
+
+template <class Handle>
+void DeleteGdiHandle(Handle& handle) {
+    if (handle) DeleteObject(handle);
+    handle = Handle();
+}
+
+template <class T>
+void DeleteArray(T*& pointer) {
+    delete[] pointer;
+    pointer = nullptr;
+}
+
+// Whether record i of a hot-spot list contains the point: its region when it
+// has one, else its rectangle.
+bool HotSpotContains(const CHotSpotArray& spots, int i, POINT point) {
+    if (HRGN hRegion = spots.GetRegion(i)) return PtInRegion(hRegion, point.x, point.y);
+    VXHOTSPOT spot;
+    spots.GetAt(i, &spot);
+    return PtInRect(&spot.rcArea, point);
+}
+
+bool CopyFirstHit(const CHotSpotArray& spots, POINT point, VXHOTSPOT& hit) {
+    for (int i = 0; i < spots.GetSize(); ++i) {
+        if (HotSpotContains(spots, i, point)) {
+            spots.GetAt(i, &hit);
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr int kObjectTypeGraph = 300;
+constexpr int kObjectTypePie = 302;
+constexpr int kObjectTypePolar = 308;
+constexpr int kObjectType3D = 312;
+constexpr int kMostPointsForPointsPage = 65000;
+
+struct CustomizePage {
+    int nPageId;
+    bool bShown;
+};
+
+}  // namespace
+
+RBaseEntFields::~RBaseEntFields() { ReleaseOwnedResources(); }
+
+void RBaseEntFields::SetNewChartDefaults() {
+    DeleteArray(m_pWorkBuffer);
+    m_pWorkBuffer = new BYTE[kWorkBufferBytes]();
+    FillRounds(m_anLabelAngles, kLabelAngles, 1);
+    DeleteArray(m_pLegendEntries);
+    m_pLegendEntries = new LEGENDENTRY[kLegendEntryRoom]();
+    for (float* scale : {&m_fAxisTitleScale, &m_fPromptTextScale, &m_fLabelTextScale, &m_fMultiSubTitleScale,
+                         &m_fMultiBottomTitleScale})
+        NormaliseTextScale(*scale);
+    m_strHelpFile = "vxgraphs.hlp";
+    FillRounds(m_afYData, kSampleYData, 1);
+    m_strMainTitle = "Main Title";
+    m_strSubTitle = "Sub Title";
+    FillRounds(m_acrSubsetGrays, kSubsetShades, kSubsetShadeRounds);
+    FillRounds(m_acrSubsetColors, kSubsetColors, kSubsetColorRounds);
+    for (NCString* face : {&m_strMainTitleFontOrig, &m_strMainTitleFontCustom, &m_strSubTitleFontOrig,
+                           &m_strSubTitleFontCustom})
+        *face = "Times New Roman";
+    for (NCString* face : {&m_strLabelFontOrig, &m_strLabelFontCustom, &m_strTableFontOrig, &m_strTableFontCustom})
+        *face = "Arial";
+    for (NCString& face : m_astrTableFont) face = "Arial";
+}
+
+int RBaseEntFields::CustomizePagePosition(int nPageId) const {
+    std::vector<CustomizePage> pages;
+    switch (m_wObjectType) {
+    case kObjectType3D:
+        pages = {{2930, bool(m_bPage3DGeneral)}, {2931, bool(m_bPage3DMore)}};
+        break;
+    case kObjectTypePie:
+        pages = {{2930, bool(m_bPagePieGeneral)}, {2931, m_bPageSlices && !m_bNoCustomSet}};
+        break;
+    default:
+        pages = {{2930, bool(m_bPageGeneral)},
+                 {2931, m_bPagePlot && m_wObjectType != kObjectTypePolar},
+                 {2932, bool(m_bPageSubsets)},
+                 {2933, m_bPagePoints && m_wObjectType == kObjectTypeGraph && m_nPoints <= kMostPointsForPointsPage}};
+        break;
+    }
+    pages.insert(pages.end(), {{2934, bool(m_bPageFont)}, {2935, bool(m_bPageColor)}, {2936, bool(m_bPageStyle)}});
+    int position = 0;
+    for (const CustomizePage& page : pages) {
+        if (page.nPageId == nPageId) return page.bShown ? position : 0;
+        position += page.bShown;
+    }
+    return 0;
+}
+
+void RBaseEntFields::FindLegendOrLabelHotSpot(POINT logical) {
+    if (!CopyFirstHit(m_aLegendHotSpots, logical, m_hsLastHit)) CopyFirstHit(m_aLabelHotSpots, logical, m_hsLastHit);
+}
+
+void RBaseEntFields::AdoptHostBitmap(HBITMAP& slot, HBITMAP hBitmap) {
+    if (slot == hBitmap) return;
+    DeleteGdiHandle(slot);
+    slot = hBitmap;
+}
+
+void RBaseEntFields::FreeGdiCaches() {
+    for (int i = 0; m_pPenCache && i < m_nPenCacheCount; ++i) DeleteGdiHandle(m_pPenCache[i].hPen);
+    for (int i = 0; m_pBrushCache && i < m_nBrushCacheCount; ++i) DeleteGdiHandle(m_pBrushCache[i].hBrush);
+    for (int i = 0; m_pHatchCache && i < m_nHatchCacheCount; ++i) DeleteGdiHandle(m_pHatchCache[i].hBrush);
+    DeleteArray(m_pPenCache);
+    DeleteArray(m_pBrushCache);
+    DeleteArray(m_pHatchCache);
+    m_nPenCacheCount = m_nBrushCacheCount = m_nHatchCacheCount = 0;
+}
+
+void RBaseEntFields::DeleteHotSpotRegions() {
+    for (int i = 0; i < m_aHotSpots.GetSize(); ++i) {
+        HRGN hRegion = m_aHotSpots.GetRegion(i);
+        if (hRegion) DeleteObject(hRegion);
+    }
+    m_aHotSpots.RemoveAll();
+}
+
+void RBaseEntFields::DeleteBitmaps() {
+    DeleteGdiHandle(m_hBackBitmap);
+    DeleteGdiHandle(m_hBackBitmapHost);
+    for (int area = 0; area < vx::kAxisAreaCount; ++area) {
+        DeleteGdiHandle(m_ahGraphBitmap[area]);
+        DeleteGdiHandle(m_ahGraphBitmapHost[area]);
+    }
+    DeleteGdiHandle(m_hTableBitmap);
+    DeleteGdiHandle(m_hTableBitmapHost);
+}
+
+void RBaseEntFields::DeleteImageMetafiles() {
+    for (HMETAFILE* metafile :
+         {&m_hDisplayMeta, &m_hExportMeta, &m_hFrameMeta, &m_hLegendMeta, &m_hOverlayMeta, &m_hDataMeta}) {
+        if (*metafile) DeleteMetaFile(*metafile);
+        *metafile = HMETAFILE();
+    }
+}
+
+void RBaseEntFields::DestroyCursors() {
+    for (HCURSOR* cursor : {&m_hCursorNoZoom, &m_hCursorZoom, &m_hCursorHotSpot, &m_hCursorMove, &m_hCursorSize}) {
+        if (*cursor) DestroyCursor(*cursor);
+        *cursor = HCURSOR();
+    }
+}
+
+void RBaseEntFields::FreeTextExportHeap() {
+    for (HGLOBAL* block : {&m_hExportText, &m_hExportIndex}) {
+        if (*block) {
+            GlobalUnlock(*block);
+            GlobalFree(*block);
+        }
+        *block = HGLOBAL();
+    }
+    m_pExportText = nullptr;
+    m_pExportIndex = nullptr;
+}
+
+void RBaseEntFields::ReleaseOwnedResources() {
+    DeleteHotSpotRegions();
+    DeleteArray(m_pWorkBuffer);
+    DeleteBitmaps();
+    if (m_hMaximizeData) GlobalFree(m_hMaximizeData);
+    m_hMaximizeData = HGLOBAL();
+    m_nMaximizeDataSize = 0;
+    FreeTextExportHeap();
+    DeleteArray(m_pLegendEntries);
+    m_nLegendEntries = 0;
+    // The submenus hang in the popup menu and go with it.
+    if (m_hPopupMenu) DestroyMenu(m_hPopupMenu);
+    m_hPopupMenu = HMENU();
+    DeleteImageMetafiles();
+    if (m_hMemDC) DeleteDC(m_hMemDC);
+    m_hMemDC = HDC();
+    DeleteGdiHandle(m_hMemBitmap);
+    DestroyCursors();
+    FreeGdiCaches();
+}
