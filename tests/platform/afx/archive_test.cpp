@@ -252,3 +252,22 @@ TEST(Archive, DocumentPointerCarriesAValue)
     EXPECT_EQ(ar.GetFile(), &file);
     EXPECT_TRUE(ar.IsStoring());
 }
+
+TEST(Archive, ObjectArrayStoresEachObjectOnce)
+{
+    CNode node;
+    node.value = 3;
+    CObArray objects;
+    objects.Add(&node);
+    objects.Add(&node);
+    objects.Add(nullptr);
+    std::vector<BYTE> bytes = StoredBytes([&](CArchive& ar) { objects.Serialize(ar); });
+    CObArray loaded;
+    LoadFrom(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    ASSERT_EQ(loaded.GetSize(), 3);
+    std::unique_ptr<CObject> own(loaded[0]);
+    ASSERT_TRUE(loaded[0]->IsKindOf(RUNTIME_CLASS(CNode)));
+    EXPECT_EQ(static_cast<CNode*>(loaded[0])->value, 3);
+    EXPECT_EQ(loaded[1], loaded[0]);
+    EXPECT_EQ(loaded[2], nullptr);
+}
