@@ -12,6 +12,9 @@ void ForgetDc(CDC& dc) {
 }
 
 vxp::afx::HandleMap<CDC>& DcMap() {
+    // Temporary wrappers go when the application's message loop is idle.
+    static const bool registered = (vxp::afx::AddIdleCleanup(&CDC::DeleteTempMap), true);
+    (void)registered;
     thread_local vxp::afx::HandleMap<CDC> map(ForgetDc);
     return map;
 }

@@ -11,6 +11,9 @@ namespace {
 void ForgetObject(CGdiObject& object) { object.m_hObject = HGDIOBJ(); }
 
 vxp::afx::HandleMap<CGdiObject>& ObjectMap() {
+    // Temporary wrappers go when the application's message loop is idle.
+    static const bool registered = (vxp::afx::AddIdleCleanup(&CGdiObject::DeleteTempMap), true);
+    (void)registered;
     thread_local vxp::afx::HandleMap<CGdiObject> map(ForgetObject);
     return map;
 }
