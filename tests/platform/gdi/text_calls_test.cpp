@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/font_instance.h"
 #include "platform/gdi/png_file.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/handle_table.h"
@@ -368,6 +369,39 @@ TEST_F(TextDc, FaceNamesWidthsAndMetricsOfTheSelectedFont) {
     EXPECT_EQ(fit, 2);
     EXPECT_EQ(partial[2], size.cx);
     EXPECT_EQ(Metrics().tmHeight, 18);
+}
+
+TEST_F(TextDc, ClipRegionCutsTheGlyphs) {
+    Use(MakeFont("Arial", -40));
+    IntersectClipRect(dc_, 0, 0, 400, 30);
+    TextOutA(dc_, 10, 10, "Hg", 2);
+    RECT ink = Ink();
+    EXPECT_EQ(ink.bottom, 30);
+    EXPECT_GE(ink.top, 10);
+}
+
+TEST_F(TextDc, DoubleByteCharactersTakeTheSpacingOfBothBytes) {
+    if (font::FontInstance::Get(LOGFONTA{-16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "SimSun"})->Face().file.find(
+            "Droid") == std::string::npos)
+        GTEST_SKIP() << "no CJK face installed";
+    Use(CreateFontA(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "SimSun"));
+    const char text[] = "\x82\xa0" "A";  // HIRAGANA A, then a Latin A
+    SIZE size{};
+    int fit = 0;
+    INT partial[3] = {};
+    ASSERT_TRUE(GetTextExtentExPointA(dc_, text, 3, 1000, &fit, partial, &size));
+    EXPECT_EQ(fit, 3);
+    EXPECT_EQ(partial[0], partial[1]) << "both bytes end where the character does";
+    EXPECT_EQ(partial[2], size.cx);
+
+    // Spacing of 10 + 5 logical units for the double-byte character puts
+    // the A 15 units on.
+    INT dx[3] = {10, 5, 10};
+    ExtTextOutA(dc_, 20, 20, 0, nullptr, text + 2, 1, nullptr);
+    RECT alone = Ink();
+    Clear();
+    ExtTextOutA(dc_, 5, 20, 0, nullptr, text, 3, dx);
+    EXPECT_EQ(Ink().right, alone.right);
 }
 
 TEST_F(TextDc, BadInputFailsWithoutDrawing) {
