@@ -18,34 +18,48 @@
 // empty here.  Types with commas go through a `using` name.  The graph,
 // pie and 3D classes keep their own tables in the same form.
 //
-// Other names used for some of these fields by the drawing and layout
-// code: m_nLeftMarginPercent, m_nRightMarginPercent = m_nLeftLegendOffset,
-// m_nRightLegendOffset; m_bTableOnPointColumns = m_bPointAlignedTables;
-// m_nFirstLabelledPoint = m_nFirstLabelOffset; m_fLineXMarginWork, m_fXMargin
-// = m_fPointMargin; m_dXScale = m_dXUnitsToLogical; m_nLabelledPointCount,
-// m_nPointLabelCount = m_nLabelColumns; m_adwExtraLegendColors =
-// m_acrExtraLegendColors; m_anTablePlacement, m_anTableAlign =
-// m_anTableAxisPlacement; m_anTableBorderStyle = m_anTableBorder;
-// m_abTableFlush = m_anTableGridLines; m_strWidestPointLabel =
-// m_strPointLabelSample; m_strValueFormat, m_strPrecisionFormat =
-// m_strNumberFormat; m_bPointLabelsTurned = m_bPointLabelsVertical;
-// m_nOrigSubsetsPerPage, m_nCustomSubsetsPerPage = m_nSubsetsPerPageOrig,
-// m_nSubsetsPerPageCustom; m_bNonNTPlatform = m_bWin9xPlatform;
-// m_bPixelPenWidths = m_bPixelLineWidths; m_bRawLabelValues =
-// m_bExponentScalesData; m_bShowContourLegend, m_bContourColorScale =
-// m_bContourColorLegend; m_fUnitsPerPixelY = m_fLogicalPerPixelY;
-// m_nShadeMinWidth = m_nShadingMinWidth; m_nExportShadeMinWidth =
-// m_nShadingMinWidthLarge; m_nTextShadows = m_nTextShadowMode;
-// m_szUnitLetters = m_szExponentLetters; m_aBackgroundAreas = m_aBackAreas;
-// m_ahHostAreaBitmap = m_ahGraphBitmapHost; m_ahAreaBitmap = m_ahGraphBitmap;
-// m_acrAreaGradientStart/End = m_acrGraphGradientStart/End;
-// m_anAreaGradientStyle = m_anGraphGradientStyle; m_anAreaBitmapStyle =
-// m_anGraphBitmapStyle; m_hHostTableBitmap = m_hTableBitmapHost;
-// m_anAxisBarLook, m_anShadedSubsets = m_anBarSeriesState,
-// m_anShadedBarSeries; m_nRestoreLegendStyle, m_nLegendRowStyle =
-// m_nSavedLegendStyle; m_bYLabelOverlap = m_bYLabelsOverlap;
-// m_bColorFromPreviousPoint = m_bLineColorFromStart; m_bXWholeSteps,
-// m_bZWholeSteps = m_bXWholeIntervals, m_bZWholeIntervals.
+// Other names that some drawing and layout code uses for these fields:
+//   m_nLeftMarginPercent                       -> m_nLeftLegendOffset
+//   m_nRightMarginPercent                      -> m_nRightLegendOffset
+//   m_bTableOnPointColumns                     -> m_bPointAlignedTables
+//   m_nFirstLabelledPoint                      -> m_nFirstLabelOffset
+//   m_fLineXMarginWork, m_fXMargin             -> m_fPointMargin
+//   m_dXScale                                  -> m_dXUnitsToLogical
+//   m_nLabelledPointCount, m_nPointLabelCount  -> m_nLabelColumns
+//   m_adwExtraLegendColors                     -> m_acrExtraLegendColors
+//   m_anTablePlacement, m_anTableAlign         -> m_anTableAxisPlacement
+//   m_anTableBorderStyle                       -> m_anTableBorder
+//   m_abTableFlush                             -> m_anTableGridLines
+//   m_strWidestPointLabel                      -> m_strPointLabelSample
+//   m_strValueFormat, m_strPrecisionFormat     -> m_strNumberFormat
+//   m_bPointLabelsTurned                       -> m_bPointLabelsVertical
+//   m_nOrigSubsetsPerPage                      -> m_nSubsetsPerPageOrig
+//   m_nCustomSubsetsPerPage                    -> m_nSubsetsPerPageCustom
+//   m_bNonNTPlatform                           -> m_bWin9xPlatform
+//   m_bPixelPenWidths                          -> m_bPixelLineWidths
+//   m_bRawLabelValues                          -> m_bExponentScalesData
+//   m_bShowContourLegend, m_bContourColorScale -> m_bContourColorLegend
+//   m_fUnitsPerPixelY                          -> m_fLogicalPerPixelY
+//   m_nShadeMinWidth                           -> m_nShadingMinWidth
+//   m_nExportShadeMinWidth                     -> m_nShadingMinWidthLarge
+//   m_nTextShadows                             -> m_nTextShadowMode
+//   m_szUnitLetters                            -> m_szExponentLetters
+//   m_aBackgroundAreas                         -> m_aBackAreas
+//   m_nBackgroundAreas                         -> m_nBackAreas
+//   m_ahHostAreaBitmap                         -> m_ahGraphBitmapHost
+//   m_ahAreaBitmap                             -> m_ahGraphBitmap
+//   m_acrAreaGradientStart                     -> m_acrGraphGradientStart
+//   m_acrAreaGradientEnd                       -> m_acrGraphGradientEnd
+//   m_anAreaGradientStyle                      -> m_anGraphGradientStyle
+//   m_anAreaBitmapStyle                        -> m_anGraphBitmapStyle
+//   m_hHostTableBitmap                         -> m_hTableBitmapHost
+//   m_anAxisBarLook                            -> m_anBarSeriesState
+//   m_anShadedSubsets                          -> m_anShadedBarSeries
+//   m_nRestoreLegendStyle, m_nLegendRowStyle   -> m_nSavedLegendStyle
+//   m_bYLabelOverlap                           -> m_bYLabelsOverlap
+//   m_bColorFromPreviousPoint                  -> m_bLineColorFromStart
+//   m_bXWholeSteps                             -> m_bXWholeIntervals
+//   m_bZWholeSteps                             -> m_bZWholeIntervals
 
 // ---- Identity, counts and data layout
 VX_FIELD(BOOL, m_bSubsetMajor, 1, 2636)
