@@ -4,7 +4,7 @@
 
 PACKAGES := cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev \
 	zlib1g-dev libpng-dev libjpeg62-turbo-dev libcairo2-dev libfreetype-dev \
-	libfontconfig-dev fonts-liberation2 fonts-dejavu-core pngcheck libwmf-bin imagemagick
+	libfontconfig-dev fonts-liberation2 fonts-dejavu-core pngcheck libwmf-bin imagemagick poppler-utils
 BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)

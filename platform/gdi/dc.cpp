@@ -8,6 +8,7 @@
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/metafile_recorder.h"
 #include "platform/gdi/msimg32.h"
+#include "platform/gdi/print_dc.h"
 #include "platform/kernel/handle_table.h"
 
 namespace vxp::gdi {
@@ -208,9 +209,9 @@ static bool IsDisplayName(LPCSTR name) {
     return name && (strcasecmp(name, "DISPLAY") == 0 || strcasecmp(name, "\\\\.\\DISPLAY1") == 0);
 }
 
-HDC CreateDCA(LPCSTR driver, LPCSTR device, LPCSTR, const struct _devicemodeA*) {
+HDC CreateDCA(LPCSTR driver, LPCSTR device, LPCSTR output, const struct _devicemodeA* init) {
     if (IsDisplayName(driver) || (!driver && IsDisplayName(device))) return CreateScreenDc();
-    return HDC();
+    return CreatePrinterDc(device, output, init);
 }
 
 HDC CreateICA(LPCSTR driver, LPCSTR device, LPCSTR output, const struct _devicemodeA* init) {

@@ -14,6 +14,7 @@
 namespace vxp::gdi {
 
 class MetafileRecorder;
+class PrinterDevice;
 
 enum class DcKind : uint8_t {
     Memory,    // CreateCompatibleDC: draws into the selected bitmap
@@ -92,6 +93,8 @@ struct DcRecord {
     std::vector<DcState> saved;
     // Set on metafile DCs: every recordable call goes there instead.
     std::shared_ptr<MetafileRecorder> recorder;
+    // Set on printer DCs: the page geometry and the document being printed.
+    std::shared_ptr<PrinterDevice> printer;
 
     // Drawing helpers, in device coordinates of the surface.
     POINT ToDevice(int x, int y) const { return state.mapping.ToDevice(POINT{x, y}); }

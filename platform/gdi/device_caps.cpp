@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/print_dc.h"
 
 using namespace vxp::gdi;
 
@@ -23,6 +24,8 @@ int Technology(DcKind kind) {
 int GetDeviceCaps(HDC handle, int index) {
     DcRecord* dc = FindDc(handle);
     if (!dc) return 0;
+    if (dc->printer)
+        if (std::optional<int> answer = dc->printer->DeviceCap(index)) return *answer;
     const ScreenSettings& screen = Screen();
     bool palette = dc->bitsPixel <= 8;
     switch (index) {

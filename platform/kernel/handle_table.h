@@ -24,6 +24,7 @@ enum class HandleKind : uint8_t {
     Module,
     File,
     Resource,
+    Printer,
     Count
 };
 

@@ -43,6 +43,12 @@ public:
         injected_.clear();
     }
 
+    void Clear(const std::string& section, const std::string& key) {
+        std::lock_guard lock(mutex_);
+        std::erase_if(injected_,
+                      [&](const InjectedValue& v) { return SameName(v.section, section) && SameName(v.key, key); });
+    }
+
     void SetFile(std::optional<std::string> path) {
         std::lock_guard lock(mutex_);
         settingsFile_ = path;
@@ -131,6 +137,9 @@ void SetProfileValue(const std::string& section, const std::string& key, const s
     ProfileSources::Instance().Inject(section, key, value);
 }
 void ClearProfileValues() { ProfileSources::Instance().Clear(); }
+void ClearProfileValue(const std::string& section, const std::string& key) {
+    ProfileSources::Instance().Clear(section, key);
+}
 void SetSettingsFile(const std::string& path) { ProfileSources::Instance().SetFile(path); }
 void ResetSettingsFile() { ProfileSources::Instance().SetFile(std::nullopt); }
 

@@ -12,6 +12,8 @@ namespace vxp {
 // For tests: a value that wins over every other source, until cleared.
 VXPLATFORM_API void SetProfileValue(const std::string& section, const std::string& key, const std::string& value);
 VXPLATFORM_API void ClearProfileValues();
+// Drops one injected value, so the other sources answer again.
+VXPLATFORM_API void ClearProfileValue(const std::string& section, const std::string& key);
 
 // Names the settings file (an INI file: "[section]" lines, "key=value"
 // lines, ';' comments), read at each call so that edits show.  Until this
