@@ -18,47 +18,50 @@ using vx::testing::LibraryHost;
 
 const char* const kLibraries[] = {"vx932b.dll", "vx936b.dll", "vxres32b.dll"};
 
-struct ResourceChoice {
-    const char* name;
-    std::vector<int> present;  // indexes into kLibraries
-    int chosen;                // -1: none
-    int charSet;
+const int kCharSets[] = {128, 134, 0};
+
+// Each combination of the three libraries present, as a bit mask.
+class ResourceChoiceTest : public LibraryHost, public ::testing::WithParamInterface<int> {
+protected:
+    bool Present(int i) const { return (GetParam() >> i) & 1; }
+    // The first library present, or -1.
+    int Chosen() const {
+        for (int i = 0; i < 3; ++i) {
+            if (Present(i)) return i;
+        }
+        return -1;
+    }
 };
 
-class ResourceChoiceTest : public LibraryHost, public ::testing::WithParamInterface<ResourceChoice> {};
-
 TEST_P(ResourceChoiceTest, FirstLibraryFoundServesTheResources) {
-    const ResourceChoice& c = GetParam();
-    for (int i : c.present) WriteResourceLibrary(kLibraries[i], {{50009, std::string("from ") + kLibraries[i]}});
-    ASSERT_TRUE(app.InitInstance());
-    EXPECT_EQ(dllResourceCharSet, c.charSet);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(bool(GetModuleHandle(kLibraries[i])), i == c.chosen) << kLibraries[i];
+        if (Present(i)) WriteResourceLibrary(kLibraries[i], {{50009, std::string("from ") + kLibraries[i]}});
     }
-    if (c.chosen < 0) {
+    const int chosen = Chosen();
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(dllResourceCharSet, chosen < 0 ? 0 : kCharSets[chosen]);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(bool(GetModuleHandle(kLibraries[i])), i == chosen) << kLibraries[i];
+    }
+    if (chosen < 0) {
         EXPECT_FALSE(dllResourceInstance);
         EXPECT_EQ(vx::LoadResourceText(50009), "VXGRAPHS.DLL Invalid object handle.\n");
         return;
     }
-    EXPECT_EQ(dllResourceInstance, GetModuleHandle(kLibraries[c.chosen]));
+    EXPECT_EQ(dllResourceInstance, GetModuleHandle(kLibraries[chosen]));
     EXPECT_EQ(AfxGetResourceHandle(), dllResourceInstance);
-    EXPECT_EQ(vx::LoadResourceText(50009), std::string("from ") + kLibraries[c.chosen]);
+    EXPECT_EQ(vx::LoadResourceText(50009), std::string("from ") + kLibraries[chosen]);
     // A text the library lacks still comes from the built-in table.
     EXPECT_EQ(vx::LoadResourceText(50027), "VXGRAPHS.DLL Forcing VXresetimage.\n");
 
     app.ExitInstance();
-    EXPECT_FALSE(GetModuleHandle(kLibraries[c.chosen]));
+    EXPECT_FALSE(GetModuleHandle(kLibraries[chosen]));
     EXPECT_FALSE(dllResourceInstance);
     EXPECT_EQ(AfxGetResourceHandle(), app.m_hInstance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ResourceChoiceTest,
-                         ::testing::Values(ResourceChoice{"none", {}, -1, 0},
-                                           ResourceChoice{"japanese_first", {0, 1, 2}, 0, 128},
-                                           ResourceChoice{"japanese_and_chinese", {0, 1}, 0, 128},
-                                           ResourceChoice{"chinese", {1, 2}, 1, 134},
-                                           ResourceChoice{"own_only", {2}, 2, 0}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Combinations, ResourceChoiceTest, ::testing::Range(0, 8),
+                         [](const auto& info) { return "present_" + std::to_string(info.param); });
 
 using StartUpTest = LibraryHost;
 

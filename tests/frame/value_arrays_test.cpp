@@ -251,3 +251,18 @@ TEST(ValueArrayStoredForm, ACountBeyondTheStreamFailsWithoutTakingItsStorage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Chart states name the arrays' classes; loading creates them by name.
+TEST(ValueArrayClasses, AreCreatedByName) {
+    for (const char* name : {"NCFloatArray", "NCDoubleArray", "NCUIntArray"}) {
+        CObject* created = CRuntimeClass::CreateObject(name);
+        ASSERT_NE(created, nullptr) << name;
+        EXPECT_STREQ(created->GetRuntimeClass()->m_lpszClassName, name);
+        EXPECT_TRUE(created->IsSerializable()) << name;
+        delete created;
+    }
+}
+
+}  // namespace
