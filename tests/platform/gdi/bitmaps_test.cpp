@@ -2,6 +2,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <unistd.h>
 
 #include "gdi_test_support.h"
 #include "platform/gdi/png_file.h"
@@ -234,7 +235,11 @@ TEST_F(BitmapsTest, Msimg32ServesGradientFillAndAlphaBlend) {
 
 class BitmapFileTest : public BitmapsTest {
 protected:
-    std::string path_ = (std::filesystem::temp_directory_path() / "vx_gdi_load_test.bmp").string();
+    // One file per test and process: ctest runs the tests of this fixture in parallel.
+    std::string path_ = (std::filesystem::temp_directory_path() /
+                         ("vx_gdi_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                          "_" + std::to_string(getpid()) + ".bmp"))
+                            .string();
     void TearDown() override {
         std::remove(path_.c_str());
         BitmapsTest::TearDown();
@@ -242,7 +247,7 @@ protected:
     void Write(const std::vector<uint8_t>& bytes) {
         FILE* f = std::fopen(path_.c_str(), "wb");
         ASSERT_TRUE(f);
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
     }
     // A 2 x 2 24-bit file: bottom row red, green; top row blue, white.
@@ -306,7 +311,8 @@ TEST_F(BitmapFileTest, DamagedFilesAreRefused) {
 TEST_F(BitmapsTest, PngOfADcReadsBackAndPassesPngcheck) {
     HDC dc = Canvas(5, 3);
     SetPixel(dc, 4, 2, RGB(12, 34, 56));
-    std::string path = (std::filesystem::temp_directory_path() / "vx_gdi_png_test.png").string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("vx_gdi_png_test_" + std::to_string(getpid()) + ".png")).string();
     ASSERT_TRUE(WriteDcPng(dc, path));
     std::shared_ptr<Surface> back = ReadSurfacePng(path);
     ASSERT_TRUE(back);
