@@ -249,7 +249,8 @@ BOOL RestoreDC(HDC handle, int saved) {
     dc->state = std::move(dc->saved[size_t(level - 1)]);
     for (size_t i = size_t(level); i < dc->saved.size(); ++i) ForEachHandle(dc->saved[i], ReleaseObject);
     dc->saved.resize(size_t(level - 1));
-    BindBitmap(*dc, dc->state.bitmap);
+    // Only a memory DC draws into its selected bitmap; the others keep their surface.
+    if (dc->kind == DcKind::Memory) BindBitmap(*dc, dc->state.bitmap);
     return TRUE;
 }
 
