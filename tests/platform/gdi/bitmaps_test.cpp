@@ -6,6 +6,8 @@
 
 #include "gdi_test_support.h"
 #include "platform/gdi/png_file.h"
+#include "platform/kernel/modules.h"
+#include "platform/kernel/resources.h"
 
 namespace vxp::gdi::testing {
 namespace {
@@ -306,6 +308,37 @@ TEST_F(BitmapFileTest, DamagedFilesAreRefused) {
         EXPECT_FALSE(LoadImageA(HINSTANCE(), path_.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)) << i;
     }
     EXPECT_FALSE(LoadImageA(HINSTANCE(), "/no/such/file.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+}
+
+TEST_F(BitmapsTest, LoadBitmapReadsPackedDibResources) {
+    // 3 x 1, 8 bits with a two-colour table: red, blue, red.
+    struct {
+        BITMAPINFOHEADER header;
+        RGBQUAD colors[2];
+        uint8_t bits[4];
+    } dib{Header(3, 1, 8), {{0, 0, 255, 0}, {255, 0, 0, 0}}, {0, 1, 0, 0}};
+    dib.header.biClrUsed = 2;
+    HINSTANCE module = RegisterModule("gdi_bitmap_resources.dll");
+    ASSERT_TRUE(RegisterResource(module, RT_BITMAP, MAKEINTRESOURCE(1700), &dib, sizeof dib));
+    ASSERT_TRUE(RegisterResource(module, RT_BITMAP, MAKEINTRESOURCE(1701), &dib, sizeof dib - 2));  // bits cut
+    HBITMAP bitmap = LoadBitmapA(module, MAKEINTRESOURCE(1700));
+    ASSERT_TRUE(bitmap);
+    HDC dc = CreateCompatibleDC(HDC());
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 1, 0), RGB(0, 0, 255));
+    EXPECT_EQ(GetPixel(dc, 2, 0), RGB(255, 0, 0));
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    HANDLE section = LoadImageA(module, MAKEINTRESOURCE(1700), IMAGE_BITMAP, 6, 2, LR_CREATEDIBSECTION);
+    BITMAP bm{};
+    ASSERT_EQ(GetObject(HGDIOBJ(section), sizeof bm, &bm), int(sizeof bm));
+    EXPECT_EQ(bm.bmWidth, 6);  // stretched to the size asked for
+    EXPECT_NE(bm.bmBits, nullptr);
+    DeleteObject(HGDIOBJ(section));
+    EXPECT_FALSE(LoadBitmapA(module, MAKEINTRESOURCE(1701)));
+    EXPECT_FALSE(LoadBitmapA(module, MAKEINTRESOURCE(1702)));
 }
 
 TEST_F(BitmapsTest, PngOfADcReadsBackAndPassesPngcheck) {

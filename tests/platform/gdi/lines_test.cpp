@@ -57,6 +57,21 @@ TEST_F(LinesTest, HugeCoordinatesDrawOnlyWhatIsVisible) {
     EXPECT_TRUE(Polyline(dc, far, 4));
     EXPECT_EQ(CountColor(dc, RECT{0, 5, 10, 6}, RGB(0, 0, 0)), 10);
     EXPECT_EQ(CountColor(dc, RECT{5, 0, 6, 10}, RGB(0, 0, 0)), 10);
+
+    HPEN wide = CreatePen(PS_SOLID, 3, RGB(255, 0, 0));
+    HGDIOBJ old = SelectObject(dc, wide);
+    POINT across[] = {{-2000000000, 2}, {2000000000, 2}};
+    EXPECT_TRUE(Polyline(dc, across, 2));
+    EXPECT_EQ(CountColor(dc, RECT{0, 1, 10, 4}, RGB(255, 0, 0)), 30);
+    SelectObject(dc, GetStockObject(NULL_PEN));
+    SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    POINT everything[] = {{-2000000000, -2000000000}, {2000000000, -2000000000}, {0, 2000000000}};
+    EXPECT_TRUE(Polygon(dc, everything, 3));
+    EXPECT_EQ(CountColor(dc, RECT{0, 0, 10, 10}, RGB(0, 0, 0)), 100);
+    EXPECT_TRUE(Ellipse(dc, -2000000000, -2000000000, 2000000000, 2000000000));
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    SelectObject(dc, old);
+    DeleteObject(wide);
 }
 
 TEST_F(LinesTest, CosmeticDashPatterns) {
