@@ -1,5 +1,6 @@
 #include "platform/gdi/text_dc_font.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/gdi/gdi_object.h"
@@ -25,8 +26,12 @@ const LOGFONTA* LogicalFontOf(DcRecord& dc) {
 
 LOGFONTA ToDeviceFont(const LOGFONTA& logical, const Mapping& mapping) {
     LOGFONTA device = logical;
-    device.lfHeight = ScaleSize(logical.lfHeight, mapping.HeightToDevice(std::abs(logical.lfHeight)));
-    device.lfWidth = ScaleSize(std::abs(logical.lfWidth), mapping.WidthToDevice(std::abs(logical.lfWidth)));
+    // Past this no font is drawn larger anyway; it keeps abs() defined.
+    constexpr LONG kLimit = 1 << 24;
+    LONG height = std::clamp<LONG>(logical.lfHeight, -kLimit, kLimit);
+    LONG width = std::clamp<LONG>(logical.lfWidth, -kLimit, kLimit);
+    device.lfHeight = ScaleSize(height, mapping.HeightToDevice(std::abs(height)));
+    device.lfWidth = ScaleSize(std::abs(width), mapping.WidthToDevice(std::abs(width)));
     return device;
 }
 

@@ -2,6 +2,7 @@
 // the & prefix, laid out with the DC's font.  On a metafile DC the layout
 // uses the recording's font and each line is recorded as an ExtTextOut.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -131,16 +132,20 @@ std::vector<Line> BreakLines(const std::string& text, UINT format, int maxWidth,
     return lines;
 }
 
+// Layout arithmetic in 64 bits, clamped back: rectangles may span the
+// whole coordinate range.
+int Clamped(int64_t value) { return int(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+
 int LineX(const RECT& rect, UINT format, int width) {
-    if (format & DT_CENTER) return rect.left + (rect.right - rect.left - width) / 2;
-    if (format & DT_RIGHT) return rect.right - width;
+    if (format & DT_CENTER) return Clamped(rect.left + (int64_t(rect.right) - rect.left - width) / 2);
+    if (format & DT_RIGHT) return Clamped(int64_t(rect.right) - width);
     return rect.left;
 }
 
 int FirstLineY(const RECT& rect, UINT format, int lineHeight) {
     if (!(format & DT_SINGLELINE)) return rect.top;
-    if (format & DT_VCENTER) return rect.top + (rect.bottom - rect.top - lineHeight) / 2;
-    if (format & DT_BOTTOM) return rect.bottom - lineHeight;
+    if (format & DT_VCENTER) return Clamped(rect.top + (int64_t(rect.bottom) - rect.top - lineHeight) / 2);
+    if (format & DT_BOTTOM) return Clamped(int64_t(rect.bottom) - lineHeight);
     return rect.top;
 }
 
@@ -191,16 +196,16 @@ int DrawTextA(HDC handle, LPCSTR source, int count, LPRECT rect, UINT format) {
 
     DisplayText display = StripPrefixes(source, length, (format & DT_NOPREFIX) != 0);
     Layout layout(font, dc->state.textCharacterExtra, (format & DT_EXPANDTABS) != 0);
-    std::vector<Line> lines = BreakLines(display.text, format, rect->right - rect->left, layout);
+    std::vector<Line> lines = BreakLines(display.text, format, Clamped(int64_t(rect->right) - rect->left), layout);
     int lineHeight = font.mapping.HeightToLogical(font.instance->Metrics().tmHeight);
-    int height = lineHeight * int(lines.size());
+    int height = Clamped(int64_t(lineHeight) * int64_t(lines.size()));
 
     if (format & DT_CALCRECT) {
         int widest = 0;
         for (const Line& line : lines)
             widest = std::max(widest, layout.LogicalWidth(std::string_view(display.text).substr(line.start, line.length)));
-        rect->right = rect->left + widest;
-        rect->bottom = rect->top + height;
+        rect->right = Clamped(int64_t(rect->left) + widest);
+        rect->bottom = Clamped(int64_t(rect->top) + height);
         return height;
     }
 
@@ -212,7 +217,7 @@ int DrawTextA(HDC handle, LPCSTR source, int count, LPRECT rect, UINT format) {
         std::string_view view = std::string_view(display.text).substr(line.start, line.length);
         long underlined = display.underlined - long(line.start);
         DrawLine(drawing, view, LineX(bounds, format, layout.LogicalWidth(view)), y, underlined);
-        y += lineHeight;
+        y = Clamped(int64_t(y) + lineHeight);
     }
-    return (top - bounds.top) + height;
+    return Clamped(int64_t(top) - bounds.top + height);
 }

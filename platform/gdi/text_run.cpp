@@ -127,7 +127,8 @@ POINT DrawRun(DcRecord& dc, const DcFont& font, const TextRun& run, const DrawRe
     Frame frame = FrameOf(dc, font, run.extent, request);
     const TEXTMETRICA& metrics = font.instance->Metrics();
     if ((request.options & ETO_OPAQUE) && request.rect) {
-        RECT box = DeviceRect(font.mapping, *request.rect);
+        // Cut to what can be seen first: the rectangle may be far larger.
+        RECT box = font::IntersectRects(DeviceRect(font.mapping, *request.rect), frame.limit);
         std::vector<DevicePoint> corners{{double(box.left), double(box.top)},
                                          {double(box.right), double(box.top)},
                                          {double(box.right), double(box.bottom)},

@@ -425,6 +425,13 @@ TEST_F(TextDc, BadInputFailsWithoutDrawing) {
     // The default font of a new DC measures.
     EXPECT_TRUE(GetTextExtentPoint32A(dc_, "x", 1, &size));
     EXPECT_GT(size.cy, 0);
+    RECT everything{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+    EXPECT_NE(DrawTextA(dc_, "a few words\nand lines", -1, &everything, DT_CENTER | DT_WORDBREAK), 0);
+    Use(CreateFontA(INT32_MIN, INT32_MIN, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"));
+    EXPECT_TRUE(GetTextExtentPoint32A(dc_, "x", 1, &size));
+    SetBkColor(dc_, RGB(0, 0, 0));
+    EXPECT_TRUE(ExtTextOutA(dc_, 0, 0, ETO_OPAQUE, &everything, "", 0, nullptr));
+    EXPECT_EQ(Ink().right, 400) << "a huge opaque rectangle fills what is visible";
 }
 
 TEST_F(TextDc, MemoryDcWithoutABitmapMeasuresAndDrawsNothing) {
