@@ -33,6 +33,8 @@ function(vx_shared name)
     target_sources(${name} PRIVATE $<TARGET_OBJECTS:${area}>)
   endforeach()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  # A symbol missing from a shared library shows at build time, not when a host loads it.
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/include)
 endfunction()
 
