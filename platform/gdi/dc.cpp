@@ -251,6 +251,7 @@ BOOL RestoreDC(HDC handle, int saved) {
     dc->saved.resize(size_t(level - 1));
     // Only a memory DC draws into its selected bitmap; the others keep their surface.
     if (dc->kind == DcKind::Memory) BindBitmap(*dc, dc->state.bitmap);
+    dc->InvalidateClip();
     return TRUE;
 }
 

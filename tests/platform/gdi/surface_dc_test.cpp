@@ -43,6 +43,18 @@ TEST_F(SurfaceDcTest, DrawsIntoItsPartOfTheSurfaceOnly) {
     EXPECT_EQ(CreateSurfaceDc(nullptr, POINT{0, 0}, nullptr), HDC());
 }
 
+TEST_F(SurfaceDcTest, RestoringAStateKeepsTheSurfaceAndBringsBackTheClip) {
+    std::shared_ptr<Surface> surface = Surface::Create(10, 10);
+    HDC dc = CreateSurfaceDc(surface, POINT{0, 0}, nullptr);
+    SaveDC(dc);
+    IntersectClipRect(dc, 0, 0, 2, 2);
+    EXPECT_EQ(SetPixel(dc, 5, 5, RGB(255, 255, 255)), CLR_INVALID);
+    RestoreDC(dc, -1);
+    EXPECT_EQ(SetPixel(dc, 5, 5, RGB(255, 255, 255)), RGB(255, 255, 255));
+    EXPECT_EQ(surface->Pixel(5, 5), 0xFFFFFFu);
+    DeleteDC(dc);
+}
+
 TEST_F(SurfaceDcTest, ScreenDcDrawsOnTheVirtualScreen) {
     HDC screen = CreateScreenDc();
     ASSERT_TRUE(screen);
