@@ -17,7 +17,6 @@ struct CoverageMask {
     std::vector<uint8_t> pixels;  // width * height, top row first
 
     bool Empty() const { return width <= 0 || height <= 0; }
-    uint8_t At(int x, int y) const { return pixels[size_t(y - top) * size_t(width) + size_t(x - left)]; }
     // Keeps only the part inside the device rectangle.
     void Crop(const RECT& bounds);
 };
