@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -37,20 +38,40 @@ std::enable_if_t<std::is_trivially_copyable_v<T> && std::is_class_v<T>, bool> Is
     return SameBytes(record, T{});
 }
 
-// Every row of the member table holds its constructor default.
-void ExpectMemberTableDefaults(const RBaseEntFields& chart) {
+void NoteMismatch(std::vector<const char*>& mismatches, const char* name, bool matches) {
+    if (!matches) mismatches.push_back(name);
+}
+
+template <class T, size_t N, class U>
+bool AllEqual(const std::array<T, N>& elements, const U& fill) {
+    for (const T& element : elements)
+        if (!SameBytes<T>(element, fill)) return false;
+    return true;
+}
+
+// The names of the member-table rows that do not hold their constructor
+// default.
+std::vector<const char*> MembersOffTheirDefaults(const RBaseEntFields& chart) {
+    std::vector<const char*> mismatches;
 #define VX_FIELD(type, name, value, property) \
-    EXPECT_TRUE(SameBytes<type>(chart.name, static_cast<type>(value))) << #name;
-#define VX_ARRAY(type, count, name, fill, property) \
-    for (const type& element : chart.name) EXPECT_TRUE(SameBytes<type>(element, fill)) << #name;
-#define VX_LIST(type, count, name, values, property) EXPECT_TRUE(chart.name == values) << #name;
-#define VX_OBJECT(type, name, property) EXPECT_TRUE(IsEmptyObject(chart.name)) << #name;
+    NoteMismatch(mismatches, #name, SameBytes<type>(chart.name, static_cast<type>(value)));
+#define VX_ARRAY(type, count, name, fill, property) NoteMismatch(mismatches, #name, AllEqual(chart.name, type(fill)));
+#define VX_LIST(type, count, name, values, property) NoteMismatch(mismatches, #name, chart.name == values);
+#define VX_OBJECT(type, name, property) NoteMismatch(mismatches, #name, IsEmptyObject(chart.name));
 #include "frame/rbase_ent_members.h"
+    return mismatches;
+}
+
+std::string JoinNames(const std::vector<const char*>& names) {
+    std::string joined;
+    for (const char* name : names) joined += std::string(name) + " ";
+    return joined;
 }
 
 TEST(RBaseEntFields, ConstructionGivesEveryMemberTableDefault) {
     auto chart = std::make_unique<RBaseEntFields>();
-    ExpectMemberTableDefaults(*chart);
+    const std::vector<const char*> mismatches = MembersOffTheirDefaults(*chart);
+    EXPECT_TRUE(mismatches.empty()) << JoinNames(mismatches);
 }
 
 // The handful of defaults other code leans on most, spelled out, so a slip in
