@@ -2,7 +2,9 @@
 // the way, in its order.
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
+#include "platform/user/creation_hook.h"
 #include "platform/user/message_params.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/window.h"
@@ -101,6 +103,11 @@ void SendInitialSizeAndMove(HWND hwnd) {
 
 void FinishDestroy(HWND hwnd);
 
+CreationHook& Hook() {
+    static CreationHook hook = nullptr;
+    return hook;
+}
+
 // WM_DESTROY goes to the window, then down to its children; WM_NCDESTROY
 // comes back up from the children, so a window outlives its children.
 void SendDestroyMessages(HWND hwnd) {
@@ -140,6 +147,9 @@ void DestroyOwnedWindows(HWND owner) {
 }
 
 }  // namespace
+
+CreationHook SetCreationHook(CreationHook hook) { return std::exchange(Hook(), hook); }
+
 }  // namespace vxp::user
 
 using namespace vxp::user;
@@ -162,6 +172,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     Window* window = FindWindowRecord(hwnd);
     LinkAtTop(hwnd, window->parent);
     ResizeBackingSurface(hwnd);
+    if (CreationHook hook = Hook()) hook(hwnd);
 
     CREATESTRUCT cs{param,
                     instance,

@@ -25,6 +25,12 @@ public:
         if (it != permanent_.end() && it->second == object) permanent_.erase(it);
     }
 
+    // The wrapper that owns the handle, or null (no temporary is made).
+    Object* FindPermanent(uint32_t handle) const {
+        auto it = permanent_.find(handle);
+        return it == permanent_.end() ? nullptr : it->second;
+    }
+
     // The owner of the handle if it is a T, else a temporary T made by
     // `make` and kept until DeleteTemporaries.
     template <class T, class Make>
