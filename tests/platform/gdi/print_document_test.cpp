@@ -1,10 +1,10 @@
 // Printer DCs: page geometry, documents written as PDF and read back by
 // pdfinfo and pdftoppm, and jobs that end without a file.
 #include <fstream>
+#include <sstream>
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <regex>
 
 #include "platform/gdi/print_file_name.h"
 #include "print_test_support.h"
@@ -108,6 +108,16 @@ Ppm ReadPpm(const std::string& path) {
     return image;
 }
 
+// The number after a label of pdfinfo's report, or -1.
+int PdfinfoNumber(const std::string& report, const std::string& label) {
+    size_t at = report.find(label);
+    if (at == std::string::npos) return -1;
+    std::istringstream rest(report.substr(at + label.size()));
+    int value = -1;
+    rest >> value;
+    return value;
+}
+
 class PrintJobTest : public PrintTest {
 protected:
     // Starts a document named `name` on the default printer's Letter pages.
@@ -160,7 +170,7 @@ TEST_F(PrintJobTest, ThreePagesReadBackByPdfinfoAndPdftoppm) {
     EXPECT_NEAR(job.pages[2].widthPoints, 612.0, 0.01);
 
     std::string info = Run("pdfinfo '" + job.file + "'");
-    EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +3\n"))) << info;
+    EXPECT_EQ(PdfinfoNumber(info, "Pages:"), 3) << info;
     EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos) << info;
 
     // At the printer's own resolution the pixels line up: device (0, 0) is
