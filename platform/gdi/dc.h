@@ -39,8 +39,6 @@ struct Mapping {
 
     POINT ToDevice(POINT logical) const;
     POINT ToLogical(POINT device) const;
-    // Device coordinates with the fraction kept, for shapes drawn by cairo.
-    void ToDevice(double x, double y, double& deviceX, double& deviceY) const;
     // Lengths (pen widths, font heights): magnitudes, at least 0.
     int WidthToDevice(int logical) const;
     int HeightToDevice(int logical) const;

@@ -34,11 +34,6 @@ POINT Mapping::ToLogical(POINT p) const {
                  Clamp32(int64_t(ScaleRounded(int64_t(p.y) - viewportOrg.y, windowExt.cy, viewportExt.cy)) + windowOrg.y)};
 }
 
-void Mapping::ToDevice(double x, double y, double& deviceX, double& deviceY) const {
-    deviceX = (x - windowOrg.x) * ScaleX() + viewportOrg.x;
-    deviceY = (y - windowOrg.y) * ScaleY() + viewportOrg.y;
-}
-
 int Mapping::WidthToDevice(int logical) const { return std::abs(ScaleRounded(logical, viewportExt.cx, windowExt.cx)); }
 int Mapping::HeightToDevice(int logical) const { return std::abs(ScaleRounded(logical, viewportExt.cy, windowExt.cy)); }
 int Mapping::WidthToLogical(int device) const { return std::abs(ScaleRounded(device, windowExt.cx, viewportExt.cx)); }
