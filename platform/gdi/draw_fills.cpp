@@ -32,11 +32,13 @@ Paint InvertPaint() {
     return paint;
 }
 
-// The one-pixel border of a box as up to four rectangles.
-std::vector<RECT> Border(const RECT& b) {
-    if (b.right - b.left <= 2 || b.bottom - b.top <= 2) return {b};
-    return {RECT{b.left, b.top, b.right, b.top + 1}, RECT{b.left, b.bottom - 1, b.right, b.bottom},
-            RECT{b.left, b.top + 1, b.left + 1, b.bottom - 1}, RECT{b.right - 1, b.top + 1, b.right, b.bottom - 1}};
+// The border of a box, width thick at the sides and height at top and
+// bottom, as up to four rectangles.
+std::vector<RECT> Border(const RECT& b, int width = 1, int height = 1) {
+    if (b.right - b.left <= 2 * width || b.bottom - b.top <= 2 * height) return {b};
+    return {RECT{b.left, b.top, b.right, b.top + height}, RECT{b.left, b.bottom - height, b.right, b.bottom},
+            RECT{b.left, b.top + height, b.left + width, b.bottom - height},
+            RECT{b.right - width, b.top + height, b.right, b.bottom - height}};
 }
 
 // A region's frame: what is left when the region shrunk by the frame size is
@@ -108,9 +110,12 @@ int FrameRect(HDC handle, const RECT* rect, HBRUSH brush) {
                            brush, PATCOPY);
         return 1;
     }
+    // The frame is one logical unit thick.
     Canvas canvas(*dc);
+    const Mapping& m = dc->state.mapping;
     if (std::optional<Paint> paint = CopyPaint(*dc, brush))
-        for (const RECT& side : Border(box)) canvas.FillRect(side, *paint);
+        for (const RECT& side : Border(box, std::max(1, m.WidthToDevice(1)), std::max(1, m.HeightToDevice(1))))
+            canvas.FillRect(side, *paint);
     return 1;
 }
 

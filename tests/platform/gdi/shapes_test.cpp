@@ -187,6 +187,20 @@ TEST_F(ShapesTest, InsideFramePenKeepsWithinTheBox) {
     DeleteObject(pen);
 }
 
+TEST_F(ShapesTest, FrameRectIsOneLogicalUnitThick) {
+    HDC dc = Canvas(20, 20);
+    RECT r{1, 1, 9, 9};
+    FrameRect(dc, &r, HBRUSH(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(CountColor(dc, RECT{0, 0, 20, 20}, RGB(0, 0, 0)), 28);
+    EXPECT_EQ(GetPixel(dc, 8, 8), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 9, 9), RGB(255, 255, 255));
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetViewportExtEx(dc, 2, 2, nullptr);
+    FrameRect(dc, &r, HBRUSH(GetStockObject(GRAY_BRUSH)));
+    SetMapMode(dc, MM_TEXT);
+    EXPECT_EQ(CountColor(dc, RECT{0, 0, 20, 20}, RGB(128, 128, 128)), 16 * 16 - 12 * 12);
+}
+
 TEST_F(ShapesTest, FocusRectDrawnTwiceVanishes) {
     HDC dc = Canvas(12, 10);
     RECT r{1, 1, 11, 9};
