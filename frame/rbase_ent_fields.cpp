@@ -132,8 +132,18 @@ void RBaseEntFields::FindLegendOrLabelHotSpot(POINT logical) {
 
 void RBaseEntFields::AdoptHostBitmap(HBITMAP& slot, HBITMAP hBitmap) {
     if (slot == hBitmap) return;
+    if (hBitmap) ReleaseHostBitmapClaim(hBitmap);
     DeleteGdiHandle(slot);
     slot = hBitmap;
+}
+
+void RBaseEntFields::ReleaseHostBitmapClaim(HBITMAP hBitmap) {
+    auto release = [hBitmap](HBITMAP& slot) {
+        if (slot == hBitmap) slot = HBITMAP();
+    };
+    release(m_hBackBitmapHost);
+    for (HBITMAP& slot : m_ahGraphBitmapHost) release(slot);
+    release(m_hTableBitmapHost);
 }
 
 void RBaseEntFields::FreeGdiCaches() {

@@ -72,8 +72,12 @@ public:
 
     // Hands a host bitmap (properties 2117-2119) to the chart, which deletes
     // it when it is replaced or the chart goes.  Setting the handle already
-    // held changes nothing, so a repeated set cannot delete it twice.
+    // held changes nothing, and a handle moved from another host slot of
+    // this chart leaves that slot, so no bitmap is deleted twice.
     void AdoptHostBitmap(HBITMAP& slot, HBITMAP hBitmap);
+    // Forgets, without deleting it, a host bitmap that has passed to another
+    // slot or another chart.
+    void ReleaseHostBitmapClaim(HBITMAP hBitmap);
 
     // Deletes the pens and brushes of the drawing caches and frees them.
     void FreeGdiCaches();

@@ -246,9 +246,20 @@ TEST(RBaseEntFields, HostBitmapsChangeHandsOnce) {
     EXPECT_EQ(GetObject(first, sizeof info, &info), 0);
     EXPECT_EQ(chart->m_hBackBitmapHost, second);
 
-    chart->AdoptHostBitmap(chart->m_hBackBitmapHost, HBITMAP());  // clearing deletes it too
-    EXPECT_EQ(GetObject(second, sizeof info, &info), 0);
+    // Moved to another slot of the same chart: one owner, not two.
+    chart->AdoptHostBitmap(chart->m_ahGraphBitmapHost[3], second);
+    EXPECT_EQ(chart->m_hBackBitmapHost, HBITMAP());
+    EXPECT_NE(GetObject(second, sizeof info, &info), 0);
+    // Passed on to another chart: this one lets go without deleting it.
+    auto other = std::make_unique<RBaseEntFields>();
+    other->AdoptHostBitmap(other->m_hTableBitmapHost, second);
+    chart->ReleaseHostBitmapClaim(second);
     chart.reset();
+    EXPECT_NE(GetObject(second, sizeof info, &info), 0);
+
+    other->AdoptHostBitmap(other->m_hTableBitmapHost, HBITMAP());  // clearing deletes it too
+    EXPECT_EQ(GetObject(second, sizeof info, &info), 0);
+    other.reset();
     EXPECT_TRUE(LiveCounts() == before);
 }
 
