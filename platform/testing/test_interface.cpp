@@ -7,6 +7,7 @@
 
 #include "platform/gdi/surface.h"
 #include "platform/kernel/handle_table.h"
+#include "platform/kernel/system_clock.h"
 #include "platform/user/clipboard.h"
 #include "platform/user/cursors.h"
 #include "platform/user/input_state.h"
@@ -105,7 +106,12 @@ bool TypeText(std::string_view text) {
 void DragScrollThumb(HWND hwnd, int bar, int pos) { user::DragScrollThumb(hwnd, bar, pos); }
 
 void RunUntilIdle() { user::PumpUntilIdle(); }
-void AdvanceClock(DWORD milliseconds) { user::AdvanceTime(milliseconds); }
+// GetTickCount keeps step with the message clock, so code that measures
+// time itself sees the same hand-driven time as its timers.
+void AdvanceClock(DWORD milliseconds) {
+    user::AdvanceTime(milliseconds);
+    SetTickCountOverride(user::CurrentTime());
+}
 DWORD Now() { return user::CurrentTime(); }
 
 void AnswerNextPopupMenu(std::optional<UINT> commandId) {

@@ -46,7 +46,8 @@ void DragScrollThumb(HWND hwnd, int bar, int pos);
 
 // Delivers everything pending: posted messages, input, paint, due timers.
 void RunUntilIdle();
-// Moves the message clock on; timers fall due by it.
+// Moves the message clock on; timers fall due by it, and GetTickCount
+// answers it from then on.
 void AdvanceClock(DWORD milliseconds);
 DWORD Now();
 

@@ -5,6 +5,7 @@
 #include "platform/user/input_state.h"
 #include "platform/user/message_clock.h"
 #include "platform/user/message_sources.h"
+#include "platform/user/paint.h"
 #include "platform/user/proc_tokens.h"
 #include "platform/user/window.h"
 
@@ -196,6 +197,10 @@ LRESULT DispatchMessage(const MSG* msg) {
     if (msg->message == WM_TIMER && msg->lParam != 0) {
         if (TIMERPROC proc = LiveTimerProc(msg->hwnd, msg->wParam, msg->lParam))
             proc(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
+        return 0;
+    }
+    if (msg->message == WM_PAINT) {
+        DeliverPaint(msg->hwnd);
         return 0;
     }
     return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);

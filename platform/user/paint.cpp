@@ -28,6 +28,9 @@ struct PaintTables {
     std::unordered_map<HWND, PaintState> states;
     std::unordered_map<HWND, std::shared_ptr<gdi::Surface>> surfaces;
     std::unordered_map<HDC, HWND> dcs;
+    // Counts BeginPaint and validations per window, to tell a WM_PAINT that
+    // painted (and maybe asked for more) from one that was ignored.
+    std::unordered_map<HWND, uint64_t> validations;
 };
 
 PaintTables& Tables() {
@@ -62,7 +65,7 @@ void SubtractVisibleWindows(gdi::Region& region, const std::vector<HWND>& window
     }
 }
 
-// The part of the window that shows, in top-level surface coordinates.
+// The area of the window that shows, in top-level surface coordinates.
 gdi::Region VisibleRegion(const Window& window, bool wholeWindow) {
     RECT area = wholeWindow ? WholeWindow(window) : ClientAreaInWindow(window);
     gdi::Region visible(InTopLevel(window, area));
@@ -102,13 +105,14 @@ void Invalidate(Window& window, gdi::Region region, bool erase, bool allChildren
     ForEachPaintedChild(window, allChildren, [&](Window& child) {
         POINT childClient = ClientOriginOnScreen(child);
         POINT parentClient = ClientOriginOnScreen(window);
-        gdi::Region part = region;
-        part.Offset(parentClient.x - childClient.x, parentClient.y - childClient.y);
-        Invalidate(child, std::move(part), erase, allChildren);
+        gdi::Region share = region;
+        share.Offset(parentClient.x - childClient.x, parentClient.y - childClient.y);
+        Invalidate(child, std::move(share), erase, allChildren);
     });
 }
 
 void Validate(Window& window, const gdi::Region* region, bool allChildren) {
+    ++Tables().validations[window.handle];
     auto it = Tables().states.find(window.handle);
     if (it != Tables().states.end()) {
         if (region == nullptr) {
@@ -177,15 +181,18 @@ HDC WindowDc(HWND hwnd, bool wholeWindow) {
     return dc;
 }
 
-bool PaintPending(HWND hwnd) { return NeedsPaint(hwnd); }
-
-void ValidateAll(HWND hwnd) {
-    if (Window* window = FindWindowRecord(hwnd)) Validate(*window, nullptr, false);
+void DeliverPaint(HWND hwnd) {
+    if (CheckedWindow(hwnd) == nullptr) return;
+    uint64_t before = Tables().validations[hwnd];
+    SendMessage(hwnd, WM_PAINT, 0, 0);
+    Window* window = FindWindowRecord(hwnd);
+    if (window != nullptr && NeedsPaint(hwnd) && Tables().validations[hwnd] == before) Validate(*window, nullptr, false);
 }
 
 void ForgetWindowPaint(HWND hwnd) {
     Tables().states.erase(hwnd);
     Tables().surfaces.erase(hwnd);
+    Tables().validations.erase(hwnd);
     std::erase_if(Tables().dcs, [&](const auto& entry) {
         if (entry.second != hwnd) return false;
         DeleteDC(entry.first);
@@ -261,8 +268,7 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
     if (flags & RDW_VALIDATE) Validate(*window, rect == nullptr && !given ? nullptr : &area, allChildren);
     if (flags & RDW_NOINTERNALPAINT) StateOf(hwnd).internal = false;
     if (flags & RDW_UPDATENOW) {
-        if (NeedsPaint(hwnd)) SendMessage(hwnd, WM_PAINT, 0, 0);
-        if (PaintPending(hwnd)) ValidateAll(hwnd);  // a window that ignored WM_PAINT
+        if (NeedsPaint(hwnd)) DeliverPaint(hwnd);
         if (Window* w = FindWindowRecord(hwnd); w != nullptr && allChildren)
             for (HWND child : std::vector<HWND>(w->children)) RedrawWindow(child, nullptr, HRGN(), RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
@@ -325,6 +331,7 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     if (window == nullptr || paint == nullptr) return HDC();
     PaintState state = StateOf(hwnd);
     StateOf(hwnd) = PaintState{};
+    ++Tables().validations[hwnd];
     if (state.frame) SendMessage(hwnd, WM_NCPAINT, 1, 0);
     window = FindWindowRecord(hwnd);
     if (window == nullptr) return HDC();

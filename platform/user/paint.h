@@ -14,8 +14,9 @@ std::shared_ptr<gdi::Surface> WindowSurface(HWND hwnd, POINT* windowOrigin);
 // A DC onto the window's client area or whole window, clipped to what of it
 // can be seen; release it with ReleaseDC.
 HDC WindowDc(HWND hwnd, bool wholeWindow);
-// Whether a WM_PAINT left the update region as it found it.
-bool PaintPending(HWND hwnd);
-void ValidateAll(HWND hwnd);
+// Sends WM_PAINT.  A window that leaves its update region as it found it
+// (no BeginPaint, no validation) is validated, so an idle loop ends as the
+// person at the screen would see it: painted as far as it goes.
+void DeliverPaint(HWND hwnd);
 
 }  // namespace vxp::user

@@ -55,9 +55,9 @@ void SendScroll(HWND hwnd, int bar, int code, int pos) {
     SendMessage(hwnd, message, MAKEWPARAM(code, static_cast<WORD>(pos)), 0);
 }
 
-// The part of a bar a point falls on: arrows at the ends, the thumb, the
+// The element of a bar a point falls on: arrows at the ends, the thumb, the
 // page areas beside it.
-int PartAt(const Window& window, int bar, POINT inWindow) {
+int ElementAt(const Window& window, int bar, POINT inWindow) {
     RECT rect = ScrollBarRect(window, bar);
     const ScrollBarState& state = window.scrollBars[static_cast<size_t>(bar)];
     bool vertical = bar == SB_VERT;
@@ -93,9 +93,9 @@ void ClickScrollBar(HWND hwnd, int bar, POINT screen) {
     if (window == nullptr) return;
     POINT origin = WindowOriginOnScreen(*window);
     POINT inWindow{screen.x - origin.x, screen.y - origin.y};
-    int part = PartAt(*window, bar, inWindow);
-    if (part == SB_THUMBPOSITION) return;  // a press on the thumb starts a drag
-    SendScroll(hwnd, bar, part, 0);
+    int element = ElementAt(*window, bar, inWindow);
+    if (element == SB_THUMBPOSITION) return;  // a press on the thumb starts a drag
+    SendScroll(hwnd, bar, element, 0);
     SendScroll(hwnd, bar, SB_ENDSCROLL, 0);
 }
 
@@ -130,7 +130,7 @@ int SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO info, BOOL redraw) {
         state->disabledArrows = keep && nothing ? ESB_DISABLE_BOTH : ESB_ENABLE_BOTH;
         SetBarVisible(hwnd, bar, keep || !nothing);
     } else if (redraw) {
-        // The bar is part of the frame; the frame is drawn with the window.
+        // The bar belongs to the frame, which is drawn with the window.
         RedrawWindow(hwnd, nullptr, HRGN(), RDW_FRAME | RDW_INVALIDATE);
     }
     return pos;

@@ -10,7 +10,7 @@ struct Window;
 // The bar's rectangle in the window's own coordinates (empty when hidden).
 RECT ScrollBarRect(const Window& window, int bar);
 // DefWindowProc's handling of a click in a bar: WM_HSCROLL or WM_VSCROLL
-// with the code of the part hit, then SB_ENDSCROLL.
+// with the code of the element hit, then SB_ENDSCROLL.
 void ClickScrollBar(HWND hwnd, int bar, POINT screen);
 // What dragging the thumb to pos sends.
 void DragScrollThumb(HWND hwnd, int bar, int pos);

@@ -1,5 +1,5 @@
 // What the other parts of the window manager do when a window changes:
-// each part keeps its own per-window state and is told here.
+// each module keeps its own per-window state and is told here.
 #pragma once
 
 #include "vxplatform.h"
@@ -13,7 +13,7 @@ void KillWindowTimers(HWND hwnd);
 void ForgetWindowPaint(HWND hwnd);
 // A top-level window's backing surface follows its size.
 void ResizeBackingSurface(HWND hwnd);
-// The part of the parent (or of the window itself) that needs painting
+// The area of the parent (or of the window itself) that needs painting
 // after a window appeared, vanished, moved or changed size.
 void InvalidateWindowArea(HWND hwnd, bool wholeWindow);
 void InvalidateUncoveredParent(HWND parent, const RECT& rectInParentClient);

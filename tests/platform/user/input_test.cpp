@@ -1,3 +1,4 @@
+#include "platform/kernel/resources.h"
 #include "user_test_support.h"
 
 namespace vxp::testing {
@@ -140,6 +141,26 @@ TEST_F(InputTest, KeyStateFollowsRetrievedInputAsyncStateFollowsInjection) {
     RunUntilIdle();
     EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 0);
     EXPECT_EQ(recorder.Count(top, WM_KEYDOWN), 3) << "the focus window, activated on creation, got them";
+}
+
+TEST_F(InputTest, CursorsOfTheSystemAndOfModuleResources) {
+    HCURSOR arrow = LoadCursor(HINSTANCE(), IDC_ARROW);
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(LoadCursor(HINSTANCE(), IDC_ARROW), arrow) << "shared";
+    EXPECT_TRUE(DestroyCursor(arrow));
+    EXPECT_EQ(LoadCursor(HINSTANCE(), IDC_ARROW), arrow) << "a shared cursor outlives DestroyCursor";
+    EXPECT_FALSE(LoadCursor(HINSTANCE(), MAKEINTRESOURCE(5))) << "no such system cursor";
+    HINSTANCE module = GetModuleHandle(nullptr);
+    const BYTE image[8] = {};
+    ASSERT_TRUE(vxp::RegisterResource(module, RT_GROUP_CURSOR, MAKEINTRESOURCE(1580), image, sizeof image));
+    HCURSOR own = LoadCursor(module, MAKEINTRESOURCE(1580));
+    ASSERT_TRUE(own);
+    EXPECT_NE(own, arrow);
+    EXPECT_FALSE(LoadCursor(module, MAKEINTRESOURCE(1581)));
+    SetCursor(own);
+    EXPECT_EQ(CurrentCursorName(), "#1580");
+    EXPECT_EQ(SetCursor(HCURSOR(0x01234567u)), own) << "a stale handle leaves the cursor as it is";
+    EXPECT_EQ(CurrentCursor(), own);
 }
 
 TEST_F(InputTest, DisabledWindowsGetNoMouseInput) {

@@ -36,14 +36,14 @@ TEST_F(PaintTest, InvalidatePaintsOnceAndEndPaintValidates) {
     RECT update;
     EXPECT_FALSE(GetUpdateRect(top, &update, FALSE));
     recorder.Clear();
-    RECT part{10, 20, 30, 40};
-    InvalidateRect(top, &part, FALSE);
-    InvalidateRect(top, &part, FALSE);
+    RECT area{10, 20, 30, 40};
+    InvalidateRect(top, &area, FALSE);
+    InvalidateRect(top, &area, FALSE);
     EXPECT_TRUE(GetUpdateRect(top, &update, FALSE));
     RunUntilIdle();
     EXPECT_EQ(recorder.Count(top, WM_PAINT), 1) << "invalidations accumulate into one paint";
     EXPECT_EQ(recorder.Count(top, WM_ERASEBKGND), 0);
-    EXPECT_TRUE(EqualRect(&lastPaint, &part));
+    EXPECT_TRUE(EqualRect(&lastPaint, &area));
     EXPECT_EQ(ReadPixels(top).Count(kRed), 300 * 200);
 }
 
@@ -104,6 +104,27 @@ TEST_F(PaintTest, ClipChildrenKeepsTheParentOffItsChildren) {
     Pixels pixels = ReadPixels(top);
     EXPECT_EQ(pixels.Count(kRed), 100 * 60);
     EXPECT_EQ(pixels.Count(kBlue), 300 * 200 - 100 * 60);
+}
+
+TEST_F(PaintTest, AWindowIgnoringPaintDoesNotHangTheLoopAndOneRepaintingItselfRepaints) {
+    HWND top = CreateTop(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    On(top, [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        return message == WM_PAINT ? std::optional<LRESULT>(0) : std::nullopt;
+    });
+    RunUntilIdle();
+    EXPECT_EQ(recorder.Count(top, WM_PAINT), 1);
+    int paints = 0;
+    On(top, [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message != WM_PAINT) return std::nullopt;
+        PAINTSTRUCT ps;
+        BeginPaint(hwnd, &ps);
+        EndPaint(hwnd, &ps);
+        if (++paints < 3) InvalidateRect(hwnd, nullptr, FALSE);  // an animation of three frames
+        return 0;
+    });
+    InvalidateRect(top, nullptr, FALSE);
+    RunUntilIdle();
+    EXPECT_EQ(paints, 3);
 }
 
 TEST_F(PaintTest, SetRedrawFalseHoldsPaintingBack) {
