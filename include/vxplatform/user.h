@@ -332,11 +332,6 @@ typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define RDW_FRAME 0x0400
 #define RDW_NOFRAME 0x0800
 
-/* ScrollWindowEx. */
-#define SW_SCROLLCHILDREN 0x0001
-#define SW_INVALIDATE 0x0002
-#define SW_ERASE 0x0004
-
 /* PeekMessage. */
 #define PM_NOREMOVE 0x0000
 #define PM_REMOVE 0x0001
@@ -910,7 +905,6 @@ VX_EXTERN_C VXPLATFORM_API HDC GetDC(HWND hwnd);
 VX_EXTERN_C VXPLATFORM_API HDC GetWindowDC(HWND hwnd);
 VX_EXTERN_C VXPLATFORM_API int ReleaseDC(HWND hwnd, HDC dc);
 VX_EXTERN_C VXPLATFORM_API HWND WindowFromDC(HDC dc);
-VX_EXTERN_C VXPLATFORM_API BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip);
 
 /* ---- Input ---- */
 VX_EXTERN_C VXPLATFORM_API HWND SetFocus(HWND hwnd);
@@ -950,7 +944,6 @@ VX_EXTERN_C VXPLATFORM_API BOOL DestroyCursor(HCURSOR cursor);
 VX_EXTERN_C VXPLATFORM_API int ShowCursor(BOOL show);
 VX_EXTERN_C VXPLATFORM_API HICON LoadIcon(HINSTANCE instance, LPCSTR name);
 VX_EXTERN_C VXPLATFORM_API BOOL DestroyIcon(HICON icon);
-VX_EXTERN_C VXPLATFORM_API BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 
 /* ---- Hooks ---- */
 VX_EXTERN_C VXPLATFORM_API HHOOK SetWindowsHookEx(int kind, HOOKPROC proc, HINSTANCE module, DWORD threadId);

@@ -107,11 +107,3 @@ int ShowCursor(BOOL show) { return Tables().showCount += show ? 1 : -1; }
 // Loaded images are shared; destroying one leaves it to its other users.
 BOOL DestroyCursor(HCURSOR cursor) { return FindImage(cursor, ImageKind::Cursor) != nullptr; }
 BOOL DestroyIcon(HICON icon) { return FindImage(icon, ImageKind::Icon) != nullptr; }
-
-BOOL DrawIcon(HDC dc, int x, int y, HICON icon) {
-    if (FindImage(icon, ImageKind::Icon) == nullptr) return FALSE;
-    // The image itself is not kept: an icon shows as its frame.
-    int size = GetSystemMetrics(SM_CXICON);
-    RECT rect{x, y, x + size, y + size};
-    return FrameRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))) != 0;
-}

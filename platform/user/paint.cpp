@@ -315,9 +315,9 @@ HDC GetWindowDC(HWND hwnd) {
     return WindowDc(hwnd, true);
 }
 
+// Only a DC handed out for a window is released; any other stays as it is.
 int ReleaseDC(HWND, HDC dc) {
-    if (!dc) return 0;
-    Tables().dcs.erase(dc);
+    if (Tables().dcs.erase(dc) == 0) return 0;
     return DeleteDC(dc) ? 1 : 0;
 }
 
@@ -351,44 +351,5 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
     if (paint == nullptr) return FALSE;
     ReleaseDC(hwnd, paint->hdc);
-    return TRUE;
-}
-
-BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip) {
-    Window* window = CheckedWindow(hwnd);
-    if (window == nullptr) return FALSE;
-    RECT client = ClientRegion(*window, nullptr).Box();
-    RECT area = scroll != nullptr ? *scroll : client;
-    IntersectRect(&area, &area, &client);
-    if (clip != nullptr) IntersectRect(&area, &area, clip);
-    POINT windowOrigin;
-    std::shared_ptr<gdi::Surface> surface = WindowSurface(hwnd, &windowOrigin);
-    if (surface) {
-        RECT inWindow = ClientAreaInWindow(*window);
-        POINT origin{windowOrigin.x + inWindow.left, windowOrigin.y + inWindow.top};
-        std::vector<uint32_t> copy(size_t(std::max<LONG>(area.right - area.left, 0)) *
-                                   size_t(std::max<LONG>(area.bottom - area.top, 0)));
-        auto index = [&](int x, int y) { return size_t(y - area.top) * size_t(area.right - area.left) + size_t(x - area.left); };
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
-                if (surface->Contains(origin.x + x, origin.y + y)) copy[index(x, y)] = surface->Pixel(origin.x + x, origin.y + y);
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x) {
-                int sx = x - dx, sy = y - dy;
-                if (sx >= area.left && sx < area.right && sy >= area.top && sy < area.bottom &&
-                    surface->Contains(origin.x + x, origin.y + y))
-                    surface->SetPixel(origin.x + x, origin.y + y, copy[index(sx, sy)]);
-            }
-    }
-    if (scroll == nullptr) {
-        for (HWND child : window->children)
-            if (Window* c = FindWindowRecord(child)) OffsetRect(&c->rect, dx, dy);
-    }
-    // What the scroll uncovered must be painted again.
-    gdi::Region uncovered(area);
-    RECT moved = area;
-    OffsetRect(&moved, dx, dy);
-    uncovered.Subtract(gdi::Region(moved));
-    Invalidate(*window, uncovered, true, false);
     return TRUE;
 }

@@ -35,7 +35,7 @@ BOOL WalkPreTranslate(MSG* pMsg) {
     return FALSE;
 }
 
-// The framework's part of the application's pre-translation and idle work.
+// The framework's share of the application's pre-translation and idle work.
 const bool registeredWithApp = (vxp::afx::SetWindowPreTranslator(&WalkPreTranslate),
                                 vxp::afx::AddIdleCleanup(&CWnd::DeleteTempMap), true);
 

@@ -126,7 +126,6 @@ public:
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
     void SetRedraw(BOOL bRedraw = TRUE);
     BOOL GetUpdateRect(LPRECT lpRect, BOOL bErase = FALSE);
-    void ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect = nullptr, LPCRECT lpClipRect = nullptr);
 
     // Input.
     CWnd* SetFocus();

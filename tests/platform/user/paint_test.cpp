@@ -94,6 +94,9 @@ TEST_F(PaintTest, ClipChildrenKeepsTheParentOffItsChildren) {
     recorder.Clear();
     InvalidateRect(top, nullptr, FALSE);
     HDC dc = GetDC(top);
+    HDC memory = CreateCompatibleDC(dc);
+    EXPECT_EQ(ReleaseDC(top, memory), 0) << "not a window's DC";
+    EXPECT_TRUE(DeleteDC(memory)) << "and left alone";
     RECT all{0, 0, 300, 200};
     HBRUSH blue = CreateSolidBrush(kBlue);
     FillRect(dc, &all, blue);
