@@ -269,6 +269,57 @@ TEST_F(WndTest, OwnerDrawMenuItemsReachTheirCMenu) {
     EXPECT_EQ(LiveMenus(), menus) << "an attached CMenu destroys its menu";
 }
 
+class PageLike : public ChartLike {
+public:
+    std::vector<std::string> notes;
+
+protected:
+    afx_msg void OnClickedColor() { notes.push_back("clicked"); }
+    afx_msg void OnChangeSize() { notes.push_back("changed"); }
+    afx_msg void OnSelChangeFont() { notes.push_back("selchange"); }
+    afx_msg HBRUSH OnCtlColor(CDC*, CWnd*, UINT nCtlColor) {
+        notes.push_back("ctlcolor " + std::to_string(nCtlColor));
+        return HBRUSH(GetStockObject(WHITE_BRUSH));
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(PageLike, ChartLike)
+    ON_BN_CLICKED(10, OnClickedColor)
+    ON_EN_CHANGE(11, OnChangeSize)
+    ON_CBN_SELCHANGE(12, OnSelChangeFont)
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+TEST_F(WndTest, ControlNotificationsRouteByCodeAndId) {
+    PageLike page;
+    page.CreateTop();
+    ChartLike control;
+    control.CreateChild(&page, 10);
+    LPARAM from = static_cast<LPARAM>(control.m_hWnd.value);
+    struct Case {
+        WORD id;
+        WORD code;
+        const char* note;
+    };
+    const Case cases[] = {
+        {10, BN_CLICKED, "clicked"},  {11, EN_CHANGE, "changed"}, {12, CBN_SELCHANGE, "selchange"},
+        {10, BN_DOUBLECLICKED, nullptr}, {11, EN_KILLFOCUS, nullptr}, {13, BN_CLICKED, nullptr},
+    };
+    for (const Case& c : cases) {
+        page.notes.clear();
+        LRESULT handled = page.SendMessage(WM_COMMAND, MAKEWPARAM(c.id, c.code), from);
+        EXPECT_EQ(handled, c.note != nullptr ? 1 : 0) << c.id << " " << c.code;
+        EXPECT_EQ(page.notes, c.note ? std::vector<std::string>{c.note} : std::vector<std::string>{});
+    }
+    page.notes.clear();
+    HDC dc = GetDC(page.m_hWnd);
+    LRESULT brush = page.SendMessage(WM_CTLCOLORSTATIC, static_cast<WPARAM>(dc.value), from);
+    ReleaseDC(page.m_hWnd, dc);
+    EXPECT_EQ(HBRUSH(uint32_t(brush)), HBRUSH(GetStockObject(WHITE_BRUSH)));
+    EXPECT_EQ(page.notes, (std::vector<std::string>{"ctlcolor 6"})) << "CTLCOLOR_STATIC";
+}
+
 class KeyEater : public ChartLike {
 public:
     int eaten = 0;
