@@ -1,0 +1,122 @@
+#include "frame/rbase_ent.h"
+
+#include "frame/handle_maps.h"
+
+namespace {
+
+constexpr UINT kFirstMenuCommand = 52994;
+constexpr UINT kLastMenuCommand = 54145;
+constexpr int kLastQuickStyle = 12;  // VXQS_DARKNOBORDER
+
+}  // namespace
+
+IMPLEMENT_SERIAL(RBaseEnt, CWnd, 1)
+
+// The handlers come with the chart window; the map already chains to CWnd's.
+BEGIN_MESSAGE_MAP(RBaseEnt, CWnd)
+END_MESSAGE_MAP()
+
+RBaseEnt::RBaseEnt() = default;
+
+// The fields' own destructor releases the handles and buffers afterwards,
+// and CWnd's destroys a window still attached.
+RBaseEnt::~RBaseEnt() { DeleteModelessDialogs(); }
+
+void RBaseEnt::DeleteModelessDialogs() {
+    for (CWnd** dialog : {&m_pCustomizeSheet, &m_pExportDlg, &m_pMaximizeDlg, &m_pPrintDlg, &m_pTextExportDlg}) {
+        delete *dialog;
+        *dialog = nullptr;
+    }
+}
+
+void RBaseEnt::DrawCursor(HDC, int) {}
+
+void RBaseEnt::HitTest(int x, int y) {
+    POINT logical = {x, y};
+    RECT client{};
+    if (m_hWnd && ::GetClientRect(m_hWnd, &client) && client.right > 0 && client.bottom > 0) {
+        logical.x = int(float(m_nLogicalWidth) * float(x) / float(client.right));
+        logical.y = int(float(m_nLogicalHeight) * float(y) / float(client.bottom));
+    }
+    FindLegendOrLabelHotSpot(logical);
+}
+
+BOOL RBaseEnt::ResetImage(int, int, int) { return TRUE; }
+
+BOOL RBaseEnt::PartialResetImage(int, int) { return TRUE; }
+
+BOOL RBaseEnt::ShowPopupMenu(int x, int y) {
+    if (!m_hPopupMenu || !m_hWnd) return FALSE;
+    POINT screen = {x, y};
+    ::ClientToScreen(m_hWnd, &screen);
+    ::TrackPopupMenu(m_hPopupMenu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, 0, m_hWnd, nullptr);
+    return TRUE;
+}
+
+BOOL RBaseEnt::OnMenuCommand(UINT) { return TRUE; }
+
+int RBaseEnt::LaunchCustomize() { return 0; }
+
+int RBaseEnt::GetCustomizePage(int nPageId) { return CustomizePagePosition(nPageId); }
+
+void RBaseEnt::FindWidestValue() {}
+
+BOOL RBaseEnt::InitDefaults() {
+    SetNewChartDefaults();
+    return TRUE;
+}
+
+BOOL RBaseEnt::Reinitialize() {
+    m_bReinitPending = FALSE;
+    m_bResetPending = TRUE;
+    return TRUE;
+}
+
+BOOL RBaseEnt::ReinitializeCustoms() { return TRUE; }
+
+void RBaseEnt::Serialize(CArchive&, BOOL) {}
+
+int RBaseEnt::LaunchTextExport(BOOL, LPCSTR) { return 1; }
+
+int RBaseEnt::DoTextExport(TEXTEXPORTOPTIONS*, BOOL, LPCSTR, BOOL) { return 0; }
+
+void RBaseEnt::ApplyQuickStyle(int nStyle) {
+    if (nStyle >= 0 && nStyle <= kLastQuickStyle) m_nQuickStyle = nStyle;
+}
+
+void RBaseEnt::DrawLegend(int, int) {}
+
+void RBaseEnt::DrawLegendItem(CDC*, int, int, int, int, int, int, BOOL, LPCSTR, int) {}
+
+void RBaseEnt::DrawLegendRows(int) {}
+
+void RBaseEnt::BuildLegendEntries() {}
+
+int RBaseEnt::GetLegendSymbol(int, int, int*, COLORREF*, COLORREF*, BOOL*, int*, int*, BOOL, LPCSTR) { return 0; }
+
+void RBaseEnt::DrawTable(int, int, HDC) {}
+
+BOOL RBaseEnt::GetPromptText(POINT*, LPSTR) { return FALSE; }
+
+void RBaseEnt::MoveCursor(int) {}
+
+void RBaseEnt::TakeHostBitmap(HBITMAP& slot, HBITMAP hBitmap) {
+    if (hBitmap && dllChartRegistry) {
+        POSITION position = dllChartRegistry->GetStartPosition();
+        while (position) {
+            HWND hChart;
+            void* pChart;
+            dllChartRegistry->GetNextAssoc(position, hChart, pChart);
+            auto* chart = static_cast<CObject*>(pChart);
+            if (chart != this && chart->IsKindOf(RUNTIME_CLASS(RBaseEnt)))
+                static_cast<RBaseEnt*>(chart)->ReleaseHostBitmapClaim(hBitmap);
+        }
+    }
+    AdoptHostBitmap(slot, hBitmap);
+}
+
+BOOL RBaseEnt::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const UINT nID = LOWORD(wParam);
+    if (nID >= kFirstMenuCommand && nID <= kLastMenuCommand) return OnMenuCommand(nID);
+    return CWnd::OnCommand(wParam, lParam);
+}

@@ -1,0 +1,70 @@
+// The window base class of every chart: one object is both the chart's
+// data and settings and, when the chart has a window, that window.  The
+// virtual operations below are the contract between the shared code and the
+// chart kinds; each base body is what a chart kind without its own gets.
+#pragma once
+
+#include "frame/rbase_ent_fields.h"
+#include "platform/afx/wnd/wnd.h"
+
+class RBaseEnt : public CWnd, public RBaseEntFields {
+    DECLARE_SERIAL(RBaseEnt)
+public:
+    RBaseEnt();
+    ~RBaseEnt() override;
+
+    // Draws (0), moves (1) or erases (2) the XOR data cursor; hDC 0: the
+    // operation takes a device context of its own.
+    virtual void DrawCursor(HDC hDC, int nAction);
+    // Leaves the hot spot under the client point in m_hsLastHit; callers
+    // clear its type first, so a miss leaves type 0.
+    virtual void HitTest(int x, int y);
+    // Rebuilds the cached image for action VXRI_TOTAL .. VXRI_EXPORT at
+    // cx by cy (0, 0: the window's size); non-zero when built.
+    virtual BOOL ResetImage(int nAction, int cx, int cy);
+    virtual BOOL PartialResetImage(int nFirstPoint, int nPoints);
+    // Shows the popup menu at the client point and returns after the choice
+    // was sent as a command; 0 when the chart has no popup menu.
+    virtual BOOL ShowPopupMenu(int x, int y);
+    virtual BOOL OnMenuCommand(UINT nID);
+    virtual int LaunchCustomize();
+    // The 0-based position of page nPageId (2930-2937) among the pages the
+    // customization sheet shows for this chart; 0 when it is not shown.
+    virtual int GetCustomizePage(int nPageId);
+    virtual void FindWidestValue();
+    // The defaults of a new chart; 0 when they cannot be set.
+    virtual BOOL InitDefaults();
+    virtual BOOL Reinitialize();
+    virtual BOOL ReinitializeCustoms();
+    using CWnd::Serialize;
+    virtual void Serialize(CArchive& ar, BOOL bPartial);
+    virtual int LaunchTextExport(BOOL bToFile, LPCSTR lpszFilename);
+    virtual int DoTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename, BOOL bCancelled);
+    virtual void ApplyQuickStyle(int nStyle);
+    virtual void DrawLegend(int nPassed, int y);
+    virtual void DrawLegendItem(CDC* pDC, int x, int y, int nId, int nReserved1, int nReserved2, int nEntry,
+                                BOOL bLeftAlign, LPCSTR pszText, int nReserved3);
+    virtual void DrawLegendRows(int y);
+    virtual void BuildLegendEntries();
+    virtual int GetLegendSymbol(int nId, int nAxis, int* pnSymbol, COLORREF* pcrColor, COLORREF* pcrOutline,
+                                BOOL* pbHatched, int* pnSymbolWidth, int* pnTextWidth, BOOL bMonoSymbols,
+                                LPCSTR pszText);
+    virtual void DrawTable(int nMode, int nTable, HDC hDC);
+    // Fills pszText with the cursor prompt for the client point; 0: none.
+    virtual BOOL GetPromptText(POINT* pt, LPSTR pszText);
+    virtual void MoveCursor(int nAction);
+
+    // Gives the chart a host bitmap for one of its host slots (properties
+    // 2117-2119).  A registered chart that held the same handle lets go of
+    // it first, so a handle set on two charts is deleted once.
+    void TakeHostBitmap(HBITMAP& slot, HBITMAP hBitmap);
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void DeleteModelessDialogs();
+    bool HitTestList(const CHotSpotArray& spots, POINT logical);
+};
