@@ -15,6 +15,7 @@
 #include "frame/rect_array.h"
 #include "frame/value_arrays.h"
 #include "platform/afx/afx.h"
+#include "platform/afx/wnd/menu.h"
 #include "vxgraphs.h"
 
 class CDC;

@@ -59,6 +59,24 @@
 //   m_bYLabelOverlap                           -> m_bYLabelsOverlap
 //   m_bColorFromPreviousPoint                  -> m_bLineColorFromStart
 //   m_bXWholeSteps                             -> m_bXWholeIntervals
+//   m_aSlicePoints                             -> m_arcPieSlicePoints
+//   m_aAuxPoints                               -> m_arcAuxPiePoints
+//   m_aHorzLineAnnotHotSpot                    -> m_anHorzLineAnnotHotSpot
+//   m_aVertLineAnnotHotSpot                    -> m_anVertLineAnnotHotSpot
+//   m_abYWholeSteps                            -> m_abYWholeIntervals
+//   m_bNoClip, m_bNoClipRegions                -> m_bNoDataClip
+//   m_crAnnotTextBack                          -> m_crAnnotationTextBack
+//   m_nCursorPageAmount                        -> m_nCursorPageStep
+//   m_nExtraSettingOrig                        -> m_nAuxSettingOrig
+//   m_nExtraSettingCustom                      -> m_nAuxSettingCustom
+//   m_nExtraSetting                            -> m_nAuxSetting
+//   m_bCanPrintSubsetPages                     -> m_bPrintSubsetPages
+//   m_bDragLine                                -> m_bLineDrag
+//   m_nScrollSubsetMax                         -> m_nSubsetScrollMax
+//   m_strCenterText                            -> m_strTableWidestValue
+//   m_nSelectedSubsetCount                     -> m_nPinnedSubsetCount
+//   m_bDefaultCursor                           -> m_bDefaultCursorShown
+//   m_fUnitsPerPixelX                          -> m_fLogicalPerPixelX
 //   m_bZWholeSteps                             -> m_bZWholeIntervals
 
 // ---- Identity, counts and data layout
@@ -244,6 +262,8 @@ VX_FIELD(float, m_fImageHeightInches, 1.0f, 0)
 VX_FIELD(int, m_nLogicalWidth, 5000, 0)
 VX_FIELD(int, m_nLogicalHeight, 5000, 0)
 VX_FIELD(float, m_fAspect, 1.0f, 0)
+VX_FIELD(int, m_nDeviceWidth, 0, 0)
+VX_FIELD(int, m_nDeviceHeight, 0, 0)
 VX_FIELD(int, m_nPageWidth, 800, 2200)
 VX_FIELD(int, m_nPageHeight, 620, 2205)
 VX_FIELD(RECT, m_rcControl, vx::kDefaultControlRect, 2210)
@@ -301,6 +321,8 @@ VX_FIELD(BOOL, m_bScrollSubsets, 0, 0)
 VX_FIELD(BOOL, m_bScrollPoints, 0, 0)
 VX_FIELD(int, m_nSubsetScrollPositions, 0, 0)
 VX_FIELD(int, m_nPinnedSubsetCount, 0, 0)
+VX_FIELD(int, m_nSubsetScrollMax, 0, 0)
+VX_FIELD(BOOL, m_bPagingSubsets, 0, 0)
 VX_FIELD(BOOL, m_bPrintSubsetPages, 0, 0)
 VX_FIELD(BOOL, m_bAllowCustomize, 1, 2165)
 VX_FIELD(BOOL, m_bAllowMaximize, 1, 2175)
@@ -491,6 +513,7 @@ VX_FIELD(int, m_nExportSegments, 0, 0)
 VX_FIELD(int, m_nExportTextTotal, 0, 0)
 VX_FIELD(int, m_nPrintDialogValue, 1, 2160)
 VX_FIELD(int, m_nPrintOrientation, 1, 2150)
+VX_FIELD(int, m_nPrintSavedStyle, -1, 0)
 
 // ---- Legend
 VX_FIELD(float, m_fLegendTextScale, 1.0f, 0)
@@ -641,6 +664,7 @@ VX_OBJECT(CHotSpotArray, m_aTitleHotSpots, 0)
 VX_OBJECT(CHotSpotArray, m_aAxisHotSpots, 0)
 VX_OBJECT(VXHOTSPOT, m_hsLastHit, 2610)
 VX_FIELD(int, m_nLastKey, 0, 0)
+VX_OBJECT(CMenu, m_menuCaption, 0)  // draws the caption items of the popup menu
 VX_FIELD(BOOL, m_bZoomDragging, 0, 0)
 VX_FIELD(BOOL, m_bSeparatorDragging, 0, 0)
 VX_FIELD(POINT, m_ptDragStart, POINT(), 0)
@@ -648,6 +672,7 @@ VX_FIELD(POINT, m_ptDragEnd, POINT(), 0)
 VX_FIELD(SIZE, m_szMinZoomBox, SIZE(), 0)
 VX_FIELD(BOOL, m_bLineDrag, 0, 0)
 VX_FIELD(BOOL, m_bMouseOverNothing, 0, 0)
+VX_FIELD(BOOL, m_bDefaultCursorShown, 0, 0)
 VX_FIELD(HMENU, m_hPopupMenu, HMENU(), 0)
 VX_FIELD(HMENU, m_hMenuViewingStyle, HMENU(), 0)
 VX_FIELD(HMENU, m_hMenuFontSize, HMENU(), 0)
@@ -684,10 +709,10 @@ VX_FIELD(BOOL, m_bTopXWholeIntervals, 0, 3182)
 VX_FIELD(BOOL, m_bZWholeIntervals, 0, 4061)
 VX_FIELD(BOOL, m_bLineShadows, 0, 3177)
 VX_FIELD(BOOL, m_bAllowAnnotationDrag, 0, 2324)
-VX_FIELD(int, m_nPieSetting2679, 50, 2679)  // read by the pie drawing
-VX_FIELD(int, m_nPieSetting2680, 50, 2680)
-VX_FIELD(int, m_nPieSetting2681, 1, 2681)
-VX_FIELD(int, m_nPieSetting2682, 200, 2682)
+VX_FIELD(int, m_nShadowOffsetX, 50, 2679)  // pie slice shadows, 5000ths of the width
+VX_FIELD(int, m_nShadowOffsetY, 50, 2680)
+VX_FIELD(int, m_nShadowSteps, 1, 2681)
+VX_FIELD(int, m_nShadowPenWidth, 200, 2682)
 VX_FIELD(int, m_nGraphAnnotPlacement, 0, 2678)
 VX_FIELD(int, m_nKeptSetting2976, 0, 2976)  // kept and saved, read by nothing else
 VX_FIELD(int, m_nKeptSetting2928, 1, 2928)

@@ -23,6 +23,7 @@ std::enable_if_t<std::is_arithmetic_v<T>, bool> IsEmptyObject(T value) {
     return value == T();
 }
 bool IsEmptyObject(const CString& text) { return text.IsEmpty(); }
+bool IsEmptyObject(const CMenu& menu) { return !menu.GetSafeHmenu(); }
 template <class T>
 auto IsEmptyObject(const T& array) -> decltype(array.GetSize() == 0) {
     return array.GetSize() == 0;
