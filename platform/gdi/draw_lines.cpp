@@ -1,4 +1,6 @@
 // Lines with the current pen: LineTo, Polyline, PolylineTo.
+#include <algorithm>
+
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/draw_context.h"
 #include "platform/gdi/metafile_recorder.h"
@@ -8,11 +10,21 @@ using namespace vxp::gdi;
 
 namespace {
 
+// One-pixel pens take long data in pieces that share their end points, so
+// no second copy of a million points is made; wide pens need the whole
+// path for their joins.
+constexpr size_t kPiece = 4096;
+
 void StrokeOpen(DcRecord& dc, const POINT* points, size_t count) {
     Canvas canvas(dc);
     PenStroke pen(dc);
     if (!canvas.Drawable() || !pen.Visible()) return;
-    pen.Lines(canvas, SurfacePoints(dc, points, count), false);
+    if (pen.Width() > 1) {
+        pen.Lines(canvas, SurfacePoints(dc, points, count), false);
+        return;
+    }
+    for (size_t start = 0; start + 1 < count; start += kPiece)
+        pen.Lines(canvas, SurfacePoints(dc, points + start, std::min(kPiece + 1, count - start)), false);
 }
 
 }  // namespace

@@ -97,6 +97,24 @@ TEST_F(LinesTest, CosmeticDashPatterns) {
     }
 }
 
+TEST_F(LinesTest, DashesRunOnAcrossTheVerticesOfALongPolyline) {
+    const int length = 9000;
+    std::vector<POINT> points;
+    for (int x = 0; x <= length; ++x) points.push_back(POINT{x, 0});
+    HDC polyline = Canvas(length + 1, 1), line = Canvas(length + 1, 1);
+    HPEN pen = CreatePen(PS_DASHDOT, 1, RGB(0, 0, 0));
+    for (HDC dc : {polyline, line}) {
+        SelectObject(dc, pen);
+        SetBkMode(dc, TRANSPARENT);
+    }
+    Polyline(polyline, points.data(), int(points.size()));
+    MoveToEx(line, 0, 0, nullptr);
+    LineTo(line, length, 0);
+    EXPECT_EQ(Picture(polyline, length + 1, 1), Picture(line, length + 1, 1));
+    for (HDC dc : {polyline, line}) SelectObject(dc, GetStockObject(BLACK_PEN));
+    DeleteObject(pen);
+}
+
 TEST_F(LinesTest, OpaqueDashGapsTakeTheBackgroundColour) {
     HDC dc = Canvas(6, 1);
     HPEN pen = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
