@@ -122,8 +122,11 @@ protected:
     // second call does nothing.
     void ReleaseOwnedResources();
 
-private:
+    // Deletes the regions of the image hot spots and empties that list, as
+    // every image build does before recording new ones.
     void DeleteHotSpotRegions();
+
+private:
     void DeleteBitmaps();
     void DeleteImageMetafiles();
     void DestroyCursors();
