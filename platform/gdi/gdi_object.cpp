@@ -1,5 +1,6 @@
 #include "platform/gdi/gdi_object.h"
 
+#include "platform/gdi/dc.h"
 #include "platform/gdi/metafile_recorder.h"
 
 #include <algorithm>
@@ -215,7 +216,10 @@ int GetObjectA(HGDIOBJ handle, int size, LPVOID buffer) {
     return object ? GetObjectRecord(*object, size, buffer) : 0;
 }
 
+// DC handles are answered too: callers tell metafile and memory DCs apart so.
 DWORD GetObjectType(HGDIOBJ handle) {
-    GdiObject* object = FindObject(handle);
-    return object ? DWORD(object->kind) : 0;
+    if (GdiObject* object = FindObject(handle)) return DWORD(object->kind);
+    const DcRecord* dc = FindDc(HDC(handle.value));
+    if (!dc) return 0;
+    return dc->kind == DcKind::Memory ? OBJ_MEMDC : dc->kind == DcKind::Metafile ? OBJ_METADC : OBJ_DC;
 }

@@ -87,6 +87,21 @@ TEST_F(DcObjectsTest, BadHandlesAndArgumentsFail) {
     EXPECT_TRUE(DeleteDC(dc));
 }
 
+TEST_F(DcObjectsTest, ObjectTypesOfObjectsAndDcs) {
+    HRGN region = CreateRectRgn(0, 0, 1, 1);
+    HDC memory = CreateCompatibleDC(HDC());
+    HDC screen = CreateScreenDc();
+    EXPECT_EQ(GetObjectType(region), DWORD(OBJ_REGION));
+    EXPECT_EQ(GetObjectType(GetStockObject(DEFAULT_PALETTE)), DWORD(OBJ_PAL));
+    EXPECT_EQ(GetObjectType(GetStockObject(SYSTEM_FONT)), DWORD(OBJ_FONT));
+    EXPECT_EQ(GetObjectType(HGDIOBJ(memory)), DWORD(OBJ_MEMDC));
+    EXPECT_EQ(GetObjectType(HGDIOBJ(screen)), DWORD(OBJ_DC));
+    DeleteDC(memory);
+    EXPECT_EQ(GetObjectType(HGDIOBJ(memory)), 0u);
+    DeleteDC(screen);
+    DeleteObject(region);
+}
+
 TEST_F(DcObjectsTest, StockObjectsAreNeverFreedNorCounted) {
     HGDIOBJ pen = GetStockObject(BLACK_PEN);
     EXPECT_TRUE(DeleteObject(pen));
