@@ -192,13 +192,13 @@ void InjectInput(const InputEvent& event) {
     input.time = CurrentTime();
     int key = KeyOfEvent(event);
     input.wasDown = key != 0 && AsyncDown(key);
-    if (event.kind == InputKind::Wheel) {
-        input.event.screen = state.cursor;
-    } else if (event.kind == InputKind::KeyDown || event.kind == InputKind::KeyUp) {
-        input.event.screen = state.cursor;
-    } else {
+    bool movesMouse = event.kind == InputKind::MouseMove || event.kind == InputKind::ButtonDown ||
+                      event.kind == InputKind::ButtonUp;
+    // Wheel and keys happen where the mouse already is.
+    if (movesMouse)
         state.cursor = event.screen;
-    }
+    else
+        input.event.screen = state.cursor;
     if (key) SetKey(state.asyncKeys, key, IsPress(event.kind));
     input.altDown = AsyncDown(VK_MENU);
     input.mouseKeys = MouseKeys();
