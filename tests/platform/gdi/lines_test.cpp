@@ -185,11 +185,17 @@ TEST_F(LinesTest, NotTwiceRestoresThePixels) {
     SetROP2(dc, R2_NOT);
     SelectObject(dc, GetStockObject(NULL_BRUSH));
     POINT zigzag[] = {{0, 0}, {29, 19}, {0, 19}, {29, 0}, {5, 7}};
+    HPEN wide = CreatePen(PS_SOLID, 2, RGB(0, 0, 0));  // the zoom box's pen
     for (int pass = 0; pass < 2; ++pass) {
         Polyline(dc, zigzag, 5);
         Rectangle(dc, 2, 2, 25, 15);
         Ellipse(dc, 4, 1, 28, 18);
+        HGDIOBJ old = SelectObject(dc, wide);
+        Rectangle(dc, 6, 4, 22, 17);
+        Polyline(dc, zigzag, 5);
+        SelectObject(dc, old);
     }
+    DeleteObject(wide);
     EXPECT_EQ(Picture(dc, 30, 20, RGB(200, 30, 40)), before);
     SelectObject(dc, GetStockObject(WHITE_BRUSH));
     DeleteObject(red);
