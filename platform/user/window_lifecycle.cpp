@@ -69,21 +69,10 @@ std::unique_ptr<Window> NewWindow(WindowClass& cls, DWORD exStyle, DWORD style, 
     return window;
 }
 
-void FillMinMaxInfo(MINMAXINFO& info) {
-    int cx = GetSystemMetrics(SM_CXSCREEN);
-    int cy = GetSystemMetrics(SM_CYSCREEN);
-    info.ptMaxSize = POINT{cx, cy};
-    info.ptMaxPosition = POINT{0, 0};
-    info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
-    info.ptMaxTrackSize = POINT{cx, cy};
-}
-
 // A top-level window of a resizable kind may clamp its starting size.
 void ApplyMinMaxInfo(HWND hwnd, CREATESTRUCT& cs) {
     if (cs.style & WS_CHILD) return;
-    MINMAXINFO info{};
-    FillMinMaxInfo(info);
-    SendMessage(hwnd, WM_GETMINMAXINFO, 0, PointerParam(&info));
+    MINMAXINFO info = QueryMinMaxInfo(hwnd);
     Window* window = FindWindowRecord(hwnd);
     if (window == nullptr || !(window->style & WS_THICKFRAME)) return;
     cs.cx = std::clamp<int>(cs.cx, info.ptMinTrackSize.x, std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x));

@@ -15,5 +15,8 @@ void SendSizeAndMoveAfterPlacement(HWND hwnd, const WINDOWPOS& pos);
 // with WM_SIZE and WM_MOVE when it moved.
 void FrameChanged(HWND hwnd);
 RECT ClientRectInParent(const Window& window);
+// The sizes a top-level window accepts: the system's defaults as
+// WM_GETMINMAXINFO left them.
+MINMAXINFO QueryMinMaxInfo(HWND hwnd);
 
 }  // namespace vxp::user

@@ -119,6 +119,18 @@ void SendSizeAndMoveAfterPlacement(HWND hwnd, const WINDOWPOS& pos) {
     SendMessage(hwnd, WM_SIZE, kind, MAKELPARAM(client.right - client.left, client.bottom - client.top));
 }
 
+MINMAXINFO QueryMinMaxInfo(HWND hwnd) {
+    int cx = GetSystemMetrics(SM_CXSCREEN);
+    int cy = GetSystemMetrics(SM_CYSCREEN);
+    MINMAXINFO info{};
+    info.ptMaxSize = POINT{cx, cy};
+    info.ptMaxPosition = POINT{0, 0};
+    info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+    info.ptMaxTrackSize = POINT{cx, cy};
+    SendMessage(hwnd, WM_GETMINMAXINFO, 0, PointerParam(&info));
+    return info;
+}
+
 void FrameChanged(HWND hwnd) {
     PlaceWindow(hwnd, WINDOWPOS{hwnd, HWND(), 0, 0, 0, 0,
                                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE});
@@ -157,7 +169,9 @@ void ChangeShowState(HWND hwnd, Window& window, int command) {
     if (maximize && !(window.style & WS_MAXIMIZE)) {
         window.restoreRect = window.rect;
         window.style = (window.style | WS_MAXIMIZE) & ~WS_MINIMIZE;
-        SetWindowPos(hwnd, HWND(), 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+        MINMAXINFO info = QueryMinMaxInfo(hwnd);  // the window may cap its maximized size
+        if (!IsWindow(hwnd)) return;
+        SetWindowPos(hwnd, HWND(), info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxSize.x, info.ptMaxSize.y,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     } else if (minimize) {
         window.style = (window.style | WS_MINIMIZE) & ~WS_MAXIMIZE;

@@ -216,6 +216,31 @@ TEST_F(WindowTest, ShowHideEnableAndVisibility) {
     EXPECT_EQ(recorder.Count(child, WM_ENABLE), 2);
 }
 
+TEST_F(WindowTest, MaximizeAsksForTheSizeAndRestoreGoesBack) {
+    HWND top = CreateTop(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 500, 400});
+    On(top, [](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+        if (message != WM_GETMINMAXINFO) return std::nullopt;
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMaxSize = POINT{800, 600};
+        return 0;
+    });
+    ShowWindow(top, SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(IsZoomed(top));
+    RECT rect;
+    GetWindowRect(top, &rect);
+    EXPECT_EQ(rect.right - rect.left, 800);
+    EXPECT_EQ(rect.bottom - rect.top, 600);
+    const Delivered* size = nullptr;
+    for (const Delivered& d : recorder.log)
+        if (d.hwnd == top && d.message == WM_SIZE) size = &d;
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(size->wParam, WPARAM(SIZE_MAXIMIZED));
+    ShowWindow(top, SW_RESTORE);
+    EXPECT_FALSE(IsZoomed(top));
+    GetWindowRect(top, &rect);
+    EXPECT_EQ(rect.left, 100);
+    EXPECT_EQ(rect.right, 500);
+}
+
 LRESULT CALLBACK Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LONG previousProc = 0;
 
