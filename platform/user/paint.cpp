@@ -305,15 +305,17 @@ BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL) {
 
 BOOL UpdateWindow(HWND hwnd) { return RedrawWindow(hwnd, nullptr, HRGN(), RDW_UPDATENOW | RDW_ALLCHILDREN); }
 
-HDC GetDC(HWND hwnd) {
-    if (!hwnd) return gdi::CreateScreenDc();
-    return WindowDc(hwnd, false);
+namespace {
+// GetDC(NULL): the screen, released like a window's DC.
+HDC ScreenDc() {
+    HDC dc = gdi::CreateScreenDc();
+    if (dc) Tables().dcs[dc] = HWND();
+    return dc;
 }
+}  // namespace
 
-HDC GetWindowDC(HWND hwnd) {
-    if (!hwnd) return gdi::CreateScreenDc();
-    return WindowDc(hwnd, true);
-}
+HDC GetDC(HWND hwnd) { return hwnd ? WindowDc(hwnd, false) : ScreenDc(); }
+HDC GetWindowDC(HWND hwnd) { return hwnd ? WindowDc(hwnd, true) : ScreenDc(); }
 
 // Only a DC handed out for a window is released; any other stays as it is.
 int ReleaseDC(HWND, HDC dc) {

@@ -1,3 +1,4 @@
+#include "platform/kernel/handle_table.h"
 #include "user_test_support.h"
 
 namespace vxp::testing {
@@ -97,6 +98,11 @@ TEST_F(PaintTest, ClipChildrenKeepsTheParentOffItsChildren) {
     HDC memory = CreateCompatibleDC(dc);
     EXPECT_EQ(ReleaseDC(top, memory), 0) << "not a window's DC";
     EXPECT_TRUE(DeleteDC(memory)) << "and left alone";
+    size_t dcs = LiveHandleCount(HandleKind::Dc);
+    HDC screen = GetDC(HWND());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(ReleaseDC(HWND(), screen), 1);
+    EXPECT_EQ(LiveHandleCount(HandleKind::Dc), dcs);
     RECT all{0, 0, 300, 200};
     HBRUSH blue = CreateSolidBrush(kBlue);
     FillRect(dc, &all, blue);
