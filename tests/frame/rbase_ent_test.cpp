@@ -87,15 +87,19 @@ TEST_F(RBaseEntTest, BaseOperationsOfAChartKindWithoutItsOwn) {
 
 TEST_F(RBaseEntTest, DeletingAChartRemovesItsWindowAndDialogs) {
     bool dialogDeleted = false;
-    HWND hWnd;
+    HWND hWnd, hSheet;
     {
         std::unique_ptr<RBaseEnt> chart(new RBaseEnt);
         chart->InitDefaults();
         ASSERT_TRUE(CreateWindowFor(*chart, 100, 50));
         hWnd = chart->GetSafeHwnd();
-        chart->m_pCustomizeSheet = new OwnedDialog(dialogDeleted);
+        auto* sheet = new OwnedDialog(dialogDeleted);
+        chart->m_pCustomizeSheet = sheet;
+        ASSERT_TRUE(sheet->CreateEx(0, kChartClass, "", WS_POPUP, 0, 0, 40, 30, hWnd, HMENU()));
+        hSheet = sheet->GetSafeHwnd();
     }
     EXPECT_FALSE(IsWindow(hWnd));
+    EXPECT_FALSE(IsWindow(hSheet)) << "the open sheet is closed";
     EXPECT_TRUE(dialogDeleted);
     EXPECT_EQ(vxp::LiveHandleCount(vxp::HandleKind::Window), windowsBefore);
 }
