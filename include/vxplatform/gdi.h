@@ -454,4 +454,18 @@ VX_EXTERN_C VXPLATFORM_API COLORREF GetNearestColor(HDC dc, COLORREF color);
 VX_EXTERN_C VXPLATFORM_API UINT GetNearestPaletteIndex(HPALETTE palette, COLORREF color);
 VX_EXTERN_C VXPLATFORM_API UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count, LPPALETTEENTRY entries);
 
+/* Records read from files and resources, or exchanged with the system's
+   callers, keep the system's 64-bit layouts. */
+#ifdef __cplusplus
+static_assert(sizeof(LOGPEN) == 16, "LOGPEN keeps the system's layout");
+static_assert(sizeof(LOGBRUSH) == 16, "LOGBRUSH keeps the system's layout");
+static_assert(sizeof(BITMAP) == 32, "BITMAP keeps the system's layout");
+static_assert(sizeof(BITMAPFILEHEADER) == 14, "BITMAPFILEHEADER keeps the file layout");
+static_assert(sizeof(BITMAPINFOHEADER) == 40, "BITMAPINFOHEADER keeps the file layout");
+static_assert(sizeof(RGBQUAD) == 4 && sizeof(PALETTEENTRY) == 4, "colour entries are four bytes");
+static_assert(sizeof(LOGPALETTE) == 8, "LOGPALETTE keeps the system's layout");
+static_assert(sizeof(TRIVERTEX) == 16 && sizeof(GRADIENT_RECT) == 8, "gradient records keep their layout");
+static_assert(sizeof(BLENDFUNCTION) == 4, "BLENDFUNCTION is passed by value as four bytes");
+#endif
+
 #endif
