@@ -6,7 +6,6 @@ namespace {
 
 constexpr UINT kFirstMenuCommand = 52994;
 constexpr UINT kLastMenuCommand = 54145;
-constexpr int kLastQuickStyle = 12;  // VXQS_DARKNOBORDER
 
 }  // namespace
 
@@ -66,23 +65,11 @@ BOOL RBaseEnt::InitDefaults() {
     return TRUE;
 }
 
-BOOL RBaseEnt::Reinitialize() {
-    m_bReinitPending = FALSE;
-    m_bResetPending = TRUE;
-    return TRUE;
-}
-
-BOOL RBaseEnt::ReinitializeCustoms() { return TRUE; }
-
 void RBaseEnt::Serialize(CArchive&, BOOL) {}
 
 int RBaseEnt::LaunchTextExport(BOOL, LPCSTR) { return 1; }
 
 int RBaseEnt::DoTextExport(TEXTEXPORTOPTIONS*, BOOL, LPCSTR, BOOL) { return 0; }
-
-void RBaseEnt::ApplyQuickStyle(int nStyle) {
-    if (nStyle >= 0 && nStyle <= kLastQuickStyle) m_nQuickStyle = nStyle;
-}
 
 void RBaseEnt::DrawLegend(int, int) {}
 

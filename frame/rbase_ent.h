@@ -54,6 +54,25 @@ public:
     virtual BOOL GetPromptText(POINT* pt, LPSTR pszText);
     virtual void MoveCursor(int nAction);
 
+    // The image build frame (render/image_frame.cpp).  BeginImage reads the
+    // action and the requested size and writes back the action built (an
+    // export becomes VXRI_TOTAL) and the settled size; EndImage takes that
+    // action.  DiscardImage ends a build that cannot finish.
+    void BeginImage(int* pnAction, int* pcx, int* pcy);
+    void EndImage(int nAction);
+    void DiscardImage();
+
+    // Pen and brush caches of one drawing routine (render/gdi_cache.cpp).
+    // The returned object is selected into pDC and stays the cache's.  A pen
+    // width of 0 takes the width of line type nStyle (VXLT_*).
+    void AllocGdiCaches();
+    HPEN SelectCachedPen(CDC* pDC, int nStyle, int nWidth, COLORREF crColor);
+    HBRUSH SelectCachedBrush(CDC* pDC, COLORREF crColor);  // 0xFFFFFFFF: hollow
+    HBRUSH SelectCachedHatchBrush(CDC* pDC, COLORREF crColor, int nHatch);
+
+    // The next colour of a pass over the subsets (frame/rbase_ent_reinit.cpp).
+    COLORREF NextSubsetColor();
+
     // Gives the chart a host bitmap for one of its host slots (properties
     // 2117-2119).  A registered chart that held the same handle lets go of
     // it first, so a handle set on two charts is deleted once.

@@ -1,0 +1,177 @@
+// Reinitialize and ReinitializeCustoms of the chart base, and the running
+// subset colour.
+#include <algorithm>
+#include <array>
+
+#include "frame/handle_maps.h"
+#include "frame/library_state.h"
+#include "frame/rbase_ent.h"
+#include "frame/settings_triple.h"
+
+namespace {
+
+using F = RBaseEntFields;
+using ColorSet = std::array<COLORREF, 7>;
+
+constexpr int kLowestPrecision = 0;
+constexpr int kHighestPrecision = 7;
+constexpr int kFallbackPrecision = 1;
+constexpr int kSmallestAnnotTextSize = 20;
+constexpr int kLargestAnnotTextSize = 500;
+constexpr int kBoldWeight = 800;
+constexpr int kNormalWeight = 400;
+constexpr int kDataShadowsOff = 0;
+constexpr int kDataShadows3D = 2;
+constexpr int kDataShadowsShadow = 1;
+constexpr int kHighestFocusKeyMode = 3;
+constexpr int kFallbackFocusKeyMode = 1;
+constexpr int kDefaultCursor = 1;
+constexpr int kDefaultSeparatorCursor = 11;
+constexpr WORD kObjectTypeGraph = 300;
+
+constexpr vx::SettingsTriple<F, int> kIntTriples[] = {
+    {&F::m_nViewingStyleOrig, &F::m_nViewingStyleCustom, &F::m_nViewingStyle},
+    {&F::m_nFontSizeOrig, &F::m_nFontSizeCustom, &F::m_nFontSize},
+    {&F::m_nPrecisionOrig, &F::m_nPrecisionCustom, &F::m_nPrecision},
+    {&F::m_nDataShadowsOrig, &F::m_nDataShadowsCustom, &F::m_nDataShadows},
+    {&F::m_bMainTitleFontBoldOrig, &F::m_bMainTitleFontBoldCustom, &F::m_bMainTitleFontBold},
+    {&F::m_bMainTitleFontItalicOrig, &F::m_bMainTitleFontItalicCustom, &F::m_bMainTitleFontItalic},
+    {&F::m_bMainTitleFontUnderlineOrig, &F::m_bMainTitleFontUnderlineCustom, &F::m_bMainTitleFontUnderline},
+    {&F::m_bSubTitleFontBoldOrig, &F::m_bSubTitleFontBoldCustom, &F::m_bSubTitleFontBold},
+    {&F::m_bSubTitleFontItalicOrig, &F::m_bSubTitleFontItalicCustom, &F::m_bSubTitleFontItalic},
+    {&F::m_bSubTitleFontUnderlineOrig, &F::m_bSubTitleFontUnderlineCustom, &F::m_bSubTitleFontUnderline},
+    {&F::m_bLabelFontBoldOrig, &F::m_bLabelFontBoldCustom, &F::m_bLabelFontBold},
+    {&F::m_bLabelFontItalicOrig, &F::m_bLabelFontItalicCustom, &F::m_bLabelFontItalic},
+    {&F::m_bLabelFontUnderlineOrig, &F::m_bLabelFontUnderlineCustom, &F::m_bLabelFontUnderline},
+    {&F::m_bMarkPointsOrig, &F::m_bMarkPointsCustom, &F::m_bMarkPoints},
+    {&F::m_bShowAnnotationsOrig, &F::m_bShowAnnotationsCustom, &F::m_bShowAnnotations},
+    {&F::m_nAuxSettingOrig, &F::m_nAuxSettingCustom, &F::m_nAuxSetting},
+};
+
+constexpr vx::SettingsTriple<F, NCString> kFaceTriples[] = {
+    {&F::m_strMainTitleFontOrig, &F::m_strMainTitleFontCustom, &F::m_strMainTitleFont},
+    {&F::m_strSubTitleFontOrig, &F::m_strSubTitleFontCustom, &F::m_strSubTitleFont},
+    {&F::m_strLabelFontOrig, &F::m_strLabelFontCustom, &F::m_strLabelFont},
+    {&F::m_strTableFontOrig, &F::m_strTableFontCustom, &F::m_strTableFont},
+};
+
+constexpr vx::SettingsTriple<F, ColorSet> kColorSetTriples[] = {
+    {&F::m_acrColorOrig, &F::m_acrColorCustom, &F::m_acrColorWork},
+    {&F::m_acrMonoOrig, &F::m_acrMonoCustom, &F::m_acrMonoWork},
+};
+
+struct FontWeight {
+    BOOL F::*bold;
+    int F::*weight;
+};
+constexpr FontWeight kFontWeights[] = {
+    {&F::m_bMainTitleFontBold, &F::m_nMainTitleFontWeight},
+    {&F::m_bSubTitleFontBold, &F::m_nSubTitleFontWeight},
+    {&F::m_bLabelFontBold, &F::m_nLabelFontWeight},
+};
+
+// In the order of a colour set.
+constexpr COLORREF F::*kColorsInUse[] = {&F::m_crDeskBack,  &F::m_crDeskFore,  &F::m_crShadow,   &F::m_crGraphFore,
+                                          &F::m_crGraphBack, &F::m_crTableFore, &F::m_crTableBack};
+
+void NormaliseDataShadows(int& nShadows) {
+    if (nShadows != kDataShadowsOff && nShadows != kDataShadows3D) nShadows = kDataShadowsShadow;
+}
+
+int HelpContextOf(WORD wObjectType) {
+    switch (wObjectType) {
+    case 300: return VXHC_GRAPH;
+    case 302: return VXHC_PIE;
+    case 304:
+    case 308: return VXHC_SGRAPH;
+    case 312: return VXHC_3D;
+    default: return 0;
+    }
+}
+
+void FillIndexList(NCUIntArray& list, int count) {
+    if (list.GetSize() == count) return;
+    list.RemoveAll();
+    list.SetSize(count);
+    for (int i = 0; i < count; ++i) list.SetAt(i, UINT(i));
+}
+
+void CutLabels(NCLabelArray& labels, int count) {
+    if (labels.GetSize() > count) labels.SetSize(count);
+}
+
+template <class Handle>
+void DefaultCursor(int& nCursor, Handle hLoaded) {
+    if (nCursor == 0) nCursor = int(hLoaded.value);
+}
+
+}  // namespace
+
+BOOL RBaseEnt::Reinitialize() {
+    NormaliseDataShadows(m_nDataShadowsOrig);
+    NormaliseDataShadows(m_nDataShadowsCustom);
+    if (m_strHelpFile.IsEmpty()) m_strHelpFile = "vxgraphs.hlp";
+    if (m_nFocusKeyMode < 0 || m_nFocusKeyMode > kHighestFocusKeyMode) m_nFocusKeyMode = kFallbackFocusKeyMode;
+    m_bReinitPending = FALSE;
+    m_bResetPending = TRUE;
+    m_bDataValid = TRUE;
+    if (const int context = HelpContextOf(m_wObjectType); context && dllHelpContextMap && m_hWnd)
+        dllHelpContextMap->SetAt(m_hWnd, UINT(context));
+    m_nPoints = std::max(m_nPoints, 1);
+    m_nSubsets = std::max(m_nSubsets, 1);
+    FillIndexList(m_anAllSubsets, m_nSubsets);
+    FillIndexList(m_anAllPoints, m_nPoints);
+    CutLabels(m_aszSubsetLabels, m_nSubsets);
+    m_aszSubsetLabels.m_nCountOverride = m_nSubsets;
+    m_aszSubsetLabels.m_strPrefix = "Subset ";
+    m_nWidestSubsetLabel = m_nWidestPointLabel = m_nWidestMultiLinePointLabel = -1;
+    if (m_wObjectType == kObjectTypeGraph) CutLabels(m_aszPointLabels, m_nPoints);
+    m_aszPointLabels.m_nCountOverride = m_nPoints;
+    return TRUE;
+}
+
+BOOL RBaseEnt::ReinitializeCustoms() {
+    m_bFixedFontSizeWork = m_bFixedFontSize;
+    if (m_nCursorDefault == 0) m_nCursorDefault = kDefaultCursor;
+    DefaultCursor(m_nCursorZoom, m_hCursorZoom);
+    DefaultCursor(m_nCursorNoZoom, m_hCursorNoZoom);
+    DefaultCursor(m_nCursorHotSpot, m_hCursorHotSpot);
+    if (m_nCursorSeparator == 0) m_nCursorSeparator = kDefaultSeparatorCursor;
+    m_bReinitPending = FALSE;
+    // Compared signed: a negative size is too small, not too large.
+    m_nGraphAnnotTextSize = std::clamp(m_nGraphAnnotTextSize, kSmallestAnnotTextSize, kLargestAnnotTextSize);
+
+    const bool useCustom = m_bUseCustomSet;
+    int& precisionSource = useCustom ? m_nPrecisionCustom : m_nPrecisionOrig;
+    if (precisionSource < kLowestPrecision || precisionSource > kHighestPrecision) precisionSource = kFallbackPrecision;
+    vx::PutInUse<F, int>(*this, kIntTriples, useCustom);
+    vx::PutInUse<F, NCString>(*this, kFaceTriples, useCustom);
+    vx::PutInUse<F, ColorSet>(*this, kColorSetTriples, useCustom);
+
+    if (m_nViewingStyle != VXVS_COLOR) m_bMonoWithSymbols = m_nViewingStyle != VXVS_MONO;
+    const ColorSet& colors = m_nViewingStyle == VXVS_COLOR ? m_acrColorWork : m_acrMonoWork;
+    for (size_t i = 0; i < colors.size(); ++i) this->*kColorsInUse[i] = colors[i];
+    for (const FontWeight& font : kFontWeights) this->*font.weight = this->*font.bold ? kBoldWeight : kNormalWeight;
+    m_strNumberFormat = CString("%.") + char('0' + m_nPrecision) + "f";
+    return TRUE;
+}
+
+// Colour mode runs through the subset colours and starts again after the
+// last, so subsets beyond the table are not all black.  The monochrome
+// styles skip shades equal to the graph background, for one pass at most.
+COLORREF RBaseEnt::NextSubsetColor() {
+    if (m_nViewingStyle == VXVS_COLOR) {
+        const int size = m_acrSubsetColors.GetSize();
+        if (size > 0 && (m_nColorCounter < 0 || m_nColorCounter >= size)) m_nColorCounter = 0;
+        return m_acrSubsetColors.GetAt(m_nColorCounter++);
+    }
+    const int size = m_acrSubsetGrays.GetSize();
+    auto takeShade = [&] {
+        const COLORREF shade = m_acrSubsetGrays.GetAt(m_nColorCounter);
+        if (++m_nColorCounter >= size || m_nColorCounter < 0) m_nColorCounter = 0;
+        return shade;
+    };
+    COLORREF shade = takeShade();
+    for (int taken = 1; shade == m_crGraphBack && taken < size; ++taken) shade = takeShade();
+    return shade;
+}

@@ -1,0 +1,25 @@
+// A setting the end user can change exists three times: the host value
+// (property, name ending in Orig), the user value (Custom) and the value in
+// use that drawing reads.  ReinitializeCustoms puts one set in use; the
+// chart kinds list their own triples in the same form.
+#pragma once
+
+#include <span>
+
+namespace vx {
+
+template <class Fields, class T>
+struct SettingsTriple {
+    T Fields::*host;
+    T Fields::*user;
+    T Fields::*inUse;
+};
+
+// Copies the user values into use when bUseCustomSet, else the host values.
+template <class Fields, class T>
+void PutInUse(Fields& fields, std::span<const SettingsTriple<Fields, T>> triples, bool bUseCustomSet) {
+    for (const SettingsTriple<Fields, T>& triple : triples)
+        fields.*triple.inUse = fields.*(bUseCustomSet ? triple.user : triple.host);
+}
+
+}  // namespace vx

@@ -1,0 +1,18 @@
+// The chart's pen, solid-brush and hatch-brush caches (members of RBaseEnt,
+// defined in gdi_cache.cpp).  A drawing routine allocates them before its
+// first selection and frees them when done; the caches own their objects.
+// A full cache reuses the object of the nearest colour that has the asked
+// style, width or hatch, and otherwise makes room by deleting its oldest
+// object, so a chart never holds more than the capacity less one of each.
+#pragma once
+
+namespace vx {
+
+inline constexpr int kPenCacheCapacity = 1200;
+inline constexpr int kBrushCacheCapacity = 400;
+inline constexpr int kHatchCacheCapacity = 400;
+
+// The brush colour that asks for a hollow brush.
+inline constexpr unsigned kHollowBrushColor = 0xFFFFFFFFu;
+
+}  // namespace vx

@@ -1,0 +1,228 @@
+#include "render/image_frame.h"
+
+#include <algorithm>
+
+#include "frame/rbase_ent.h"
+#include "platform/afx/gdi/metafile_dc.h"
+#include "platform/afx/wnd/menu.h"
+
+namespace {
+
+constexpr int kSmallestRequestedSide = 75;
+constexpr int kSmallestSide = 50;
+constexpr int kOwnWindowFallbackSide = 500;
+constexpr int kDefaultSide = 5000;
+constexpr float kWidestRatio = 10.0f;
+constexpr float kNarrowestRatio = 0.33f;
+
+using LayerDC = CMetaFileDC* RBaseEntFields::*;
+using LayerMeta = HMETAFILE RBaseEntFields::*;
+
+// One layer of the image: its recording DC, its kept metafile and the
+// actions that rebuild it.
+struct ImageLayer {
+    LayerDC dc;
+    LayerMeta meta;
+    bool (*rebuiltBy)(int nAction);
+};
+
+constexpr ImageLayer kFrameLayer = {&RBaseEntFields::m_pFrameDC, &RBaseEntFields::m_hFrameMeta,
+                                    [](int nAction) { return nAction == VXRI_TOTAL; }};
+constexpr ImageLayer kLegendLayer = {&RBaseEntFields::m_pLegendDC, &RBaseEntFields::m_hLegendMeta,
+                                     [](int nAction) { return nAction <= VXRI_LEGEND; }};
+constexpr ImageLayer kOverlayLayer = {&RBaseEntFields::m_pOverlayDC, &RBaseEntFields::m_hOverlayMeta,
+                                      [](int nAction) { return nAction == VXRI_TOTAL || nAction == VXRI_OVERLAY; }};
+constexpr ImageLayer kDataLayer = {&RBaseEntFields::m_pDataDC, &RBaseEntFields::m_hDataMeta,
+                                   [](int nAction) { return nAction <= VXRI_OVERLAY; }};
+
+// Layers are closed in this order and composed data first, so the background
+// and the data lie under the axes and titles, and the legend and floating
+// items on top.
+constexpr ImageLayer kCloseOrder[] = {kFrameLayer, kLegendLayer, kOverlayLayer, kDataLayer};
+constexpr ImageLayer kComposeOrder[] = {kDataLayer, kFrameLayer, kLegendLayer, kOverlayLayer};
+
+void DeleteMeta(HMETAFILE& hMeta) {
+    if (hMeta) DeleteMetaFile(hMeta);
+    hMeta = HMETAFILE();
+}
+
+// Deleting an open metafile DC discards what it recorded.
+template <class DC>
+void DeleteDCObject(DC*& pDC) {
+    delete pDC;
+    pDC = nullptr;
+}
+
+CMetaFileDC* NewRecordingDC() {
+    auto* pDC = new CMetaFileDC;
+    if (pDC->Create()) return pDC;
+    delete pDC;
+    return nullptr;
+}
+
+// The list holds the regions of its region records; the image owns them.
+void DeleteImageHotSpots(CHotSpotArray& spots) {
+    for (int i = 0; i < spots.GetSize(); ++i)
+        if (HRGN hRegion = spots.GetRegion(i)) DeleteObject(hRegion);
+    spots.RemoveAll();
+}
+
+void SelectStockObjects(CDC* pDC) {
+    pDC->SelectStockObject(BLACK_PEN);
+    pDC->SelectStockObject(WHITE_BRUSH);
+    pDC->SelectStockObject(SYSTEM_FONT);
+}
+
+bool ClientSize(HWND hWnd, SIZE& size) {
+    RECT client{};
+    if (!::IsWindow(hWnd) || !::GetClientRect(hWnd, &client)) return false;
+    size = {client.right - client.left, client.bottom - client.top};
+    return true;
+}
+
+// The ratio of the single-precision sides is taken exactly, so 33:100 lies
+// below the single-precision bound 0.33 and is refused.
+bool RequestUsable(int cx, int cy) {
+    if (cx <= 0 || cy <= 0) return false;
+    const double ratio = double(float(cx)) / double(float(cy));
+    return ratio <= double(kWidestRatio) && ratio >= double(kNarrowestRatio);
+}
+
+int RaiseSmallRequest(int side) { return side > 0 && side < kSmallestRequestedSide ? kSmallestRequestedSide : side; }
+
+// A refused request takes the host window's client size, else the chart
+// window's (500 x 500 when a side is below 50), else the previous size.
+SIZE FallbackSize(HWND hWndHost, HWND hWndChart, SIZE previous) {
+    SIZE size{};
+    if (hWndHost && ClientSize(hWndHost, size)) return size;
+    if (ClientSize(hWndChart, size)) {
+        if (size.cx < kSmallestSide || size.cy < kSmallestSide) size = {kOwnWindowFallbackSide, kOwnWindowFallbackSide};
+        return size;
+    }
+    return previous;
+}
+
+SIZE SettleImageSize(int cx, int cy, HWND hWndHost, HWND hWndChart, SIZE previous) {
+    SIZE size = {RaiseSmallRequest(cx), RaiseSmallRequest(cy)};
+    if (!RequestUsable(cx, cy)) size = FallbackSize(hWndHost, hWndChart, previous);
+    if (size.cx <= 0 || size.cy <= 0) size = {kDefaultSide, kDefaultSide};
+    size.cx = std::max<LONG>(size.cx, kSmallestSide);
+    size.cy = std::max<LONG>(size.cy, kSmallestSide);
+    return size;
+}
+
+}  // namespace
+
+namespace vx {
+
+CDC* LayerDrawingDC(const RBaseEntFields& chart, CMetaFileDC* pLayerDC) {
+    return chart.m_bExporting ? chart.m_pMetaDC : pLayerDC;
+}
+
+}  // namespace vx
+
+namespace {
+
+void SettleImageSizeFor(RBaseEntFields& chart, HWND hWndChart, int* pcx, int* pcy) {
+    const SIZE size =
+        SettleImageSize(*pcx, *pcy, chart.m_hWndHost, hWndChart, {chart.m_nImageWidth, chart.m_nImageHeight});
+    chart.m_nImageWidth = chart.m_nLogicalWidth = *pcx = size.cx;
+    chart.m_nImageHeight = chart.m_nLogicalHeight = *pcy = size.cy;
+    chart.m_fAspect = chart.m_nLogicalWidth == kDefaultSide ? float(size.cx) / float(size.cy) : 1.0f;
+}
+
+void DeleteReplacedMetafiles(RBaseEntFields& chart, int nAction) {
+    DeleteMeta(chart.m_bExporting ? chart.m_hExportMeta : chart.m_hDisplayMeta);
+    for (const ImageLayer& layer : kCloseOrder)
+        if (layer.rebuiltBy(nAction)) DeleteMeta(chart.*layer.meta);
+}
+
+// A build left unfinished keeps no DC into the next one, so no layer that
+// the next action keeps is drawn into by mistake.
+void DeleteBuildDCs(RBaseEntFields& chart) {
+    for (const ImageLayer& layer : kCloseOrder) DeleteDCObject(chart.*layer.dc);
+    DeleteDCObject(chart.m_pMetaDC);
+    DeleteDCObject(chart.m_pMeasureDC);
+}
+
+void CreateMeasureDC(RBaseEntFields& chart) {
+    chart.m_pMeasureDC = new CDC;
+    chart.m_pMeasureDC->CreateCompatibleDC(nullptr);
+    chart.m_pMeasureDC->SetMapMode(chart.m_nLogicalWidth == kDefaultSide ? MM_ANISOTROPIC : MM_TEXT);
+    chart.m_pMeasureDC->SetWindowExt(chart.m_nLogicalWidth, chart.m_nLogicalHeight);
+    chart.m_pMeasureDC->SetViewportExt(chart.m_nImageWidth, chart.m_nImageHeight);
+}
+
+void CreateMainMetaDC(RBaseEntFields& chart) {
+    chart.m_pMetaDC = NewRecordingDC();
+    if (!chart.m_pMetaDC) return;
+    chart.m_pMetaDC->SetWindowOrg(0, 0);
+    chart.m_pMetaDC->SetWindowExt(chart.m_nLogicalWidth, chart.m_nLogicalHeight);
+}
+
+void CloseLayers(RBaseEntFields& chart, int nAction) {
+    for (const ImageLayer& layer : kCloseOrder) {
+        CMetaFileDC*& pLayerDC = chart.*layer.dc;
+        if (!layer.rebuiltBy(nAction) || !pLayerDC) continue;
+        const bool frameOfExport = chart.m_bExporting && layer.dc == kFrameLayer.dc;
+        SelectStockObjects(frameOfExport ? chart.m_pMetaDC : pLayerDC);
+        chart.*layer.meta = pLayerDC->Close();
+        DeleteDCObject(pLayerDC);
+    }
+}
+
+void ComposeLayers(RBaseEntFields& chart) {
+    for (const ImageLayer& layer : kComposeOrder)
+        if (HMETAFILE hLayer = chart.*layer.meta) ::PlayMetaFile(chart.m_pMetaDC->m_hDC, hLayer);
+    SelectStockObjects(chart.m_pMetaDC);
+}
+
+}  // namespace
+
+void RBaseEnt::BeginImage(int* pnAction, int* pcx, int* pcy) {
+    m_bExporting = FALSE;
+    m_anShadedBarSeries.RemoveAll();
+    m_anBarSeriesState.RemoveAll();
+    DeleteImageHotSpots(m_aHotSpots);
+    if (m_bBitmapGradients) m_bUseMemoryBitmap = TRUE;
+    m_aBackAreas.fill(BACKAREA());
+    m_nBackAreas = 0;
+    if (*pnAction == VXRI_EXPORT) {
+        m_bExporting = TRUE;
+        *pnAction = VXRI_TOTAL;
+    } else {
+        m_bCacheDirty = TRUE;
+    }
+    SettleImageSizeFor(*this, m_hWnd, pcx, pcy);
+    DeleteReplacedMetafiles(*this, *pnAction);
+    DeleteBuildDCs(*this);
+    CreateMeasureDC(*this);
+    CreateMainMetaDC(*this);
+    for (const ImageLayer& layer : kCloseOrder)
+        if (layer.rebuiltBy(*pnAction)) this->*layer.dc = NewRecordingDC();
+}
+
+void RBaseEnt::EndImage(int nAction) {
+    if (!m_pMetaDC) return;  // no build in progress
+    CloseLayers(*this, nAction);
+    if (!m_bExporting) ComposeLayers(*this);
+    (m_bExporting ? m_hExportMeta : m_hDisplayMeta) = m_pMetaDC->Close();
+    DeleteDCObject(m_pMetaDC);
+    CDC::DeleteTempMap();
+    CGdiObject::DeleteTempMap();
+    CMenu::DeleteTempMap();
+    DeleteDCObject(m_pMeasureDC);
+    m_bStopDrawing = FALSE;
+}
+
+// A failed export drops only the export image: the display image and the
+// data stay valid, so the export path's rebuild of the display succeeds.
+void RBaseEnt::DiscardImage() {
+    const bool exportFailed = m_bExporting && m_pMetaDC;
+    DeleteMeta(m_hExportMeta);
+    if (!exportFailed) {
+        DeleteMeta(m_hDisplayMeta);
+        m_bDataValid = FALSE;
+    }
+    DeleteBuildDCs(*this);
+}

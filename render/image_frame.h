@@ -1,0 +1,19 @@
+// The image build frame: BeginImage, EndImage and DiscardImage bracket each
+// chart kind's drawing (members of RBaseEnt, defined in image_frame.cpp).
+// A build records into up to four layer metafiles that are composed into the
+// display image; an export build records straight into its own metafile.
+#pragma once
+
+#include "frame/rbase_ent_fields.h"
+
+class CDC;
+class CMetaFileDC;
+
+namespace vx {
+
+// The DC a drawing routine of one layer draws into: the main metafile DC
+// while exporting, else the layer's DC, which is null when the action keeps
+// that layer (the routine then draws nothing).
+CDC* LayerDrawingDC(const RBaseEntFields& chart, CMetaFileDC* pLayerDC);
+
+}  // namespace vx

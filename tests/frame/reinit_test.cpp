@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "frame/handle_maps.h"
+#include "frame/library_state.h"
+#include "frame/rbase_ent.h"
+
+namespace {
+
+class ReinitTest : public ::testing::Test {
+protected:
+    ReinitTest() { chart->InitDefaults(); }
+    std::unique_ptr<RBaseEnt> chart = std::make_unique<RBaseEnt>();
+};
+
+TEST_F(ReinitTest, ReinitializeNormalisesCountsAndSettings) {
+    chart->m_nPoints = 0;
+    chart->m_nSubsets = -3;
+    chart->m_nDataShadowsOrig = 5;
+    chart->m_nDataShadowsCustom = 2;
+    chart->m_nFocusKeyMode = 4;
+    chart->m_strHelpFile = "";
+    chart->m_bReinitPending = TRUE;
+    chart->m_nWidestPointLabel = 3;
+    EXPECT_EQ(chart->Reinitialize(), TRUE);
+    EXPECT_EQ(chart->m_nPoints, 1);
+    EXPECT_EQ(chart->m_nSubsets, 1);
+    EXPECT_EQ(chart->m_anAllPoints.GetSize(), 1);
+    EXPECT_EQ(chart->m_anAllSubsets.GetAt(0), 0u);
+    EXPECT_EQ(chart->m_nDataShadowsOrig, 1);
+    EXPECT_EQ(chart->m_nDataShadowsCustom, 2);
+    EXPECT_EQ(chart->m_nFocusKeyMode, 1);
+    EXPECT_STREQ(chart->m_strHelpFile, "vxgraphs.hlp");
+    EXPECT_FALSE(chart->m_bReinitPending);
+    EXPECT_TRUE(chart->m_bResetPending);
+    EXPECT_TRUE(chart->m_bDataValid);
+    EXPECT_EQ(chart->m_nWidestPointLabel, -1);
+}
+
+TEST_F(ReinitTest, IndexListsAreRebuiltOnlyWhenTheirSizeChanges) {
+    chart->m_nSubsets = 3;
+    chart->Reinitialize();
+    chart->m_anAllSubsets.SetAt(1, 7);  // a reordering the host made
+    chart->Reinitialize();
+    EXPECT_EQ(chart->m_anAllSubsets.GetAt(1), 7u);
+    chart->m_nSubsets = 4;
+    chart->Reinitialize();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(chart->m_anAllSubsets.GetAt(i), UINT(i));
+}
+
+TEST_F(ReinitTest, LabelsFollowTheCounts) {
+    struct Case {
+        WORD objectType;
+        int pointLabelsKept;
+    };
+    for (const Case c : {Case{300, 2}, Case{304, 5}}) {
+        SCOPED_TRACE(c.objectType);
+        chart->m_wObjectType = c.objectType;
+        chart->m_aszSubsetLabels.SetSize(10);
+        chart->m_aszPointLabels.SetSize(5);
+        chart->m_nSubsets = 3;
+        chart->m_nPoints = 2;
+        chart->Reinitialize();
+        EXPECT_EQ(chart->m_aszSubsetLabels.GetSize(), 3);
+        EXPECT_EQ(chart->m_aszSubsetLabels.m_nCountOverride, 3);
+        EXPECT_STREQ(chart->m_aszSubsetLabels.GetLabel(3), "Subset 4") << "generated beyond the stored ones";
+        EXPECT_EQ(chart->m_aszPointLabels.GetSize(), c.pointLabelsKept);
+        EXPECT_EQ(chart->m_aszPointLabels.m_nCountOverride, 2);
+    }
+}
+
+TEST_F(ReinitTest, ReinitializeEntersTheHelpContext) {
+    CMapHWndToWord contexts(10);
+    dllHelpContextMap = &contexts;
+    chart->m_hWnd = HWND(0x10042);  // the handle only; no window is used
+    chart->m_wObjectType = 308;
+    chart->Reinitialize();
+    WORD context = 0;
+    EXPECT_TRUE(contexts.Lookup(chart->m_hWnd, context));
+    EXPECT_EQ(context, VXHC_SGRAPH);
+    chart->m_wObjectType = 312;
+    chart->Reinitialize();
+    contexts.Lookup(chart->m_hWnd, context);
+    EXPECT_EQ(context, VXHC_3D);
+    chart->m_hWnd = HWND();
+    dllHelpContextMap = nullptr;
+}
+
+TEST_F(ReinitTest, TheChosenSetIsPutInUse) {
+    chart->m_nViewingStyleOrig = VXVS_COLOR;
+    chart->m_nViewingStyleCustom = VXVS_MONOSYMBOL;
+    chart->m_bSubTitleFontBoldOrig = FALSE;
+    chart->m_bSubTitleFontBoldCustom = TRUE;
+    chart->m_strLabelFontOrig = "Arial";
+    chart->m_strLabelFontCustom = "Courier New";
+    chart->m_strTableFontCustom = "Times New Roman";
+    chart->m_nPrecisionOrig = 2;
+    chart->m_nPrecisionCustom = 4;
+    chart->m_acrColorOrig[4] = RGB(1, 1, 1);
+    chart->m_acrColorCustom[4] = RGB(2, 2, 2);
+    chart->m_acrMonoCustom[4] = RGB(3, 3, 3);
+    chart->m_nAuxSettingCustom = 9;
+    chart->m_bShowAnnotationsCustom = TRUE;
+
+    chart->m_bUseCustomSet = TRUE;
+    chart->ReinitializeCustoms();
+    EXPECT_EQ(chart->m_nViewingStyle, VXVS_MONOSYMBOL);
+    EXPECT_EQ(chart->m_crGraphBack, RGB(3, 3, 3)) << "mono colours by the viewing style";
+    EXPECT_EQ(chart->m_acrColorWork[4], RGB(2, 2, 2));
+    EXPECT_TRUE(chart->m_bMonoWithSymbols);
+    EXPECT_EQ(chart->m_nSubTitleFontWeight, 800);
+    EXPECT_STREQ(chart->m_strLabelFont, "Courier New");
+    EXPECT_STREQ(chart->m_strTableFont, "Times New Roman");
+    EXPECT_STREQ(chart->m_strNumberFormat, "%.4f");
+    EXPECT_EQ(chart->m_nAuxSetting, 9);
+    EXPECT_TRUE(chart->m_bShowAnnotations);
+
+    chart->m_bUseCustomSet = FALSE;
+    chart->ReinitializeCustoms();
+    EXPECT_EQ(chart->m_nViewingStyle, VXVS_COLOR);
+    EXPECT_EQ(chart->m_crGraphBack, RGB(1, 1, 1));
+    EXPECT_TRUE(chart->m_bMonoWithSymbols) << "colour mode keeps it";
+    EXPECT_EQ(chart->m_nSubTitleFontWeight, 400);
+    EXPECT_STREQ(chart->m_strLabelFont, "Arial");
+    EXPECT_STREQ(chart->m_strNumberFormat, "%.2f");
+    EXPECT_EQ(chart->m_nAuxSetting, 0);
+    EXPECT_EQ(chart->m_nViewingStyleCustom, VXVS_MONOSYMBOL) << "the user set stays";
+
+    chart->m_nViewingStyleOrig = VXVS_MONO;
+    chart->ReinitializeCustoms();
+    EXPECT_FALSE(chart->m_bMonoWithSymbols);
+}
+
+TEST_F(ReinitTest, PrecisionOutOfRangeIsRepairedInItsSource) {
+    chart->m_nPrecisionOrig = 9;
+    chart->m_nPrecisionCustom = -1;
+    chart->ReinitializeCustoms();
+    EXPECT_EQ(chart->m_nPrecisionOrig, 1);
+    EXPECT_EQ(chart->m_nPrecisionCustom, -1) << "only the set being copied";
+    EXPECT_STREQ(chart->m_strNumberFormat, "%.1f");
+    chart->m_nPrecisionOrig = 7;
+    chart->ReinitializeCustoms();
+    EXPECT_STREQ(chart->m_strNumberFormat, "%.7f");
+}
+
+TEST_F(ReinitTest, CustomsNormaliseCursorsAndAnnotationTextSize) {
+    struct Case {
+        int given, kept;
+    };
+    for (const Case c : {Case{-5, 20}, Case{0, 20}, Case{20, 20}, Case{75, 75}, Case{500, 500}, Case{501, 500}}) {
+        chart->m_nGraphAnnotTextSize = c.given;
+        chart->ReinitializeCustoms();
+        EXPECT_EQ(chart->m_nGraphAnnotTextSize, c.kept) << c.given;
+    }
+    chart->m_nCursorDefault = 0;
+    chart->m_nCursorSeparator = 0;
+    chart->m_nCursorZoom = 0;
+    chart->m_hCursorZoom = HCURSOR(77);
+    chart->m_nCursorHotSpot = 5;
+    chart->m_bFixedFontSize = TRUE;
+    chart->m_bReinitPending = TRUE;
+    chart->ReinitializeCustoms();
+    EXPECT_EQ(chart->m_nCursorDefault, 1);
+    EXPECT_EQ(chart->m_nCursorSeparator, 11);
+    EXPECT_EQ(chart->m_nCursorZoom, 77);
+    EXPECT_EQ(chart->m_nCursorHotSpot, 5);
+    EXPECT_TRUE(chart->m_bFixedFontSizeWork);
+    EXPECT_FALSE(chart->m_bReinitPending);
+    chart->m_hCursorZoom = HCURSOR();  // not a real cursor: the chart must not destroy it
+}
+
+TEST_F(ReinitTest, SubsetColoursRunThroughTheTable) {
+    chart->m_nViewingStyle = VXVS_COLOR;
+    chart->m_nColorCounter = 0;
+    for (int i = 0; i < 160; ++i) EXPECT_EQ(chart->NextSubsetColor(), chart->m_acrSubsetColors.GetAt(i));
+    EXPECT_EQ(chart->NextSubsetColor(), chart->m_acrSubsetColors.GetAt(0)) << "the 161st starts again";
+    chart->m_acrSubsetColors.RemoveAll();
+    EXPECT_EQ(chart->NextSubsetColor(), COLORREF(0));
+}
+
+TEST_F(ReinitTest, MonochromeShadesSkipTheGraphBackground) {
+    chart->m_acrSubsetGrays.RemoveAll();
+    for (COLORREF shade : {0xFFFFFFu, 0xC0C0C0u, 0xFFFFFFu, 0x808080u}) chart->m_acrSubsetGrays.Add(shade);
+    chart->m_crGraphBack = 0xFFFFFF;
+    chart->m_nViewingStyle = VXVS_MONO;
+    chart->m_nColorCounter = 0;
+    EXPECT_EQ(chart->NextSubsetColor(), 0xC0C0C0u);
+    EXPECT_EQ(chart->NextSubsetColor(), 0x808080u);
+    EXPECT_EQ(chart->NextSubsetColor(), 0xC0C0C0u) << "wrapped, background skipped";
+}
+
+TEST_F(ReinitTest, MonochromeShadesEndWhenNoneDiffers) {
+    struct Case {
+        int viewingStyle;
+        int shades;  // all equal to the background
+        COLORREF background;
+    };
+    for (const Case c : {Case{VXVS_MONO, 4, 0xFFFFFF}, Case{VXVS_MONOSYMBOL, 4, 0xFFFFFF}, Case{VXVS_MONO, 0, 0},
+                         Case{VXVS_MONOSYMBOL, 0, 0}, Case{3, 1, 0x808080}}) {
+        SCOPED_TRACE(testing::Message() << c.viewingStyle << " " << c.shades);
+        chart->m_acrSubsetGrays.RemoveAll();
+        for (int i = 0; i < c.shades; ++i) chart->m_acrSubsetGrays.Add(c.background);
+        chart->m_crGraphBack = c.background;
+        chart->m_nViewingStyle = c.viewingStyle;
+        chart->m_nColorCounter = 0;
+        EXPECT_EQ(chart->NextSubsetColor(), c.background);
+        EXPECT_EQ(chart->NextSubsetColor(), c.background);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include "render/gdi_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "frame/rbase_ent.h"
+#include "platform/kernel/handle_table.h"
+#include "render/line_types.h"
+
+namespace {
+
+LOGPEN PenOf(HPEN hPen) {
+    LOGPEN pen{};
+    GetObject(hPen, sizeof(pen), &pen);
+    return pen;
+}
+
+LOGBRUSH BrushOf(HBRUSH hBrush) {
+    LOGBRUSH brush{};
+    GetObject(hBrush, sizeof(brush), &brush);
+    return brush;
+}
+
+class GdiCacheTest : public ::testing::Test {
+protected:
+    GdiCacheTest() {
+        dc.CreateCompatibleDC(nullptr);
+        chart->AllocGdiCaches();
+    }
+    ~GdiCacheTest() override {
+        dc.SelectStockObject(BLACK_PEN);
+        dc.SelectStockObject(WHITE_BRUSH);
+        chart->FreeGdiCaches();
+        EXPECT_EQ(vxp::LiveHandleCount(vxp::HandleKind::GdiObject), objectsBefore_);
+    }
+
+    // Fills the pen cache to its working limit with 1-wide solid pens of
+    // colours 0, 10, 20 ...
+    void FillPenCache() {
+        for (int i = 0; i < vx::kPenCacheCapacity - 1; ++i) chart->SelectCachedPen(&dc, PS_SOLID, 1, COLORREF(i * 10));
+        ASSERT_EQ(chart->m_nPenCacheCount, vx::kPenCacheCapacity - 1);
+    }
+
+    size_t objectsBefore_ = vxp::LiveHandleCount(vxp::HandleKind::GdiObject);
+    CDC dc;
+    std::unique_ptr<RBaseEnt> chart = std::make_unique<RBaseEnt>();
+};
+
+TEST_F(GdiCacheTest, SamePenTwiceIsOnePen) {
+    HPEN first = chart->SelectCachedPen(&dc, PS_DASH, 1, RGB(1, 2, 3));
+    HPEN second = chart->SelectCachedPen(&dc, PS_DASH, 1, RGB(1, 2, 3));
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(chart->m_nPenCacheCount, 1);
+    EXPECT_EQ(HPEN(GetCurrentObject(dc.m_hDC, OBJ_PEN)), first);
+    EXPECT_NE(chart->SelectCachedPen(&dc, PS_DOT, 1, RGB(1, 2, 3)), first) << "another style is another pen";
+    EXPECT_EQ(chart->m_nPenCacheCount, 2);
+}
+
+TEST_F(GdiCacheTest, FullPenCacheReusesTheNearestColourOfTheSameShape) {
+    FillPenCache();
+    const HPEN pen500 = chart->m_pPenCache[50].hPen;  // colour 500
+    const HPEN pen510 = chart->m_pPenCache[51].hPen;  // colour 510
+    EXPECT_EQ(chart->SelectCachedPen(&dc, PS_SOLID, 1, 503), pen500);
+    EXPECT_EQ(chart->SelectCachedPen(&dc, PS_SOLID, 1, 505), pen510) << "equally near: the newer";
+    EXPECT_EQ(chart->m_nPenCacheCount, vx::kPenCacheCapacity - 1);
+}
+
+TEST_F(GdiCacheTest, FullPenCacheMakesRoomForAnotherShape) {
+    FillPenCache();
+    const HPEN oldest = chart->m_pPenCache[0].hPen;
+    HPEN wide = chart->SelectCachedPen(&dc, PS_SOLID, 7, 503);
+    EXPECT_EQ(PenOf(wide).lopnWidth.x, 7) << "never a pen of another width";
+    EXPECT_EQ(PenOf(wide).lopnColor, COLORREF(503));
+    EXPECT_EQ(chart->m_nPenCacheCount, vx::kPenCacheCapacity - 1);
+    EXPECT_EQ(GetObjectType(oldest), 0u) << "the oldest pen was deleted";
+    EXPECT_EQ(chart->m_pPenCache[chart->m_nPenCacheCount - 1].hPen, wide);
+    EXPECT_EQ(chart->SelectCachedPen(&dc, PS_SOLID, 7, 503), wide);
+}
+
+TEST_F(GdiCacheTest, CodedLineWidths) {
+    struct Case {
+        int code, thin, thick;
+        bool pixelWidths;
+        int logical;  // logical width; the image is 1000 x 1000 wide unless equal
+        int style, width;
+    };
+    const Case cases[] = {
+        {VXLT_THINSOLID, 0, 8, false, 1000, PS_SOLID, 1},   // raised to one pixel
+        {VXLT_THINSOLID, 4, 8, false, 1000, PS_SOLID, 4},
+        {VXLT_DOT, 4, 8, false, 1000, PS_DOT, 1},
+        {VXLT_DASHDOTDOT, 4, 8, false, 1000, PS_DASHDOTDOT, 1},
+        {VXLT_MEDIUMSOLID, 4, 8, false, 1000, PS_SOLID, 8},
+        {VXLT_THICKSOLID, 4, 2, false, 1000, PS_SOLID, 5},  // 4 raised to 5
+        {VXLT_MEDIUMTHIN, 4, 9, false, 1000, PS_SOLID, 5},  // 0.6 x 9 = 5.4
+        {VXLT_MEDIUMTHICK, 4, 9, false, 1000, PS_SOLID, 10},
+        {VXLT_EXTRATHICK, 4, 9, false, 1000, PS_SOLID, 27},
+        {VXLT_EXTRATHIN, 5, 9, false, 1000, PS_SOLID, 2},
+        {VXLT_MEDIUMSOLID, 4, 20, true, 1000, PS_SOLID, 3},  // pixel widths
+        {VXLT_EXTRATHICK, 4, 20, true, 1000, PS_SOLID, 6},
+        {VXLT_MEDIUMSOLID, 4, 1, false, 5000, PS_SOLID, 1},  // logical space unlike the image: not raised
+        {VXLT_MEDIUMSOLID, 4, 1, true, 5000, PS_SOLID, 15},  // 3 pixels of 5 units each
+        {8, 4, 9, false, 1000, 8, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " thick " << c.thick);
+        const vx::PenShape shape =
+            vx::LineTypePen(c.code, {c.thin, c.thick, c.pixelWidths, c.logical, c.logical, 1000, 1000});
+        EXPECT_EQ(shape.nStyle, c.style);
+        EXPECT_EQ(shape.nWidth, c.width);
+    }
+}
+
+TEST_F(GdiCacheTest, PixelWidthsHoldForScreenImagesOnly) {
+    chart->m_bPixelLineWidths = TRUE;
+    chart->m_nThickLineWidth = 20;
+    chart->m_nLogicalWidth = chart->m_nImageWidth = chart->m_nLogicalHeight = chart->m_nImageHeight = 400;
+    EXPECT_EQ(PenOf(chart->SelectCachedPen(&dc, VXLT_MEDIUMSOLID, 0, 0)).lopnWidth.x, 3) << "small logical space";
+    chart->m_bExporting = TRUE;
+    EXPECT_EQ(PenOf(chart->SelectCachedPen(&dc, VXLT_MEDIUMSOLID, 0, 0)).lopnWidth.x, 20);
+    chart->m_bExporting = FALSE;
+    chart->m_nLogicalWidth = chart->m_nImageWidth = 3000;
+    EXPECT_EQ(PenOf(chart->SelectCachedPen(&dc, VXLT_MEDIUMSOLID, 0, 0)).lopnWidth.x, 20) << "windowless, large";
+    EXPECT_EQ(PenOf(chart->SelectCachedPen(&dc, PS_DASH, 9, 0)).lopnWidth.x, 9) << "a given width stays";
+}
+
+TEST_F(GdiCacheTest, SolidBrushes) {
+    HBRUSH hollow = chart->SelectCachedBrush(&dc, vx::kHollowBrushColor);
+    EXPECT_EQ(BrushOf(hollow).lbStyle, UINT(BS_NULL));
+    EXPECT_EQ(chart->SelectCachedBrush(&dc, vx::kHollowBrushColor), hollow);
+    HBRUSH green = chart->SelectCachedBrush(&dc, RGB(0, 255, 0));
+    EXPECT_EQ(BrushOf(green).lbStyle, UINT(BS_SOLID));
+    EXPECT_EQ(chart->m_nBrushCacheCount, 2);
+
+    for (int i = 2; i < vx::kBrushCacheCapacity - 1; ++i) chart->SelectCachedBrush(&dc, COLORREF(i * 100));
+    ASSERT_EQ(chart->m_nBrushCacheCount, vx::kBrushCacheCapacity - 1);
+    EXPECT_EQ(chart->SelectCachedBrush(&dc, 1040), chart->m_pBrushCache[10].hBrush) << "nearest colour";
+    HBRUSH black = chart->SelectCachedBrush(&dc, RGB(0, 0, 0));
+    EXPECT_NE(black, hollow) << "a near colour never turns hollow";
+    EXPECT_EQ(BrushOf(black).lbStyle, UINT(BS_SOLID));
+}
+
+TEST_F(GdiCacheTest, HatchBrushesMatchTheirHatch) {
+    HBRUSH cross = chart->SelectCachedHatchBrush(&dc, RGB(9, 9, 9), HS_CROSS);
+    EXPECT_EQ(chart->SelectCachedHatchBrush(&dc, RGB(9, 9, 9), HS_CROSS), cross);
+    for (int i = 1; i < vx::kHatchCacheCapacity - 1; ++i) chart->SelectCachedHatchBrush(&dc, COLORREF(i * 100), HS_CROSS);
+    ASSERT_EQ(chart->m_nHatchCacheCount, vx::kHatchCacheCapacity - 1);
+    EXPECT_EQ(chart->SelectCachedHatchBrush(&dc, 1010, HS_CROSS), chart->m_pHatchCache[10].hBrush);
+
+    HBRUSH vertical = chart->SelectCachedHatchBrush(&dc, 1010, HS_VERTICAL);
+    EXPECT_EQ(BrushOf(vertical).lbHatch, ULONG_PTR(HS_VERTICAL));
+    EXPECT_EQ(GetObjectType(cross), 0u) << "the oldest made room";
+    EXPECT_EQ(chart->m_nHatchCacheCount, vx::kHatchCacheCapacity - 1);
+}
+
+TEST_F(GdiCacheTest, WithoutCachesNothingIsSelected) {
+    chart->FreeGdiCaches();
+    EXPECT_EQ(chart->SelectCachedPen(&dc, PS_SOLID, 1, 0), HPEN());
+    EXPECT_EQ(chart->SelectCachedBrush(&dc, 0), HBRUSH());
+    chart->AllocGdiCaches();
+    EXPECT_EQ(chart->SelectCachedPen(nullptr, PS_SOLID, 1, 0), HPEN());
+}
+
+}  // namespace
