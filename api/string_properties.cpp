@@ -1,0 +1,112 @@
+// VXszset and VXszget: the properties whose value is a text.
+#include <algorithm>
+#include <cstring>
+
+#include "api/property_frame.h"
+#include "api/text_values.h"
+
+namespace vx::props {
+namespace {
+
+bool IsText(const Property& p) {
+    return p.row->shape == Shape::String || p.row->shape == Shape::Chars ||
+           (p.row->shape == Shape::Labels && p.Has(kStringToo));
+}
+
+// How many labels a text list keeps: one per subset, or per point.
+int ListLength(const RBaseEnt& chart, UINT id) {
+    return id == VXP_aszSUBSETLABELS ? chart.m_nSubsets : chart.m_nPoints;
+}
+
+// A new bitmap name: the bitmap loaded for the old one goes, so the next
+// image build loads the new one.
+void ForgetLoadedBitmap(RBaseEnt& chart, UINT id) {
+    HBITMAP* loaded = id == VXP_szDESKBITMAP    ? &chart.m_hBackBitmap
+                      : id == VXP_szTABLEBITMAP ? &chart.m_hTableBitmap
+                                                : &chart.m_ahGraphBitmap[size_t(WorkingAxis(chart))];
+    if (*loaded) DeleteObject(*loaded);
+    *loaded = HBITMAP();
+}
+
+void StoreText(RBaseEnt& chart, const Property& property, UINT id, LPCSTR text) {
+    void* field = FieldOf(chart, property, id);
+    if (!field) return;
+    switch (property.row->shape) {
+    case Shape::Labels:
+        ReplaceLabels(*static_cast<NCLabelArray*>(field), text, ListLength(chart, id));
+        break;
+    case Shape::Chars: {
+        auto* chars = static_cast<char*>(field);
+        const size_t length = strnlen(text, property.row->size);
+        std::memset(chars, 0, property.row->size);
+        std::memcpy(chars, text, length);
+        break;
+    }
+    default:
+        *static_cast<NCString*>(field) = BoundedText(text, property.rule.kept);
+        break;
+    }
+    if (property.rule.action == Action::BitmapName) ForgetLoadedBitmap(chart, id);
+}
+
+void ReadText(RBaseEnt& chart, const Property& property, UINT id, LPSTR destination) {
+    const void* field = FieldOf(chart, property, id);
+    if (!field) {
+        destination[0] = '\0';
+        return;
+    }
+    switch (property.row->shape) {
+    case Shape::Labels: {
+        const auto& labels = *static_cast<const NCLabelArray*>(field);
+        labels.ExportText(destination, labels.GetTextLength());
+        break;
+    }
+    case Shape::Chars: {
+        // All the letters the field holds, terminated: it keeps no zero of its own when full.
+        const auto* chars = static_cast<const char*>(field);
+        const size_t length = strnlen(chars, property.row->size);
+        std::memcpy(destination, chars, length);
+        destination[length] = '\0';
+        break;
+    }
+    default:
+        CopyTextOut(*static_cast<const NCString*>(field), destination, property.rule.kept);
+        break;
+    }
+}
+
+}  // namespace
+}  // namespace vx::props
+
+using namespace vx::props;
+
+VX_EXTERN_C VXGRAPHS_API int VXszset(HWND hChart, UINT nProperty, LPCSTR lpszText) {
+    return Guarded<int>(0, [&]() -> int {
+        if (!lpszText) {
+            VXDebugOutput(kMsgNullSource);
+            return 0;
+        }
+        RBaseEnt* chart = FindChart(hChart);
+        if (!chart || !Accepts(*chart, nProperty)) return 0;
+        const Property* property = KnownProperty(nProperty, IsText);
+        if (!property) return 0;
+        StoreText(*chart, *property, nProperty, lpszText);
+        chart->m_bReinitPending = TRUE;
+        return 1;
+    });
+}
+
+VX_EXTERN_C VXGRAPHS_API int VXszget(HWND hChart, UINT nProperty, LPSTR lpszText) {
+    return Guarded<int>(0, [&]() -> int {
+        if (!lpszText) {
+            VXDebugOutput(kMsgNullDestination);
+            return 0;
+        }
+        RBaseEnt* chart = FindChart(hChart);
+        if (!chart || !Accepts(*chart, nProperty)) return 0;
+        const Property* property = KnownProperty(nProperty, IsText);
+        if (!property) return 0;
+        ReadText(*chart, *property, nProperty, lpszText);
+        return 1;
+    });
+}

@@ -1,0 +1,205 @@
+#include <set>
+#include <string>
+
+#include "api/property_table.h"
+#include "platform/kernel/handle_table.h"
+#include "property_host.h"
+
+namespace {
+
+using vx::props::Action;
+using vx::props::Property;
+using vx::props::Shape;
+using IntegerPropertiesTest = vx::testing::PropertyHost;
+
+// Every integer id that stores its value as given reads it back, on every
+// chart type, and marks the chart unless it is one of the exceptions.
+TEST_F(IntegerPropertiesTest, EveryPlainIdRoundTrips) {
+    size_t count = 0;
+    const Property* const* all = vx::props::AllProperties(count);
+    std::set<UINT> tried;
+    for (WORD type : {VXOT_GRAPH, VXOT_PIECHART, VXOT_SGRAPH, VXOT_PGRAPH, VXOT_SGRAPH3D}) {
+        const HWND chart = AddChart(type);
+        for (size_t k = 0; k < count; ++k) {
+            const Property& p = *all[k];
+            const UINT id = p.row->id;
+            const bool accepted = VXValidateProperty(type, id) != 0;
+            TakeLines();
+            if (!accepted || p.row->shape != Shape::Int || p.Has(vx::props::kReadOnly) ||
+                p.rule.action != Action::None || !p.row->field(Chart(chart), 0)) {
+                continue;
+            }
+            SCOPED_TRACE(::testing::Message() << type << " " << p.row->name << " " << id);
+            const int value = p.Has(vx::props::kAtLeastOne) ? 3 : p.Has(vx::props::kMaxPrecision) ? -2 : 0x5A5A00 + int(id);
+            Chart(chart).m_bReinitPending = FALSE;
+            ASSERT_EQ(VXnset(chart, id, value), 1);
+            EXPECT_EQ(VXnget(chart, id), value);
+            EXPECT_EQ(bool(Chart(chart).m_bReinitPending), !p.Has(vx::props::kKeepsMark));
+            EXPECT_TRUE(TakeLines().empty());
+            tried.insert(id);
+        }
+        dllDebugOutput = TRUE;  // 2629 took part in the walk
+    }
+    for (UINT id : {VXP_nSCROLLCODE, VXP_nSUBSETS, VXP_nPRECISION, VXP_bCACHEDIRTY, VXP_hHOSTWND, VXP_dwCUSTOMTABLEBACK,
+                    VXP_bCUSTOMLABELUNDERLINE, VXP_nTAGRIDLINES, VXP_nGRAPHBITMAPSTYLE, VXP_bPAGEPOINTS, VXP_nBOTTOMLEGENDOFFSET}) {
+        EXPECT_EQ(tried.count(id), 1u) << id;
+    }
+}
+
+TEST_F(IntegerPropertiesTest, ReadOnlyIdsAreReadButNotSet) {
+    const HWND graph = AddChart(VXOT_GRAPH);
+    Chart(graph).m_crDeskBack = 0x123456;
+    Chart(graph).m_hMemDC = HDC(uint32_t(77));
+    for (UINT id : {VXP_nOBJECTTYPE, VXP_nLASTMOUSEFLAGS, VXP_dwCURDESKBACK, VXP_dwCURTABLEBACK, VXP_hMEMBITMAP,
+                    VXP_hMEMDC, VXP_bINPAINT}) {
+        EXPECT_EQ(VXnset(graph, id, 5), 0) << id;
+    }
+    EXPECT_EQ(TakeLines().size(), 7u);
+    EXPECT_FALSE(Chart(graph).m_bReinitPending);
+    EXPECT_EQ(VXnget(graph, VXP_nOBJECTTYPE), VXOT_GRAPH);
+    EXPECT_EQ(VXnget(graph, VXP_dwCURDESKBACK), 0x123456);
+    EXPECT_EQ(VXnget(graph, VXP_hMEMDC), 77);
+    // Unknown ids of the common block.
+    EXPECT_EQ(VXnget(graph, 2101), -1);
+    EXPECT_EQ(VXnset(graph, 2906, 1), 0);
+    EXPECT_EQ(TakeLines(), Lines({50012, 50012}));
+}
+
+TEST_F(IntegerPropertiesTest, CountsAndPrecisionsAreClamped) {
+    const HWND graph = AddChart(VXOT_GRAPH);
+    EXPECT_EQ(VXnset(graph, VXP_nSUBSETS, 0), 1);
+    EXPECT_EQ(VXnget(graph, VXP_nSUBSETS), 1);
+    EXPECT_EQ(VXnset(graph, VXP_nPOINTS, INT_MIN), 1);
+    EXPECT_EQ(VXnget(graph, VXP_nPOINTS), 1);
+    ASSERT_EQ(VXnset(graph, VXP_nMAXPRECISION, 7), 1);
+    EXPECT_EQ(VXnset(graph, VXP_nPRECISION, 9), 1);
+    EXPECT_EQ(VXnget(graph, VXP_nPRECISION), 7);
+    EXPECT_EQ(VXnset(graph, VXP_nCUSTOMPRECISION, -3), 1);
+    EXPECT_EQ(VXnget(graph, VXP_nCUSTOMPRECISION), -3);
+}
+
+TEST_F(IntegerPropertiesTest, LargeCountsPresizeTheDataArraysOnce) {
+    const HWND graph = AddChart(VXOT_GRAPH);
+    const HWND scientific = AddChart(VXOT_SGRAPH);
+    for (HWND h : {graph, scientific}) ASSERT_EQ(VXnset(h, VXP_nSUBSETS, 50), 1);
+    VXnset(graph, VXP_nPOINTS, 19);
+    EXPECT_EQ(Chart(graph).m_afYData.GetSize(), 0);
+    VXnset(graph, VXP_nPOINTS, 20);
+    EXPECT_EQ(Chart(graph).m_afYData.GetSize(), 1000);
+    EXPECT_EQ(Chart(graph).m_afXData.GetSize(), 0);  // the Graph has one row of X values
+    EXPECT_EQ(Chart(graph).m_aszPointLabels.GetSize(), 20);
+    VXnset(scientific, VXP_nPOINTS, 30);
+    EXPECT_EQ(Chart(scientific).m_afXData.GetSize(), 1500);
+
+    // Labels already there stay; arrays never shrink; an absurd product is left alone.
+    Chart(graph).m_aszPointLabels.SetAt(19, "last");
+    VXnset(graph, VXP_nSUBSETS, 20);
+    EXPECT_EQ(Chart(graph).m_aszPointLabels.GetAt(19), "last");
+    EXPECT_EQ(Chart(graph).m_afYData.GetSize(), 1000);
+    VXnset(graph, VXP_nSUBSETS, INT_MAX);
+    VXnset(graph, VXP_nPOINTS, INT_MAX);
+    EXPECT_EQ(Chart(graph).m_afYData.GetSize(), 1000);
+    EXPECT_EQ(VXnget(graph, VXP_nPOINTS), INT_MAX);
+}
+
+TEST_F(IntegerPropertiesTest, PerTableIdsAddressTheWorkingTable) {
+    const HWND graph = AddChart(VXOT_GRAPH);
+    ASSERT_EQ(VXnset(graph, VXP_nWORKINGTABLE, 3), 1);
+    ASSERT_EQ(VXnset(graph, VXP_nTAROWS, 5), 1);
+    EXPECT_EQ(Chart(graph).m_anTableRows[3], 5);
+    EXPECT_EQ(Chart(graph).m_anTableRows[0], 0);
+    Chart(graph).m_bReinitPending = FALSE;
+    EXPECT_EQ(VXnset(graph, VXP_nWORKINGTABLE, 20), 1);  // ignored, still a success
+    EXPECT_TRUE(Chart(graph).m_bReinitPending);
+    EXPECT_EQ(VXnget(graph, VXP_nWORKINGTABLE), 3);
+    EXPECT_EQ(VXnget(graph, VXP_nTAROWS), 5);
+    // A location without a place is refused, so no table is drawn at a stale rectangle.
+    EXPECT_EQ(VXnset(graph, VXP_nTALOCATION, 50), 0);
+    EXPECT_EQ(VXnset(graph, VXP_nTALOCATION, VXTA_INSIDETOPLEFT), 1);
+    EXPECT_EQ(Chart(graph).m_anTableLocation[3], VXTA_INSIDETOPLEFT);
+}
+
+TEST_F(IntegerPropertiesTest, PerAxisIdsUseElementZeroOffTheGraphs) {
+    const HWND polar = AddChart(VXOT_PGRAPH);
+    ASSERT_EQ(VXnset(polar, VXP_dwGRAPHGRADIENTSTART, 0xFF), 1);
+    EXPECT_EQ(Chart(polar).m_acrGraphGradientStart[0], 0xFFu);
+}
+
+TEST_F(IntegerPropertiesTest, ColourSetsStepThroughTheirElements) {
+    const HWND graph = AddChart(VXOT_GRAPH);
+    ASSERT_EQ(VXnset(graph, VXP_dwMONOTABLEBACK, 0x010203), 1);
+    ASSERT_EQ(VXnset(graph, VXP_dwCUSTOMDESKFORE, 0x040506), 1);
+    EXPECT_EQ(Chart(graph).m_acrMonoOrig[6], 0x010203u);
+    EXPECT_EQ(Chart(graph).m_acrColorCustom[1], 0x040506u);
+}
+
+TEST_F(IntegerPropertiesTest, CustomizationPagesFollowTheChartType) {
+    const HWND pie = AddChart(VXOT_PIECHART);
+    const HWND surface = AddChart(VXOT_SGRAPH3D);
+    const HWND graph = AddChart(VXOT_GRAPH);
+    EXPECT_EQ(VXnset(pie, VXP_bPAGEGENERAL, 0), 1);
+    EXPECT_FALSE(Chart(pie).m_bPagePieGeneral);
+    EXPECT_TRUE(Chart(pie).m_bPageGeneral);
+    EXPECT_EQ(VXnset(surface, VXP_bPAGEPLOT, 0), 1);
+    EXPECT_FALSE(Chart(surface).m_bPage3DMore);
+    EXPECT_EQ(VXnset(pie, VXP_bPAGEPOINTS, 0), 1);  // no such page: nothing stored, still marked
+    EXPECT_TRUE(Chart(pie).m_bPagePoints);
+    EXPECT_TRUE(Chart(pie).m_bReinitPending);
+    EXPECT_EQ(VXnget(pie, VXP_bPAGEPOINTS), 0);
+    EXPECT_EQ(VXnset(graph, VXP_bPAGEPOINTS, 0), 1);
+    EXPECT_FALSE(Chart(graph).m_bPagePoints);
+}
+
+TEST_F(IntegerPropertiesTest, SideEffectsOfTheTellingIds) {
+    const HWND first = AddChart(VXOT_GRAPH);
+    const HWND second = AddChart(VXOT_PIECHART);
+    ASSERT_EQ(VXnset(first, VXP_bDEBUGOUTPUT, 0), 1);
+    EXPECT_FALSE(dllDebugOutput);
+    EXPECT_EQ(VXnget(second, VXP_bDEBUGOUTPUT), 0);
+    VXnset(second, VXP_bDEBUGOUTPUT, 1);
+    EXPECT_EQ(VXnget(first, VXP_bDEBUGOUTPUT), 1);
+
+    Chart(first).m_nLegendStyleBase = 2;
+    Chart(first).m_nSavedLegendStyle = 1;
+    ASSERT_EQ(VXnset(first, VXP_nLEGENDSTYLE, 1), 1);
+    EXPECT_EQ(Chart(first).m_nLegendStyle, 1);
+    EXPECT_EQ(Chart(first).m_nLegendStyleBase, -1);
+    EXPECT_EQ(Chart(first).m_nSavedLegendStyle, -1);
+
+    ASSERT_EQ(VXnset(first, VXP_nQUICKSTYLE, 2), 1);
+    EXPECT_EQ(VXnget(first, VXP_nQUICKSTYLE), 2);
+}
+
+TEST_F(IntegerPropertiesTest, CursorSettersStoreByMode) {
+    const HWND pie = AddChart(VXOT_PIECHART);
+    Chart(pie).m_nCursorMode = 4;
+    ASSERT_EQ(VXnset(pie, VXP_nCURSORSUBSET, 2), 1);
+    EXPECT_EQ(VXnget(pie, VXP_nCURSORSUBSET), 2);
+    Chart(pie).m_nCursorMode = 6;
+    ASSERT_EQ(VXnset(pie, VXP_nCURSORPOINT, 9), 1);
+    EXPECT_EQ(VXnget(pie, VXP_nCURSORPOINT), 9);
+    // Other modes move the cursor to the given place; the getters report where it is.
+    Chart(pie).m_nCursorMode = 0;
+    ASSERT_EQ(VXnset(pie, VXP_nCURSORPOINT, 3), 1);
+    EXPECT_EQ(Chart(pie).m_nCursorPointIndex, 3);
+    EXPECT_EQ(VXnget(pie, VXP_nCURSORPOINT), 9);
+}
+
+TEST_F(IntegerPropertiesTest, HostBitmapsAreOwnedOnceAcrossCharts) {
+    const size_t before = vxp::LiveHandleCount(vxp::HandleKind::GdiObject);
+    const HWND first = AddChart(VXOT_GRAPH);
+    const HWND second = AddChart(VXOT_GRAPH);
+    const HBITMAP bitmap = CreateBitmap(4, 4, 1, 32, nullptr);
+    ASSERT_TRUE(bitmap);
+    const int value = int(bitmap.value);
+    ASSERT_EQ(VXnset(first, VXP_hDESKBITMAP, value), 1);
+    ASSERT_EQ(VXnset(first, VXP_hTABLEBITMAP, value), 1);  // moved: the old slot lets go
+    ASSERT_EQ(VXnset(second, VXP_hGRAPHBITMAP, value), 1);  // moved to another chart
+    EXPECT_EQ(VXnget(first, VXP_hDESKBITMAP), 0);
+    EXPECT_EQ(VXnget(first, VXP_hTABLEBITMAP), 0);
+    EXPECT_EQ(VXnget(second, VXP_hGRAPHBITMAP), value);
+    ASSERT_EQ(VXnset(second, VXP_hGRAPHBITMAP, 0), 1);  // released: deleted once
+    EXPECT_EQ(vxp::LiveHandleCount(vxp::HandleKind::GdiObject), before);
+}
+
+}  // namespace
