@@ -149,6 +149,53 @@ static_assert(sizeof(CUSTOMLABELREQUEST) == 64, "CUSTOMLABELREQUEST is exchanged
 #define VXBS_NONE 2
 #define VXBS_INSET 3
 
+/* Image rebuild actions of ResetImage; 3 and above only compose the kept
+   layers again. */
+#define VXRI_TOTAL 0
+#define VXRI_LEGEND 1
+#define VXRI_OVERLAY 2
+#define VXRI_EXPORT 9
+
+/* Line types: 1-4 are the dashed pen styles themselves. */
+#define VXLT_THINSOLID 0
+#define VXLT_DASH 1
+#define VXLT_DOT 2
+#define VXLT_DASHDOT 3
+#define VXLT_DASHDOTDOT 4
+#define VXLT_MEDIUMSOLID 5
+#define VXLT_THICKSOLID 6
+#define VXLT_MEDIUMTHIN 9
+#define VXLT_MEDIUMTHICK 10
+#define VXLT_EXTRATHICK 11
+#define VXLT_THIN 12
+#define VXLT_EXTRATHIN 13
+
+/* Viewing styles. */
+#define VXVS_COLOR 0
+#define VXVS_MONO 1
+#define VXVS_MONOSYMBOL 2
+
+/* Quick styles. */
+#define VXQS_NONE 0
+#define VXQS_LIGHTINSET 1
+#define VXQS_LIGHTSHADOW 2
+#define VXQS_LIGHTLINE 3
+#define VXQS_LIGHTNOBORDER 4
+#define VXQS_MEDIUMINSET 5
+#define VXQS_MEDIUMSHADOW 6
+#define VXQS_MEDIUMLINE 7
+#define VXQS_MEDIUMNOBORDER 8
+#define VXQS_DARKINSET 9
+#define VXQS_DARKSHADOW 10
+#define VXQS_DARKLINE 11
+#define VXQS_DARKNOBORDER 12
+
+/* Help contexts of the chart kinds. */
+#define VXHC_GRAPH 10
+#define VXHC_SGRAPH 130
+#define VXHC_PIE 220
+#define VXHC_3D 400
+
 #include "vxgraphs_props.h"
 
 #endif
