@@ -155,8 +155,9 @@ TEST_F(WndTest, DoubleClicksReachTheMap) {
 }
 
 TEST_F(WndTest, ForeignHandlesGetTemporaryWrappersUntilIdle) {
+    RegisterPlainClass();
     HWND foreign = CreateWindowEx(0, "AfxTestWnd", "", WS_POPUP, 0, 0, 10, 10, HWND(), HMENU(), HINSTANCE(), nullptr);
-    ASSERT_TRUE(foreign) << (RegisterPlainClass(), "");
+    ASSERT_TRUE(foreign);
     CWnd* temporary = CWnd::FromHandle(foreign);
     ASSERT_NE(temporary, nullptr);
     EXPECT_EQ(temporary->m_hWnd, foreign);
