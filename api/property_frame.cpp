@@ -1,5 +1,8 @@
 #include "api/property_frame.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "frame/handle_maps.h"
 
 namespace vx::props {
@@ -16,11 +19,32 @@ RBaseEnt* FindChart(HWND hChart) {
 
 bool Accepts(const RBaseEnt& chart, UINT id) { return VXValidateProperty(int(chart.m_wObjectType), id) != 0; }
 
-int WorkingAxis(const RBaseEnt& chart) {
-    // The 2D graphs keep the working axis in their own part; until it is
-    // there, element 0 is the only one addressed.
-    (void)chart;
-    return 0;
+namespace {
+
+// An integer setting that a chart kind keeps in its own part, read through
+// the table when the kind has the field; false otherwise.
+bool ReadKindSetting(RBaseEnt& chart, UINT id, int& value) {
+    const Property* property = FindProperty(id);
+    if (!property || property->row->shape != Shape::Int) return false;
+    const void* field = property->row->field(chart, 0);
+    if (!field) return false;
+    std::memcpy(&value, field, sizeof(value));
+    return true;
+}
+
+}  // namespace
+
+int WorkingAxis(RBaseEnt& chart) {
+    if (chart.m_wObjectType != VXOT_GRAPH && chart.m_wObjectType != VXOT_SGRAPH) return 0;
+    int axis = 0;
+    ReadKindSetting(chart, VXP_nWORKINGAXIS, axis);
+    return std::clamp(axis, 0, vx::kAxisAreaCount - 1);
+}
+
+bool AppendsAtEnd(RBaseEnt& chart) {
+    int atEnd = TRUE;
+    ReadKindSetting(chart, VXP_bAPPENDATEND, atEnd);
+    return atEnd != 0;
 }
 
 void* FieldOf(RBaseEnt& chart, const Property& property, UINT id) {

@@ -25,8 +25,12 @@ RBaseEnt* FindChart(HWND hChart);
 bool Accepts(const RBaseEnt& chart, UINT id);
 
 // The working axis that per-axis ids address: the Graph's and the
-// Scientific Graph's own setting, element 0 on every other type.
-int WorkingAxis(const RBaseEnt& chart);
+// Scientific Graph's own setting (VXP_nWORKINGAXIS), element 0 on every
+// other type.
+int WorkingAxis(RBaseEnt& chart);
+// Whether scroll-append drops the oldest points (VXP_bAPPENDATEND, kept by
+// the chart kinds; set until a kind says otherwise).
+bool AppendsAtEnd(RBaseEnt& chart);
 
 // The field (or element) that `id` addresses on this chart; null when the
 // chart type has no such field.

@@ -1,0 +1,134 @@
+// VXvset and VXvget: scalars of float and double, records, the growable
+// arrays and the text lists, whole; and scroll-append into the data.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include "api/array_values.h"
+#include "api/property_frame.h"
+#include "api/text_values.h"
+
+namespace vx::props {
+namespace {
+
+bool IsVectorShape(Shape shape) {
+    return shape == Shape::Float || shape == Shape::Double || shape == Shape::Record || shape == Shape::Labels ||
+           shape == Shape::Rects || IsNumericArray(shape);
+}
+
+size_t ScalarSize(const PropertyRow& row) {
+    return row.shape == Shape::Float ? 4 : row.shape == Shape::Double ? 8 : row.size;
+}
+
+// The data rows that scroll: one per subset, but the Graph has one row of X values.
+int AppendRows(const RBaseEnt& chart, UINT id) {
+    return (chart.m_wObjectType == VXOT_GRAPH && id == VXP_afAPPENDXDATA) ? 1 : chart.m_nSubsets;
+}
+
+void ScrollAppend(RBaseEnt& chart, const Property& property, const void* source, int n) {
+    void* field = FieldOf(chart, property, property.row->id);
+    if (!field) return;
+    const bool towardsStart = AppendsAtEnd(chart);
+    if (property.row->shape == Shape::Labels) {
+        static_cast<NCLabelArray*>(field)->ScrollAppend(static_cast<LPCSTR>(source), n, towardsStart);
+        return;
+    }
+    const int rows = AppendRows(chart, property.row->id);
+    VisitNumericArray(property.row->shape, field, [&](auto& array, auto element) {
+        using T = decltype(element);
+        // Only the data and colour arrays scroll.
+        if constexpr (!std::is_same_v<std::remove_reference_t<decltype(array)>, NCUIntArray>) {
+            array.ScrollAppend(static_cast<const T*>(source), rows, chart.m_nPoints, n, towardsStart,
+                               chart.m_bSubsetMajor != FALSE);
+        }
+    });
+}
+
+void Store(RBaseEnt& chart, const Property& property, UINT id, const void* source, int n) {
+    if (property.Has(kScrollAppend)) {
+        ScrollAppend(chart, property, source, n);
+        return;
+    }
+    void* field = FieldOf(chart, property, id);
+    if (!field) return;
+    const Shape shape = property.row->shape;
+    if (shape == Shape::Labels) {
+        ReplaceLabels(*static_cast<NCLabelArray*>(field), static_cast<LPCSTR>(source), n);
+    } else if (IsNumericArray(shape)) {
+        VisitNumericArray(shape, field, [&](auto& array, auto element) {
+            ReplaceArray(array, static_cast<const decltype(element)*>(source), n);
+        });
+    } else {
+        std::memcpy(field, source, ScalarSize(*property.row));
+    }
+}
+
+// The size of the value (bytes; text lists the exported length; rectangle
+// lists their count), and its copy when a destination is given.
+int Read(RBaseEnt& chart, const Property& property, UINT id, void* destination) {
+    void* field = FieldOf(chart, property, id);
+    if (!field) return 0;
+    const Shape shape = property.row->shape;
+    int size = 0;
+    if (shape == Shape::Labels) {
+        const auto& labels = *static_cast<const NCLabelArray*>(field);
+        size = labels.GetTextLength();
+        if (destination) labels.ExportText(static_cast<LPSTR>(destination), size);
+    } else if (shape == Shape::Rects) {
+        size = static_cast<const CRectArray*>(field)->GetSize();
+        destination = nullptr;  // the rectangles come cell by cell
+    } else if (IsNumericArray(shape)) {
+        size = VisitNumericArray(shape, field, [&](auto& array, auto element) {
+            array.CopyToBuffer(static_cast<decltype(element)*>(destination));
+            return int(std::min<int64_t>(int64_t(array.GetSize()) * ElementSize(shape), INT_MAX));
+        });
+    } else {
+        size = int(ScalarSize(*property.row));
+        if (destination) std::memcpy(destination, field, size_t(size));
+    }
+    return destination ? 0 : size;
+}
+
+}  // namespace
+}  // namespace vx::props
+
+using namespace vx::props;
+
+VX_EXTERN_C VXGRAPHS_API int VXvset(HWND hChart, UINT nProperty, const void* lpData, int nItems) {
+    return Guarded<int>(0, [&]() -> int {
+        const Property* known = FindProperty(nProperty);
+        if (!lpData && nItems != 0 && !(known && known->Has(kScrollAppend))) {
+            VXDebugOutput(kMsgNullSource);
+            return 0;
+        }
+        RBaseEnt* chart = FindChart(hChart);
+        if (!chart || !Accepts(*chart, nProperty)) return 0;
+        const Property* property = KnownProperty(nProperty, [](const Property& p) {
+            return IsVectorShape(p.row->shape) && !p.Has(kReadOnly);
+        });
+        if (!property) return 0;
+        // A record or scalar needs its bytes whatever the count says.
+        if (!lpData && !IsNumericArray(property->row->shape) && property->row->shape != Shape::Labels &&
+            !property->Has(kScrollAppend)) {
+            VXDebugOutput(kMsgNullSource);
+            return 0;
+        }
+        Store(*chart, *property, nProperty, lpData, nItems);
+        MarkForReinitialize(*chart, *property);
+        return 1;
+    });
+}
+
+VX_EXTERN_C VXGRAPHS_API int VXvget(HWND hChart, UINT nProperty, void* lpDest) {
+    return Guarded<int>(-1, [&]() -> int {
+        RBaseEnt* chart = FindChart(hChart);
+        if (!chart) return -1;
+        if (!Accepts(*chart, nProperty)) return 0;
+        const Property* property = KnownProperty(nProperty, [](const Property& p) {
+            return IsVectorShape(p.row->shape) && !p.Has(kSetOnly);
+        });
+        return property ? Read(*chart, *property, nProperty, lpDest) : -1;
+    });
+}
