@@ -144,7 +144,7 @@ private:
 };
 
 BlitRect DestRect(const DcRecord& dc, int x, int y, int width, int height) {
-    RECT r = SurfaceRect(dc, x, y, int(int64_t(x) + width), int(int64_t(y) + height));
+    RECT r = SurfaceRect(dc, x, y, ClampedSum(x, width), ClampedSum(y, height));
     return BlitRect{r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 

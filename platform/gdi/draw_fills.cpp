@@ -139,9 +139,10 @@ BOOL DrawFocusRect(HDC handle, const RECT* rect) {
     Canvas canvas(*dc);
     if (!canvas.Drawable()) return TRUE;
     Paint invert = InvertPaint();
+    const RECT& visible = canvas.Bounds();
     for (const RECT& side : Border(SurfaceBox(*dc, *rect)))
-        for (int y = side.top; y < side.bottom; ++y)
-            for (int x = side.left; x < side.right; ++x)
+        for (int y = std::max(side.top, visible.top); y < std::min(side.bottom, visible.bottom); ++y)
+            for (int x = std::max(side.left, visible.left); x < std::min(side.right, visible.right); ++x)
                 if (((x + y) & 1) == 0) canvas.Plot(x, y, invert);
     return TRUE;
 }

@@ -44,10 +44,12 @@ void FillGradientRect(DcRecord& dc, Canvas& canvas, const TRIVERTEX& a, const TR
            std::min(box.bottom, clip.bottom)};
     bool flipped = vertical ? p.y > q.y : p.x > q.x;
     Rgb from = VertexColor(flipped ? b : a), to = VertexColor(flipped ? a : b);
-    double extent = vertical ? box.bottom - box.top : box.right - box.left;
+    // In double: the vertices may lie far outside the surface.
+    double start = vertical ? box.top : box.left;
+    double extent = (vertical ? double(box.bottom) : double(box.right)) - start;
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x) {
-            double t = ((vertical ? y - box.top : x - box.left)) / extent;
+            double t = ((vertical ? y : x) - start) / extent;
             PutColor(dc, canvas, x, y, Mix(from, to, t));
         }
 }
@@ -119,10 +121,10 @@ BOOL AlphaBlend(HDC destHandle, int x, int y, int width, int height, HDC sourceH
     DcRecord* source = FindDc(sourceHandle);
     if (!dest || !source || dest->recorder || source->recorder || blend.BlendOp != AC_SRC_OVER) return FALSE;
     if (width < 0 || height < 0 || srcWidth < 0 || srcHeight < 0 || !source->surface) return FALSE;
-    RECT s = SurfaceRect(*source, xSrc, ySrc, xSrc + srcWidth, ySrc + srcHeight);
+    RECT s = SurfaceRect(*source, xSrc, ySrc, ClampedSum(xSrc, srcWidth), ClampedSum(ySrc, srcHeight));
     const Surface& pixels = *source->surface;
     if (s.left < 0 || s.top < 0 || s.right > pixels.Width() || s.bottom > pixels.Height()) return FALSE;
-    RECT d = SurfaceRect(*dest, x, y, x + width, y + height);
+    RECT d = SurfaceRect(*dest, x, y, ClampedSum(x, width), ClampedSum(y, height));
     Canvas canvas(*dest);
     if (!canvas.Drawable() || d.right <= d.left || d.bottom <= d.top || s.right <= s.left || s.bottom <= s.top)
         return TRUE;

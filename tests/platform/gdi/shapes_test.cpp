@@ -201,6 +201,46 @@ TEST_F(ShapesTest, FrameRectIsOneLogicalUnitThick) {
     EXPECT_EQ(CountColor(dc, RECT{0, 0, 20, 20}, RGB(128, 128, 128)), 16 * 16 - 12 * 12);
 }
 
+TEST_F(ShapesTest, ExtremeCoordinatesDrawWithoutOverflow) {
+    HDC dc = Canvas(10, 10);
+    const int big = 2000000000;
+    HPEN wide = CreatePen(PS_SOLID, 3, RGB(0, 0, 0));
+    HBRUSH hatch = CreateHatchBrush(HS_CROSS, RGB(0, 0, 0));
+    RECT huge{-big, -big, big, big};
+    HDC source = Canvas(4, 4);
+    for (HGDIOBJ pen : {GetStockObject(BLACK_PEN), HGDIOBJ(wide)}) {
+        SelectObject(dc, pen);
+        SelectObject(dc, hatch);
+        EXPECT_TRUE(Rectangle(dc, -big, -big, big, big));
+        EXPECT_TRUE(RoundRect(dc, -big, -big, big, big, big, big));
+        EXPECT_TRUE(Ellipse(dc, big, big, -big, -big));
+        EXPECT_TRUE(Pie(dc, -big, -big, big, big, big, 0, 0, -big));
+        EXPECT_TRUE(Arc(dc, -big, -big, big, big, -big, 0, big, 0));
+        EXPECT_TRUE(PatBlt(dc, big, big, big, big, PATCOPY));
+        EXPECT_TRUE(PatBlt(dc, -big, -big, big, big, DSTINVERT));
+        EXPECT_TRUE(FrameRect(dc, &huge, hatch));
+        EXPECT_TRUE(FillRect(dc, &huge, hatch));
+        EXPECT_TRUE(InvertRect(dc, &huge));
+        EXPECT_TRUE(DrawFocusRect(dc, &huge));
+        EXPECT_TRUE(StretchBlt(dc, -big, -big, big, big, source, 0, 0, 4, 4, SRCCOPY));
+        EXPECT_TRUE(BitBlt(dc, 0, 0, big, big, source, -big, -big, SRCCOPY));
+    }
+    TRIVERTEX v[3] = {{-big, -big, 0, 0, 0, 0}, {big, big, 0xFF00, 0xFF00, 0xFF00, 0}, {-big, big, 0, 0, 0, 0}};
+    GRADIENT_RECT r{0, 1};
+    GRADIENT_TRIANGLE t{0, 1, 2};
+    EXPECT_TRUE(GradientFill(dc, v, 3, &r, 1, GRADIENT_FILL_RECT_H));
+    EXPECT_TRUE(GradientFill(dc, v, 3, &t, 1, GRADIENT_FILL_TRIANGLE));
+    EXPECT_FALSE(AlphaBlend(dc, -big, -big, big, big, source, big, big, big, big, BLENDFUNCTION{AC_SRC_OVER, 0, 9, 0}));
+    EXPECT_TRUE(AlphaBlend(dc, -big, -big, big, big, source, 0, 0, 4, 4, BLENDFUNCTION{AC_SRC_OVER, 0, 9, 0}));
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetViewportExtEx(dc, big, big, nullptr);
+    EXPECT_TRUE(Rectangle(dc, -big, -big, big, big));
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    DeleteObject(wide);
+    DeleteObject(hatch);
+}
+
 TEST_F(ShapesTest, FocusRectDrawnTwiceVanishes) {
     HDC dc = Canvas(12, 10);
     RECT r{1, 1, 11, 9};
