@@ -10,12 +10,14 @@ namespace vxp::gdi {
 namespace {
 
 // a * b / c rounded half away from zero, clamped to 32 bits, as MulDiv.
+// In 128 bits: a coordinate and an extent may each take 32 bits.
 LONG ScaleRounded(int64_t a, int64_t b, int64_t c) {
     if (c == 0) return 0;
-    int64_t n = a * b;
-    int64_t q = (std::llabs(n) + std::llabs(c) / 2) / std::llabs(c);
+    __int128 n = __int128(a) * b;
+    __int128 magnitude = n < 0 ? -n : n, divisor = c < 0 ? -c : c;
+    __int128 q = (magnitude + divisor / 2) / divisor;
     if ((n < 0) != (c < 0)) q = -q;
-    return LONG(std::clamp<int64_t>(q, INT32_MIN, INT32_MAX));
+    return LONG(std::clamp<__int128>(q, INT32_MIN, INT32_MAX));
 }
 
 LONG Clamp32(int64_t v) { return LONG(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }

@@ -25,6 +25,16 @@ TEST_F(MappingTest, AnisotropicMapsWindowOntoViewport) {
     EXPECT_EQ(points[1].x, 1100);
     EXPECT_EQ(points[1].y, 1200);
     EXPECT_FALSE(SetWindowExtEx(dc, 0, 5, nullptr));
+    // Extreme origins and extents clamp rather than overflow.
+    SetWindowOrgEx(dc, -2000000000, 0, nullptr);
+    SetViewportExtEx(dc, 2000000000, 1, nullptr);
+    SetWindowExtEx(dc, 1, 1, nullptr);
+    POINT far{2000000000, 0};
+    LPtoDP(dc, &far, 1);
+    EXPECT_EQ(far.x, INT32_MAX);
+    SetWindowOrgEx(dc, 100, 200, nullptr);
+    SetWindowExtEx(dc, 1000, 1000, nullptr);
+    SetViewportExtEx(dc, 400, -200, nullptr);
     OffsetViewportOrgEx(dc, 5, 5, nullptr);
     POINT origin{};
     GetViewportOrgEx(dc, &origin);
