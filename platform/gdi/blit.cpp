@@ -236,9 +236,10 @@ int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeigh
     if (!layout) return 0;
     std::shared_ptr<Surface> picture = DecodeDib(*layout, static_cast<const uint8_t*>(bits));
     if (!picture) return 0;
-    int top = layout->topDown ? ySrc : layout->height - ySrc - srcHeight;
+    int64_t top = layout->topDown ? ySrc : int64_t(layout->height) - ySrc - srcHeight;
     BlitSource from{picture.get(), false, 0};
-    BOOL done = Blit(*dc, DestRect(*dc, xDest, yDest, destWidth, destHeight), &from,
-                     BlitRect{xSrc, top, srcWidth, srcHeight}, rop);
+    BlitRect source{ClampToRectRange(xSrc), ClampToRectRange(LONG(std::clamp<int64_t>(top, INT32_MIN, INT32_MAX))),
+                    ClampToRectRange(srcWidth), ClampToRectRange(srcHeight)};
+    BOOL done = Blit(*dc, DestRect(*dc, xDest, yDest, destWidth, destHeight), &from, source, rop);
     return done ? layout->height : 0;
 }

@@ -1,5 +1,6 @@
 // The application's clip region of a DC, in device coordinates.
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
@@ -89,7 +90,8 @@ int OffsetClipRgn(HDC handle, int dx, int dy) {
     if (!dc->state.clip) return SIMPLEREGION;
     POINT d = dc->ToDevice(dx, dy);
     POINT o = dc->ToDevice(0, 0);
-    dc->state.clip->Offset(d.x - o.x, d.y - o.y);
+    auto shift = [](int64_t v) { return int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    dc->state.clip->Offset(shift(int64_t(d.x) - o.x), shift(int64_t(d.y) - o.y));
     dc->InvalidateClip();
     return ClipComplexity(*dc);
 }

@@ -207,6 +207,7 @@ TEST_F(ShapesTest, ExtremeCoordinatesDrawWithoutOverflow) {
     HPEN wide = CreatePen(PS_SOLID, 3, RGB(0, 0, 0));
     HBRUSH hatch = CreateHatchBrush(HS_CROSS, RGB(0, 0, 0));
     RECT huge{-big, -big, big, big};
+    HRGN clipRegion = CreateRectRgn(0, 0, 5, 5);
     HDC source = Canvas(4, 4);
     for (HGDIOBJ pen : {GetStockObject(BLACK_PEN), HGDIOBJ(wide)}) {
         SelectObject(dc, pen);
@@ -232,6 +233,16 @@ TEST_F(ShapesTest, ExtremeCoordinatesDrawWithoutOverflow) {
     EXPECT_TRUE(GradientFill(dc, v, 3, &t, 1, GRADIENT_FILL_TRIANGLE));
     EXPECT_FALSE(AlphaBlend(dc, -big, -big, big, big, source, big, big, big, big, BLENDFUNCTION{AC_SRC_OVER, 0, 9, 0}));
     EXPECT_TRUE(AlphaBlend(dc, -big, -big, big, big, source, 0, 0, 4, 4, BLENDFUNCTION{AC_SRC_OVER, 0, 9, 0}));
+    struct {
+        BITMAPINFOHEADER header;
+        uint32_t pixel;
+    } dib{{sizeof(BITMAPINFOHEADER), 1, 1, 1, 32, BI_RGB, 0, 0, 0, 0, 0}, 0};
+    StretchDIBits(dc, 0, 0, 10, 10, -big, -big, -big, -big, &dib.pixel, reinterpret_cast<BITMAPINFO*>(&dib),
+                  DIB_RGB_COLORS, SRCCOPY);
+    SelectClipRgn(dc, clipRegion);
+    OffsetClipRgn(dc, big, big);
+    OffsetClipRgn(dc, -big, -big);
+    SelectClipRgn(dc, HRGN());
     SetMapMode(dc, MM_ANISOTROPIC);
     SetViewportExtEx(dc, big, big, nullptr);
     EXPECT_TRUE(Rectangle(dc, -big, -big, big, big));
@@ -239,6 +250,7 @@ TEST_F(ShapesTest, ExtremeCoordinatesDrawWithoutOverflow) {
     SelectObject(dc, GetStockObject(WHITE_BRUSH));
     DeleteObject(wide);
     DeleteObject(hatch);
+    DeleteObject(clipRegion);
 }
 
 TEST_F(ShapesTest, FocusRectDrawnTwiceVanishes) {
