@@ -50,6 +50,29 @@ static_assert(sizeof(VXHOTSPOT) == 28, "VXHOTSPOT is exchanged with hosts as 28 
    while debug output is switched on. */
 VX_EXTERN_C VXGRAPHS_API void VXDebugOutput(UINT nMessageId);
 
+/* Makes a chart of type nObjectType (VXOT_, vxgraphs_props.h), with a child window of
+   hWndParent at *pRect when a parent is given, else windowless.  Given the
+   handle of a registered chart instead, gives that same chart a new window
+   (or none) and a new handle; the old handle is then no longer valid.
+   nID is the child-window id and the id of the chart's notifications.
+   Returns the chart handle, 0 on failure (a failed re-creation leaves the
+   chart registered, windowless, under its old handle). */
+VX_EXTERN_C VXGRAPHS_API HWND VXcreate(int nObjectType, DWORD dwStyle, const RECT* pRect, HWND hWndParent, UINT nID);
+/* Destroys the chart and its window; 1 when it was registered. */
+VX_EXTERN_C VXGRAPHS_API BOOL VXdestroy(HWND hObject);
+/* Gives the chart the data and settings of a new chart of its kind, keeping
+   its handle and window; 1 on success. */
+VX_EXTERN_C VXGRAPHS_API BOOL VXreset(HWND hObject);
+
+/* The chart's whole state into a new movable block (*phGlobal, *pdwSize);
+   *pdwSize must hold less than 65536 on entry.  The block is the caller's. */
+VX_EXTERN_C VXGRAPHS_API BOOL VXstore(HWND hObject, HGLOBAL* phGlobal, DWORD* pdwSize);
+/* Replaces the chart's state by the one in *phGlobal, which stays the
+   caller's; the chart is reinitialized by VXreinitialize afterwards. */
+VX_EXTERN_C VXGRAPHS_API BOOL VXload(HWND hObject, HGLOBAL* phGlobal);
+/* Normalises the chart's settings and rebuilds its derived tables. */
+VX_EXTERN_C VXGRAPHS_API BOOL VXreinitialize(HWND hObject);
+
 /* A date split into its parts, exchanged with the host as eight 32-bit
    integers (32 bytes).  In a daylight-saving rule nDay holds the week of the
    month (1..5, 5 = the last). */

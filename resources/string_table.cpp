@@ -52,6 +52,8 @@ constexpr StringEntry kBuiltInStrings[] = {
     // bytes each here (four and six in a double-byte resource library).
     {62057, "JanFebMarAprMayJunJulAugSepOctNovDec"},
     {62058, "SunMonTueWedThuFriSat"},
+    // Exponent letters of the value labels: pico to tera, two bytes each.
+    {62203, "p n u m K M B T "},
 };
 
 static_assert(std::is_sorted(std::begin(kBuiltInStrings), std::end(kBuiltInStrings),

@@ -1,0 +1,219 @@
+// VXcreate, VXdestroy and VXreset: making, re-creating and unmaking charts.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "charts/graph/graph.h"
+#include "charts/graph3d/sgraph3d.h"
+#include "charts/pgraph/pgraph.h"
+#include "charts/pie/pie_chart.h"
+#include "charts/sgraph/sgraph.h"
+#include "frame/chart_registry.h"
+#include "frame/export_guard.h"
+#include "frame/library_state.h"
+#include "resources/string_table.h"
+#include "vxgraphs.h"
+
+namespace {
+
+constexpr UINT kExponentLettersString = 62203;
+constexpr RECT kResetChartRect = {0, 0, 400, 400};
+constexpr UINT kResetChartId = 10001;
+
+struct ChartKind {
+    int objectType;
+    CRuntimeClass* runtimeClass;
+    const char* windowClass;
+};
+
+const ChartKind* FindKind(int objectType) {
+    static const ChartKind kKinds[] = {
+        {VXOT_GRAPH, RUNTIME_CLASS(Graph), "VXGraphClass"},
+        {VXOT_PIECHART, RUNTIME_CLASS(PieChart), "VXPieClass"},
+        {VXOT_SGRAPH, RUNTIME_CLASS(SGraph), "VXSGraphClass"},
+        {VXOT_PGRAPH, RUNTIME_CLASS(PGraph), "VXPGraphClass"},
+        {VXOT_SGRAPH3D, RUNTIME_CLASS(SGraph3D), "VXPGraphClass"},
+    };
+    for (const ChartKind& kind : kKinds) {
+        if (kind.objectType == objectType) return &kind;
+    }
+    return nullptr;
+}
+
+// What VXcreate was asked for, apart from the chart.
+struct Placement {
+    DWORD style;
+    const RECT& rect;
+    HWND parent;
+    UINT id;
+};
+
+// Cut to the field's width, terminator included.
+template <size_t N>
+void CopyText(std::array<char, N>& field, std::string_view text) {
+    const size_t length = std::min(text.size(), N - 1);
+    std::copy_n(text.data(), length, field.data());
+    field[length] = '\0';
+}
+
+void CopyRegionalSettings(RBaseEnt& chart) {
+    CopyText(chart.m_szThousand, dllIntlThousand);
+    CopyText(chart.m_szListSep, std::string(dllIntlList) + " ");
+    CopyText(chart.m_szTimeSep, dllIntlTime);
+    CopyText(chart.m_szDateSep, dllIntlDate);
+    CopyText(chart.m_szDecimal, dllIntlDecimal);
+    CopyText(chart.m_szAM, dllIntlAM);
+    CopyText(chart.m_szPM, dllIntlPM);
+    CopyText(chart.m_szShortDate, dllIntlShortDate);
+    CopyText(chart.m_szLongDate, dllIntlLongDate);
+    chart.m_bHourLeadingZero = dllIntlTLZero;
+    chart.m_nTimeFormat = dllIntlTimeFormat;
+    chart.m_nDateOrder = dllIntlDateOrder;
+    if (dllResourceCharSet != 0) chart.m_nCharSet = dllResourceCharSet;
+}
+
+// Unread version information leaves the four fields at their defaults.
+void CopyPlatformFields(RBaseEnt& chart) {
+    OSVERSIONINFO version{};
+    version.dwOSVersionInfoSize = sizeof(version);
+    if (!GetVersionEx(&version)) return;
+    chart.m_bWin9xPlatform =
+        version.dwPlatformId == VER_PLATFORM_WIN32s || version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS;
+    chart.m_hMsimg32 = dllMsimg32;
+    chart.m_pfnGradientFill = dllGradientFill;
+    chart.m_pfnAlphaBlend = dllAlphaBlend;
+}
+
+// A re-created chart keeps the exponent letters the host may have set
+// (property 2986), like all its other settings.
+void CopyLibraryValues(RBaseEnt& chart, bool newChart) {
+    CopyRegionalSettings(chart);
+    if (newChart) CopyText(chart.m_szExponentLetters, vx::LoadResourceText(kExponentLettersString));
+    CopyPlatformFields(chart);
+}
+
+// Gives the chart its window (with a parent) or a windowless number and
+// registers it; null, with the chart windowless and unregistered, when
+// either fails.
+HWND PlaceChart(RBaseEnt& chart, const ChartKind& kind, const Placement& placement) {
+    HWND handle;
+    if (placement.parent) {
+        CWnd* parent = CWnd::FromHandle(placement.parent);
+        const DWORD style = placement.style | WS_CHILD | WS_HSCROLL | WS_VSCROLL;
+        if (!parent || !chart.Create(kind.windowClass, "", style, placement.rect, parent, placement.id, nullptr)) {
+            return HWND();
+        }
+        handle = chart.GetSafeHwnd();
+    } else {
+        handle = vx::FreeWindowlessHandle();
+    }
+    if (!handle) return HWND();
+    TRY { vx::RegisterChart(handle, &chart); }
+    CATCH_ALL(e) {
+        e->Delete();
+        if (chart.GetSafeHwnd()) chart.DestroyWindow();
+        return HWND();
+    }
+    END_CATCH_ALL
+    return handle;
+}
+
+// Null when the object cannot be made or refuses its defaults.
+RBaseEnt* MakeChart(const ChartKind& kind) {
+    RBaseEnt* chart = nullptr;
+    TRY { chart = static_cast<RBaseEnt*>(kind.runtimeClass->CreateObject()); }
+    CATCH_ALL(e) {
+        e->Delete();
+        return nullptr;
+    }
+    END_CATCH_ALL
+    if (chart && !chart->InitDefaults()) {
+        delete chart;
+        return nullptr;
+    }
+    return chart;
+}
+
+HWND CreateChart(int objectType, const Placement& placement) {
+    const ChartKind* kind = FindKind(objectType);
+    if (!kind) {
+        VXDebugOutput(50015);
+        return HWND();
+    }
+    RBaseEnt* chart = MakeChart(*kind);
+    if (!chart) return HWND();
+    const HWND handle = PlaceChart(*chart, *kind, placement);
+    if (!handle) {
+        delete chart;
+        return HWND();
+    }
+    CopyLibraryValues(*chart, true);
+    return handle;
+}
+
+// The same object under a new window or none.  When that cannot be made the
+// chart stays registered, windowless, under its old handle, so the host
+// keeps its data.
+HWND RecreateChart(RBaseEnt& chart, HWND oldHandle, const Placement& placement) {
+    const ChartKind* kind = FindKind(VXnget(oldHandle, VXP_nOBJECTTYPE));
+    if (!kind) return HWND();
+    // Only a window still the chart's: a window the parent destroyed may
+    // have passed its handle on.
+    if (chart.GetSafeHwnd()) chart.DestroyWindow();
+    vx::UnregisterChart(oldHandle);
+    const HWND handle = PlaceChart(chart, *kind, placement);
+    if (!handle) {
+        vx::RegisterChart(oldHandle, &chart);  // the entry just freed: no allocation
+        return HWND();
+    }
+    CopyLibraryValues(chart, false);
+    return handle;
+}
+
+}  // namespace
+
+VX_EXTERN_C VXGRAPHS_API HWND VXcreate(int nObjectType, DWORD dwStyle, const RECT* pRect, HWND hWndParent,
+                                       UINT nID) {
+    return vx::GuardedExport(HWND(), [&] {
+        if (!pRect || nID == 0) {
+            VXDebugOutput(50014);
+            return HWND();
+        }
+        const Placement placement{dwStyle, *pRect, hWndParent, nID};
+        const HWND existing(static_cast<uint32_t>(nObjectType));
+        if (RBaseEnt* chart = vx::FindChart(existing)) return RecreateChart(*chart, existing, placement);
+        return CreateChart(nObjectType, placement);
+    });
+}
+
+// The entry goes first, so a host that calls back while the window is
+// destroyed cannot reach a chart half gone.
+VX_EXTERN_C VXGRAPHS_API BOOL VXdestroy(HWND hObject) {
+    return vx::GuardedExport(BOOL(FALSE), [&] {
+        RBaseEnt* chart = vx::LookUpChart(hObject);
+        if (!chart) return FALSE;
+        vx::UnregisterChart(hObject);
+        if (chart->GetSafeHwnd()) chart->DestroyWindow();
+        delete chart;
+        return TRUE;
+    });
+}
+
+VX_EXTERN_C VXGRAPHS_API BOOL VXreset(HWND hObject) {
+    return vx::GuardedExport(BOOL(FALSE), [&] {
+        const HWND fresh = VXcreate(VXnget(hObject, VXP_nOBJECTTYPE), 0, &kResetChartRect, HWND(), kResetChartId);
+        if (!fresh) return FALSE;
+        HGLOBAL state{};
+        DWORD size = 0;
+        const BOOL stored = VXstore(fresh, &state, &size);
+        BOOL reset = FALSE;
+        if (stored && size != 0) {
+            reset = VXload(hObject, &state);
+            if (reset) VXreinitialize(hObject);
+        }
+        if (state) GlobalFree(state);
+        VXdestroy(fresh);
+        return reset;
+    });
+}

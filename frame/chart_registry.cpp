@@ -1,0 +1,52 @@
+#include "frame/chart_registry.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "frame/handle_maps.h"
+#include "frame/library_state.h"
+#include "vxgraphs.h"
+
+namespace {
+
+constexpr uint32_t kLastWindowlessHandle = 31999;
+constexpr int kObjectTypeIds[] = {VXOT_GRAPH, VXOT_PIECHART, VXOT_SGRAPH, VXOT_PGRAPH, VXOT_SGRAPH3D};
+
+}  // namespace
+
+namespace vx {
+
+// Entries are stored as CObject pointers, the form the shutdown walk reads.
+RBaseEnt* FindChart(HWND hChart) {
+    void* entry = nullptr;
+    if (!hChart || !dllChartRegistry || !dllChartRegistry->Lookup(hChart, entry)) return nullptr;
+    return static_cast<RBaseEnt*>(static_cast<CObject*>(entry));
+}
+
+RBaseEnt* LookUpChart(HWND hChart) {
+    RBaseEnt* chart = FindChart(hChart);
+    if (!chart) VXDebugOutput(50009);
+    return chart;
+}
+
+void RegisterChart(HWND hChart, RBaseEnt* chart) {
+    if (!dllChartRegistry) AfxThrowMemoryException();
+    dllChartRegistry->SetAt(hChart, static_cast<CObject*>(chart));
+}
+
+void UnregisterChart(HWND hChart) {
+    if (dllChartRegistry) dllChartRegistry->RemoveKey(hChart);
+}
+
+bool IsObjectTypeId(int value) {
+    return std::find(std::begin(kObjectTypeIds), std::end(kObjectTypeIds), value) != std::end(kObjectTypeIds);
+}
+
+HWND FreeWindowlessHandle() {
+    for (uint32_t number = 1; number <= kLastWindowlessHandle; ++number) {
+        if (!IsObjectTypeId(int(number)) && !FindChart(HWND(number))) return HWND(number);
+    }
+    return HWND();
+}
+
+}  // namespace vx

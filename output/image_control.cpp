@@ -1,0 +1,12 @@
+// The exports through which a host has a chart rebuild what it derives from
+// its settings.
+#include "frame/chart_registry.h"
+#include "frame/export_guard.h"
+#include "vxgraphs.h"
+
+VX_EXTERN_C VXGRAPHS_API BOOL VXreinitialize(HWND hObject) {
+    return vx::GuardedExport(BOOL(FALSE), [&] {
+        RBaseEnt* chart = vx::LookUpChart(hObject);
+        return chart ? chart->Reinitialize() : FALSE;
+    });
+}

@@ -1,0 +1,92 @@
+// VXstore and VXload: a chart's state to and from a global memory block.
+#include <cstring>
+#include <memory>
+
+#include "frame/chart_registry.h"
+#include "frame/export_guard.h"
+#include "frame/library_state.h"
+#include "vxgraphs.h"
+
+namespace {
+
+constexpr UINT kGrowBytes = 1024;
+constexpr DWORD kLargestSizeOnEntry = 65535;
+
+// Holds a block locked for as long as it is in use.
+class BlockLock {
+public:
+    explicit BlockLock(HGLOBAL block) : block_(block), bytes_(static_cast<BYTE*>(GlobalLock(block))) {}
+    ~BlockLock() {
+        if (bytes_) GlobalUnlock(block_);
+    }
+    BlockLock(const BlockLock&) = delete;
+    BlockLock& operator=(const BlockLock&) = delete;
+    BYTE* bytes() const { return bytes_; }
+
+private:
+    HGLOBAL block_;
+    BYTE* bytes_;
+};
+
+void StoreState(RBaseEnt& chart, CMemFile& file) {
+    CArchive ar(&file, CArchive::store);
+    chart.Serialize(ar, dllPartialState);
+    ar.Close();
+}
+
+// The whole memory file in a new movable, zero-filled block; null when it
+// cannot be had.
+HGLOBAL CopyToBlock(CMemFile& file) {
+    const DWORD length = file.GetLength();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, length);
+    if (!block) return HGLOBAL();
+    {
+        const BlockLock lock(block);
+        file.SeekToBegin();
+        if (lock.bytes() && file.Read(lock.bytes(), UINT(length)) == length) return block;
+    }
+    GlobalFree(block);
+    return HGLOBAL();
+}
+
+}  // namespace
+
+VX_EXTERN_C VXGRAPHS_API BOOL VXstore(HWND hObject, HGLOBAL* phGlobal, DWORD* pdwSize) {
+    return vx::GuardedExport(BOOL(FALSE), [&] {
+        if (!phGlobal || !pdwSize || *pdwSize > kLargestSizeOnEntry) {
+            VXDebugOutput(50017);
+            return FALSE;
+        }
+        RBaseEnt* chart = vx::LookUpChart(hObject);
+        if (!chart) return FALSE;
+        *phGlobal = HGLOBAL();
+        CMemFile file(kGrowBytes);
+        StoreState(*chart, file);
+        *pdwSize = file.GetLength();
+        *phGlobal = CopyToBlock(file);
+        return *phGlobal ? TRUE : FALSE;
+    });
+}
+
+// What was read before a failure keeps its new value.
+VX_EXTERN_C VXGRAPHS_API BOOL VXload(HWND hObject, HGLOBAL* phGlobal) {
+    return vx::GuardedExport(BOOL(FALSE), [&] {
+        if (!phGlobal || !*phGlobal) {
+            VXDebugOutput(50016);
+            return FALSE;
+        }
+        RBaseEnt* chart = vx::LookUpChart(hObject);
+        if (!chart) return FALSE;
+        CMemFile file(kGrowBytes);
+        {
+            const BlockLock lock(*phGlobal);
+            if (!lock.bytes()) return FALSE;
+            file.Write(lock.bytes(), UINT(GlobalSize(*phGlobal)));
+        }
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        chart->Serialize(ar, dllPartialState);
+        ar.Close();
+        return TRUE;
+    });
+}
