@@ -1,0 +1,24 @@
+// The point symbols every chart kind draws: markers, dashes, dots and
+// arrows, with the pen and brush the caller has selected.
+#pragma once
+
+#include "vxplatform.h"
+
+class CDC;
+class RBaseEntFields;
+
+namespace vx {
+
+inline constexpr int kSymbolDash = 72;
+inline constexpr int kSymbolDot = 73;
+inline constexpr int kFirstArrow = 92;
+inline constexpr int kLastArrow = 99;
+
+// Draws symbol nCode centred on (x, y) with half sizes (c, d); crPixel is
+// the colour of the dot (73).  bSnap lets a marker centre move onto a pixel
+// boundary of a scaled image; arrows, dashes and dots never move.  Codes
+// without a shape draw nothing.
+void DrawPointSymbol(const RBaseEntFields& chart, int nCode, CDC* pDC, int x, int y, int nHalfWidth,
+                     int nHalfHeight, COLORREF crPixel, BOOL bSnap);
+
+}  // namespace vx
