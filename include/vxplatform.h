@@ -219,6 +219,7 @@ VX_EXTERN_C VXPLATFORM_API void SetLastError(DWORD error);
 #include "vxplatform/text.h"
 #include "vxplatform/metafile.h"
 #include "vxplatform/user.h"
+#include "vxplatform/dialogs.h"
 #include "vxplatform/print.h"
 
 #endif
