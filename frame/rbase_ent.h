@@ -69,6 +69,10 @@ public:
     HPEN SelectCachedPen(CDC* pDC, int nStyle, int nWidth, COLORREF crColor);
     HBRUSH SelectCachedBrush(CDC* pDC, COLORREF crColor);  // 0xFFFFFFFF: hollow
     HBRUSH SelectCachedHatchBrush(CDC* pDC, COLORREF crColor, int nHatch);
+    // A bar lit like a cylinder with cached pens (render/shaded_bar.cpp);
+    // FALSE when drawn plain (thinner than the shading threshold) or not at
+    // all.
+    BOOL DrawShadedBar(CDC* pDC, RECT* pRect, COLORREF crColor);
 
     // The next colour of a pass over the subsets (frame/rbase_ent_reinit.cpp).
     COLORREF NextSubsetColor();

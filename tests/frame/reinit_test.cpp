@@ -72,6 +72,7 @@ TEST_F(ReinitTest, LabelsFollowTheCounts) {
 
 TEST_F(ReinitTest, ReinitializeEntersTheHelpContext) {
     CMapHWndToWord contexts(10);
+    CMapHWndToWord* const libraryContexts = dllHelpContextMap;
     dllHelpContextMap = &contexts;
     chart->m_hWnd = HWND(0x10042);  // the handle only; no window is used
     chart->m_wObjectType = 308;
@@ -84,7 +85,7 @@ TEST_F(ReinitTest, ReinitializeEntersTheHelpContext) {
     contexts.Lookup(chart->m_hWnd, context);
     EXPECT_EQ(context, VXHC_3D);
     chart->m_hWnd = HWND();
-    dllHelpContextMap = nullptr;
+    dllHelpContextMap = libraryContexts;
 }
 
 TEST_F(ReinitTest, TheChosenSetIsPutInUse) {

@@ -161,4 +161,91 @@ TEST_F(GdiCacheTest, WithoutCachesNothingIsSelected) {
     EXPECT_EQ(chart->SelectCachedPen(nullptr, PS_SOLID, 1, 0), HPEN());
 }
 
+// A shaded bar drawn into a white bitmap, read back by pixel.
+class ShadedBarTest : public ::testing::Test {
+protected:
+    ShadedBarTest() {
+        dc.CreateCompatibleDC(nullptr);
+        bitmap.CreateBitmap(kSide, kSide, 1, 32, nullptr);
+        oldBitmap = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, kSide, kSide, RGB(255, 255, 255));
+        chart->AllocGdiCaches();
+        chart->m_nImageWidth = 1000;
+        chart->m_nShadingMinWidth = 1;
+    }
+    ~ShadedBarTest() override {
+        dc.SelectStockObject(BLACK_PEN);
+        dc.SelectStockObject(WHITE_BRUSH);
+        dc.SelectObject(oldBitmap);
+    }
+    COLORREF At(int x, int y) const { return dc.GetPixel(x, y); }
+
+    static constexpr int kSide = 400;
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* oldBitmap = nullptr;
+    std::unique_ptr<RBaseEnt> chart = std::make_unique<RBaseEnt>();
+};
+
+TEST_F(ShadedBarTest, OddBarBrightensTowardsItsCentre) {
+    RECT bar = {10, 10, 21, 40};  // 11 wide: 5 bands a side and a centre line
+    EXPECT_TRUE(chart->DrawShadedBar(&dc, &bar, RGB(200, 100, 0)));
+    // dark (110, 55, 0), steps (23, 34, 45)
+    struct Column {
+        int x;
+        COLORREF color;
+    };
+    for (const Column c : {Column{10, RGB(110, 55, 0)}, Column{11, RGB(133, 89, 45)}, Column{15, RGB(225, 225, 225)},
+                           Column{19, RGB(133, 89, 45)}, Column{20, RGB(110, 55, 0)}}) {
+        EXPECT_EQ(At(c.x, 20), c.color) << c.x;
+    }
+    EXPECT_EQ(At(21, 20), RGB(255, 255, 255)) << "nothing beyond the bar";
+}
+
+TEST_F(ShadedBarTest, WideHorizontalBarFillsItsThickness) {
+    chart->m_bAxesRotated = TRUE;
+    chart->m_nShadingMinWidth = 20;
+    RECT bar = {0, 50, 100, 350};  // 300 thick: 75 bands of 2 lines, one more centre pair
+    EXPECT_TRUE(chart->DrawShadedBar(&dc, &bar, RGB(0, 0, 200)));
+    for (int y = 50; y < 350; ++y) ASSERT_NE(At(50, y), RGB(255, 255, 255)) << y;
+    EXPECT_EQ(At(50, 50), RGB(0, 0, 110));
+    EXPECT_EQ(At(50, 51), RGB(0, 0, 110)) << "two lines a band";
+    EXPECT_EQ(At(50, 52), RGB(3, 3, 111));
+    EXPECT_EQ(At(50, 350), RGB(255, 255, 255));
+}
+
+TEST_F(ShadedBarTest, ThinOrHugeBarsAreNotShaded) {
+    CBrush red;
+    red.CreateSolidBrush(RGB(255, 0, 0));
+    dc.SelectObject(&red);
+    chart->m_nShadingMinWidth = 20;
+    RECT thin = {10, 10, 20, 40};
+    EXPECT_FALSE(chart->DrawShadedBar(&dc, &thin, RGB(0, 200, 0)));
+    EXPECT_EQ(At(15, 20), RGB(255, 0, 0)) << "plain, with the DC's brush";
+
+    RECT huge = {0, 0, 1001, 10};
+    EXPECT_FALSE(chart->DrawShadedBar(&dc, &huge, RGB(0, 200, 0)));
+    chart->m_nShadingMinWidth = 0;
+    RECT off = {100, 10, 200, 40};
+    EXPECT_FALSE(chart->DrawShadedBar(&dc, &off, RGB(0, 200, 0)));
+    EXPECT_EQ(At(150, 20), RGB(255, 0, 0)) << "a threshold of 0 switches shading off";
+    dc.SelectStockObject(WHITE_BRUSH);
+}
+
+TEST_F(ShadedBarTest, LargeImagesOfAKnownTargetUseTheirOwnThreshold) {
+    chart->m_nImageWidth = 3000;
+    chart->m_nShadingMinWidth = 5;
+    chart->m_nShadingMinWidthLarge = 50;
+    RECT bar = {10, 10, 30, 40};
+    EXPECT_TRUE(chart->DrawShadedBar(&dc, &bar, RGB(0, 200, 0))) << "no target size";
+    chart->m_nTargetWidth = 3000;
+    EXPECT_FALSE(chart->DrawShadedBar(&dc, &bar, RGB(0, 200, 0)));
+}
+
+TEST_F(ShadedBarTest, OneUnitBarIsItsDarkCentre) {
+    RECT bar = {10, 10, 11, 40};
+    EXPECT_TRUE(chart->DrawShadedBar(&dc, &bar, RGB(200, 200, 200)));
+    EXPECT_EQ(At(10, 20), RGB(110, 110, 110));
+}
+
 }  // namespace
