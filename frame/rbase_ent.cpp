@@ -1,6 +1,7 @@
 #include "frame/rbase_ent.h"
 
 #include "frame/handle_maps.h"
+#include "vxgraphs_window.h"
 #include "output/chart_state.h"
 
 namespace {
@@ -12,8 +13,29 @@ constexpr UINT kLastMenuCommand = 54145;
 
 IMPLEMENT_SERIAL(RBaseEnt, CWnd, 1)
 
-// The handlers come with the chart window; the map already chains to CWnd's.
 BEGIN_MESSAGE_MAP(RBaseEnt, CWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_PAINT()
+    ON_WM_SIZE()
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_GETDLGCODE()
+    ON_WM_GETMINMAXINFO()
+    ON_WM_WINDOWPOSCHANGING()
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
+    ON_WM_RBUTTONDBLCLK()
+    ON_WM_MBUTTONDOWN()
+    ON_WM_MBUTTONUP()
+    ON_WM_MBUTTONDBLCLK()
+    ON_MESSAGE(VXWM_LAYOUT, OnLayout)
 END_MESSAGE_MAP()
 
 RBaseEnt::RBaseEnt() = default;

@@ -82,12 +82,81 @@ public:
     // it first, so a handle set on two charts is deleted once.
     void TakeHostBitmap(HBITMAP& slot, HBITMAP hBitmap);
 
+    // Sends notification nCode to the parent window (or hTarget when given)
+    // in the chart's WM_COMMAND form.  FALSE: the host destroyed the chart
+    // or gave it a new window meanwhile, and the caller must return at once
+    // without touching the chart (frame/chart_guard.cpp).
+    BOOL Notify(UINT nCode, HWND hTarget = HWND());
+    // VXdestroy's hook: TRUE when a handler of the chart is running, so the
+    // chart is deleted when the outermost one returns instead of now.
+    BOOL DeleteWhenIdle();
+
+    // Device size := image size; logical units per window pixel from them.
+    void SetDeviceSizeFromImage();
+    void ComputeScaleFactors();
+
+    // Placement by page coordinates (VXWM_LAYOUT).
+    afx_msg LRESULT OnLayout(WPARAM, LPARAM);
+
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // The chart window (frame/chart_window.cpp, chart_keyboard.cpp,
+    // chart_mouse.cpp).
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnPaint();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg UINT OnGetDlgCode();
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnMButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMButtonDblClk(UINT nFlags, CPoint point);
+
+    // Sets the mouse cursor from a cursor setting: a type code 0-11 or a
+    // cursor handle of ours.
+    void SetCursorByType(int nType);
+    BOOL BeginTableDrag(int x, int y);
+    // The client point in the image's logical units.
+    POINT ClientToLogical(POINT client) const;
+    // Invalidates the host window when set, else the chart's, and repaints.
+    void RepaintNow();
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    friend class ChartBusy;
     void DeleteModelessDialogs();
+    void PaintImage(HDC hDC, const RECT& client);
+    void PaintThroughMemory(HDC hDC, const RECT& client);
+    void PaintDirect(HDC hDC, const RECT& client);
+    void PrepareMemoryBitmap(HDC hPaintDC, const RECT& client);
+    void DeleteMemoryBitmap();
+    void DrawFocusFrame(HDC hDC, const RECT& client);
+    void InvalidateFocusRing();
+    int MapModeOfImage() const;
+    // Stores the flags and sends the notification of a mouse message.
+    BOOL NotifyMouse(UINT nFlags, UINT nCode);
+    void CycleViewingStyle();
+    void ToggleCustomSet();
+    void KeyCommand(UINT nChar, UINT nScrollMessage);
+    bool MoveDataCursorByKey(UINT nChar, bool shift);
+
+    int busyCount_ = 0;             // handlers of this chart now running
+    bool deletePending_ = false;    // VXdestroy came while busy
+
     bool HitTestList(const CHotSpotArray& spots, POINT logical);
 };

@@ -1,0 +1,40 @@
+#include "frame/chart_guard.h"
+
+
+ChartBusy::ChartBusy(RBaseEnt& chart) : chart_(chart) { ++chart_.busyCount_; }
+
+// The last guard deletes a chart whose destruction was deferred; the
+// caller holding it touches nothing of the chart afterwards.
+ChartBusy::~ChartBusy() {
+    if (--chart_.busyCount_ == 0 && chart_.deletePending_) delete &chart_;
+}
+
+bool ChartBusy::Alive() const { return !chart_.deletePending_; }
+
+BOOL RBaseEnt::DeleteWhenIdle() {
+    if (busyCount_ == 0) return FALSE;
+    deletePending_ = true;
+    return TRUE;
+}
+
+// Every message of the chart runs under a guard, so a handler of a chart
+// kind that notifies the host is covered as well as the base handlers.
+LRESULT RBaseEnt::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    ChartBusy busy(*this);
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+BOOL RBaseEnt::Notify(UINT nCode, HWND hTarget) {
+    const HWND hWnd = m_hWnd;
+    if (!hWnd) return TRUE;  // a windowless chart has nobody to tell
+    if (!hTarget) hTarget = ::GetParent(hWnd);
+    if (!::IsWindow(hTarget)) return TRUE;
+    const int id = ::GetDlgCtrlID(hWnd);
+    bool stillOurs;
+    {
+        ChartBusy busy(*this);
+        ::SendMessage(hTarget, WM_COMMAND, MAKEWPARAM(id, nCode), LPARAM(hWnd.value));
+        stillOurs = busy.Alive() && m_hWnd == hWnd;
+    }  // may delete the chart: nothing of it is read after this
+    return stillOurs;
+}

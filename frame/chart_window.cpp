@@ -1,0 +1,248 @@
+// The chart window: creation, painting from the cached image, sizing, focus
+// and placement.  The window never draws a chart itself; it replays the
+// image that ResetImage built, straight or through a memory bitmap.
+#include <algorithm>
+
+#include "frame/chart_guard.h"
+#include "frame/handle_maps.h"
+#include "frame/library_state.h"
+#include "vxgraphs.h"
+#include "vxgraphs_window.h"
+
+namespace {
+
+constexpr int kScaledLogicalWidth = 5000;  // the image is in the scaled 5000-unit space
+constexpr int kSmallestSide = 50;
+constexpr UINT kCreateFailed = 50002;
+constexpr UINT kPageWidthZero = 50003;
+constexpr UINT kPageHeightZero = 50004;
+constexpr UINT kForcingReinitialize = 50026;
+constexpr UINT kForcingReset = 50027;
+constexpr WORD kCursorNoZoom = 1582, kCursorHotSpot = 1580, kCursorZoom = 1581;
+constexpr WORD kCursorMove = 1583, kCursorSize = 1584;
+
+// A cursor already loaded stays: re-creating the window must neither load
+// it again nor overwrite a setting the host chose.
+void LoadChartCursor(HCURSOR& hCursor, HINSTANCE module, WORD id, int* pnSetting) {
+    if (!hCursor) hCursor = ::LoadCursor(module, MAKEINTRESOURCE(id));
+    if (pnSetting && *pnSetting == 0) *pnSetting = int(hCursor.value);
+}
+
+float PageScale(int clientSide, int pageSide, UINT zeroMessage) {
+    if (pageSide == 0) {
+        VXDebugOutput(zeroMessage);
+        return 1.0f;
+    }
+    return float(clientSide) / float(pageSide);
+}
+
+// The placeholder and the memory bitmap start white; the chart's own
+// backgrounds are part of the image played over it.
+void FillBlank(HDC hDC, const RECT& client) {
+    HBRUSH white = HBRUSH(::GetStockObject(WHITE_BRUSH));
+    ::FillRect(hDC, &client, white);
+}
+
+}  // namespace
+
+int RBaseEnt::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    Reinitialize();
+    const int result = CWnd::OnCreate(lpCreateStruct);
+    if (result != 0) VXDebugOutput(kCreateFailed);
+    const HINSTANCE resources = AfxGetResourceHandle();
+    LoadChartCursor(m_hCursorNoZoom, resources, kCursorNoZoom, &m_nCursorNoZoom);
+    LoadChartCursor(m_hCursorHotSpot, resources, kCursorHotSpot, &m_nCursorHotSpot);
+    LoadChartCursor(m_hCursorZoom, resources, kCursorZoom, &m_nCursorZoom);
+    LoadChartCursor(m_hCursorMove, AfxGetInstanceHandle(), kCursorMove, nullptr);
+    LoadChartCursor(m_hCursorSize, AfxGetInstanceHandle(), kCursorSize, nullptr);
+    return result;
+}
+
+// Leaving the help-context registry here, not only on WM_CLOSE, covers
+// VXdestroy and re-creation, so a reused handle value finds no stale entry.
+void RBaseEnt::OnDestroy() {
+    if (dllHelpContextMap && m_hWnd) dllHelpContextMap->RemoveKey(m_hWnd);
+    CWnd::OnDestroy();
+}
+
+int RBaseEnt::MapModeOfImage() const { return m_nLogicalWidth == kScaledLogicalWidth ? MM_ANISOTROPIC : MM_TEXT; }
+
+void RBaseEnt::OnPaint() {
+    PAINTSTRUCT ps;
+    // A nested paint still validates, so the loop does not spin on it.
+    if (m_bInPaint) {
+        ::BeginPaint(m_hWnd, &ps);
+        ::EndPaint(m_hWnd, &ps);
+        return;
+    }
+    m_bInPaint = TRUE;
+    if (m_bReinitPending && m_bForceUpdate) {
+        VXDebugOutput(kForcingReinitialize);
+        Reinitialize();
+        ResetImage(0, 0, 0);
+    }
+    if (m_bResetPending && m_bForceUpdate) {
+        VXDebugOutput(kForcingReset);
+        ResetImage(0, 0, 0);
+    }
+    RECT client{};
+    ::GetClientRect(m_hWnd, &client);
+    const HDC hDC = ::BeginPaint(m_hWnd, &ps);
+    if (hDC) {
+        PaintImage(hDC, client);
+        if (m_bHasFocus && m_bFocusRect) DrawFocusFrame(hDC, client);
+        DrawCursor(hDC, 0);
+    }
+    ::EndPaint(m_hWnd, &ps);
+    m_bInPaint = FALSE;
+}
+
+void RBaseEnt::PaintImage(HDC hDC, const RECT& client) {
+    if (m_bUseMemoryBitmap) PrepareMemoryBitmap(hDC, client);
+    if (m_bUseMemoryBitmap && m_hMemDC && m_hMemBitmap)
+        PaintThroughMemory(hDC, client);
+    else
+        PaintDirect(hDC, client);
+    if (!m_bKeepMemoryBitmap) DeleteMemoryBitmap();
+}
+
+void RBaseEnt::DeleteMemoryBitmap() {
+    if (m_hMemDC) ::DeleteDC(m_hMemDC);
+    if (m_hMemBitmap) ::DeleteObject(m_hMemBitmap);
+    m_hMemDC = HDC();
+    m_hMemBitmap = HBITMAP();
+}
+
+// A kept bitmap is made again only when missing or stale; one that is not
+// kept is made for every paint, compatible with the paint DC.
+void RBaseEnt::PrepareMemoryBitmap(HDC hPaintDC, const RECT& client) {
+    if (m_bKeepMemoryBitmap && m_hMemBitmap && m_hMemDC && !m_bCacheDirty) return;
+    DeleteMemoryBitmap();
+    const HDC screen = m_bKeepMemoryBitmap ? ::GetDC(HWND()) : hPaintDC;
+    m_hMemDC = ::CreateCompatibleDC(m_bKeepMemoryBitmap ? HDC() : hPaintDC);
+    if (m_hMemDC) {
+        ::SetMapMode(m_hMemDC, MapModeOfImage());
+        m_hMemBitmap = ::CreateCompatibleBitmap(screen, client.right, client.bottom);
+    }
+    if (m_bKeepMemoryBitmap) ::ReleaseDC(HWND(), screen);
+    if (!m_hMemBitmap) DeleteMemoryBitmap();
+}
+
+void RBaseEnt::PaintThroughMemory(HDC hDC, const RECT& client) {
+    const HGDIOBJ previous = ::SelectObject(m_hMemDC, m_hMemBitmap);
+    if (!m_bKeepMemoryBitmap || m_bCacheDirty) {
+        FillBlank(m_hMemDC, client);
+        ::SetViewportExtEx(m_hMemDC, client.right, client.bottom, nullptr);
+        if (m_hDisplayMeta) ::PlayMetaFile(m_hMemDC, m_hDisplayMeta);
+    }
+    ::StretchBlt(hDC, 0, 0, client.right, client.bottom, m_hMemDC, 0, 0, m_nLogicalWidth, m_nLogicalHeight,
+                 SRCCOPY);
+    ::SelectObject(m_hMemDC, previous);
+    m_bCacheDirty = FALSE;
+}
+
+void RBaseEnt::PaintDirect(HDC hDC, const RECT& client) {
+    if (!m_hDisplayMeta) {
+        FillBlank(hDC, client);
+        return;
+    }
+    const int previousMode = ::SetMapMode(hDC, MapModeOfImage());
+    ::SetViewportExtEx(hDC, client.right, client.bottom, nullptr);
+    ::PlayMetaFile(hDC, m_hDisplayMeta);
+    ::SetMapMode(hDC, previousMode);
+}
+
+void RBaseEnt::DrawFocusFrame(HDC hDC, const RECT& client) {
+    const int previousRop = ::SetROP2(hDC, R2_NOT);
+    const int previousMode = ::SetMapMode(hDC, MM_TEXT);
+    const POINT frame[] = {{client.left, client.top},
+                           {client.right - 1, client.top},
+                           {client.right - 1, client.bottom - 1},
+                           {client.left, client.bottom - 1},
+                           {client.left, client.top}};
+    ::Polyline(hDC, frame, 5);
+    ::SetMapMode(hDC, previousMode);
+    ::SetROP2(hDC, previousRop);
+}
+
+// A pending reinitialize runs before the rebuild: the image must not be
+// built from derived tables older than the settings.
+void RBaseEnt::OnSize(UINT nType, int cx, int cy) {
+    CWnd::OnSize(nType, cx, cy);
+    if (m_bInReinitCustoms) return;
+    if (m_bReinitPending) Reinitialize();
+    ComputeScaleFactors();
+    SendMessage(WM_SETREDRAW, FALSE, 0);
+    ResetImage(0, 0, 0);
+    SendMessage(WM_SETREDRAW, TRUE, 0);
+    const HWND target = ::IsWindow(m_hWndHost) ? m_hWndHost : m_hWnd;
+    ::InvalidateRect(target, nullptr, FALSE);
+}
+
+void RBaseEnt::InvalidateFocusRing() {
+    RECT client{};
+    ::GetClientRect(m_hWnd, &client);
+    const int inset = m_nLogicalWidth == m_nImageWidth ? 1 : 2;
+    const HRGN outer = ::CreateRectRgn(client.left, client.top, client.right, client.bottom);
+    const HRGN inner =
+        ::CreateRectRgn(client.left + inset, client.top + inset, client.right - inset, client.bottom - inset);
+    const HRGN ring = ::CreateRectRgn(0, 0, 0, 0);
+    ::CombineRgn(ring, outer, inner, RGN_XOR);
+    ::InvalidateRgn(m_hWnd, ring, FALSE);
+    for (HRGN region : {outer, inner, ring}) ::DeleteObject(region);
+}
+
+void RBaseEnt::OnSetFocus(CWnd*) {
+    m_bHasFocus = TRUE;
+    InvalidateFocusRing();
+    Notify(VXWN_SETFOCUS);
+}
+
+void RBaseEnt::OnKillFocus(CWnd*) {
+    m_bHasFocus = FALSE;
+    InvalidateFocusRing();
+    Notify(VXWN_KILLFOCUS);
+}
+
+LRESULT RBaseEnt::OnLayout(WPARAM, LPARAM) {
+    RECT parent{};
+    if (const HWND hParent = ::GetParent(m_hWnd)) ::GetClientRect(hParent, &parent);
+    const float xScale = PageScale(parent.right, m_nPageWidth, kPageWidthZero);
+    const float yScale = PageScale(parent.bottom, m_nPageHeight, kPageHeightZero);
+    const int left = int(float(m_rcControl.left) * xScale);
+    const int right = int(float(m_rcControl.right) * xScale);
+    const int top = int(float(m_rcControl.top) * yScale);
+    const int bottom = int(float(m_rcControl.bottom) * yScale);
+    ::MoveWindow(m_hWnd, left, top, right - left, bottom - top, FALSE);
+    return 0;
+}
+
+void RBaseEnt::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
+    lpMMI->ptMinTrackSize = {kSmallestSide, kSmallestSide};
+    CWnd::OnGetMinMaxInfo(lpMMI);
+}
+
+void RBaseEnt::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
+    if (!(lpwndpos->flags & SWP_NOSIZE)) {
+        lpwndpos->cx = std::max(lpwndpos->cx, kSmallestSide);
+        lpwndpos->cy = std::max(lpwndpos->cy, kSmallestSide);
+    }
+    CWnd::OnWindowPosChanging(lpwndpos);
+}
+
+void RBaseEnt::SetDeviceSizeFromImage() {
+    m_nDeviceWidth = m_nImageWidth;
+    m_nDeviceHeight = m_nImageHeight;
+}
+
+void RBaseEnt::ComputeScaleFactors() {
+    SetDeviceSizeFromImage();
+    if (m_nDeviceWidth != 0) m_fLogicalPerPixelX = float(m_nLogicalWidth) / float(m_nDeviceWidth);
+    if (m_nDeviceHeight != 0) m_fLogicalPerPixelY = float(m_nLogicalHeight) / float(m_nDeviceHeight);
+}
+
+void RBaseEnt::RepaintNow() {
+    const HWND target = ::IsWindow(m_hWndHost) ? m_hWndHost : m_hWnd;
+    ::InvalidateRect(target, nullptr, FALSE);
+    ::UpdateWindow(target);
+}

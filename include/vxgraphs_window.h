@@ -1,0 +1,55 @@
+/* The chart window's messages, notification codes and keyboard settings. */
+#ifndef VXGRAPHS_WINDOW_H
+#define VXGRAPHS_WINDOW_H
+
+/* Notifications: WM_COMMAND to the chart window's parent (or host window)
+   with wParam = MAKEWPARAM(chart id, code) and lParam = the chart's handle. */
+#define VXWN_LBUTTONDOWN 0xF72
+#define VXWN_LBUTTONDBLCLK 0xF73
+#define VXWN_SETFOCUS 0xF74
+#define VXWN_KILLFOCUS 0xF75
+#define VXWN_REINITIALIZED 0xF79
+#define VXWN_RBUTTONDOWN 0xF80
+#define VXWN_MOUSEMOVE 0xF81
+#define VXWN_RBUTTONDBLCLK 0xF82
+#define VXWN_LBUTTONUP 0xF83
+#define VXWN_RBUTTONUP 0xF84
+#define VXWN_KEYDOWN 0xF88
+#define VXWN_HSCROLL 0xF8D
+#define VXWN_VSCROLL 0xF8E
+#define VXWN_TABLEMOVED 0xF90
+#define VXWN_TABLESIZEDLEFT 0xF91
+#define VXWN_TABLESIZEDRIGHT 0xF92
+#define VXWN_MBUTTONDOWN 0xF93
+#define VXWN_MBUTTONDBLCLK 0xF94
+#define VXWN_MBUTTONUP 0xF95
+
+/* Sent by a host to place the chart in its parent by page coordinates. */
+#define VXWM_LAYOUT 0xF76
+
+/* Focus and keyboard modes (VXP_nFOCUSKEYMODE). */
+#define VXFK_NONE 0
+#define VXFK_ALL 1
+#define VXFK_FOCUS 2
+#define VXFK_KEYS 3
+
+/* Data cursor steps. */
+#define VXCA_FIRSTPOINT 0
+#define VXCA_LASTPOINT 1
+#define VXCA_NEXTPOINT 2
+#define VXCA_PAGERIGHT 3
+#define VXCA_PREVPOINT 4
+#define VXCA_PAGELEFT 5
+#define VXCA_FIRSTSUBSET 6
+#define VXCA_LASTSUBSET 7
+#define VXCA_NEXTSUBSET 8
+#define VXCA_SUBSETSUP5 9
+#define VXCA_PREVSUBSET 10
+#define VXCA_SUBSETSDOWN5 11
+
+/* Menu commands the keyboard sends to the chart. */
+#define VXMC_FONTPAGE 52996
+#define VXMC_COLORPAGE 52997
+#define VXMC_UNDOZOOM 53053
+
+#endif

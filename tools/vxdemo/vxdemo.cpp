@@ -1,0 +1,193 @@
+// The gallery host: one chart of every kind in one top-level window, painted
+// through the message loop like any host's, each chart window's pixels then
+// written to OUT/demo/NAME.png with OUT/demo/index.html showing them all.
+//
+//   vxdemo OUT
+#include <png.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "vxgraphs.h"
+
+namespace {
+
+struct DemoChart {
+    int objectType;
+    const char* name;
+    const char* caption;
+};
+
+constexpr DemoChart kCharts[] = {
+    {VXOT_GRAPH, "graph", "Graph"},
+    {VXOT_PIECHART, "pie", "Pie chart"},
+    {VXOT_SGRAPH, "sgraph", "Scientific graph"},
+    {VXOT_PGRAPH, "pgraph", "Polar graph"},
+    {VXOT_SGRAPH3D, "sgraph3d", "3D surface"},
+};
+
+constexpr int kChartWidth = 480;
+constexpr int kChartHeight = 360;
+constexpr int kColumns = 3;
+constexpr UINT kFirstChartId = 1000;
+
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> bgra;  // top row first
+};
+
+bool MakeFolder(const std::string& path) { return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
+
+HWND MakeGalleryWindow() {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = "VxDemoGallery";
+    if (!RegisterClass(&wc)) return HWND();
+    const int rows = (int(std::size(kCharts)) + kColumns - 1) / kColumns;
+    return CreateWindowEx(0, "VxDemoGallery", "Chart gallery", WS_OVERLAPPEDWINDOW, 0, 0, kColumns * kChartWidth + 40,
+                          rows * kChartHeight + 80, HWND(), HMENU(), HINSTANCE(), nullptr);
+}
+
+void PumpUntilIdle() {
+    MSG msg;
+    while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
+// What the window shows, copied out through a 32-bit top-down DIB section.
+Pixels ReadWindow(HWND hwnd) {
+    Pixels pixels;
+    RECT client{};
+    if (!GetClientRect(hwnd, &client) || client.right <= 0 || client.bottom <= 0) return pixels;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const HDC windowDC = GetDC(hwnd);
+    const HDC memoryDC = CreateCompatibleDC(windowDC);
+    void* bits = nullptr;
+    const HBITMAP dib = CreateDIBSection(windowDC, &info, DIB_RGB_COLORS, &bits, HANDLE(), 0);
+    if (memoryDC && dib && bits) {
+        const HGDIOBJ previous = SelectObject(memoryDC, dib);
+        BitBlt(memoryDC, 0, 0, client.right, client.bottom, windowDC, 0, 0, SRCCOPY);
+        SelectObject(memoryDC, previous);
+        pixels.width = client.right;
+        pixels.height = client.bottom;
+        const auto* first = static_cast<const uint32_t*>(bits);
+        pixels.bgra.assign(first, first + size_t(pixels.width) * size_t(pixels.height));
+    }
+    if (dib) DeleteObject(dib);
+    if (memoryDC) DeleteDC(memoryDC);
+    ReleaseDC(hwnd, windowDC);
+    return pixels;
+}
+
+bool WritePng(const Pixels& pixels, const std::string& path) {
+    if (pixels.bgra.empty()) return false;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool written = false;
+    std::vector<png_byte> row(size_t(pixels.width) * 3);
+    if (info && !setjmp(png_jmpbuf(png))) {
+        png_init_io(png, file);
+        png_set_IHDR(png, info, png_uint_32(pixels.width), png_uint_32(pixels.height), 8, PNG_COLOR_TYPE_RGB,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        for (int y = 0; y < pixels.height; ++y) {
+            for (int x = 0; x < pixels.width; ++x) {
+                const uint32_t bgra = pixels.bgra[size_t(y) * size_t(pixels.width) + size_t(x)];
+                row[size_t(x) * 3] = png_byte(bgra >> 16);
+                row[size_t(x) * 3 + 1] = png_byte(bgra >> 8);
+                row[size_t(x) * 3 + 2] = png_byte(bgra);
+            }
+            png_write_row(png, row.data());
+        }
+        png_write_end(png, nullptr);
+        written = true;
+    }
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    return std::fclose(file) == 0 && written;
+}
+
+struct Shot {
+    const DemoChart* chart;
+    bool written;
+};
+
+bool WriteIndex(const std::string& path, const std::vector<Shot>& shots) {
+    std::ofstream html(path);
+    html << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Chart gallery</title>\n"
+            "<style>body{font-family:sans-serif} figure{display:inline-block;margin:8px}</style></head>\n"
+            "<body><h1>Chart gallery</h1>\n";
+    for (const Shot& shot : shots) {
+        html << "<figure>";
+        if (shot.written)
+            html << "<img src=\"" << shot.chart->name << ".png\" alt=\"" << shot.chart->caption << "\">";
+        else
+            html << "<p>(not drawn)</p>";
+        html << "<figcaption>" << shot.chart->caption << "</figcaption></figure>\n";
+    }
+    html << "</body></html>\n";
+    return bool(html.flush());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: vxdemo OUT\n");
+        return 2;
+    }
+    const std::string folder = std::string(argv[1]) + "/demo";
+    if (!MakeFolder(argv[1]) || !MakeFolder(folder)) {
+        std::fprintf(stderr, "vxdemo: cannot make %s\n", folder.c_str());
+        return 1;
+    }
+    const HWND gallery = MakeGalleryWindow();
+    if (!gallery) {
+        std::fprintf(stderr, "vxdemo: no gallery window\n");
+        return 1;
+    }
+    std::vector<HWND> charts;
+    for (size_t i = 0; i < std::size(kCharts); ++i) {
+        const int column = int(i) % kColumns, row = int(i) / kColumns;
+        const RECT rect = {column * kChartWidth + 10, row * kChartHeight + 10, (column + 1) * kChartWidth,
+                           (row + 1) * kChartHeight};
+        const HWND chart = VXcreate(kCharts[i].objectType, WS_VISIBLE, &rect, gallery, kFirstChartId + UINT(i));
+        if (!chart) std::fprintf(stderr, "vxdemo: no %s chart\n", kCharts[i].name);
+        charts.push_back(chart);
+    }
+    ShowWindow(gallery, SW_SHOW);
+    UpdateWindow(gallery);
+    PumpUntilIdle();
+
+    std::vector<Shot> shots;
+    int failures = 0;
+    for (size_t i = 0; i < std::size(kCharts); ++i) {
+        const std::string path = folder + "/" + kCharts[i].name + ".png";
+        const bool written = charts[i] && WritePng(ReadWindow(charts[i]), path);
+        if (!written) ++failures;
+        shots.push_back({&kCharts[i], written});
+        if (charts[i]) VXdestroy(charts[i]);
+    }
+    DestroyWindow(gallery);
+    if (!WriteIndex(folder + "/index.html", shots)) {
+        std::fprintf(stderr, "vxdemo: cannot write %s/index.html\n", folder.c_str());
+        return 1;
+    }
+    std::printf("vxdemo: %d of %zu charts written to %s\n", int(std::size(kCharts)) - failures, std::size(kCharts),
+                folder.c_str());
+    return failures == 0 ? 0 : 1;
+}
