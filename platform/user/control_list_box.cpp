@@ -59,37 +59,46 @@ void Notify(HWND hwnd, const ListState& s, UINT code) {
     NotifyParent(hwnd, code);
 }
 
-int ItemHeight(HWND hwnd, ListState& s) {
-    if (s.itemHeight > 0) return s.itemHeight;
+int FontHeight(HWND hwnd, const ListState& s) {
     HDC dc = GetDC(hwnd);
     HGDIOBJ old = s.font ? SelectObject(dc, s.font) : HGDIOBJ();
     TEXTMETRIC metrics{};
     GetTextMetrics(dc, &metrics);
     if (old) SelectObject(dc, old);
     ReleaseDC(hwnd, dc);
-    int height = std::max<int>(1, metrics.tmHeight);
-    HWND owner = ItemWindow(hwnd, s);
-    if (IsOwnerDraw(hwnd) && GetParent(owner)) {
-        // Asked when first needed rather than at creation, so a framework
-        // object that subclasses the control after creation still answers.
-        MEASUREITEMSTRUCT measure{ControlType(s), static_cast<UINT>(GetDlgCtrlID(owner)), 0, 0,
-                                  static_cast<UINT>(height), 0};
-        SendMessage(GetParent(owner), WM_MEASUREITEM, static_cast<WPARAM>(GetDlgCtrlID(owner)), PointerParam(&measure));
-        if (measure.itemHeight > 0) height = static_cast<int>(measure.itemHeight);
-    }
-    s.itemHeight = height;
-    return height;
+    return std::max<int>(1, metrics.tmHeight);
 }
 
-int VisibleRows(HWND hwnd, ListState& s) {
+void UpdateScrollBar(HWND hwnd, ListState& s);
+
+// Owner-drawn items are measured by their owner when first needed rather
+// than at creation, so a framework object that subclasses the control after
+// creation answers; until then the font's height stands in.
+int ItemHeight(HWND hwnd, ListState& s, bool askOwner = true) {
+    if (s.itemHeight > 0) return s.itemHeight;
+    int height = FontHeight(hwnd, s);
+    HWND owner = ItemWindow(hwnd, s);
+    if (!IsOwnerDraw(hwnd) || !GetParent(owner)) {
+        s.itemHeight = height;
+        return height;
+    }
+    if (!askOwner) return height;
+    MEASUREITEMSTRUCT measure{ControlType(s), static_cast<UINT>(GetDlgCtrlID(owner)), 0, 0, static_cast<UINT>(height), 0};
+    SendMessage(GetParent(owner), WM_MEASUREITEM, static_cast<WPARAM>(GetDlgCtrlID(owner)), PointerParam(&measure));
+    s.itemHeight = measure.itemHeight > 0 ? static_cast<int>(measure.itemHeight) : height;
+    if (IsWindow(hwnd)) UpdateScrollBar(hwnd, s);
+    return s.itemHeight;
+}
+
+int VisibleRows(HWND hwnd, ListState& s, bool askOwner = true) {
     RECT client;
     GetClientRect(hwnd, &client);
-    return std::max(1, int(client.bottom - client.top) / ItemHeight(hwnd, s));
+    return std::max(1, int(client.bottom - client.top) / ItemHeight(hwnd, s, askOwner));
 }
 
 void UpdateScrollBar(HWND hwnd, ListState& s) {
     if (!s.scrollable) return;
-    int rows = VisibleRows(hwnd, s);
+    int rows = VisibleRows(hwnd, s, false);
     s.top = std::clamp(s.top, 0, std::max(0, Count(s) - rows));
     bool overflow = Count(s) > rows;
     SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, Count(s) - 1),
