@@ -103,7 +103,7 @@ VX_EXTERN_C VXGRAPHS_API int VXvset(HWND hChart, UINT nProperty, const void* lpD
             VXDebugOutput(kMsgNullSource);
             return 0;
         }
-        RBaseEnt* chart = FindChart(hChart);
+        RBaseEnt* chart = vx::LookUpChart(hChart);
         if (!chart || !Accepts(*chart, nProperty)) return 0;
         const Property* property = KnownProperty(nProperty, [](const Property& p) {
             return IsVectorShape(p.row->shape) && !p.Has(kReadOnly);
@@ -123,7 +123,7 @@ VX_EXTERN_C VXGRAPHS_API int VXvset(HWND hChart, UINT nProperty, const void* lpD
 
 VX_EXTERN_C VXGRAPHS_API int VXvget(HWND hChart, UINT nProperty, void* lpDest) {
     return Guarded<int>(-1, [&]() -> int {
-        RBaseEnt* chart = FindChart(hChart);
+        RBaseEnt* chart = vx::LookUpChart(hChart);
         if (!chart) return -1;
         if (!Accepts(*chart, nProperty)) return 0;
         const Property* property = KnownProperty(nProperty, [](const Property& p) {

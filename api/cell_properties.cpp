@@ -153,7 +153,7 @@ VX_EXTERN_C VXGRAPHS_API int VXvsetcell(HWND hChart, UINT nProperty, int nIndex,
             VXDebugOutput(kMsgNullSource);
             return 0;
         }
-        RBaseEnt* chart = FindChart(hChart);
+        RBaseEnt* chart = vx::LookUpChart(hChart);
         if (!chart || !Accepts(*chart, nProperty)) return 0;
         const Property* property = KnownProperty(nProperty, HasSetCells);
         if (!property) return 0;
@@ -175,7 +175,7 @@ VX_EXTERN_C VXGRAPHS_API int VXvsetcell(HWND hChart, UINT nProperty, int nIndex,
 
 VX_EXTERN_C VXGRAPHS_API int VXvgetcell(HWND hChart, UINT nProperty, int nIndex, void* lpDest) {
     return Guarded<int>(0, [&]() -> int {
-        RBaseEnt* chart = FindChart(hChart);
+        RBaseEnt* chart = vx::LookUpChart(hChart);
         if (!chart || !Accepts(*chart, nProperty)) return 0;
         const Property* property = KnownProperty(nProperty, HasGetCells);
         if (!property) return 0;
@@ -197,7 +197,7 @@ VX_EXTERN_C VXGRAPHS_API int VXvsetcellEx(HWND hChart, UINT nProperty, int nA, i
             VXDebugOutput(kMsgNullSource);
             return 0;
         }
-        const RBaseEnt* chart = FindChart(hChart);
+        const RBaseEnt* chart = vx::LookUpChart(hChart);
         int index = 0;
         if (!chart || !CellIndex(*chart, nProperty, nA, nB, index)) return 0;
         return VXvsetcell(hChart, nProperty, index, lpData);
@@ -206,7 +206,7 @@ VX_EXTERN_C VXGRAPHS_API int VXvsetcellEx(HWND hChart, UINT nProperty, int nA, i
 
 VX_EXTERN_C VXGRAPHS_API int VXvgetcellEx(HWND hChart, UINT nProperty, int nA, int nB, void* lpDest) {
     return Guarded<int>(0, [&]() -> int {
-        const RBaseEnt* chart = FindChart(hChart);
+        const RBaseEnt* chart = vx::LookUpChart(hChart);
         int index = 0;
         if (!chart || !CellIndex(*chart, nProperty, nA, nB, index)) return 0;
         return VXvgetcell(hChart, nProperty, index, lpDest);

@@ -123,7 +123,7 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXsetglobal(HWND hChart, const VXGLOBALPROPS* pPro
             VXDebugOutput(kMsgNullSource);
             return FALSE;
         }
-        RBaseEnt* chart = FindChart(hChart);
+        RBaseEnt* chart = vx::LookUpChart(hChart);
         if (!chart) return FALSE;
         chart->m_bReinitPending = TRUE;
         EachMember(*chart, *pProps, IntoChart{});
@@ -137,7 +137,7 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXgetglobal(HWND hChart, VXGLOBALPROPS* pProps) {
             VXDebugOutput(kMsgNullDestination);
             return FALSE;
         }
-        RBaseEnt* chart = FindChart(hChart);
+        RBaseEnt* chart = vx::LookUpChart(hChart);
         if (!chart) return FALSE;
         VXGLOBALPROPS record{};
         record.nObjectType = chart->m_wObjectType;

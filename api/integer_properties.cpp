@@ -119,7 +119,7 @@ using namespace vx::props;
 
 VX_EXTERN_C VXGRAPHS_API BOOL VXnset(HWND hChart, UINT nProperty, INT nValue) {
     return Guarded<BOOL>(FALSE, [&]() -> BOOL {
-        RBaseEnt* chart = FindChart(hChart);
+        RBaseEnt* chart = vx::LookUpChart(hChart);
         if (!chart || !Accepts(*chart, nProperty)) return FALSE;
         const Property* property = KnownProperty(nProperty, [](const Property& p) {
             return p.row->shape == Shape::Int && !p.Has(kReadOnly) && !p.Has(kSetOnly);
@@ -132,7 +132,7 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXnset(HWND hChart, UINT nProperty, INT nValue) {
 
 VX_EXTERN_C VXGRAPHS_API INT VXnget(HWND hChart, UINT nProperty) {
     return Guarded<INT>(-1, [&]() -> INT {
-        RBaseEnt* chart = FindChart(hChart);
+        RBaseEnt* chart = vx::LookUpChart(hChart);
         if (!chart) return -1;
         if (!Accepts(*chart, nProperty)) return 0;
         const Property* property =

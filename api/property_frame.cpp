@@ -3,19 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "frame/handle_maps.h"
 
 namespace vx::props {
-
-RBaseEnt* FindChart(HWND hChart) {
-    void* found = nullptr;
-    if (dllChartRegistry && dllChartRegistry->Lookup(hChart, found) && found) {
-        auto* object = static_cast<CObject*>(found);
-        if (object->IsKindOf(RUNTIME_CLASS(RBaseEnt))) return static_cast<RBaseEnt*>(object);
-    }
-    VXDebugOutput(kMsgInvalidHandle);
-    return nullptr;
-}
 
 bool Accepts(const RBaseEnt& chart, UINT id) { return VXValidateProperty(int(chart.m_wObjectType), id) != 0; }
 

@@ -1,12 +1,14 @@
 // What every property export does around its own work: find the chart of
-// a handle, check the id against the chart's type, reach the addressed
-// field, keep framework exceptions inside the export, mark the chart for a
-// reinitialize.  The debug messages are those of the string table.
+// a handle (vx::LookUpChart, with message 50009), check the id against the
+// chart's type, reach the addressed field, keep framework exceptions inside
+// the export, mark the chart for a reinitialize.  The debug messages are
+// those of the string table.
 #pragma once
 
 #include <new>
 
 #include "api/property_table.h"
+#include "frame/chart_registry.h"
 #include "frame/rbase_ent.h"
 
 namespace vx::props {
@@ -16,10 +18,6 @@ inline constexpr UINT kMsgNullSource = 50010;
 inline constexpr UINT kMsgNullDestination = 50011;
 inline constexpr UINT kMsgUnknownId = 50012;
 inline constexpr UINT kMsgMemory = 50013;
-
-// The chart registered under the handle; null, with message 50009, when
-// there is none.
-RBaseEnt* FindChart(HWND hChart);
 
 // The id check of VXValidateProperty for the chart's type.
 bool Accepts(const RBaseEnt& chart, UINT id);

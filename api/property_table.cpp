@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/rbase_ent_fields.h"
+#include "graph2d/model/base_grph.h"
 
 namespace vx::props {
 namespace {
@@ -57,12 +58,36 @@ constexpr Shape ShapeOf() {
     else return Shape::Int;
 }
 
+// The part of the chart that holds a field: the chart base for every
+// chart, a chart kind's own class only on charts of that kind.
+template <class Owner>
+Owner* OwnerOf(RBaseEntFields& chart) {
+    if constexpr (std::is_same_v<Owner, RBaseEntFields>) {
+        return &chart;
+    } else {
+        static_assert(std::is_same_v<Owner, BaseGrph>, "a chart kind names the object types it is made for");
+        const WORD type = chart.m_wObjectType;
+        const bool is2D = type == VXOT_GRAPH || type == VXOT_SGRAPH || type == VXOT_PGRAPH;
+        return is2D ? static_cast<BaseGrph*>(static_cast<RBaseEnt*>(&chart)) : nullptr;
+    }
+}
+
 template <auto Member>
-using FieldType = std::remove_reference_t<decltype(std::declval<RBaseEntFields&>().*Member)>;
+struct MemberOf;
+template <class Owner, class F, F Owner::*Member>
+struct MemberOf<Member> {
+    using OwnerType = Owner;
+    using FieldType = F;
+};
+
+template <auto Member>
+using FieldType = typename MemberOf<Member>::FieldType;
 
 template <auto Member>
 void* Access(RBaseEntFields& chart, int element) {
-    auto& field = chart.*Member;
+    auto* owner = OwnerOf<typename MemberOf<Member>::OwnerType>(chart);
+    if (!owner) return nullptr;
+    auto& field = owner->*Member;
     using F = FieldType<Member>;
     if constexpr (IsElementArray<F>::value) {
         return (element >= 0 && element < int(field.size())) ? static_cast<void*>(&field[size_t(element)]) : nullptr;
@@ -101,18 +126,26 @@ constexpr PropertyRow MemberRow(UINT id, const char* name) {
     return row;
 }
 
-#define VX_MEMBER_ROW(name, property) MemberRow<&RBaseEntFields::name>(property, #name),
-#define VX_FIELD(type, name, value, property) VX_MEMBER_ROW(name, property)
-#define VX_ARRAY(type, count, name, fill, property) VX_MEMBER_ROW(name, property)
-#define VX_LIST(type, count, name, values, property) VX_MEMBER_ROW(name, property)
-#define VX_OBJECT(type, name, property) VX_MEMBER_ROW(name, property)
+// The member tables expand into rows; a chart kind's table is one more
+// include with its class as the owner (OwnerOf says on which charts).
+#define VX_MEMBER_ROW(owner, name, property) MemberRow<&owner::name>(property, #name),
+
+#define VX_FIELD(type, name, value, property) VX_MEMBER_ROW(RBaseEntFields, name, property)
+#define VX_ARRAY(type, count, name, fill, property) VX_MEMBER_ROW(RBaseEntFields, name, property)
+#define VX_LIST(type, count, name, values, property) VX_MEMBER_ROW(RBaseEntFields, name, property)
+#define VX_OBJECT(type, name, property) VX_MEMBER_ROW(RBaseEntFields, name, property)
 const PropertyRow kMemberRows[] = {
 #include "frame/rbase_ent_members.h"
-};
 #undef VX_FIELD
 #undef VX_ARRAY
 #undef VX_LIST
 #undef VX_OBJECT
+#define VX_FIELD(type, name, value, property) VX_MEMBER_ROW(BaseGrph, name, property)
+#define VX_ARRAY(type, count, name, fill, property) VX_MEMBER_ROW(BaseGrph, name, property)
+#define VX_LIST(type, count, name, values, property) VX_MEMBER_ROW(BaseGrph, name, property)
+#define VX_OBJECT(type, name, property) VX_MEMBER_ROW(BaseGrph, name, property)
+#include "graph2d/model/base_grph_members.h"
+};
 
 // Fields whose member-table row carries no id, or whose place depends on
 // the chart: the accessor decides.
@@ -247,6 +280,8 @@ const PropertyRule kRules[] = {
     Text(VXP_szEXPONENTLETTERS, 16),
     Text(VXP_szPOINTLABELSAMPLE, 48),
     Text(VXP_szXVALUESAMPLE, 48),
+    Text(VXP_szXAXISLABEL, 100),
+    Text(VXP_szYAXISLABEL, 64),
     // Arrays: cell bounds (set, get) and the characters a text cell keeps.
     Cells(VXP_aszSUBSETLABELS, kSubsets, kSubsets, 64, kStringToo),
     Cells(VXP_aszPOINTLABELS, kPoints, kPoints, 64, kStringToo),

@@ -27,7 +27,7 @@ int RangeTextLength(const NCLabelArray& labels, int start, int count) {
 
 // The chart's field of the id, after the checks every range call shares.
 void* RangeField(RBaseEnt*& chart, HWND hChart, UINT id, const Property*& property) {
-    chart = FindChart(hChart);
+    chart = vx::LookUpChart(hChart);
     if (!chart || !Accepts(*chart, id)) return nullptr;
     property = KnownProperty(id, HasRanges);
     return property ? FieldOf(*chart, *property, id) : nullptr;

@@ -86,7 +86,7 @@ VX_EXTERN_C VXGRAPHS_API int VXszset(HWND hChart, UINT nProperty, LPCSTR lpszTex
             VXDebugOutput(kMsgNullSource);
             return 0;
         }
-        RBaseEnt* chart = FindChart(hChart);
+        RBaseEnt* chart = vx::LookUpChart(hChart);
         if (!chart || !Accepts(*chart, nProperty)) return 0;
         const Property* property = KnownProperty(nProperty, IsText);
         if (!property) return 0;
@@ -102,7 +102,7 @@ VX_EXTERN_C VXGRAPHS_API int VXszget(HWND hChart, UINT nProperty, LPSTR lpszText
             VXDebugOutput(kMsgNullDestination);
             return 0;
         }
-        RBaseEnt* chart = FindChart(hChart);
+        RBaseEnt* chart = vx::LookUpChart(hChart);
         if (!chart || !Accepts(*chart, nProperty)) return 0;
         const Property* property = KnownProperty(nProperty, IsText);
         if (!property) return 0;

@@ -31,12 +31,15 @@ typedef struct tagEXTRAAXISINFO {
     INT nSize; /* 120 */
     float fMin;
     float fMax;
-    char szLabel[64];
-    float fAxisSetting;
-    INT nAxisSetting;
-    char szFormat[16];
-    INT nStyle; /* 5: the axis is hidden */
-    INT anSettings[4];
+    char szLabel[64];     /* the axis title, zero-terminated */
+    float fMajorInterval; /* manual tick intervals in data units; 0 = automatic */
+    float fMinorInterval;
+    char szFormat[16];    /* number format of the labels, zero-terminated */
+    INT nStyle;           /* as the X axis style; 4 or more hides the axis, default 5 */
+    BOOL bInvert;         /* the axis runs right to left */
+    BOOL bLog;            /* logarithmic */
+    INT nReserved;        /* stays 0 */
+    COLORREF crLabel;     /* tick label colour, 1 = the desk foreground */
 } EXTRAAXISINFO;
 
 /* One polygon of the 3D Surface Graph (VXP_apgPOLYGONS), 64 bytes. */
@@ -103,7 +106,8 @@ typedef struct tagVXGLOBALPROPS {
 static_assert(sizeof(VXKEYDATA) == 12, "VXKEYDATA is exchanged with hosts as 12 bytes");
 static_assert(sizeof(VXGRAPHLOC) == 24 && offsetof(VXGRAPHLOC, dX) == 8, "VXGRAPHLOC keeps its 24-byte layout");
 static_assert(sizeof(EXTRAAXISINFO) == 120 && offsetof(EXTRAAXISINFO, szLabel) == 12 &&
-                  offsetof(EXTRAAXISINFO, szFormat) == 84 && offsetof(EXTRAAXISINFO, nStyle) == 100,
+                  offsetof(EXTRAAXISINFO, szFormat) == 84 && offsetof(EXTRAAXISINFO, nStyle) == 100 &&
+                  offsetof(EXTRAAXISINFO, crLabel) == 116,
               "EXTRAAXISINFO keeps its 120-byte layout");
 static_assert(sizeof(POLYGON3D) == 64 && offsetof(POLYGON3D, nVertices) == 48, "POLYGON3D keeps its 64-byte layout");
 static_assert(sizeof(VXGLOBALPROPS) == 776, "VXGLOBALPROPS is exchanged with hosts as 776 bytes");
@@ -132,13 +136,18 @@ VX_EXTERN_C VXGRAPHS_API int VXvset(HWND hChart, UINT nProperty, const void* lpD
 /* With a null destination: the byte size of the value (text lists: the
    length of the exported text; rectangle lists: their count). */
 VX_EXTERN_C VXGRAPHS_API int VXvget(HWND hChart, UINT nProperty, void* lpDest);
+/* Index -1 resizes the array to the count at lpData. */
 VX_EXTERN_C VXGRAPHS_API int VXvsetcell(HWND hChart, UINT nProperty, int nIndex, const void* lpData);
+/* A text cell is written with at most the id's kept length (64, 127, 255
+   or 1023 characters) and a terminator. */
 VX_EXTERN_C VXGRAPHS_API int VXvgetcell(HWND hChart, UINT nProperty, int nIndex, void* lpDest);
 VX_EXTERN_C VXGRAPHS_API int VXvsetcellEx(HWND hChart, UINT nProperty, int nA, int nB, const void* lpData);
 VX_EXTERN_C VXGRAPHS_API int VXvgetcellEx(HWND hChart, UINT nProperty, int nA, int nB, void* lpDest);
 VX_EXTERN_C VXGRAPHS_API BOOL VXvsetEx(HWND hChart, UINT nProperty, int nStart, int nCount, const void* lpData,
                                        const void* lpFill);
-/* For a text list with a null destination: the number of stored texts. */
+/* For a text list with a null destination: the number of stored texts, or,
+   with a negative nCount, the bytes that a read of the -nCount texts from
+   nStart writes (each text and its tab, no terminator). */
 VX_EXTERN_C VXGRAPHS_API int VXvgetEx(HWND hChart, UINT nProperty, int nStart, int nCount, void* lpDest);
 VX_EXTERN_C VXGRAPHS_API BOOL VXsetglobal(HWND hChart, const VXGLOBALPROPS* pProps);
 VX_EXTERN_C VXGRAPHS_API BOOL VXgetglobal(HWND hChart, VXGLOBALPROPS* pProps);

@@ -1,77 +1,48 @@
-// A host of the property exports: charts registered under small handles,
-// the debug output switched on and captured, and everything released after
-// the test.
+// A host of the property exports: a started library, charts made with
+// VXcreate (windowless) and destroyed after the test, the debug output
+// switched on and captured.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "frame/handle_maps.h"
-#include "frame/library_state.h"
-#include "frame/rbase_ent.h"
-#include "platform/kernel/debug_output.h"
-#include "resources/string_table.h"
-#include "vxgraphs.h"
+#include "frame/chart_host.h"
+#include "frame/chart_registry.h"
 
 namespace vx::testing {
 
-class PropertyHost : public ::testing::Test {
+class PropertyHost : public ChartHost {
 protected:
-    PropertyHost() : sink_([this](const char* text) { debugLines.emplace_back(text); }) {
-        if (!dllChartRegistry) {
-            dllChartRegistry = new CMapHWndToPtr(10);
-            ownsRegistry_ = true;
-        }
-        dllDebugOutput = TRUE;
+    void TearDown() override {
+        for (HWND chart : charts_) VXdestroy(chart);
+        ChartHost::TearDown();
     }
 
-    ~PropertyHost() override {
-        for (auto& [handle, chart] : charts_) dllChartRegistry->RemoveKey(handle);
-        charts_.clear();
-        if (ownsRegistry_) {
-            delete dllChartRegistry;
-            dllChartRegistry = nullptr;
-        }
-        dllDebugOutput = FALSE;
+    HWND AddChart(int objectType) {
+        const HWND chart = VXcreate(objectType, 0, &kChartRect, HWND(), kChartId);
+        EXPECT_TRUE(chart);
+        charts_.push_back(chart);
+        debugLines.clear();
+        return chart;
     }
 
-    HWND AddChart(WORD objectType) {
-        auto chart = std::make_unique<RBaseEnt>();
-        chart->m_wObjectType = objectType;
-        const HWND handle(uint32_t(100 + charts_.size()));
-        dllChartRegistry->SetAt(handle, static_cast<CObject*>(chart.get()));
-        charts_.emplace_back(handle, std::move(chart));
-        return handle;
-    }
-
-    RBaseEnt& Chart(HWND handle) {
-        for (auto& [h, chart] : charts_) {
-            if (h == handle) return *chart;
-        }
-        throw std::logic_error("no such chart");
-    }
+    static RBaseEnt& Chart(HWND chart) { return *vx::FindChart(chart); }
 
     // The debug lines written since the last call.
     std::vector<std::string> TakeLines() { return std::exchange(debugLines, {}); }
-    static std::string Line(UINT id) { return vx::LoadResourceText(id); }
     static std::vector<std::string> Lines(std::initializer_list<UINT> ids) {
         std::vector<std::string> lines;
-        for (UINT id : ids) lines.push_back(Line(id));
+        for (UINT id : ids) lines.push_back(vx::LoadResourceText(id));
         return lines;
     }
 
     static constexpr HWND kUnregistered = HWND(uint32_t(31999));
-    std::vector<std::string> debugLines;
 
 private:
-    vxp::ScopedDebugSink sink_;
-    bool ownsRegistry_ = false;
-    std::vector<std::pair<HWND, std::unique_ptr<RBaseEnt>>> charts_;
+    std::vector<HWND> charts_;
 };
 
 }  // namespace vx::testing
