@@ -195,7 +195,8 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXdestroy(HWND hObject) {
         if (!chart) return FALSE;
         vx::UnregisterChart(hObject);
         if (chart->GetSafeHwnd()) chart->DestroyWindow();
-        delete chart;
+        // Inside one of the chart's own handlers the deletion waits for it.
+        if (!chart->DeleteWhenIdle()) delete chart;
         return TRUE;
     });
 }

@@ -130,8 +130,15 @@ void RBaseEnt::PrepareMemoryBitmap(HDC hPaintDC, const RECT& client) {
 
 void RBaseEnt::PaintThroughMemory(HDC hDC, const RECT& client) {
     const HGDIOBJ previous = ::SelectObject(m_hMemDC, m_hMemBitmap);
+    // The playback leaves the DC's extents as it found them, so the blit's
+    // source rectangle in logical units needs the image's own window extent.
+    ::SetWindowExtEx(m_hMemDC, m_nLogicalWidth, m_nLogicalHeight, nullptr);
+    ::SetViewportExtEx(m_hMemDC, client.right, client.bottom, nullptr);
     if (!m_bKeepMemoryBitmap || m_bCacheDirty) {
+        ::SetMapMode(m_hMemDC, MM_TEXT);
         FillBlank(m_hMemDC, client);
+        ::SetMapMode(m_hMemDC, MapModeOfImage());
+        ::SetWindowExtEx(m_hMemDC, m_nLogicalWidth, m_nLogicalHeight, nullptr);
         ::SetViewportExtEx(m_hMemDC, client.right, client.bottom, nullptr);
         if (m_hDisplayMeta) ::PlayMetaFile(m_hMemDC, m_hDisplayMeta);
     }

@@ -220,5 +220,6 @@ static_assert(sizeof(CUSTOMLABELREQUEST) == 64, "CUSTOMLABELREQUEST is exchanged
 #define VXHC_3D 400
 
 #include "vxgraphs_props.h"
+#include "vxgraphs_window.h"
 
 #endif

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "frame/window_host.h"
+#include "vxgraphs.h"
+
+namespace {
+
+using vx::testing::WindowHost;
+using vxp::testing::ReadPixels;
+using vxp::testing::RunUntilIdle;
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+// An image in the chart's 5000-unit space whose left half is `color`.
+HMETAFILE LeftHalfImage(COLORREF color) {
+    const HDC meta = CreateMetaFile(nullptr);
+    SetMapMode(meta, MM_ANISOTROPIC);
+    SetWindowExtEx(meta, 5000, 5000, nullptr);
+    const HBRUSH brush = CreateSolidBrush(color);
+    const RECT half = {0, 0, 2500, 5000};
+    FillRect(meta, &half, brush);
+    DeleteObject(brush);
+    return CloseMetaFile(meta);
+}
+
+void Repaint(HWND hwnd) {
+    InvalidateRect(hwnd, nullptr, FALSE);
+    UpdateWindow(hwnd);
+}
+
+class WindowTest : public WindowHost {
+protected:
+    void ShowImage(RBaseEnt& chart, COLORREF color) {
+        if (chart.m_hDisplayMeta) DeleteMetaFile(chart.m_hDisplayMeta);
+        chart.m_hDisplayMeta = LeftHalfImage(color);
+        chart.m_bCacheDirty = TRUE;
+    }
+};
+
+struct PaintCase {
+    const char* name;
+    BOOL useMemoryBitmap;
+    BOOL keepMemoryBitmap;
+};
+
+class WindowPaintTest : public WindowTest, public ::testing::WithParamInterface<PaintCase> {};
+
+TEST_P(WindowPaintTest, ReplaysTheImageAcrossTheClientArea) {
+    RBaseEnt& chart = MakeChart();
+    chart.m_bUseMemoryBitmap = GetParam().useMemoryBitmap;
+    chart.m_bKeepMemoryBitmap = GetParam().keepMemoryBitmap;
+    ShowImage(chart, kRed);
+    Repaint(chartHandle);
+    const auto pixels = ReadPixels(chartHandle);
+    const int half = pixels.width / 2;
+    EXPECT_EQ(pixels.Count(kRed, {0, 0, half - 1, pixels.height}), (half - 1) * pixels.height);
+    EXPECT_EQ(pixels.Count(kRed, {half + 1, 0, pixels.width, pixels.height}), 0);
+    EXPECT_FALSE(chart.m_bCacheDirty && chart.m_bUseMemoryBitmap);
+    EXPECT_EQ(bool(chart.m_hMemDC), chart.m_bUseMemoryBitmap && chart.m_bKeepMemoryBitmap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, WindowPaintTest,
+                         ::testing::Values(PaintCase{"Direct", FALSE, TRUE}, PaintCase{"KeptBitmap", TRUE, TRUE},
+                                           PaintCase{"BitmapPerPaint", TRUE, FALSE}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, KeptCleanBitmapIsNotRefilledUntilTheCacheIsDirty) {
+    RBaseEnt& chart = MakeChart();
+    chart.m_bUseMemoryBitmap = TRUE;
+    ShowImage(chart, kRed);
+    Repaint(chartHandle);
+    const HMETAFILE blue = LeftHalfImage(kBlue);
+    DeleteMetaFile(chart.m_hDisplayMeta);
+    chart.m_hDisplayMeta = blue;  // no build, so the cache stays clean
+    Repaint(chartHandle);
+    EXPECT_EQ(ReadPixels(chartHandle).At(5, 5), kRed);
+    chart.m_bCacheDirty = TRUE;
+    Repaint(chartHandle);
+    EXPECT_EQ(ReadPixels(chartHandle).At(5, 5), kBlue);
+}
+
+TEST_F(WindowTest, WithoutAnImageTheDirectPathPaintsBlank) {
+    MakeChart();
+    Repaint(chartHandle);
+    const auto pixels = ReadPixels(chartHandle);
+    EXPECT_EQ(pixels.Count(kWhite), pixels.width * pixels.height);
+}
+
+TEST_F(WindowTest, ForcedUpdateAtPaintTime) {
+    RBaseEnt& chart = MakeChart();
+    chart.m_bReinitPending = TRUE;
+    chart.m_bDataValid = FALSE;
+    Repaint(chartHandle);
+    EXPECT_TRUE(chart.m_bDataValid) << "the pending reinitialize ran";
+    EXPECT_FALSE(chart.m_bReinitPending);
+    EXPECT_TRUE(std::count(debugLines.begin(), debugLines.end(), vx::LoadResourceText(50026)) == 1);
+
+    debugLines.clear();
+    chart.m_bResetPending = TRUE;
+    Repaint(chartHandle);
+    EXPECT_TRUE(TakeLogged(50027));
+
+    chart.m_bForceUpdate = FALSE;
+    chart.m_bReinitPending = TRUE;
+    chart.m_bDataValid = FALSE;
+    Repaint(chartHandle);
+    EXPECT_FALSE(chart.m_bDataValid);
+    EXPECT_FALSE(TakeLogged(50026));
+}
+
+// A resize must not drop the settings changed since the last reinitialize.
+TEST_F(WindowTest, ResizeRunsAPendingReinitializeAndRescales) {
+    RBaseEnt& chart = MakeChart();
+    chart.m_bInReinitCustoms = FALSE;  // as every finished ReinitializeCustoms leaves it
+    chart.m_nImageWidth = 100;
+    chart.m_nImageHeight = 50;
+    chart.m_bReinitPending = TRUE;
+    chart.m_bDataValid = FALSE;
+    MoveWindow(chartHandle, 0, 0, 200, 150, TRUE);
+    EXPECT_TRUE(chart.m_bDataValid);
+    EXPECT_FALSE(chart.m_bReinitPending);
+    EXPECT_EQ(chart.m_fLogicalPerPixelX, float(chart.m_nLogicalWidth) / 100.0f);
+    EXPECT_EQ(chart.m_fLogicalPerPixelY, float(chart.m_nLogicalHeight) / 50.0f);
+
+    // While a ReinitializeCustoms runs, a resize leaves everything alone.
+    chart.m_bInReinitCustoms = TRUE;
+    chart.m_bReinitPending = TRUE;
+    MoveWindow(chartHandle, 0, 0, 220, 160, TRUE);
+    EXPECT_TRUE(chart.m_bReinitPending);
+}
+
+TEST_F(WindowTest, SizeNeverFallsBelowFifty) {
+    MakeChart();
+    MoveWindow(chartHandle, 5, 5, 10, 10, TRUE);
+    RECT rc{};
+    GetWindowRect(chartHandle, &rc);
+    EXPECT_EQ(rc.right - rc.left, 50);
+    EXPECT_EQ(rc.bottom - rc.top, 50);
+    SetWindowPos(chartHandle, HWND(), 7, 9, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    GetWindowRect(chartHandle, &rc);
+    EXPECT_EQ(rc.right - rc.left, 50);
+}
+
+struct LayoutCase {
+    int pageWidth, pageHeight;
+    RECT expected;  // in the parent's client area
+    UINT debugMessage;
+};
+
+class WindowLayoutTest : public WindowHost, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(WindowLayoutTest, PlacesTheChartByPageCoordinates) {
+    RBaseEnt& chart = MakeChart();
+    chart.m_nPageWidth = GetParam().pageWidth;
+    chart.m_nPageHeight = GetParam().pageHeight;
+    EXPECT_EQ(SendMessage(chartHandle, VXWM_LAYOUT, 0, 0), 0);
+    RECT rc{};
+    GetWindowRect(chartHandle, &rc);
+    MapWindowPoints(HWND(), recorder, reinterpret_cast<POINT*>(&rc), 2);
+    EXPECT_EQ(rc.left, GetParam().expected.left);
+    EXPECT_EQ(rc.top, GetParam().expected.top);
+    EXPECT_EQ(rc.right, GetParam().expected.right);
+    EXPECT_EQ(rc.bottom, GetParam().expected.bottom);
+    if (GetParam().debugMessage) {
+        EXPECT_TRUE(TakeLogged(GetParam().debugMessage));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, WindowLayoutTest,
+                         ::testing::Values(LayoutCase{800, 620, {2, 2, 392, 302}, 0},
+                                           LayoutCase{0, 620, {5, 2, 785, 302}, 50003},
+                                           LayoutCase{800, 0, {2, 5, 392, 605}, 50004}));
+
+TEST_F(WindowTest, FocusNotifiesTheParentAndDrawsTheFrame) {
+    RBaseEnt& chart = MakeChart();
+    chart.m_bFocusRect = TRUE;
+    SetFocus(chartHandle);
+    RunUntilIdle();
+    EXPECT_TRUE(chart.m_bHasFocus);
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.back().code, UINT(VXWN_SETFOCUS));
+    EXPECT_EQ(received.back().id, vx::testing::kChartId);
+    EXPECT_EQ(received.back().source, chartHandle);
+    const auto pixels = ReadPixels(chartHandle);
+    EXPECT_EQ(pixels.At(0, 0), RGB(0, 0, 0)) << "white inverted along the edge";
+    EXPECT_EQ(pixels.At(3, 3), kWhite);
+
+    SetFocus(recorder);
+    RunUntilIdle();
+    EXPECT_FALSE(chart.m_bHasFocus);
+    EXPECT_EQ(received.back().code, UINT(VXWN_KILLFOCUS));
+    EXPECT_EQ(ReadPixels(chartHandle).At(0, 0), kWhite);
+}
+
+TEST_F(WindowTest, DestroyingLeavesTheHelpContextRegistry) {
+    MakeChart();
+    const HWND window = chartHandle;
+    WORD context = 0;
+    ASSERT_TRUE(dllHelpContextMap->Lookup(window, context));
+    VXdestroy(chartHandle);
+    EXPECT_FALSE(dllHelpContextMap->Lookup(window, context));
+}
+
+}  // namespace
