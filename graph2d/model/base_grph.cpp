@@ -70,15 +70,15 @@ void BaseGrph::SetAxisTexts() {
     m_strRightBoundCaption = "Right";
 }
 
+// The X values replace what is there, so that the defaults can be given
+// again; on a new chart the X data are empty.
 void BaseGrph::SetSampleData() {
     if (m_wObjectType == VXOT_SGRAPH) {
-        for (float x : kScientificSampleX) m_afXData.Add(x);
+        Refill(m_afXData, kScientificSampleX);
     } else if (m_wObjectType == VXOT_PGRAPH) {
+        Refill(m_afXData, kPolarSample);
         int cell = 0;
-        for (float value : kPolarSample) {
-            m_afXData.Add(value);
-            m_afYData.SetAtGrow(cell++, value);
-        }
+        for (float value : kPolarSample) m_afYData.SetAtGrow(cell++, value);
         Refill(m_afZData, kSmithRings);
     }
 }

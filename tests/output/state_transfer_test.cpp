@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "frame/chart_host.h"
+#include "output/chart_state.h"
+
+namespace {
+
+using vx::testing::ChartHost;
+using vx::testing::kChartId;
+using vx::testing::kChartRect;
+
+using Bytes = std::vector<BYTE>;
+
+class StateTransferTest : public ChartHost {
+protected:
+    void TearDown() override {
+        for (HWND chart : charts_) VXdestroy(chart);
+        ChartHost::TearDown();
+    }
+    RBaseEnt& NewChart(int type, HWND* handle = nullptr) {
+        const HWND chart = VXcreate(type, 0, &kChartRect, HWND(), kChartId);
+        charts_.push_back(chart);
+        if (handle) *handle = chart;
+        return *vx::FindChart(chart);
+    }
+    static Bytes Stored(HWND chart) {
+        HGLOBAL block{};
+        DWORD size = 0;
+        EXPECT_TRUE(VXstore(chart, &block, &size));
+        const auto* bytes = static_cast<const BYTE*>(GlobalLock(block));
+        Bytes stored(bytes, bytes + size);
+        GlobalUnlock(block);
+        GlobalFree(block);
+        return stored;
+    }
+    static BOOL Load(HWND chart, const Bytes& bytes) {
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+        std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
+        GlobalUnlock(block);
+        const BOOL loaded = VXload(chart, &block);
+        GlobalFree(block);
+        return loaded;
+    }
+
+private:
+    std::vector<HWND> charts_;
+};
+
+TEST_F(StateTransferTest, AStateOpensWithItsIdentifierAndVersion) {
+    HWND chart;
+    NewChart(VXOT_GRAPH, &chart);
+    const Bytes stored = Stored(chart);
+    ASSERT_GT(stored.size(), 24u);
+    EXPECT_TRUE(std::equal(vx::kStateIdentifier.begin(), vx::kStateIdentifier.end(), stored.begin()));
+    const Bytes version(stored.begin() + 16, stored.begin() + 20);
+    EXPECT_EQ(version, (Bytes{0xB5, 0x0F, 0, 0})) << "4021";
+    const Bytes xCount(stored.begin() + 20, stored.begin() + 24);
+    EXPECT_EQ(xCount, (Bytes{0, 0, 0, 0})) << "a Graph has no X data; the count takes 32 bits";
+}
+
+TEST_F(StateTransferTest, LoadingAStoredStateReproducesTheChart) {
+    HWND source, target;
+    RBaseEnt& original = NewChart(VXOT_SGRAPH, &source);
+    original.m_strMainTitle = "Measured";
+    original.m_afYData.SetAt(2, -3.5f);
+    original.m_acrColorOrig[3] = 0x123456;
+    original.m_fTextScale = 1.25f;
+    original.m_rcControl.right = 999;
+    original.m_aszPointLabels.SetAtGrow(1, "second");
+    RBaseEnt& copy = NewChart(VXOT_SGRAPH, &target);
+
+    const Bytes stored = Stored(source);
+    ASSERT_TRUE(Load(target, stored));
+    EXPECT_EQ(copy.m_strMainTitle, CString("Measured"));
+    EXPECT_EQ(copy.m_afYData.GetAt(2), -3.5f);
+    EXPECT_EQ(copy.m_acrColorOrig[3], COLORREF(0x123456));
+    EXPECT_EQ(copy.m_fTextScale, 1.25f);
+    EXPECT_EQ(copy.m_rcControl.right, 999);
+    EXPECT_EQ(copy.m_aszPointLabels.GetAt(1), CString("second"));
+    EXPECT_EQ(Stored(target), stored) << "storing again gives the same bytes";
+}
+
+TEST_F(StateTransferTest, AnEmptyStateChangesNothing) {
+    HWND chart;
+    RBaseEnt& target = NewChart(VXOT_PIECHART, &chart);
+    target.m_strSubTitle = "kept";
+    const Bytes before = Stored(chart);
+    Bytes empty(vx::kEmptyStateIdentifier.begin(), vx::kEmptyStateIdentifier.end());
+    empty.insert(empty.end(), {0xB5, 0x0F, 0, 0, 0xFF, 0xFF});
+    EXPECT_TRUE(Load(chart, empty));
+    EXPECT_EQ(Stored(chart), before);
+}
+
+// Without identifier the state is read from its first byte as version 0,
+// whose list counts take 16 bits; a state that ends early fails, and what
+// was read stays.
+TEST_F(StateTransferTest, AStateWithoutIdentifierIsReadAsTheOldestForm) {
+    HWND chart;
+    RBaseEnt& target = NewChart(VXOT_GRAPH, &chart);
+    Bytes old = {1, 0};
+    const float x = 5.0f;
+    old.insert(old.end(), reinterpret_cast<const BYTE*>(&x), reinterpret_cast<const BYTE*>(&x) + 4);
+    old.insert(old.end(), {0, 0, 0, 0});
+    EXPECT_FALSE(Load(chart, old));
+    ASSERT_EQ(target.m_afXData.GetSize(), 1);
+    EXPECT_EQ(target.m_afXData.GetAt(0), 5.0f);
+    EXPECT_EQ(target.m_afYData.GetSize(), 0);
+    EXPECT_TRUE(debugLines.empty()) << "a failed load writes no message";
+}
+
+TEST_F(StateTransferTest, APartialStateLeavesTheDataAlone) {
+    HWND source, target;
+    NewChart(VXOT_GRAPH, &source).m_strMainTitle = "partial";
+    RBaseEnt& receiver = NewChart(VXOT_GRAPH, &target);
+    receiver.m_afYData.SetAt(0, 11.0f);
+    const size_t fullSize = Stored(source).size();
+    dllPartialState = TRUE;
+    const Bytes partial = Stored(source);
+    EXPECT_LT(partial.size(), fullSize);
+    EXPECT_TRUE(Load(target, partial));
+    dllPartialState = FALSE;
+    EXPECT_EQ(receiver.m_strMainTitle, CString("partial"));
+    EXPECT_EQ(receiver.m_afYData.GetAt(0), 11.0f);
+}
+
+TEST_F(StateTransferTest, BadArgumentsAreRefused) {
+    HWND chart;
+    NewChart(VXOT_PGRAPH, &chart);
+    HGLOBAL block = HGLOBAL(0x1234u);
+    DWORD size = 70000;
+    EXPECT_FALSE(VXstore(chart, &block, &size));
+    EXPECT_EQ(block, HGLOBAL(0x1234u)) << "untouched";
+    EXPECT_TRUE(TakeLogged(50017));
+    EXPECT_FALSE(VXstore(chart, nullptr, &size));
+    EXPECT_TRUE(TakeLogged(50017));
+    size = 0;
+    EXPECT_FALSE(VXstore(chart, &block, nullptr));
+    EXPECT_TRUE(TakeLogged(50017));
+    EXPECT_FALSE(VXstore(HWND(555u), &block, &size));
+    EXPECT_TRUE(TakeLogged(50009));
+
+    HGLOBAL none{};
+    EXPECT_FALSE(VXload(chart, nullptr));
+    EXPECT_TRUE(TakeLogged(50016));
+    EXPECT_FALSE(VXload(chart, &none));
+    EXPECT_TRUE(TakeLogged(50016));
+    EXPECT_FALSE(VXload(HWND(555u), &block));
+    EXPECT_TRUE(TakeLogged(50009));
+    EXPECT_FALSE(VXreinitialize(HWND(555u)));
+    EXPECT_TRUE(TakeLogged(50009));
+    EXPECT_TRUE(VXreinitialize(chart));
+}
+
+TEST_F(StateTransferTest, ResetWorksForEveryKind) {
+    for (int type : {VXOT_GRAPH, VXOT_PIECHART, VXOT_SGRAPH, VXOT_PGRAPH, VXOT_SGRAPH3D}) {
+        SCOPED_TRACE(type);
+        HWND chart;
+        RBaseEnt& target = NewChart(type, &chart);
+        VXreinitialize(chart);  // a reset chart is reinitialized
+        const Bytes fresh = Stored(chart);
+        target.m_strMainTitle = "changed";
+        target.m_afXData.SetAtGrow(0, -1.0f);
+        EXPECT_TRUE(VXreset(chart));
+        EXPECT_EQ(Stored(chart), fresh);
+    }
+}
+
+}  // namespace
