@@ -8,6 +8,7 @@
 
 #include "api/array_values.h"
 #include "api/property_frame.h"
+#include "api/property_rules_2d.h"
 #include "api/text_values.h"
 
 namespace vx::props {
@@ -62,6 +63,7 @@ void Store(RBaseEnt& chart, const Property& property, UINT id, const void* sourc
         });
     } else {
         std::memcpy(field, source, ScalarSize(*property.row));
+        if (property.rule.action == Action::ExtraAxisRecord) TerminateExtraAxis(field);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "api/property_frame.h"
+#include "api/property_rules_2d.h"
 
 namespace vx::props {
 namespace {
@@ -88,6 +89,9 @@ bool Store(RBaseEnt& chart, const Property& property, UINT id, int value) {
     case Action::HostBitmap:
         if (field) chart.TakeHostBitmap(*static_cast<HBITMAP*>(field), HBITMAP(uint32_t(value)));
         return true;
+    case Action::Graph2D:
+        if (!AdjustGraphValue(chart, id, value)) return true;
+        break;
     case Action::LegendStyle:
         chart.m_nLegendStyleBase = -1;
         chart.m_nSavedLegendStyle = -1;

@@ -15,7 +15,7 @@ namespace {
 bool ReadKindSetting(RBaseEnt& chart, UINT id, int& value) {
     const Property* property = FindProperty(id);
     if (!property || property->row->shape != Shape::Int) return false;
-    const void* field = property->row->field(chart, 0);
+    const void* field = FieldOf(chart, *property, id);
     if (!field) return false;
     std::memcpy(&value, field, sizeof(value));
     return true;
@@ -36,8 +36,9 @@ bool AppendsAtEnd(RBaseEnt& chart) {
     return atEnd != 0;
 }
 
-void* FieldOf(RBaseEnt& chart, const Property& property, UINT id) {
-    const PropertyRow& row = *property.row;
+namespace {
+
+void* FieldOfRow(RBaseEnt& chart, const PropertyRow& row, UINT id) {
     int element = 0;
     switch (row.select) {
     case Select::Whole:
@@ -53,6 +54,17 @@ void* FieldOf(RBaseEnt& chart, const Property& property, UINT id) {
         break;
     }
     return row.field(chart, element);
+}
+
+}  // namespace
+
+void* FieldOf(RBaseEnt& chart, const Property& property, UINT id) {
+    if (void* field = FieldOfRow(chart, *property.row, id)) return field;
+    for (const PropertyRow* other : property.others) {
+        if (!other) break;
+        if (void* field = FieldOfRow(chart, *other, id)) return field;
+    }
+    return nullptr;
 }
 
 void MarkForReinitialize(RBaseEnt& chart, const Property& property) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "frame/rbase_ent_fields.h"
+#include "charts/graph3d/sgraph3d.h"
+#include "charts/pie/pie_chart.h"
 #include "graph2d/model/base_grph.h"
 
 namespace vx::props {
@@ -60,15 +62,38 @@ constexpr Shape ShapeOf() {
 
 // The part of the chart that holds a field: the chart base for every
 // chart, a chart kind's own class only on charts of that kind.
-template <class Owner>
-Owner* OwnerOf(RBaseEntFields& chart) {
-    if constexpr (std::is_same_v<Owner, RBaseEntFields>) {
+template <class Part>
+constexpr Owner OwnerCode() {
+    if constexpr (std::is_same_v<Part, RBaseEntFields>) return Owner::Base;
+    else if constexpr (std::is_same_v<Part, BaseGrph>) return Owner::Graph2D;
+    else if constexpr (std::is_same_v<Part, PieChart>) return Owner::Pie;
+    else {
+        static_assert(std::is_same_v<Part, SGraph3D>, "a chart part names the object types it is made for");
+        return Owner::Surface;
+    }
+}
+
+bool OwnsChart(Owner owner, WORD type) {
+    switch (owner) {
+    case Owner::Graph2D:
+        return type == VXOT_GRAPH || type == VXOT_SGRAPH || type == VXOT_PGRAPH;
+    case Owner::Pie:
+        return type == VXOT_PIECHART;
+    case Owner::Surface:
+        return type == VXOT_SGRAPH3D;
+    default:
+        return true;
+    }
+}
+
+template <class Part>
+Part* OwnerOf(RBaseEntFields& chart) {
+    if constexpr (std::is_same_v<Part, RBaseEntFields>) {
         return &chart;
     } else {
-        static_assert(std::is_same_v<Owner, BaseGrph>, "a chart kind names the object types it is made for");
-        const WORD type = chart.m_wObjectType;
-        const bool is2D = type == VXOT_GRAPH || type == VXOT_SGRAPH || type == VXOT_PGRAPH;
-        return is2D ? static_cast<BaseGrph*>(static_cast<RBaseEnt*>(&chart)) : nullptr;
+        // The object type tells the class: each kind's constructor sets it.
+        if (!OwnsChart(OwnerCode<Part>(), chart.m_wObjectType)) return nullptr;
+        return static_cast<Part*>(static_cast<RBaseEnt*>(&chart));
     }
 }
 
@@ -103,6 +128,7 @@ constexpr PropertyRow MemberRow(UINT id, const char* name) {
     using F = FieldType<Member>;
     PropertyRow row;
     row.name = name;
+    row.owner = OwnerCode<typename MemberOf<Member>::OwnerType>();
     row.field = &Access<Member>;
     if constexpr (IsStdArray<F>::value) {
         using E = typename F::value_type;
@@ -145,6 +171,16 @@ const PropertyRow kMemberRows[] = {
 #define VX_LIST(type, count, name, values, property) VX_MEMBER_ROW(BaseGrph, name, property)
 #define VX_OBJECT(type, name, property) VX_MEMBER_ROW(BaseGrph, name, property)
 #include "graph2d/model/base_grph_members.h"
+#define VX_FIELD(type, name, value, property) VX_MEMBER_ROW(PieChart, name, property)
+#define VX_ARRAY(type, count, name, fill, property) VX_MEMBER_ROW(PieChart, name, property)
+#define VX_LIST(type, count, name, values, property) VX_MEMBER_ROW(PieChart, name, property)
+#define VX_OBJECT(type, name, property) VX_MEMBER_ROW(PieChart, name, property)
+#include "charts/pie/pie_chart_members.h"
+#define VX_FIELD(type, name, value, property) VX_MEMBER_ROW(SGraph3D, name, property)
+#define VX_ARRAY(type, count, name, fill, property) VX_MEMBER_ROW(SGraph3D, name, property)
+#define VX_LIST(type, count, name, values, property) VX_MEMBER_ROW(SGraph3D, name, property)
+#define VX_OBJECT(type, name, property) VX_MEMBER_ROW(SGraph3D, name, property)
+#include "charts/graph3d/sgraph3d_members.h"
 };
 
 // Fields whose member-table row carries no id, or whose place depends on
@@ -168,9 +204,10 @@ void* PagePoints(RBaseEntFields& chart, int) {
 }
 void* DebugSwitch(RBaseEntFields&, int) { return &dllDebugOutput; }
 
-constexpr PropertyRow Row(UINT id, const char* name, Shape shape, FieldAccess field) {
+constexpr PropertyRow Row(UINT id, const char* name, Shape shape, FieldAccess field, Owner owner = Owner::Base) {
     PropertyRow row;
     row.id = id;
+    row.owner = owner;
     row.name = name;
     row.shape = shape;
     row.field = field;
@@ -178,6 +215,7 @@ constexpr PropertyRow Row(UINT id, const char* name, Shape shape, FieldAccess fi
 }
 
 #define VX_ROW(id, shape, field) Row(id, #id, Shape::shape, field)
+#define VX_SURFACE_ROW(id, shape, member) Row(id, #id, Shape::shape, &Access<&SGraph3D::member>, Owner::Surface)
 const PropertyRow kAccessorRows[] = {
     VX_ROW(VXP_szEXPORTFILE, String, &Access<&RBaseEntFields::m_strExportFile>),
     VX_ROW(VXP_szEXPORTWIDTH, String, &Access<&RBaseEntFields::m_strExportWidth>),
@@ -194,6 +232,11 @@ const PropertyRow kAccessorRows[] = {
     VX_ROW(VXP_afAPPENDZDATA, FloatArray, &Access<&RBaseEntFields::m_afZData>),
     VX_ROW(VXP_adwAPPENDPOINTCOLORS, DWordArray, &Access<&RBaseEntFields::m_acrPointColors>),
     VX_ROW(VXP_aszAPPENDPOINTLABELS, Labels, &Access<&RBaseEntFields::m_aszPointLabels>),
+    // The 3D chart's own double data.
+    VX_SURFACE_ROW(VXP_adYDATA, DoubleArray, m_adYData),
+    VX_SURFACE_ROW(VXP_adAPPENDXDATA, DoubleArray, m_adXData),
+    VX_SURFACE_ROW(VXP_adAPPENDYDATA, DoubleArray, m_adYData),
+    VX_SURFACE_ROW(VXP_adAPPENDZDATA, DoubleArray, m_adZData),
 };
 
 constexpr CellBound Below(int limit) { return {Bound::Below, limit}; }
@@ -281,13 +324,17 @@ const PropertyRule kRules[] = {
     Text(VXP_szPOINTLABELSAMPLE, 48),
     Text(VXP_szXVALUESAMPLE, 48),
     Text(VXP_szXAXISLABEL, 100),
-    Text(VXP_szYAXISLABEL, 64),
+    Text(VXP_szYAXISLABEL, 64),  // the 3D chart's single Y title keeps 100 (string_properties.cpp)
+    Text(VXP_szZAXISLABEL, 100),
     // Arrays: cell bounds (set, get) and the characters a text cell keeps.
     Cells(VXP_aszSUBSETLABELS, kSubsets, kSubsets, 64, kStringToo),
     Cells(VXP_aszPOINTLABELS, kPoints, kPoints, 64, kStringToo),
     Cells(VXP_afXDATA, kCells, kCells),
     Cells(VXP_afYDATA, kCells, kCells),
     Cells(VXP_afZDATA, kUnbounded, kUnbounded),
+    Cells(VXP_adXDATA, kCells, kCells),
+    Cells(VXP_adYDATA, kCells, kCells),
+    Cells(VXP_adZDATA, kCells, kCells),
     Cells(VXP_anPOINTTYPES, kCells, kSize),
     Cells(VXP_adwPOINTCOLORS, kCells, kSize),
     Cells(VXP_anPOINTCOLORSUBSETS, kSubsets, kSize),
@@ -341,18 +388,22 @@ const PropertyRule kRules[] = {
     Append(VXP_afAPPENDZDATA, VXP_afZDATA, kKeepsMark),
     Append(VXP_adwAPPENDPOINTCOLORS, VXP_adwPOINTCOLORS, 0),
     Append(VXP_aszAPPENDPOINTLABELS, VXP_aszPOINTLABELS, kKeepsMark),
+    Append(VXP_adAPPENDXDATA, VXP_adXDATA, kKeepsMark),
+    Append(VXP_adAPPENDYDATA, VXP_adYDATA, kKeepsMark),
+    Append(VXP_adAPPENDZDATA, VXP_adZDATA, 0),
 };
 
 class Index {
 public:
     Index() {
         for (const PropertyRow& row : kMemberRows) AddRow(row);
+        size_t count2D = 0;
+        const PropertyRow* rows2D = GraphRows2D(count2D);
+        for (size_t k = 0; k < count2D; ++k) AddRow(rows2D[k]);
         for (const PropertyRow& row : kAccessorRows) AddRow(row);
-        for (const PropertyRule& rule : kRules) {
-            auto found = std::find_if(properties_.begin(), properties_.end(),
-                                      [&](const Property& p) { return p.row->id == rule.id; });
-            if (found != properties_.end()) found->rule = rule;
-        }
+        for (const PropertyRule& rule : kRules) ApplyRule(rule);
+        const PropertyRule* rules2D = GraphRules2D(count2D);
+        for (size_t k = 0; k < count2D; ++k) ApplyRule(rules2D[k]);
         std::sort(properties_.begin(), properties_.end(),
                   [](const Property& a, const Property& b) { return a.row->id < b.row->id; });
         for (const Property& property : properties_) sorted_.push_back(&property);
@@ -367,6 +418,12 @@ public:
     const std::vector<const Property*>& All() const { return sorted_; }
 
 private:
+    void ApplyRule(const PropertyRule& rule) {
+        auto found = std::find_if(properties_.begin(), properties_.end(),
+                                  [&](const Property& p) { return p.row->id == rule.id; });
+        if (found != properties_.end()) found->rule = rule;
+    }
+
     // A later row for the same id replaces the earlier one, so an accessor
     // row overrides the member table's.
     void AddRow(const PropertyRow& row) {
@@ -380,13 +437,25 @@ private:
         }
     }
 
+    // A row replaces the one of the same owner, or joins the id's rows.
     void Place(const PropertyRow* row) {
         auto same = std::find_if(properties_.begin(), properties_.end(),
                                  [&](const Property& p) { return p.row->id == row->id; });
-        if (same != properties_.end()) {
+        if (same == properties_.end()) {
+            Property property;
+            property.row = row;
+            properties_.push_back(property);
+            return;
+        }
+        if (same->row->owner == row->owner) {
             same->row = row;
-        } else {
-            properties_.push_back(Property{row, PropertyRule{}});
+            return;
+        }
+        for (const PropertyRow*& other : same->others) {
+            if (!other || other->owner == row->owner) {
+                other = row;
+                return;
+            }
         }
     }
 

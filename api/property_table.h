@@ -80,7 +80,14 @@ enum class Action : uint8_t {
     HostBitmap,     // 2117-2119: the chart owns the host's bitmap
     BitmapName,     // 2690, 2695, 2700: frees the loaded bitmap
     TableLocation,  // 2961: only codes that have a place
+    Graph2D,        // 2D graph ids with clamps or side effects (api/property_rules_2d.h)
+    ExtraAxisRecord,  // 3693, 3694: the record's texts are terminated on store
 };
+
+// The part of a chart that holds a row's field.  One id may have a row for
+// each part that keeps such a field (the 3D chart keeps its own copies of
+// some graph fields); the chart's kind decides which row serves it.
+enum class Owner : uint8_t { Base, Graph2D, Pie, Surface };
 
 // The field behind a row for one element (0 for Select::Whole); null when
 // the chart has no such field or the element is outside the field.
@@ -89,6 +96,7 @@ using FieldAccess = void* (*)(RBaseEntFields& chart, int element);
 struct PropertyRow {
     UINT id = 0;
     const char* name = "";
+    Owner owner = Owner::Base;
     Shape shape = Shape::Int;
     Select select = Select::Whole;
     FieldAccess field = nullptr;
@@ -106,9 +114,12 @@ struct PropertyRule {
     UINT appendTarget = 0;  // kScrollAppend: the array id that scrolls
 };
 
-// One id's row with its rule merged in; rule.id is 0 for a plain store.
+// One id's rows with its rule merged in; rule.id is 0 for a plain store.
+// The rows of one id share their shape.
 struct Property {
+    static constexpr int kMaxOwners = 4;
     const PropertyRow* row = nullptr;
+    const PropertyRow* others[kMaxOwners - 1] = {};
     PropertyRule rule{};
 
     bool Has(Flags flag) const { return (rule.flags & flag) != 0; }
@@ -116,6 +127,10 @@ struct Property {
 
 // The property of `id`, or null when no export knows it.
 const Property* FindProperty(UINT id);
+
+// The rows and rules of the 2D graph object's fields (api/property_table_2d.cpp).
+const PropertyRow* GraphRows2D(size_t& count);
+const PropertyRule* GraphRules2D(size_t& count);
 
 // Every known id in ascending order, for tests that walk the table.
 const Property* const* AllProperties(size_t& count);

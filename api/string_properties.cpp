@@ -28,6 +28,13 @@ void ForgetLoadedBitmap(RBaseEnt& chart, UINT id) {
     *loaded = HBITMAP();
 }
 
+// Characters a text keeps: the id's length, but the 3D chart's single Y
+// title is as long as its other axis titles.
+int KeptLength(const RBaseEnt& chart, const Property& property, UINT id) {
+    constexpr int kSurfaceTitle = 100;
+    return (id == VXP_szYAXISLABEL && chart.m_wObjectType == VXOT_SGRAPH3D) ? kSurfaceTitle : property.rule.kept;
+}
+
 void StoreText(RBaseEnt& chart, const Property& property, UINT id, LPCSTR text) {
     void* field = FieldOf(chart, property, id);
     if (!field) return;
@@ -43,7 +50,7 @@ void StoreText(RBaseEnt& chart, const Property& property, UINT id, LPCSTR text) 
         break;
     }
     default:
-        *static_cast<NCString*>(field) = BoundedText(text, property.rule.kept);
+        *static_cast<NCString*>(field) = BoundedText(text, KeptLength(chart, property, id));
         break;
     }
     if (property.rule.action == Action::BitmapName) ForgetLoadedBitmap(chart, id);
@@ -70,7 +77,7 @@ void ReadText(RBaseEnt& chart, const Property& property, UINT id, LPSTR destinat
         break;
     }
     default:
-        CopyTextOut(*static_cast<const NCString*>(field), destination, property.rule.kept);
+        CopyTextOut(*static_cast<const NCString*>(field), destination, KeptLength(chart, property, id));
         break;
     }
 }

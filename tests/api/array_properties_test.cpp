@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "allocation_failure.h"
+#include "api/property_frame.h"
 #include "api/property_table.h"
 #include "property_host.h"
 
@@ -39,7 +40,7 @@ TEST_F(ArrayPropertiesTest, EveryArrayIdRoundTrips) {
     size_t count = 0;
     const Property* const* all = vx::props::AllProperties(count);
     std::set<UINT> tried;
-    for (WORD type : {VXOT_GRAPH, VXOT_PIECHART}) {
+    for (WORD type : {VXOT_GRAPH, VXOT_PIECHART, VXOT_SGRAPH3D}) {
         const HWND chart = AddChart(type);
         for (size_t k = 0; k < count; ++k) {
             const Property& p = *all[k];
@@ -48,7 +49,8 @@ TEST_F(ArrayPropertiesTest, EveryArrayIdRoundTrips) {
             TakeLines();
             const Shape shape = p.row->shape;
             if (!accepted || p.Has(vx::props::kSetOnly) || p.Has(vx::props::kReadOnly) || shape == Shape::Int ||
-                shape == Shape::Word || shape == Shape::String || shape == Shape::Chars) {
+                shape == Shape::Word || shape == Shape::String || shape == Shape::Chars ||
+                !vx::props::FieldOf(Chart(chart), p, id)) {
                 continue;
             }
             SCOPED_TRACE(p.row->name);
@@ -82,7 +84,7 @@ TEST_F(ArrayPropertiesTest, EveryArrayIdRoundTrips) {
     }
     for (UINT id : {VXP_afYDATA, VXP_anLABELANGLES, VXP_adwSUBSETCOLORS, VXP_aszMULTISUBTITLES, VXP_fTEXTSCALE,
                     VXP_rcCONTROLRECT, VXP_hsHOTSPOTDATA, VXP_clCUSTOMLABEL, VXP_anTABLECELLSYMBOL,
-                    VXP_aszTABLECELLTEXT, VXP_adGRAPHANNOTX}) {
+                    VXP_aszTABLECELLTEXT, VXP_adGRAPHANNOTX, VXP_adXDATA, VXP_adZDATA}) {
         EXPECT_EQ(tried.count(id), 1u) << id;
     }
 }

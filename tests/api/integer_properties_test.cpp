@@ -1,6 +1,7 @@
 #include <set>
 #include <string>
 
+#include "api/property_frame.h"
 #include "api/property_table.h"
 #include "graph2d/model/base_grph.h"
 #include "platform/kernel/handle_table.h"
@@ -27,7 +28,7 @@ TEST_F(IntegerPropertiesTest, EveryPlainIdRoundTrips) {
             const bool accepted = VXValidateProperty(type, id) != 0;
             TakeLines();
             if (!accepted || p.row->shape != Shape::Int || p.Has(vx::props::kReadOnly) ||
-                p.rule.action != Action::None || !p.row->field(Chart(chart), 0)) {
+                p.rule.action != Action::None || !vx::props::FieldOf(Chart(chart), p, id)) {
                 continue;
             }
             SCOPED_TRACE(::testing::Message() << type << " " << p.row->name << " " << id);
@@ -42,7 +43,8 @@ TEST_F(IntegerPropertiesTest, EveryPlainIdRoundTrips) {
         dllDebugOutput = TRUE;  // 2629 took part in the walk
     }
     for (UINT id : {VXP_nSCROLLCODE, VXP_nSUBSETS, VXP_nPRECISION, VXP_bCACHEDIRTY, VXP_hHOSTWND, VXP_dwCUSTOMTABLEBACK,
-                    VXP_bCUSTOMLABELUNDERLINE, VXP_nTAGRIDLINES, VXP_nGRAPHBITMAPSTYLE, VXP_bPAGEPOINTS, VXP_nBOTTOMLEGENDOFFSET}) {
+                    VXP_bCUSTOMLABELUNDERLINE, VXP_nTAGRIDLINES, VXP_nGRAPHBITMAPSTYLE, VXP_bPAGEPOINTS, VXP_nBOTTOMLEGENDOFFSET,
+                    VXP_nWORKINGAXIS, VXP_nGROUPPERCENT, VXP_nPIELABELSIZE}) {
         EXPECT_EQ(tried.count(id), 1u) << id;
     }
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "api/property_table.h"
+#include "charts/graph3d/sgraph3d.h"
+#include "graph2d/model/base_grph.h"
 #include "platform/kernel/handle_table.h"
 #include "property_host.h"
 
@@ -23,30 +25,45 @@ std::string Get(HWND chart, UINT id) {
 TEST_F(StringPropertiesTest, EveryTextFieldRoundTripsCutToItsKeptLength) {
     size_t count = 0;
     const Property* const* all = vx::props::AllProperties(count);
-    const HWND graph = AddChart(VXOT_GRAPH);
     std::set<UINT> tried;
-    for (size_t k = 0; k < count; ++k) {
-        const Property& p = *all[k];
-        const bool accepted = VXValidateProperty(VXOT_GRAPH, p.row->id) != 0;
-        TakeLines();
-        if (!accepted || (p.row->shape != Shape::String && p.row->shape != Shape::Chars)) continue;
-        SCOPED_TRACE(p.row->name);
-        const int kept = p.rule.kept;
-        ASSERT_GT(kept, 0);
-        const std::string longText(size_t(kept) + 20, 'a' + char(k % 26));
-        Chart(graph).m_bReinitPending = FALSE;
-        ASSERT_EQ(VXszset(graph, p.row->id, longText.c_str()), 1);
-        EXPECT_TRUE(Chart(graph).m_bReinitPending);
-        EXPECT_EQ(Get(graph, p.row->id), longText.substr(0, size_t(kept)));
-        ASSERT_EQ(VXszset(graph, p.row->id, "short"), 1);
-        EXPECT_EQ(Get(graph, p.row->id), "short");
-        EXPECT_TRUE(TakeLines().empty());
-        tried.insert(p.row->id);
+    for (WORD type : {VXOT_GRAPH, VXOT_PIECHART, VXOT_SGRAPH, VXOT_PGRAPH, VXOT_SGRAPH3D}) {
+        const HWND chart = AddChart(type);
+        for (size_t k = 0; k < count; ++k) {
+            const Property& p = *all[k];
+            const bool accepted = VXValidateProperty(type, p.row->id) != 0;
+            TakeLines();
+            if (!accepted || (p.row->shape != Shape::String && p.row->shape != Shape::Chars)) continue;
+            SCOPED_TRACE(::testing::Message() << type << " " << p.row->name);
+            const int kept = (type == VXOT_SGRAPH3D && p.row->id == VXP_szYAXISLABEL) ? 100 : p.rule.kept;
+            ASSERT_GT(kept, 0);
+            const std::string longText(size_t(kept) + 20, char('a' + k % 26));
+            Chart(chart).m_bReinitPending = FALSE;
+            ASSERT_EQ(VXszset(chart, p.row->id, longText.c_str()), 1);
+            EXPECT_TRUE(Chart(chart).m_bReinitPending);
+            EXPECT_EQ(Get(chart, p.row->id), longText.substr(0, size_t(kept)));
+            ASSERT_EQ(VXszset(chart, p.row->id, "short"), 1);
+            EXPECT_EQ(Get(chart, p.row->id), "short");
+            EXPECT_TRUE(TakeLines().empty());
+            tried.insert(p.row->id);
+        }
     }
     for (UINT id : {VXP_szMAINTITLE, VXP_szEXPORTHEIGHT, VXP_szCUSTOMTABLEFONT, VXP_szGRAPHBITMAP, VXP_szTAFONT,
-                    VXP_szEXPONENTLETTERS, VXP_szXVALUESAMPLE}) {
+                    VXP_szEXPONENTLETTERS, VXP_szXVALUESAMPLE, VXP_szXAXISLABEL, VXP_szZAXISLABEL}) {
         EXPECT_EQ(tried.count(id), 1u) << id;
     }
+}
+
+TEST_F(StringPropertiesTest, AxisTitlesGoToEachKindsOwnField) {
+    const HWND graph = AddChart(VXOT_GRAPH);
+    const HWND surface = AddChart(VXOT_SGRAPH3D);
+    ASSERT_EQ(VXnset(graph, VXP_nWORKINGAXIS, 2), 1);
+    ASSERT_EQ(VXszset(graph, VXP_szYAXISLABEL, "right"), 1);
+    EXPECT_EQ(static_cast<BaseGrph&>(Chart(graph)).m_astrYLabel[2], "right");
+    ASSERT_EQ(VXszset(surface, VXP_szYAXISLABEL, "up"), 1);
+    ASSERT_EQ(VXszset(surface, VXP_szXAXISLABEL, "across"), 1);
+    EXPECT_EQ(static_cast<SGraph3D&>(Chart(surface)).m_strYAxisTitle, "up");
+    EXPECT_EQ(static_cast<SGraph3D&>(Chart(surface)).m_strXAxisTitle, "across");
+    EXPECT_EQ(VXszset(graph, VXP_szZAXISLABEL, "depth"), 0);  // only the 3D chart has a Z axis
 }
 
 TEST_F(StringPropertiesTest, ExponentLettersKeepSixteenAndReadBackTerminated) {
