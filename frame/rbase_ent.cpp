@@ -94,15 +94,7 @@ int RBaseEnt::LaunchTextExport(BOOL, LPCSTR) { return 1; }
 
 int RBaseEnt::DoTextExport(TEXTEXPORTOPTIONS*, BOOL, LPCSTR, BOOL) { return 0; }
 
-void RBaseEnt::DrawLegend(int, int) {}
-
-void RBaseEnt::DrawLegendItem(CDC*, int, int, int, int, int, int, BOOL, LPCSTR, int) {}
-
-void RBaseEnt::DrawLegendRows(int) {}
-
 void RBaseEnt::BuildLegendEntries() {}
-
-int RBaseEnt::GetLegendSymbol(int, int, int*, COLORREF*, COLORREF*, BOOL*, int*, int*, BOOL, LPCSTR) { return 0; }
 
 void RBaseEnt::DrawTable(int, int, HDC) {}
 

@@ -1,0 +1,241 @@
+#include "render/legend_base.h"
+
+#include <algorithm>
+
+#include "frame/rbase_ent.h"
+#include "frame/table_annotation.h"
+#include "render/image_frame.h"
+#include "render/table_measure.h"
+#include "render/text_sizes.h"
+#include "render/titles.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kPieObjectType = 302;
+constexpr int kMaxLegendLines = 30;  // rows of a block, columns of a side legend
+
+bool IsLineSample(int code) { return (code >= 38 && code <= 44) || (code >= 87 && code <= 91); }
+
+// Line samples: solid lines, or rows of dashes and dots of the line style.
+int LineSampleWidth(const RBaseEntFields& chart, int code, BOOL bMarker) {
+    const int w = chart.m_nLegendTextWidth;
+    const int marker = bMarker ? w : 0;
+    const int dash = 5 * w, dot = Fraction(w, 1.5f), gap = dot / 2;
+    if (chart.m_bRealLineSamples) return marker + Fraction(w, 6.5f);
+    switch (code) {
+    case 39: return marker + 2 * dash + gap;
+    case 40: return marker + 3 * gap + 4 * dot;
+    case 41: return marker + gap + dot + dash;
+    case 42: return marker + 2 * gap + 2 * dot + dash;
+    default: return marker + Fraction(w, 6.5f);
+    }
+}
+
+int LabelWeight(const RBaseEntFields& chart) {
+    if (chart.m_nLabelFontWeight) return chart.m_nLabelFontWeight;
+    return chart.m_bLabelFontBold ? kWeightBold : kWeightNormal;
+}
+
+CString CutLegendText(const CString& text) {
+    return text.GetLength() > kLegendTextLimit ? text.Left(kLegendTextLimit) : text;
+}
+
+CString LegendLabel(const RBaseEntFields& chart, int nId, LPCSTR pszText) {
+    if (pszText) return CutLegendText(pszText);
+    if (nId < kFirstExtraLegendId) return CutLegendText(chart.m_aszSubsetLabels.GetLabel(nId));
+    return CutLegendText(chart.m_aszExtraLegendText.GetAt(nId - kFirstExtraLegendId));
+}
+
+int LegendTextWidth(const RBaseEntFields& chart, const CString& text, int padX) {
+    const TEXTMEASURE measure{chart.m_nLegendTextHeight, chart.m_nLegendTextWidth, chart.m_bLabelFontBold,
+                              chart.m_bLabelFontItalic, chart.m_bLabelFontUnderline, chart.m_strLabelFont, text,
+                              padX};
+    return MeasureTextWidth(chart, &measure);
+}
+
+// The drawing state of one legend call: the layer's DC with the legend
+// font selected, given back and deleted at the end.
+class LegendPass {
+public:
+    explicit LegendPass(RBaseEnt& chart) : chart_(chart) {
+        chart.m_aLegendHotSpots.RemoveAll();
+        if (chart.m_anLegendRowItems[0] < 1 && chart.m_anLegendColumnItems[0] < 1) return;
+        dc_ = LayerDrawingDC(chart, chart.m_pLegendDC);
+        if (!dc_) return;
+        dc_->SetBkColor(chart.m_crDeskBack);
+        SelectTextColor(chart, dc_, chart.m_crDeskFore);
+        dc_->SetBkMode(TRANSPARENT);
+        dc_->SetTextAlign(TA_CENTER | TA_TOP);
+        font_ = CreateChartFont(chart, chart.m_nLegendTextHeight, chart.m_nLegendTextWidth, 0, 0, LabelWeight(chart),
+                                chart.m_bLabelFontItalic, chart.m_bLabelFontUnderline, FALSE, chart.m_nCharSet,
+                                OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS, PROOF_QUALITY, FF_ROMAN,
+                                chart.m_strLabelFont);
+        if (font_) oldFont_ = dc_->SelectObject(HGDIOBJ(font_));
+    }
+    ~LegendPass() {
+        if (!font_) return;
+        dc_->SelectObject(oldFont_);
+        DeleteObject(font_);
+    }
+    LegendPass(const LegendPass&) = delete;
+    LegendPass& operator=(const LegendPass&) = delete;
+
+    CDC* dc() const { return dc_; }
+    int Entries() const {
+        return chart_.m_pLegendEntries ? std::clamp(chart_.m_nLegendEntries, 0, kLegendEntryCapacity) : 0;
+    }
+    const LEGENDENTRY& Entry(int k) const { return chart_.m_pLegendEntries[k]; }
+
+    static constexpr int kLegendEntryCapacity = 300;
+
+private:
+    RBaseEnt& chart_;
+    CDC* dc_ = nullptr;
+    HFONT font_{};
+    HGDIOBJ oldFont_{};
+};
+
+// Where slot `slot` (1-based) falls among lines holding counts[0..lines)
+// entries: the 0-based line and the 1-based position in it; false beyond.
+bool FindSlot(const int* counts, int lines, int slot, int* line, int* position) {
+    for (int i = 0; i < std::min(lines, kMaxLegendLines); ++i) {
+        if (slot <= counts[i]) {
+            *line = i;
+            *position = slot;
+            return true;
+        }
+        slot -= std::max(counts[i], 0);
+    }
+    return false;
+}
+
+// Room that a table beside the plot takes from a side legend.
+int SideTableRoom(const RBaseEntFields& chart, int location) {
+    int room = 0;
+    for (int t = 0; t < kTableAnnotationCount; ++t)
+        if (chart.TableTakesPart(t) && chart.m_anTableLocation[t] == location)
+            room = chart.m_anTableWidth[t] + chart.m_anTableShadowX[t] + 3 * chart.m_nTextWidth;
+    return room;
+}
+
+int LegendOffset(const RBaseEntFields& chart, int percent) {
+    return int(float(chart.m_nTextWidth) / 0.425532f * float(percent) / 100.0f);
+}
+
+}  // namespace
+
+int LegendSymbolWidth(const RBaseEntFields& chart, int nSymbol, BOOL bMarker) {
+    const int w = chart.m_nLegendTextWidth;
+    if (nSymbol >= 1 && nSymbol <= 36) return chart.m_bCompactSymbols ? 2 * w : 4 * w;
+    if (IsLineSample(nSymbol)) return LineSampleWidth(chart, nSymbol, bMarker);
+    return 4 * w;
+}
+
+}  // namespace vx
+
+int RBaseEnt::GetLegendSymbol(int nId, int, int* pnSymbol, COLORREF*, COLORREF*, BOOL*, int* pnSymbolWidth,
+                              int* pnTextWidth, BOOL bMonoSymbols, LPCSTR pszText) {
+    const int symbolWidth = vx::LegendSymbolWidth(*this, pnSymbol ? *pnSymbol : 0, bMonoSymbols);
+    const int textWidth = vx::LegendTextWidth(*this, vx::LegendLabel(*this, nId, pszText), 0);
+    if (pnSymbolWidth) *pnSymbolWidth = symbolWidth;
+    if (pnTextWidth) *pnTextWidth = textWidth;
+    const int whole = 2 * m_nLegendTextWidth + textWidth + symbolWidth;
+    m_nWidestLegendItem = std::max(m_nWidestLegendItem, whole);
+    return whole;
+}
+
+void RBaseEnt::DrawLegend(int, int y) {
+    const vx::LegendPass pass(*this);
+    if (!pass.dc()) return;
+    const int h = m_nLegendTextHeight;
+    const int plotWidth = m_rcPlot.right - m_rcPlot.left;
+    const int firstRow = m_anLegendRowItems[0];
+    const int cw = firstRow == 1 ? int(double(plotWidth) / 3.0) : (firstRow > 0 ? plotWidth / firstRow : 0);
+    const int leftRoom = vx::SideTableRoom(*this, VXTA_LEFTCENTER);
+    const int rightRoom = vx::SideTableRoom(*this, VXTA_RIGHTCENTER);
+    const int rows = m_anLegendRows[0];
+    for (int k = 0; k < pass.Entries(); ++k) {
+        const LEGENDENTRY& entry = pass.Entry(k);
+        if (entry.nSymbol == vx::kNoLegendSymbol) continue;
+        const int slot = k + 1;
+        int line = 0, position = 0;
+        int x = 0, ey = 0;
+        BOOL leftAlign = FALSE;
+        if (m_nLegendLocation < vx::kLegendLeft) {
+            if (!vx::FindSlot(m_anLegendRowItems.data(), rows, slot, &line, &position)) continue;
+            leftAlign = m_anLegendRowItems[size_t(line)] == 1 && firstRow == 1;
+            x = leftAlign ? m_rcPlot.left : m_rcPlot.left + position * cw - cw / 2;
+            ey = y - 2 * h * (rows - line - 1);
+        } else {
+            if (!vx::FindSlot(m_anLegendColumnItems.data(), m_nLegendColumns, slot, &line, &position)) continue;
+            leftAlign = m_nLegendStyle == 1;
+            ey = m_nLegendStyle == 0 ? m_rcPlot.top + 2 * h * position : m_rcPlot.top + h * position + h;
+            const float colWidth = float(m_nLegendColumnWidth);
+            const int halfText = m_nTextWidth / 2;
+            if (m_nLegendLocation == vx::kLegendLeft) {
+                const int offset = leftRoom + vx::LegendOffset(*this, m_nLeftLegendOffset);
+                x = leftAlign ? int(float(line) * colWidth) + halfText + offset
+                              : int((float(line) + 0.5f) * colWidth) + offset;
+            } else {  // the right side, also for locations beyond the known ones
+                const int columnsRight = m_nLegendColumns - line;
+                const int offset = vx::LegendOffset(*this, m_nRightLegendOffset);
+                if (leftAlign) {
+                    x = m_nLogicalWidth - halfText - rightRoom - int(float(columnsRight) * colWidth) - offset;
+                    if (m_wObjectType == vx::kPieObjectType) x += m_nTextWidth;
+                } else {
+                    x = m_nLogicalWidth - rightRoom - int((float(columnsRight) - 0.5f) * colWidth) - offset;
+                }
+            }
+        }
+        DrawLegendItem(pass.dc(), x, ey, entry.nId, 0, 0, k, leftAlign, nullptr, 0);
+    }
+}
+
+void RBaseEnt::DrawLegendRows(int y) {
+    const vx::LegendPass pass(*this);
+    if (!pass.dc()) return;
+    const int h = m_nLegendTextHeight, w = m_nLegendTextWidth;
+    const int rows = m_anLegendRows[0];
+    int row = 0, position = 1, offset = 0;
+    for (int k = 0; k < pass.Entries() && row < vx::kMaxLegendLines; ++k) {
+        const LEGENDENTRY& entry = pass.Entry(k);
+        const int x = m_rcPlot.left + offset + entry.nSymbolWidth / 2;
+        const int ey = y + h - vx::Fraction(h, 0.1f) - (rows - row - 1) * h;
+        DrawLegendItem(pass.dc(), x, ey, entry.nId, 0, 0, k, TRUE, nullptr, 0);
+        offset += entry.nSymbolWidth + entry.nTextWidth + 3 * w;
+        if (++position > m_anLegendRowItems[size_t(row)]) {
+            ++row;
+            position = 1;
+            offset = 0;
+        }
+    }
+}
+
+void RBaseEnt::DrawLegendItem(CDC* pDC, int x, int y, int nId, int, int, int nEntry, BOOL bLeftAlign,
+                              LPCSTR pszText, int) {
+    if (!pDC || !m_pLegendEntries || nEntry < 0 || nEntry >= std::min(m_nLegendEntries, 300)) return;
+    const LEGENDENTRY& entry = m_pLegendEntries[nEntry];
+    const CString text = vx::LegendLabel(*this, nId, pszText);
+    const int h = m_nLegendTextHeight, w = m_nLegendTextWidth;
+    const int halfSymbol = entry.nSymbolWidth / 2;
+    const bool rowStyle = m_nLegendStyle == 1 && m_nLegendLocation < vx::kLegendLeft;
+    if (bLeftAlign && !rowStyle) x += halfSymbol;
+
+    const bool oneLine = m_nLegendStyle != 0;
+    const bool centred = !oneLine && !bLeftAlign;
+    const int textX = oneLine ? x + halfSymbol + w : (bLeftAlign ? x - halfSymbol : x);
+    const int textY = oneLine ? y - 2 * h : y - h;
+    pDC->SetTextAlign(UINT(centred ? TA_CENTER : TA_LEFT) | TA_TOP);
+    if (m_nTextShadowMode == 2 || (m_nTextShadowMode == 1 && m_bLabelFontBold)) {
+        const COLORREF shadowText = m_nLegendStyle == 2 || m_nLegendStyle == 4 ? m_crGraphFore : m_crDeskFore;
+        vx::DrawTextShadowColor(*this, pDC, shadowText, 0, textX, textY, text, text.GetLength());
+    }
+    pDC->TextOut(textX, textY, text, text.GetLength());
+
+    if (!m_bSubsetHotSpots || nId >= vx::kFirstExtraLegendId) return;
+    const int u = vx::LegendTextWidth(*this, text, centred ? 1 : 0);
+    const int left = centred ? x - u / 2 : textX;
+    m_aLegendHotSpots.Add(left, textY, left + u, textY + h, VXHS_SUBSET, nId, 0);
+}

@@ -1,0 +1,26 @@
+// The common part of every chart kind's legend: the widths of an entry and
+// the legend drawn as columns beside the plot, as a block of rows above or
+// below it, or in one-line rows, each entry with its text and hot spot.
+// The drawing operations are RBaseEnt's base virtuals (legend_base.cpp).
+#pragma once
+
+#include "vxplatform.h"
+
+class RBaseEntFields;
+
+namespace vx {
+
+inline constexpr int kLegendTop = 0;     // VXLL_TOP
+inline constexpr int kLegendBottom = 1;  // VXLL_BOTTOM
+inline constexpr int kLegendLeft = 2;    // VXLL_LEFT
+inline constexpr int kLegendRight = 3;   // VXLL_RIGHT
+inline constexpr int kNoLegendSymbol = 900;
+inline constexpr int kFirstExtraLegendId = 10000;
+// Texts are cut to the length of the legend's work buffer.
+inline constexpr int kLegendTextLimit = 127;
+
+// Width of the symbol part of a legend entry with sample code nSymbol, in
+// legend text widths w; bMarker: a marker is drawn on a line sample.
+int LegendSymbolWidth(const RBaseEntFields& chart, int nSymbol, BOOL bMarker);
+
+}  // namespace vx

@@ -1,0 +1,260 @@
+#include "render/legend_base.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "frame/rbase_ent.h"
+#include "platform/afx/gdi/cdc.h"
+#include "platform/afx/gdi/metafile_dc.h"
+#include "render/text_sizes.h"
+
+namespace {
+
+struct ItemCall {
+    int x, y, nId, nEntry;
+    BOOL leftAlign;
+};
+
+// Records where the legend puts each entry.
+class RecordingChart : public RBaseEnt {
+public:
+    std::vector<ItemCall> calls;
+    void DrawLegendItem(CDC*, int x, int y, int nId, int, int, int nEntry, BOOL bLeftAlign, LPCSTR, int) override {
+        calls.push_back({x, y, nId, nEntry, bLeftAlign});
+    }
+};
+
+// A chart with a legend layer to draw into, a measuring DC and legend
+// entries 0..n-1 for subsets 0..n-1.
+template <class Chart>
+class LegendFixture {
+public:
+    explicit LegendFixture(int entries) : chart(std::make_unique<Chart>()) {
+        measure.CreateCompatibleDC(nullptr);
+        layer.Create();
+        Chart& c = *chart;
+        c.m_pMeasureDC = &measure;
+        c.m_pLegendDC = &layer;
+        c.m_nLogicalWidth = c.m_nImageWidth = 4000;
+        c.m_nLogicalHeight = c.m_nImageHeight = 3000;
+        c.m_rcPlot = {500, 400, 3500, 2600};
+        c.m_nLegendTextHeight = 60;
+        c.m_nLegendTextWidth = 25;
+        c.m_nTextWidth = 20;
+        c.m_strLabelFont = "Arial";
+        entries_.resize(300);
+        for (int k = 0; k < entries; ++k) entries_[size_t(k)] = {k, 5, 0xFF, 0, 0, 0, 0, 0, 0, 0, 100, 200, 0};
+        c.m_pLegendEntries = entries_.data();
+        c.m_nLegendEntries = entries;
+    }
+    ~LegendFixture() {
+        chart->m_pLegendEntries = nullptr;
+        chart->m_pLegendDC = nullptr;
+        chart->m_pMeasureDC = nullptr;
+        DeleteMetaFile(layer.Close());
+        measure.DeleteDC();
+    }
+    LEGENDENTRY& Entry(int k) { return entries_[size_t(k)]; }
+
+    std::unique_ptr<Chart> chart;
+    CDC measure;
+    CMetaFileDC layer;
+
+private:
+    std::vector<LEGENDENTRY> entries_;
+};
+
+TEST(LegendSymbol, WidthsBySampleCode) {
+    LegendFixture<RBaseEnt> f(0);
+    RBaseEnt& c = *f.chart;
+    const int w = 25, dot = int(25 * 1.5f), gap = dot / 2;
+    struct Case {
+        int code;
+        BOOL compact, real, marker;
+        int width;
+    } cases[] = {
+        {5, FALSE, FALSE, FALSE, 4 * w},      {5, TRUE, FALSE, FALSE, 2 * w},
+        {38, FALSE, FALSE, FALSE, int(6.5f * w)}, {38, FALSE, FALSE, TRUE, w + int(6.5f * w)},
+        {39, FALSE, FALSE, FALSE, 2 * 5 * w + gap}, {40, FALSE, FALSE, FALSE, 3 * gap + 4 * dot},
+        {40, FALSE, TRUE, FALSE, int(6.5f * w)},  {900, FALSE, FALSE, FALSE, 4 * w},
+    };
+    for (const Case& k : cases) {
+        c.m_bCompactSymbols = k.compact;
+        c.m_bRealLineSamples = k.real;
+        int code = k.code, symbolWidth = 0, textWidth = 0;
+        const int whole = c.GetLegendSymbol(0, 0, &code, nullptr, nullptr, nullptr, &symbolWidth, &textWidth, k.marker,
+                                            "Label");
+        EXPECT_EQ(symbolWidth, k.width) << "code " << k.code;
+        EXPECT_GT(textWidth, 0);
+        EXPECT_EQ(whole, 2 * w + textWidth + symbolWidth);
+        EXPECT_GE(c.m_nWidestLegendItem, whole);
+    }
+}
+
+TEST(LegendLayout, TopAndBottomBlocks) {
+    LegendFixture<RecordingChart> one(1);
+    RecordingChart& c1 = *one.chart;
+    c1.m_anLegendRows[0] = 1;
+    c1.m_anLegendRowItems[0] = 1;
+    c1.DrawLegend(0, 300);
+    ASSERT_EQ(c1.calls.size(), 1u);
+    EXPECT_EQ(c1.calls[0].x, 500);
+    EXPECT_TRUE(c1.calls[0].leftAlign);
+
+    LegendFixture<RecordingChart> three(5);
+    RecordingChart& c = *three.chart;
+    c.m_nLegendLocation = vx::kLegendBottom;
+    c.m_anLegendRows[0] = 2;
+    c.m_anLegendRowItems[0] = 3;
+    c.m_anLegendRowItems[1] = 2;
+    three.Entry(1).nSymbol = vx::kNoLegendSymbol;  // keeps its place, draws nothing
+    c.DrawLegend(0, 2900);
+    ASSERT_EQ(c.calls.size(), 4u);
+    const int h2 = 2 * 60;
+    const std::vector<std::pair<int, int>> expected = {{1000, 2900 - h2}, {3000, 2900 - h2}, {1000, 2900}, {2000, 2900}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(c.calls[i].x, expected[i].first) << i;
+        EXPECT_EQ(c.calls[i].y, expected[i].second) << i;
+        EXPECT_FALSE(c.calls[i].leftAlign);
+    }
+    EXPECT_EQ(c.calls[1].nEntry, 2);
+}
+
+TEST(LegendLayout, SideColumnsWithTablesOffsetsAndPieRoom) {
+    LegendFixture<RecordingChart> f(3);
+    RecordingChart& c = *f.chart;
+    c.m_nLegendLocation = vx::kLegendLeft;
+    c.m_nLegendColumns = 2;
+    c.m_anLegendColumnItems[0] = 2;
+    c.m_anLegendColumnItems[1] = 1;
+    c.m_nLegendColumnWidth = 300;
+    c.m_abTableShow[4] = TRUE;
+    c.m_anTableRows[4] = c.m_anTableColumns[4] = 1;
+    c.m_anTableLocation[4] = VXTA_LEFTCENTER;
+    c.m_anTableWidth[4] = 250;
+    c.m_anTableShadowX[4] = 10;
+    const int room = 250 + 10 + 3 * 20;
+    c.DrawLegend(0, 0);
+    ASSERT_EQ(c.calls.size(), 3u);
+    EXPECT_EQ(c.calls[0].x, 150 + room);
+    EXPECT_EQ(c.calls[0].y, 400 + 2 * 60);
+    EXPECT_EQ(c.calls[1].y, 400 + 4 * 60);
+    EXPECT_EQ(c.calls[2].x, 450 + room);
+
+    c.m_nLeftLegendOffset = 50;
+    c.calls.clear();
+    c.DrawLegend(0, 0);
+    EXPECT_EQ(c.calls[0].x, 150 + room + int(float(20) / 0.425532f * 50.0f / 100.0f));
+
+    c.m_nLegendLocation = vx::kLegendRight;
+    c.m_nLegendStyle = 1;
+    const int rightEdge = 4000 - 10 - 2 * 300;  // column 0 of two, one-line style
+    for (WORD type : {WORD(300), WORD(302)}) {
+        c.m_wObjectType = type;
+        c.calls.clear();
+        c.DrawLegend(0, 0);
+        EXPECT_EQ(c.calls[0].x, rightEdge + (type == 302 ? 20 : 0)) << type;
+        EXPECT_EQ(c.calls[0].y, 400 + 60 + 60);
+        EXPECT_TRUE(c.calls[0].leftAlign);
+    }
+    // A location beyond the known ones is laid out as a right legend.
+    c.m_nLegendLocation = 7;
+    c.m_wObjectType = 300;
+    c.calls.clear();
+    c.DrawLegend(0, 0);
+    EXPECT_EQ(c.calls[0].x, rightEdge);
+}
+
+TEST(LegendLayout, RowsRunLeftToRightAndWrap) {
+    LegendFixture<RecordingChart> f(3);
+    RecordingChart& c = *f.chart;
+    c.m_nLegendStyle = 1;
+    c.m_anLegendRows[0] = 2;
+    c.m_anLegendRowItems[0] = 2;
+    c.m_anLegendRowItems[1] = 1;
+    f.Entry(1).nSymbol = vx::kNoLegendSymbol;  // rows draw its text all the same
+    c.DrawLegendRows(1000);
+    ASSERT_EQ(c.calls.size(), 3u);
+    const int y0 = 1000 + 60 - 6 - 60;
+    EXPECT_EQ(c.calls[0].x, 500 + 50);
+    EXPECT_EQ(c.calls[1].x, 500 + 100 + 200 + 75 + 50);
+    EXPECT_EQ(c.calls[0].y, y0);
+    EXPECT_EQ(c.calls[2].x, 500 + 50);
+    EXPECT_EQ(c.calls[2].y, y0 + 60);
+}
+
+TEST(LegendLayout, NothingWithoutCountsOrLayer) {
+    LegendFixture<RecordingChart> f(2);
+    RecordingChart& c = *f.chart;
+    c.m_aLegendHotSpots.Add(0, 0, 1, 1, VXHS_SUBSET, 0, 0);
+    c.DrawLegend(0, 0);
+    EXPECT_TRUE(c.calls.empty());
+    EXPECT_EQ(c.m_aLegendHotSpots.GetSize(), 0);
+    c.m_anLegendRowItems[0] = 2;
+    c.m_pLegendDC = nullptr;
+    c.DrawLegendRows(0);
+    EXPECT_TRUE(c.calls.empty());
+}
+
+// Draws the legend's layer onto a white bitmap and counts dark pixels.
+int DarkPixelsIn(HMETAFILE hMeta, const RECT& rc) {
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    HDC screen = GetDC(HWND());
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 4000, 3000);
+    ReleaseDC(HWND(), screen);
+    HGDIOBJ old = dc.SelectObject(HGDIOBJ(bitmap));
+    dc.PatBlt(0, 0, 4000, 3000, WHITENESS);
+    PlayMetaFile(dc.GetSafeHdc(), hMeta);
+    int dark = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x) dark += (dc.GetPixel(x, y) & 0xFFFFFF) == 0;
+    dc.SelectObject(old);
+    DeleteObject(bitmap);
+    dc.DeleteDC();
+    return dark;
+}
+
+TEST(LegendItem, TextAndSubsetHotSpotsCoverTheText) {
+    LegendFixture<RBaseEnt> f(2);
+    RBaseEnt& c = *f.chart;
+    c.m_bSubsetHotSpots = TRUE;
+    c.m_anLegendRows[0] = 1;
+    c.m_anLegendRowItems[0] = 2;
+    c.m_aszSubsetLabels.Add("North");
+    f.Entry(1).nId = vx::kFirstExtraLegendId;
+    c.m_aszExtraLegendText.Add("Extra");
+    c.DrawLegend(0, 1000);
+    ASSERT_EQ(c.m_aLegendHotSpots.GetSize(), 1);  // extra items get none
+    VXHOTSPOT spot{};
+    c.m_aLegendHotSpots.GetAt(0, &spot);
+    EXPECT_EQ(spot.nType, VXHS_SUBSET);
+    EXPECT_EQ(spot.nIndex1, 0);
+    const TEXTMEASURE m{60, 25, FALSE, FALSE, FALSE, "Arial", "North", 1};
+    const int u = vx::MeasureTextWidth(c, &m);
+    const int centre = 500 + 1500 / 2;
+    EXPECT_EQ(spot.rcArea.left, centre - u / 2);
+    EXPECT_EQ(spot.rcArea.right - spot.rcArea.left, u);
+    EXPECT_EQ(spot.rcArea.top, 1000 - 60);
+    EXPECT_EQ(spot.rcArea.bottom, 1000);
+    c.m_pLegendDC = nullptr;
+    HMETAFILE hMeta = f.layer.Close();
+    EXPECT_GT(DarkPixelsIn(hMeta, spot.rcArea), 50);
+    DeleteMetaFile(hMeta);
+    f.layer.Create();
+}
+
+TEST(LegendItem, LongLabelsAreCutToTheWorkBuffer) {
+    LegendFixture<RBaseEnt> f(1);
+    RBaseEnt& c = *f.chart;
+    const std::string longText(400, 'W');
+    int code = 5, symbolWidth = 0, textWidth = 0;
+    c.GetLegendSymbol(0, 0, &code, nullptr, nullptr, nullptr, &symbolWidth, &textWidth, FALSE, longText.c_str());
+    const std::string cut(size_t(vx::kLegendTextLimit), 'W');
+    const TEXTMEASURE m{60, 25, FALSE, FALSE, FALSE, "Arial", cut.c_str(), 0};
+    EXPECT_EQ(textWidth, vx::MeasureTextWidth(c, &m));
+}
+
+}  // namespace
