@@ -60,13 +60,6 @@ CMetaFileDC* NewRecordingDC() {
     return nullptr;
 }
 
-// The list holds the regions of its region records; the image owns them.
-void DeleteImageHotSpots(CHotSpotArray& spots) {
-    for (int i = 0; i < spots.GetSize(); ++i)
-        if (HRGN hRegion = spots.GetRegion(i)) DeleteObject(hRegion);
-    spots.RemoveAll();
-}
-
 void SelectStockObjects(CDC* pDC) {
     pDC->SelectStockObject(BLACK_PEN);
     pDC->SelectStockObject(WHITE_BRUSH);
@@ -183,7 +176,7 @@ void RBaseEnt::BeginImage(int* pnAction, int* pcx, int* pcy) {
     m_bExporting = FALSE;
     m_anShadedBarSeries.RemoveAll();
     m_anBarSeriesState.RemoveAll();
-    DeleteImageHotSpots(m_aHotSpots);
+    DeleteHotSpotRegions();
     if (m_bBitmapGradients) m_bUseMemoryBitmap = TRUE;
     m_aBackAreas.fill(BACKAREA());
     m_nBackAreas = 0;
