@@ -59,5 +59,6 @@ ATOM RegisterEditClass();
 ATOM RegisterListBoxClass();
 ATOM RegisterComboBoxClass();
 ATOM RegisterScrollBarClass();
+ATOM RegisterTabClass();
 
 }  // namespace vxp::user

@@ -110,7 +110,7 @@ void EnsureStandardClasses() {
     static const bool registered = [] {
         for (ATOM (*registerClass)() : {&RegisterDialogClass, &RegisterButtonClass, &RegisterStaticClass,
                                         &RegisterEditClass, &RegisterListBoxClass, &RegisterComboBoxClass,
-                                        &RegisterScrollBarClass})
+                                        &RegisterScrollBarClass, &RegisterTabClass})
             registerClass();
         return true;
     }();

@@ -53,8 +53,19 @@ std::vector<HWND> LiveDialogs() {
 }
 
 std::vector<HWND> DialogControls(HWND dialog) {
-    std::vector<HWND> controls = ChildList(dialog);
-    std::reverse(controls.begin(), controls.end());  // new children go on top
+    std::vector<HWND> children = ChildList(dialog);
+    std::reverse(children.begin(), children.end());  // new children go on top
+    std::vector<HWND> controls;
+    for (HWND child : children) {
+        // A child dialog of WS_EX_CONTROLPARENT (a property page) lends its
+        // controls to the navigation of the dialog around it.
+        if ((GetWindowLong(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) && IsWindowVisible(child)) {
+            std::vector<HWND> inner = DialogControls(child);
+            controls.insert(controls.end(), inner.begin(), inner.end());
+        } else {
+            controls.push_back(child);
+        }
+    }
     return controls;
 }
 

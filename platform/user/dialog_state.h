@@ -28,7 +28,8 @@ void AddDialogRecord(HWND dialog, const DialogRecord& record);
 void RemoveDialogRecord(HWND dialog);
 std::vector<HWND> LiveDialogs();
 
-// The dialog's controls in tab order (the order they were created).
+// The dialog's controls in tab order (the order they were created), the
+// controls of WS_EX_CONTROLPARENT children in their place.
 std::vector<HWND> DialogControls(HWND dialog);
 
 // What a modal dialog's script sees once the dialog is shown.

@@ -16,14 +16,14 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The dialog object whose window is being made: the first window created
-// next is its dialog, attached before any message reaches it.
-thread_local CDialog* attaching = nullptr;
+// The object whose window is being made: the first window created next
+// is its window, attached before any message reaches it.
+thread_local CWnd* attaching = nullptr;
 
-void AttachDialog(HWND hwnd) {
-    CDialog* dialog = attaching;
+void AttachFirstWindow(HWND hwnd) {
+    CWnd* wnd = attaching;
     attaching = nullptr;
-    if (dialog != nullptr) dialog->SubclassWindow(hwnd);
+    if (wnd != nullptr) wnd->SubclassWindow(hwnd);
 }
 
 HWND OwnerFor(CWnd* parent) {
@@ -40,18 +40,29 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
 CDialog::CDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
     : m_lpszTemplateName(lpszTemplateName), m_pParentWnd(pParentWnd) {}
 
-INT_PTR CDialog::RunFromTemplate(bool modal) {
-    if (m_hWnd || m_lpszTemplateName == nullptr) return modal ? -1 : 0;
-    CDialog* outer = attaching;
-    attaching = this;
-    vxp::user::CreationHook previous = vxp::user::SetCreationHook(&AttachDialog);
-    HWND owner = OwnerFor(m_pParentWnd);
-    INT_PTR result = modal ? ::DialogBoxParam(AfxGetResourceHandle(), m_lpszTemplateName, owner, nullptr, 0)
-                           : static_cast<INT_PTR>(
-                                 ::CreateDialogParam(AfxGetResourceHandle(), m_lpszTemplateName, owner, nullptr, 0).value);
+namespace vxp::afx {
+
+INT_PTR CreateAttached(CWnd& wnd, const std::function<INT_PTR()>& create) {
+    CWnd* outer = attaching;
+    attaching = &wnd;
+    vxp::user::CreationHook previous = vxp::user::SetCreationHook(&AttachFirstWindow);
+    INT_PTR result = create();
     vxp::user::SetCreationHook(previous);
     attaching = outer;
     return result;
+}
+
+HWND DialogOwner(CWnd* parent) { return OwnerFor(parent); }
+
+}  // namespace vxp::afx
+
+INT_PTR CDialog::RunFromTemplate(bool modal) {
+    if (m_hWnd || m_lpszTemplateName == nullptr) return modal ? -1 : 0;
+    HWND owner = OwnerFor(m_pParentWnd);
+    return vxp::afx::CreateAttached(*this, [&]() -> INT_PTR {
+        if (modal) return ::DialogBoxParam(AfxGetResourceHandle(), m_lpszTemplateName, owner, nullptr, 0);
+        return ::CreateDialogParam(AfxGetResourceHandle(), m_lpszTemplateName, owner, nullptr, 0).value;
+    });
 }
 
 INT_PTR CDialog::DoModal() { return RunFromTemplate(true); }

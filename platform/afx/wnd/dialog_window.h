@@ -5,6 +5,8 @@
 // object outlives its window, whose handle is null after WM_NCDESTROY.
 #pragma once
 
+#include <functional>
+
 #include "platform/afx/wnd/wnd.h"
 
 class CDataExchange;
@@ -63,3 +65,12 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 };
+
+namespace vxp::afx {
+// Runs create with wnd attached (and subclassed) to the first window it
+// makes, before that window's first message.
+INT_PTR CreateAttached(CWnd& wnd, const std::function<INT_PTR()>& create);
+// The owner a dialog of the framework takes: its parent, else the main
+// window, else the active window.
+HWND DialogOwner(CWnd* parent);
+}  // namespace vxp::afx
