@@ -216,3 +216,46 @@ TEST_F(ArrayPropertiesTest, AMemoryFailureKeepsTheOldData) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArrayPropertiesTest, TheSurfaceGraphScrollsItsOwnDoubleData) {
+    const HWND surface = AddChart(VXOT_SGRAPH3D);
+    RBaseEnt& chart = Chart(surface);
+    VXnset(surface, VXP_nSUBSETS, 2);
+    VXnset(surface, VXP_nPOINTS, 2);
+    VXnset(surface, VXP_bSUBSETMAJOR, 1);
+    const double z[4] = {1, 2, 3, 4};
+    ASSERT_EQ(VXvset(surface, VXP_adZDATA, z, 4), 1);
+    chart.m_bReinitPending = FALSE;
+    const double fresh[2] = {7, 8};
+    ASSERT_EQ(VXvset(surface, VXP_adAPPENDZDATA, fresh, 1), 1);
+    EXPECT_TRUE(chart.m_bReinitPending);  // the double Z append marks, unlike the float one
+    double back[4] = {};
+    ASSERT_EQ(VXvget(surface, VXP_adZDATA, back), 0);
+    EXPECT_EQ(std::vector<double>(back, back + 4), (std::vector<double>{2, 7, 4, 8}));
+
+    chart.m_bReinitPending = FALSE;
+    const float floats[2] = {5, 6};
+    ASSERT_EQ(VXvset(surface, VXP_afAPPENDZDATA, floats, 1), 1);
+    EXPECT_FALSE(chart.m_bReinitPending);
+    EXPECT_EQ(chart.m_afZData.GetAt(1), 5.0f);
+}
+
+TEST_F(ArrayPropertiesTest, ACellThatCannotGrowKeepsTheArray) {
+    const HWND graph = AddChart(VXOT_GRAPH);
+    RBaseEnt& chart = Chart(graph);
+    const float f = 9;
+    ASSERT_EQ(VXvsetcell(graph, VXP_afZDATA, 3, &f), 1);
+    chart.m_bReinitPending = FALSE;
+    {
+        vx::testing::ScopedAllocationFailure failing(4096);
+        EXPECT_EQ(VXvsetcell(graph, VXP_afZDATA, 100000, &f), 0);
+    }
+    EXPECT_EQ(TakeLines(), Lines({50013}));
+    EXPECT_FALSE(chart.m_bReinitPending);
+    EXPECT_EQ(chart.m_afZData.GetSize(), 4);
+    EXPECT_EQ(chart.m_afZData.GetAt(3), 9.0f);
+}
+
+}  // namespace
