@@ -1,0 +1,291 @@
+#include "render/symbol_samples.h"
+
+#include <cmath>
+#include <vector>
+
+#include "frame/rbase_ent.h"
+#include "platform/afx/gdi/cdc.h"
+#include "render/backgrounds.h"
+#include "render/pixel_snap.h"
+#include "render/point_symbols.h"
+
+namespace {
+
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr int kSplineMethod = 16;
+constexpr int kSolidSquare = 5;
+
+enum class Family { kMarker, kLine, kBox };
+
+bool InRange(int v, int low, int high) { return v >= low && v <= high; }
+
+Family FamilyOf(int code) {
+    if (InRange(code, 1, 36) || code == 73 || code == 74 || InRange(code, 93, 100)) return Family::kMarker;
+    if (InRange(code, 38, 44) || InRange(code, 87, 91)) return Family::kLine;
+    return Family::kBox;
+}
+
+bool IsSolidLine(int code) { return code == 38 || code == 43 || code == 44 || InRange(code, 87, 91); }
+
+// Shape and size factor of a marker sample.
+struct MarkerCode {
+    int shape;
+    float scale;
+};
+
+MarkerCode MarkerOf(int code) {
+    if (InRange(code, 13, 24)) return {code - 13, 0.8f};
+    if (InRange(code, 25, 36)) return {code - 25, 1.2f};
+    return {code - 1, 1.0f};
+}
+
+bool OldSplinePlatform() {
+    OSVERSIONINFO info{};
+    info.dwOSVersionInfoSize = sizeof info;
+    if (!GetVersionEx(&info)) return false;
+    return !(info.dwPlatformId == VER_PLATFORM_WIN32_NT && info.dwMajorVersion >= 5);
+}
+
+// Every pen and brush a sample makes lives until the sample is done.
+class SampleDrawer {
+public:
+    SampleDrawer(RBaseEnt& chart, CDC* dc) : c_(chart), dc_(dc) {
+        oldPen_ = dc_->SelectObject(HGDIOBJ(Pen(PS_SOLID, 1, kBlack)));
+        oldBrush_ = dc_->SelectObject(HGDIOBJ(Brush(kBlack)));
+    }
+    ~SampleDrawer() {
+        dc_->SelectObject(oldPen_);
+        dc_->SelectObject(oldBrush_);
+        for (HGDIOBJ h : created_) DeleteObject(h);
+    }
+    SampleDrawer(const SampleDrawer&) = delete;
+    SampleDrawer& operator=(const SampleDrawer&) = delete;
+
+    struct Args {
+        int mode, symbol, x, y;
+        COLORREF color;
+        BOOL marker;
+        int pointType, index;
+        BOOL hatched;
+        int hatch;
+        COLORREF outline;
+        int cellWidth;
+        BOOL shaded, mono;
+    };
+
+    void Draw(Args a) {
+        if (!SetUnits(a)) return;
+        if (a.mode == vx::kSampleTableCell) a.x += a.cellWidth / 2;
+        switch (FamilyOf(a.symbol)) {
+        case Family::kMarker: DrawMarkerSample(a); break;
+        case Family::kLine: DrawLineSample(a); break;
+        case Family::kBox: DrawBoxSample(a); break;
+        }
+    }
+
+private:
+    HPEN Pen(int style, int width, COLORREF cr) { return HPEN(Keep(CreatePen(style, width, cr))); }
+    HBRUSH Brush(COLORREF cr) { return HBRUSH(Keep(CreateSolidBrush(cr))); }
+    HGDIOBJ Keep(HGDIOBJ h) {
+        created_.push_back(h);
+        return h;
+    }
+    void Use(HGDIOBJ h) { dc_->SelectObject(h); }
+
+    bool SetUnits(const Args& a) {
+        if (a.mode != vx::kSampleTableCell) {
+            h_ = c_.m_nLegendTextHeight, w_ = c_.m_nLegendTextWidth, back_ = c_.m_crGraphBack;
+            return true;
+        }
+        if (a.index < 0 || a.index >= vx::kTableAnnotationCount) return false;
+        const size_t t = size_t(a.index);
+        h_ = c_.m_anTableRowHeight[t], w_ = c_.m_anTableCharWidth[t], back_ = c_.m_acrTableBack[t];
+        if (back_ == vx::kStyledBackground) back_ = c_.m_anTableLocation[t] < 8 ? c_.m_crDeskBack : c_.m_crGraphBack;
+        return true;
+    }
+
+    // Half sizes of a marker drawn on a line or box sample.
+    void SampleMarker(int shape, int x, int y, COLORREF cr) {
+        Use(Pen(PS_SOLID, c_.m_nThinLineWidth, cr));
+        Use(Brush(cr));
+        DrawMarkerShape(shape, x, y, int(float(h_) / 2.0f / c_.m_fAspect), h_ / 2);
+    }
+
+    void DrawMarkerShape(int shape, int x, int y, int w, int h) {
+        int hw = w / 2, hh = h / 2;
+        vx::SnapSizeToPixels(c_, &hw, &hh);
+        vx::DrawPointSymbol(c_, shape, dc_, x, y, hw, hh, kBlack, TRUE);
+    }
+
+    void DrawMarkerSample(const Args& a) {
+        const COLORREF pen = a.mono ? kBlack : a.color;
+        Use(Pen(PS_SOLID, c_.m_nThinLineWidth, pen));
+        const RECT box = Box(a.x, a.y, int(0.1f * float(h_)));
+        const bool marked = back_ == vx::kStyledBackground;
+        if (marked) Use(GetStockObject(HOLLOW_BRUSH));
+        else Use(Brush(a.mono ? kBlack : back_));
+        if (!c_.m_bCompactSymbols && !(c_.m_bBitmapGradients && marked))
+            dc_->Rectangle(box.left, box.top, box.right, box.bottom);
+        const MarkerCode m = MarkerOf(a.symbol);
+        int w = int(0.7f * float(2 * w_)), h = int(0.7f * float(int(0.9f * float(h_))));
+        if (m.scale != 1.0f) w = int(m.scale * float(w)), h = int(m.scale * float(h));
+        Use(Brush(a.color));
+        DrawMarkerShape(m.shape, (box.left + box.right) / 2, (box.top + box.bottom) / 2, w, h);
+    }
+
+    // The box of marker and box samples; its bottom is `bottomCut` above a
+    // full text line.
+    RECT Box(int x, int y, int bottomCut) const {
+        RECT rc;
+        rc.left = x - 2 * w_;
+        rc.top = y - 2 * h_ + int(0.1f * float(h_));
+        rc.right = rc.left + 4 * w_;
+        rc.bottom = rc.top + h_ - bottomCut;
+        return rc;
+    }
+
+    void DrawLineSample(Args a) {
+        dc_->SetBkMode(TRANSPARENT);
+        Use(Brush(a.color));
+        const bool real = c_.m_bRealLineSamples;
+        HPEN samplePen = Pen(PS_SOLID, c_.m_nThinLineWidth, real ? a.color : a.outline);
+        Use(samplePen);
+        if (a.mode == vx::kSampleLegend && a.index == kSplineMethod && OldSplinePlatform()) a.symbol = 38;
+
+        const int w = w_, h = h_;
+        const int dash = int(5.0f * float(w)), dot = int(1.5f * float(w)), gap = dot / 2;
+        const int barHeight = int(0.3f * float(h)), room = a.marker ? w : 0;
+        const int yc = a.y - h - h / 2;
+        const bool solid = IsSolidLine(a.symbol) || real;
+        int total = 0, first = 0;
+        switch (solid ? 38 : a.symbol) {
+        case 38: total = room + int(6.5f * float(w)), first = dash; break;
+        case 39: total = room + 2 * dash + gap, first = dash; break;
+        case 40: total = room + 3 * gap + 4 * dot, first = dot; break;
+        case 41: total = room + gap + dot + dash, first = dash; break;
+        case 42: total = room + 2 * gap + 2 * dot + dash, first = dash; break;
+        }
+        int xc = solid ? a.x : a.x + first / 2 - total / 2;
+        if (a.marker) {
+            const int pieceWidth = solid ? total : first;
+            SampleMarker(a.pointType, xc - pieceWidth / 2, yc, a.color);
+            Use(samplePen);
+            xc += w;
+        }
+        if (real) DrawRealLine(a, xc, yc);
+        else DrawBars(a.symbol, xc, yc, dash, dot, gap, barHeight);
+    }
+
+    void DrawRealLine(const Args& a, int xc, int yc) {
+        static constexpr int kDashedStyles[] = {PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT};
+        if (InRange(a.symbol, 39, 42)) Use(Pen(kDashedStyles[a.symbol - 39], 1, a.color));
+        else Use(Pen(PS_SOLID, RealLineWidth(a.symbol), a.color));
+        dc_->MoveTo(xc - 3 * w_, yc);
+        dc_->LineTo(xc + 3 * w_, yc);
+    }
+
+    int RealLineWidth(int code) const {
+        const int thin = c_.m_nThinLineWidth, thick = c_.m_nThickLineWidth;
+        struct Width {
+            int base, pixels;
+        };
+        Width width{thin, 1};
+        switch (code) {
+        case 43: width = {thick, 3}; break;
+        case 44: width = {int(2.0f * float(thick)), 5}; break;
+        case 87: width = {int(0.6f * float(thick)), 2}; break;
+        case 88: width = {int(1.2f * float(thick)), 4}; break;
+        case 89: width = {int(3.0f * float(thick)), 6}; break;
+        case 91: width = {thin / 2, 1}; break;
+        }
+        int result = width.base;
+        const bool screen = c_.GetSafeHwnd() || c_.m_nLogicalWidth < 2500;
+        if (screen && c_.m_bPixelLineWidths && !c_.m_bExporting) {
+            const int px = int(vx::UnitsPerPixelX(c_) * float(width.pixels));
+            const int py = int(vx::UnitsPerPixelY(c_) * float(width.pixels));
+            result = int(std::sqrt(double(px) * double(py)));
+        }
+        if (c_.m_nImageWidth == c_.m_nLogicalWidth && result < width.pixels) result = width.pixels;
+        return result;
+    }
+
+    void Bar(int x, int y, int halfWidth, int halfHeight) {
+        vx::DrawPointSymbol(c_, kSolidSquare, dc_, x, y, halfWidth, halfHeight, kBlack, FALSE);
+    }
+
+    void DrawBars(int code, int xc, int yc, int dash, int dot, int gap, int barHeight) {
+        const float h = float(h_);
+        switch (code) {
+        case 39:
+            Bar(xc, yc, dash / 2, barHeight / 2);
+            Bar(xc + gap + dash, yc, dash / 2, barHeight / 2);
+            return;
+        case 40:
+            for (int i = 0; i < 4; ++i) Bar(xc + i * (gap + dot), yc, dot / 2, barHeight / 2);
+            return;
+        case 41:
+        case 42: {
+            Bar(xc, yc, dash / 2, barHeight / 2);
+            const int dotX = xc + dot / 2 + dash / 2 + gap;
+            Bar(dotX, yc, dot / 2, barHeight / 2);
+            if (code == 42) Bar(dotX + gap + dot, yc, dot / 2, barHeight / 2);
+            return;
+        }
+        }
+        float factor = 0.3f;
+        switch (code) {
+        case 43: factor = 0.5f; break;
+        case 44: factor = 0.75f; break;
+        case 87: factor = 0.4f; break;
+        case 88: factor = 0.63f; break;
+        case 89: factor = 0.9f; break;
+        case 90: factor = 0.25f; break;
+        case 91: factor = 0.2f; break;
+        }
+        Bar(xc, yc, int(3.25f * float(w_)), int(factor * h) / 2);
+    }
+
+    void DrawBoxSample(const Args& a) {
+        constexpr int kLastHatch = HS_DIAGCROSS;
+        if (a.hatched && !a.mono) {
+            dc_->SetBkMode(OPAQUE);
+            dc_->SetBkColor(c_.m_crHatchBack == COLORREF(-1) ? c_.m_crGraphBack : c_.m_crHatchBack);
+            const bool known = InRange(a.hatch, 0, kLastHatch);
+            Use(known ? HBRUSH(Keep(CreateHatchBrush(a.hatch, a.color))) : Brush(a.color));
+        } else {
+            Use(Brush(a.color));
+        }
+        Use(Pen(PS_SOLID, c_.m_nThinLineWidth, a.mono ? kBlack : c_.m_crGraphFore));
+        RECT box = Box(a.x, a.y, int(0.3f * float(h_)));
+        if (a.shaded) c_.DrawShadedBar(dc_, &box, a.color);
+        else dc_->Rectangle(box.left, box.top, box.right, box.bottom);
+        if (a.marker) {
+            const COLORREF cr = a.color == kWhite || a.hatched ? kBlack : kWhite;
+            SampleMarker(a.pointType, (box.left + box.right) / 2 - 1, (box.top + box.bottom) / 2, cr);
+        }
+        dc_->SetBkColor(c_.m_crDeskBack);
+        dc_->SetBkMode(TRANSPARENT);
+    }
+
+    RBaseEnt& c_;
+    CDC* dc_;
+    HGDIOBJ oldPen_, oldBrush_;
+    std::vector<HGDIOBJ> created_;
+    int h_ = 0, w_ = 0;
+    COLORREF back_ = 0;
+};
+
+}  // namespace
+
+namespace vx {
+
+void DrawSymbolSample(RBaseEnt& chart, CDC* pDC, int nMode, int nSymbol, int x, int y, COLORREF crColor, BOOL bMarker,
+                      int nPointType, int nIndex, BOOL bHatched, int nHatch, COLORREF crOutline, int nCellWidth,
+                      BOOL bShaded, BOOL bMono) {
+    if (!pDC || nSymbol == kNoSymbol) return;
+    SampleDrawer(chart, pDC).Draw({nMode, nSymbol, x, y, crColor, bMarker, nPointType, nIndex, bHatched, nHatch,
+                                   crOutline, nCellWidth, bShaded, bMono});
+}
+
+}  // namespace vx
