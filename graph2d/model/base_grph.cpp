@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "graph2d/model/date_text.h"
 #include "vxgraphs.h"
 
 namespace {
@@ -44,8 +45,10 @@ BaseGrph::~BaseGrph() {
 BOOL BaseGrph::InitDefaults() {
     if (!RBaseEnt::InitDefaults()) return FALSE;
     TRY {
+        ClearNumberFormats();
         SetAxisTexts();
         SetSampleData();
+        m_aXLabelSteps.RemoveAll();
         SetSubsetMarkers();
     }
     CATCH_ALL(e) {
@@ -54,6 +57,15 @@ BOOL BaseGrph::InitDefaults() {
     }
     END_CATCH_ALL
     return TRUE;
+}
+
+void BaseGrph::ClearNumberFormats() {
+    for (NCString& format : m_astrExtraXFormat) format.Empty();
+    for (NCString& format : m_astrExtraTopXFormat) format.Empty();
+    for (NCString& format : m_astrYFormat) format.Empty();
+    for (NCString& format : m_astrRightYFormat) format.Empty();
+    m_strXFormat.Empty();
+    m_strTopXFormat.Empty();
 }
 
 void BaseGrph::SetAxisTexts() {
@@ -86,4 +98,56 @@ void BaseGrph::SetSampleData() {
 void BaseGrph::SetSubsetMarkers() {
     Refill(m_anSubsetPointTypes, kSubsetPointTypes);
     Refill(m_anSubsetLineTypes, kSubsetLineTypes);
+}
+
+int BaseGrph::GetCustomizePage(int nPageId) {
+    // The order and conditions of the 2D customization sheet's pages; the
+    // two must agree or the sheet opens at the wrong page.
+    const bool polar = m_wObjectType == VXOT_PGRAPH;
+    const struct {
+        int id;
+        bool shown;
+    } pages[] = {
+        {2930, m_bPageGeneral != 0},
+        {2931, m_bPagePlot != 0 && !(polar && m_nPolarMode == 2)},
+        {2932, m_bPageSubsets != 0},
+        {2933, m_wObjectType == VXOT_GRAPH && m_bPagePoints != 0 && m_nPoints < 65001},
+        {2937, m_aSubsetsPerAxis.GetSize() < 2 && !m_bZoomed && m_bPageAxis != 0},
+        {2934, m_bPageFont != 0},
+        {2935, m_bPageColor != 0},
+        {2936, m_bPageStyle != 0},
+    };
+    int position = 0;
+    for (const auto& page : pages) {
+        if (!page.shown) continue;
+        if (page.id == nPageId) return position;
+        ++position;
+    }
+    return 0;
+}
+
+int BaseGrph::MeasureLogXAxis(int, int, int, int, int) { return 0; }
+void BaseGrph::DrawLogXAxis(int, int, int, int, int) {}
+void BaseGrph::AddTimeToDate(int, int, int, VXDATEPARTS*) {}
+void BaseGrph::RoundDateToUnit(int, VXDATEPARTS*) {}
+int BaseGrph::DrawDateXAxis(int, BOOL) { return 0; }
+void BaseGrph::StepDateByUnit(int, double*, VXDATEPARTS*) {}
+
+void BaseGrph::FormatDateLabel(int nUnit, std::string& text, const VXDATEPARTS& date, BOOL bContext) {
+    vx::DateTextSettings settings;
+    settings.wObjectType = m_wObjectType;
+    settings.nDateMode = m_nDateMode;
+    settings.bApplyDst = m_bApplyDst != 0;
+    settings.dst.dpDstStart = m_dpDstStart;
+    settings.dst.dpDstEnd = m_dpDstEnd;
+    settings.bDateShowSeconds = m_bDateShowSeconds != 0;
+    settings.nHourLabelContext = m_nHourLabelContext;
+    settings.nDateAmPmStyle = m_nDateAmPmStyle;
+    settings.nDateWeekdayStyle = m_nDateWeekdayStyle;
+    settings.nDateMonthStyle = m_nDateMonthStyle;
+    settings.bDateTwoDigitYear = m_bDateTwoDigitYear;
+    settings.bCompressedDateAxis = m_bCompressedDateAxis != 0;
+    settings.nDayStartHour = m_nDayStartHour;
+    settings.nDayStartMinute = m_nDayStartMinute;
+    vx::FormatDateLabel(settings, nUnit, text, date, bContext != 0);
 }

@@ -3,7 +3,10 @@
 // the 3D surface graph derive from RBaseEnt directly.
 #pragma once
 
+#include <string>
+
 #include "frame/rbase_ent.h"
+#include "graph2d/model/base_grph_types.h"
 
 class BaseGrph : public RBaseEnt {
     DECLARE_SERIAL(BaseGrph)
@@ -18,8 +21,24 @@ public:
     // the Scientific and the Polar Graph, the Smith ring values and the
     // subsets' point and line types; 0 when memory runs out.
     BOOL InitDefaults() override;
+    // Position of a page-enable id (2930..2937) among the customization
+    // pages this chart shows; 0 when it does not show that page.
+    int GetCustomizePage(int nPageId) override;
+
+    // Hooks of the logarithmic and the date X axis.  The base has neither
+    // axis: the measures give 0 and the others leave their arguments alone;
+    // the chart types with such an axis replace them.
+    virtual int MeasureLogXAxis(int nPass, int nSide, int y, int nExtraY, int nExtraIndex);
+    virtual void DrawLogXAxis(int nPass, int nSide, int y, int nExtraY, int nExtraIndex);
+    virtual void AddTimeToDate(int nHours, int nMinutes, int nSeconds, VXDATEPARTS* pDate);
+    // The tick label of `date` for a date unit, from the chart's date settings.
+    virtual void FormatDateLabel(int nUnit, std::string& text, const VXDATEPARTS& date, BOOL bContext);
+    virtual void RoundDateToUnit(int nUnit, VXDATEPARTS* pDate);
+    virtual int DrawDateXAxis(int nPass, BOOL bMeasureOnly);
+    virtual void StepDateByUnit(int nUnit, double* pdSerial, VXDATEPARTS* pDate);
 
 private:
+    void ClearNumberFormats();
     void SetAxisTexts();
     void SetSampleData();
     void SetSubsetMarkers();

@@ -1,0 +1,18 @@
+// What a set of a 2D graph id does beyond storing the value: clamps, the
+// one value it ignores, the scroll restart, and the termination of the
+// texts inside a host's extra-axis record.
+#pragma once
+
+#include "frame/rbase_ent.h"
+
+namespace vx::props {
+
+// Brings `value` into the range the id keeps and applies its side effects;
+// false when the value is ignored (the call still succeeds).
+bool AdjustGraphValue(RBaseEnt& chart, UINT id, int& value);
+
+// Ends the title and the format of a stored EXTRAAXISINFO inside their
+// buffers, whatever the host sent.
+void TerminateExtraAxis(void* record);
+
+}  // namespace vx::props

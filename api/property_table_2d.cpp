@@ -1,0 +1,235 @@
+// The 2D graph object's rows beyond the plain member rows of the property
+// table: per-axis fields reached at the chart's own working axis on every
+// 2D kind (the Polar Graph included), the extra-axis and daylight-saving
+// records, the ids that share a field, and the rules of the 2D ids.  Every
+// row reaches its field only on a chart that is a BaseGrph, so an id never
+// writes a 2D field into a pie or 3D chart.
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <type_traits>
+
+#include "api/property_rules_2d.h"
+#include "api/property_table.h"
+#include "graph2d/model/base_grph.h"
+
+namespace vx::props {
+namespace {
+
+BaseGrph* AsGraph(RBaseEntFields& fields) {
+    auto& chart = static_cast<RBaseEnt&>(fields);
+    return chart.IsKindOf(RUNTIME_CLASS(BaseGrph)) ? static_cast<BaseGrph*>(&chart) : nullptr;
+}
+
+template <class T>
+struct PerAxis : std::false_type {};
+template <class T, size_t N>
+struct PerAxis<std::array<T, N>> : std::bool_constant<!std::is_same_v<T, char>> {};
+
+template <class T>
+struct ValueOf {
+    using type = T;
+};
+template <class T, size_t N>
+struct ValueOf<std::array<T, N>> {
+    using type = T;
+};
+
+template <class T>
+constexpr bool IsIntLike() {
+    return std::is_same_v<T, int> || std::is_same_v<T, UINT> || std::is_same_v<T, DWORD>;
+}
+
+template <class T>
+constexpr bool IsRecord() {
+    return std::is_same_v<T, EXTRAAXISINFO> || std::is_same_v<T, VXDATEPARTS>;
+}
+
+// Shape of one value; false when no export carries the type.
+template <class T>
+constexpr bool ShapeOf(Shape& shape) {
+    if constexpr (IsIntLike<T>()) shape = Shape::Int;
+    else if constexpr (std::is_same_v<T, float>) shape = Shape::Float;
+    else if constexpr (std::is_same_v<T, double>) shape = Shape::Double;
+    else if constexpr (IsRecord<T>()) shape = Shape::Record;
+    else if constexpr (std::is_same_v<T, NCString>) shape = Shape::String;
+    else if constexpr (std::is_same_v<T, NCUIntArray>) shape = Shape::UIntArray;
+    else if constexpr (std::is_same_v<T, NCDWordArray>) shape = Shape::DWordArray;
+    else if constexpr (std::is_same_v<T, NCFloatArray>) shape = Shape::FloatArray;
+    else if constexpr (std::is_same_v<T, NCDoubleArray>) shape = Shape::DoubleArray;
+    else if constexpr (std::is_same_v<T, NCLabelArray>) shape = Shape::Labels;
+    else return false;
+    return true;
+}
+
+template <auto Member>
+using FieldType = std::remove_reference_t<decltype(std::declval<BaseGrph&>().*Member)>;
+
+// The field on a 2D chart, the working axis's element of a per-axis array
+// (null when the axis is beyond the array: the extra X axes have five).
+template <auto Member>
+void* Field2D(BaseGrph& graph) {
+    auto& field = graph.*Member;
+    if constexpr (PerAxis<FieldType<Member>>::value) {
+        const int axis = graph.m_nWorkingAxis;
+        return (axis >= 0 && axis < int(field.size())) ? static_cast<void*>(&field[size_t(axis)]) : nullptr;
+    } else {
+        return static_cast<void*>(&field);
+    }
+}
+
+template <auto Member>
+void* Access2D(RBaseEntFields& fields, int) {
+    BaseGrph* graph = AsGraph(fields);
+    return graph ? Field2D<Member>(*graph) : nullptr;
+}
+
+// A row for the fields the plain member rows leave out or address
+// otherwise; id 0 (no row) for the rest.
+template <auto Member>
+constexpr PropertyRow Row2D(UINT id, const char* name, bool always = false) {
+    using F = FieldType<Member>;
+    using V = typename ValueOf<F>::type;
+    PropertyRow row;
+    const bool needed = always || PerAxis<F>::value || IsRecord<V>();
+    if (id == 0 || !needed || !ShapeOf<V>(row.shape)) return PropertyRow{};
+    row.id = id;
+    row.name = name;
+    row.owner = Owner::Graph2D;
+    row.field = &Access2D<Member>;
+    if constexpr (IsRecord<V>()) row.size = sizeof(V);
+    return row;
+}
+
+#define VX_ROW_2D(name, property) Row2D<&BaseGrph::name>(property, #name),
+#define VX_FIELD(type, name, value, property) VX_ROW_2D(name, property)
+#define VX_ARRAY(type, count, name, fill, property) VX_ROW_2D(name, property)
+#define VX_LIST(type, count, name, values, property) VX_ROW_2D(name, property)
+#define VX_OBJECT(type, name, property) VX_ROW_2D(name, property)
+const PropertyRow kRows[] = {
+#include "graph2d/model/base_grph_members.h"
+    // Second ids of one field.
+    Row2D<&BaseGrph::m_bFirstPointsOnly>(3653, "m_bFirstPointsOnly", true),
+    Row2D<&BaseGrph::m_nPointLabelOrientation>(VXP_nXLABELORIENTATION, "m_nPointLabelOrientation", true),
+    Row2D<&BaseGrph::m_nAxisSeparatorStyle>(VXP_nZEROANGLE, "m_nAxisSeparatorStyle", true),
+};
+#undef VX_ROW_2D
+
+constexpr PropertyRule Adjusted(UINT id) {
+    PropertyRule rule;
+    rule.id = id;
+    rule.action = Action::Graph2D;
+    return rule;
+}
+
+constexpr PropertyRule ReadOnly(UINT id) {
+    PropertyRule rule;
+    rule.id = id;
+    rule.flags = kReadOnly;
+    return rule;
+}
+
+constexpr PropertyRule TerminatedRecord(UINT id) {
+    PropertyRule rule;
+    rule.id = id;
+    rule.action = Action::ExtraAxisRecord;
+    return rule;
+}
+
+constexpr PropertyRule Text(UINT id, int kept) {
+    PropertyRule rule;
+    rule.id = id;
+    rule.kept = kept;
+    return rule;
+}
+
+const PropertyRule kRules[] = {
+    // Texts: the characters a set keeps (the axis titles 3000 and 3005 are
+    // the chart base's rows).
+    Text(VXP_szUPPERBOUNDTEXT, 127),
+    Text(VXP_szLOWERBOUNDTEXT, 127),
+    Text(VXP_szHORZLINEANNOTSAMPLE1, 127),
+    Text(VXP_szVERTLINEANNOTSAMPLE1, 127),
+    Text(VXP_szHORZLINEANNOTSAMPLE2, 127),
+    Text(VXP_szVERTLINEANNOTSAMPLE2, 127),
+    Text(VXP_szYFORMAT, 48),
+    Text(VXP_szRIGHTYFORMAT, 48),
+    Text(VXP_szRIGHTYAXISLABEL, 64),
+    Text(VXP_szTOPXAXISLABEL, 100),
+    Text(VXP_szXFORMAT, 48),
+    Text(VXP_szTOPXFORMAT, 48),
+    // Integers with clamps or side effects.
+    Adjusted(VXP_nWORKINGAXIS),
+    Adjusted(VXP_nCLAMPMARGIN),
+    Adjusted(VXP_nSUBSETSPERPAGE),
+    Adjusted(VXP_nCUSTOMSUBSETSPERPAGE),
+    Adjusted(VXP_nPLOTTINGMETHOD),
+    Adjusted(VXP_nCUSTOMPLOTTINGMETHOD),
+    Adjusted(3102),
+    Adjusted(VXP_nFIRSTPOINTINVIEW),
+    Adjusted(VXP_nPOINTSPERPAGE),
+    Adjusted(VXP_nCUSTOMPOINTSPERPAGE),
+    Adjusted(VXP_nPOLARMODE),
+    ReadOnly(VXP_nSCROLLSTEPS),
+    ReadOnly(VXP_nPOINTSPERSCROLLSTEP),
+    TerminatedRecord(VXP_xaEXTRAXAXIS),
+    TerminatedRecord(VXP_xaEXTRATOPXAXIS),
+};
+
+// Methods 4 to 7 stack; a Graph that may not stack draws them as lines.
+bool IsStackingMethod(int method) { return method >= 4 && method <= 7; }
+
+}  // namespace
+
+const PropertyRow* GraphRows2D(size_t& count) {
+    count = std::size(kRows);
+    return kRows;
+}
+
+const PropertyRule* GraphRules2D(size_t& count) {
+    count = std::size(kRules);
+    return kRules;
+}
+
+bool AdjustGraphValue(RBaseEnt& chart, UINT id, int& value) {
+    BaseGrph* graph = AsGraph(chart);
+    switch (id) {
+    case VXP_nWORKINGAXIS:
+        // Later per-axis ids index arrays of six with it.
+        value = std::clamp(value, 0, kAxisAreaCount - 1);
+        return true;
+    case VXP_nCLAMPMARGIN:
+        value = std::clamp(value, 0, 2000000000);
+        return true;
+    case VXP_nSUBSETSPERPAGE:
+    case VXP_nCUSTOMSUBSETSPERPAGE:
+        value = std::max(value, 0);
+        return true;
+    case VXP_nPLOTTINGMETHOD:
+    case VXP_nCUSTOMPLOTTINGMETHOD:
+        if (chart.m_wObjectType == VXOT_GRAPH && graph && graph->m_bNoStacking && IsStackingMethod(value)) value = 0;
+        return true;
+    case 3102:
+        return UINT(value) <= 3;
+    case VXP_nFIRSTPOINTINVIEW:
+        if (graph) graph->m_nScrollStep = 0;
+        return true;
+    case VXP_nPOINTSPERPAGE:
+    case VXP_nCUSTOMPOINTSPERPAGE:
+        if (value < 0 || value > chart.m_nPoints) value = 0;
+        return true;
+    case VXP_nPOLARMODE:
+        if (value < 0 || value > 3) value = 1;
+        return true;
+    default:
+        return true;
+    }
+}
+
+void TerminateExtraAxis(void* record) {
+    auto* axis = static_cast<EXTRAAXISINFO*>(record);
+    axis->szLabel[sizeof(axis->szLabel) - 1] = '\0';
+    axis->szFormat[sizeof(axis->szFormat) - 1] = '\0';
+}
+
+}  // namespace vx::props
