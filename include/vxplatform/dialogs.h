@@ -371,6 +371,7 @@ typedef struct tagOFNA {
    (CommDlgExtendedError tells which). */
 VX_EXTERN_C VXPLATFORM_API BOOL ChooseColor(LPCHOOSECOLOR choose);
 VX_EXTERN_C VXPLATFORM_API BOOL GetSaveFileName(LPOPENFILENAME open);
+VX_EXTERN_C VXPLATFORM_API BOOL GetOpenFileName(LPOPENFILENAME open);
 VX_EXTERN_C VXPLATFORM_API DWORD CommDlgExtendedError(void);
 
 /* ---- Dialog manager ---- */

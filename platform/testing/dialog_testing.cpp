@@ -115,6 +115,19 @@ int ControlSelection(HWND control) {
 bool ControlEnabled(HWND control) { return IsWindowEnabled(control) != FALSE; }
 bool ControlVisible(HWND control) { return IsWindowVisible(control) != FALSE; }
 
-void ResetDialogs() { user::ResetDialogScripts(); }
+void AnswerNextColorDialog(std::optional<COLORREF> color) {
+    user::ColorDialogScript().Push([color](const user::ColorDialogShown&) { return color; });
+}
+const std::vector<user::ColorDialogShown>& ColorDialogsShown() { return user::ColorDialogScript().History(); }
+
+void AnswerNextFileDialog(std::optional<std::string> path) {
+    user::FileDialogScript().Push([path](const user::FileDialogShown&) { return path; });
+}
+const std::vector<user::FileDialogShown>& FileDialogsShown() { return user::FileDialogScript().History(); }
+
+void ResetDialogs() {
+    user::ResetDialogScripts();
+    user::ResetCommonDialogs();
+}
 
 }  // namespace vxp::testing

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/testing/test_interface.h"
+#include "platform/user/common_dialogs.h"
 #include "platform/user/dialog_state.h"
 #include "vxplatform.h"
 
@@ -49,6 +50,13 @@ UINT ControlCheck(HWND control);
 int ControlSelection(HWND control);
 bool ControlEnabled(HWND control);
 bool ControlVisible(HWND control);
+
+// The choice made in the next colour dialog: a colour, or none (Cancel).
+void AnswerNextColorDialog(std::optional<COLORREF> color);
+const std::vector<user::ColorDialogShown>& ColorDialogsShown();
+// The path typed in the next file dialog, or none (Cancel).
+void AnswerNextFileDialog(std::optional<std::string> path);
+const std::vector<user::FileDialogShown>& FileDialogsShown();
 
 // Scripts and records cleared (dialogs themselves go with Reset's windows).
 void ResetDialogs();

@@ -2,6 +2,7 @@
 // keyboard navigation.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,8 +20,10 @@ void EnsureStandardClasses();
 std::optional<DialogTemplate> LoadDialogTemplate(HINSTANCE instance, LPCSTR name, int& templateId);
 HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialog, int templateId, HWND owner,
                               DLGPROC proc, LPARAM param, bool modal);
+// The person's part in the run: the test interface's script for the dialog
+// when `answer` is empty, else `answer` (a common dialog's queued answer).
 INT_PTR RunModalDialog(HINSTANCE instance, const std::optional<DialogTemplate>& dialog, int templateId, HWND owner,
-                       DLGPROC proc, LPARAM param);
+                       DLGPROC proc, LPARAM param, const std::function<void(HWND)>& answer = {});
 // Tab, arrows, Enter, Esc and mnemonics inside the dialog; true when the
 // message was one of them and has been acted on.
 bool HandleDialogKey(HWND dialog, const MSG& msg);

@@ -60,14 +60,18 @@ std::string CaptionOf(HWND dialog) {
 
 // Shown, scripted, and cancelled when the script leaves it open; a dialog
 // procedure that ignores the cancel is ended for it, so nothing hangs.
-void Converse(ModalRun& run, HWND owner, int templateId) {
+void Converse(ModalRun& run, HWND owner, int templateId, const std::function<void(HWND)>& answer) {
     ShowWindow(run.dialog, SW_SHOW);
     SetActiveWindow(run.dialog);
     PumpUntilIdle();
     if (RunEnded(run)) return;
-    std::optional<DialogScript> script =
-        TakeDialogScript(DialogShown{run.dialog, owner, templateId, CaptionOf(run.dialog)});
-    if (script && script->run) script->run(run.dialog);
+    if (answer) {
+        answer(run.dialog);
+    } else if (std::optional<DialogScript> script =
+                   TakeDialogScript(DialogShown{run.dialog, owner, templateId, CaptionOf(run.dialog)});
+               script && script->run) {
+        script->run(run.dialog);
+    }
     PumpUntilIdle();
     if (RunEnded(run)) return;
     Cancel(run);
@@ -78,7 +82,7 @@ void Converse(ModalRun& run, HWND owner, int templateId) {
 }  // namespace
 
 INT_PTR RunModalDialog(HINSTANCE instance, const std::optional<DialogTemplate>& dialog, int templateId, HWND owner,
-                       DLGPROC proc, LPARAM param) {
+                       DLGPROC proc, LPARAM param, const std::function<void(HWND)>& answer) {
     if (!dialog) return -1;
     HWND ownerTop = owner && IsWindow(owner) ? TopLevelOf(owner) : HWND();
     ModalRun run;
@@ -91,7 +95,7 @@ INT_PTR RunModalDialog(HINSTANCE instance, const std::optional<DialogTemplate>& 
     }
     bool disabledOwner = run.dialog && ownerTop && IsWindowEnabled(ownerTop);
     if (disabledOwner) EnableWindow(ownerTop, FALSE);
-    if (run.dialog && !RunEnded(run)) Converse(run, ownerTop, templateId);
+    if (run.dialog && !RunEnded(run)) Converse(run, ownerTop, templateId, answer);
     if (disabledOwner && IsWindow(ownerTop)) EnableWindow(ownerTop, TRUE);
     if (IsWindow(run.dialog)) DestroyWindow(run.dialog);
     if (ownerTop && IsWindow(ownerTop)) SetActiveWindow(ownerTop);
