@@ -40,10 +40,22 @@ std::vector<uint8_t> Bmp24(int w, int h) {
     return bytes;
 }
 
-BITMAPINFOHEADER& Info(std::vector<uint8_t>& bytes) {
-    return *reinterpret_cast<BITMAPINFOHEADER*>(bytes.data() + sizeof(BITMAPFILEHEADER));
+// The two headers of a file, edited as copies (the info header is not
+// aligned in the file) and written back.
+struct Headers {
+    BITMAPFILEHEADER file;
+    BITMAPINFOHEADER info;
+};
+
+template <class Edit>
+void EditHeaders(std::vector<uint8_t>& bytes, Edit edit) {
+    Headers h;
+    std::memcpy(&h.file, bytes.data(), sizeof h.file);
+    std::memcpy(&h.info, bytes.data() + sizeof h.file, sizeof h.info);
+    edit(h);
+    std::memcpy(bytes.data(), &h.file, sizeof h.file);
+    std::memcpy(bytes.data() + sizeof h.file, &h.info, sizeof h.info);
 }
-BITMAPFILEHEADER& File(std::vector<uint8_t>& bytes) { return *reinterpret_cast<BITMAPFILEHEADER*>(bytes.data()); }
 
 class BmpFileTest : public ::testing::Test {
 protected:
@@ -79,6 +91,7 @@ TEST_F(BmpFileTest, SoundFileLoadsAtItsOwnSize) {
 
 TEST_F(BmpFileTest, HostileFilesAreRefused) {
     using Damage = std::function<void(std::vector<uint8_t>&)>;
+    auto headers = [](auto edit) { return Damage([edit](std::vector<uint8_t>& b) { EditHeaders(b, edit); }); };
     const struct {
         const char* what;
         Damage damage;
@@ -86,39 +99,39 @@ TEST_F(BmpFileTest, HostileFilesAreRefused) {
         {"truncated pixels", [](auto& b) { b.resize(b.size() - 4); }},
         {"truncated header", [](auto& b) { b.resize(30); }},
         {"empty", [](auto& b) { b.clear(); }},
-        {"no signature", [](auto& b) { File(b).bfType = 0x1234; }},
-        {"bits beyond the end", [](auto& b) { File(b).bfOffBits = DWORD(b.size() + 10); }},
-        {"bits inside the header", [](auto& b) { File(b).bfOffBits = 20; }},
-        {"huge width", [](auto& b) { Info(b).biWidth = 100000; }},
-        {"huge height", [](auto& b) { Info(b).biHeight = 1 << 30; }},
-        {"most negative height", [](auto& b) { Info(b).biHeight = INT32_MIN; }},
-        {"too many pixels", [](auto& b) { Info(b).biWidth = 16000, Info(b).biHeight = 16000; }},
-        {"zero width", [](auto& b) { Info(b).biWidth = 0; }},
-        {"negative width", [](auto& b) { Info(b).biWidth = -5; }},
-        {"zero planes", [](auto& b) { Info(b).biPlanes = 0; }},
-        {"odd depth", [](auto& b) { Info(b).biBitCount = 7; }},
-        {"unknown compression", [](auto& b) { Info(b).biCompression = 9; }},
-        {"RLE on 24 bits", [](auto& b) { Info(b).biCompression = BI_RLE8; }},
-        {"header size too large", [](auto& b) { Info(b).biSize = 5000; }},
-        {"header size too small", [](auto& b) { Info(b).biSize = 12; }},
+        {"no signature", headers([](Headers& h) { h.file.bfType = 0x1234; })},
+        {"bits beyond the end", headers([](Headers& h) { h.file.bfOffBits = h.file.bfSize + 10; })},
+        {"bits inside the header", headers([](Headers& h) { h.file.bfOffBits = 20; })},
+        {"huge width", headers([](Headers& h) { h.info.biWidth = 100000; })},
+        {"huge height", headers([](Headers& h) { h.info.biHeight = 1 << 30; })},
+        {"most negative height", headers([](Headers& h) { h.info.biHeight = INT32_MIN; })},
+        {"too many pixels", headers([](Headers& h) { h.info.biWidth = 16000, h.info.biHeight = 16000; })},
+        {"zero width", headers([](Headers& h) { h.info.biWidth = 0; })},
+        {"negative width", headers([](Headers& h) { h.info.biWidth = -5; })},
+        {"zero planes", headers([](Headers& h) { h.info.biPlanes = 0; })},
+        {"odd depth", headers([](Headers& h) { h.info.biBitCount = 7; })},
+        {"unknown compression", headers([](Headers& h) { h.info.biCompression = 9; })},
+        {"RLE on 24 bits", headers([](Headers& h) { h.info.biCompression = BI_RLE8; })},
+        {"header size too large", headers([](Headers& h) { h.info.biSize = 5000; })},
+        {"header size too small", headers([](Headers& h) { h.info.biSize = 12; })},
         {"colour count beyond the depth",
-         [](auto& b) {
-             Info(b).biBitCount = 8;
-             Info(b).biClrUsed = 300;
-         }},
+         headers([](Headers& h) {
+             h.info.biBitCount = 8;
+             h.info.biClrUsed = 300;
+         })},
         {"colour table beyond the bits",
-         [](auto& b) {
-             Info(b).biBitCount = 8;
-             Info(b).biClrUsed = 0;  // 256 colours that the file does not hold
-         }},
+         headers([](Headers& h) {
+             h.info.biBitCount = 8;
+             h.info.biClrUsed = 0;  // 256 colours that the file does not hold
+         })},
         {"RLE size beyond the file",
-         [](auto& b) {
-             Info(b).biBitCount = 8;
-             Info(b).biClrUsed = 1;
-             File(b).bfOffBits += 4;
-             Info(b).biCompression = BI_RLE8;
-             Info(b).biSizeImage = 1 << 20;
-         }},
+         headers([](Headers& h) {
+             h.info.biBitCount = 8;
+             h.info.biClrUsed = 1;
+             h.file.bfOffBits += 4;
+             h.info.biCompression = BI_RLE8;
+             h.info.biSizeImage = 1 << 20;
+         })},
     };
     for (const auto& c : cases) {
         std::vector<uint8_t> bytes = Bmp24(5, 3);
@@ -137,7 +150,7 @@ TEST_F(BmpFileTest, NamesThatAreNotBitmapFiles) {
 
 TEST_F(BmpFileTest, RefusedDeskBitmapLeavesTheDesk) {
     std::vector<uint8_t> bytes = Bmp24(5, 3);
-    Info(bytes).biWidth = 100000;
+    EditHeaders(bytes, [](Headers& h) { h.info.biWidth = 100000; });
     RBaseEntFields chart;
     vxtest::SetUnscaled(chart, 50, 50);
     chart.m_bBitmapGradients = TRUE;
