@@ -78,7 +78,8 @@ float Level(Pattern pattern, int x, int y, int size, int seed) {
         return mortar ? 1.0f : 0.2f + 0.5f * t;
     }
     case Pattern::kClouds: return std::fmin(1.0f, 1.6f * t);
-    case Pattern::kDiagonal: return ((x + y) / 6) % 2 ? 0.25f + 0.2f * t : 0.75f + 0.2f * t;
+    // Stripe periods divide the texture sizes, so tiles meet seamlessly.
+    case Pattern::kDiagonal: return ((x + y) / 8) % 2 ? 0.25f + 0.2f * t : 0.75f + 0.2f * t;
     }
     return 0;
 }
