@@ -1,7 +1,9 @@
-// The property rows of the 2D graph object: one per member-table field of
-// BaseGrph that carries an id, reached only on a chart that is a BaseGrph,
-// so that an id can never write a 2D field into a pie or 3D chart.  Fields
-// kept per axis are reached at the working axis on every 2D chart kind.
+// The 2D graph object's rows beyond the plain member rows of the property
+// table: per-axis fields reached at the chart's own working axis on every
+// 2D kind (the Polar Graph included), the extra-axis and daylight-saving
+// records, the ids that share a field, and the rules of the 2D ids.  Every
+// row reaches its field only on a chart that is a BaseGrph, so an id never
+// writes a 2D field into a pie or 3D chart.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -9,7 +11,6 @@
 
 #include "api/property_rules_2d.h"
 #include "api/property_table.h"
-#include "charts/graph3d/sgraph3d.h"
 #include "graph2d/model/base_grph.h"
 
 namespace vx::props {
@@ -18,11 +19,6 @@ namespace {
 BaseGrph* AsGraph(RBaseEntFields& fields) {
     auto& chart = static_cast<RBaseEnt&>(fields);
     return chart.IsKindOf(RUNTIME_CLASS(BaseGrph)) ? static_cast<BaseGrph*>(&chart) : nullptr;
-}
-
-SGraph3D* AsSurface(RBaseEntFields& fields) {
-    auto& chart = static_cast<RBaseEnt&>(fields);
-    return chart.IsKindOf(RUNTIME_CLASS(SGraph3D)) ? static_cast<SGraph3D*>(&chart) : nullptr;
 }
 
 template <class T>
@@ -88,22 +84,19 @@ void* Access2D(RBaseEntFields& fields, int) {
     return graph ? Field2D<Member>(*graph) : nullptr;
 }
 
-// Ids that the 3D Surface Graph keeps in a field of its own.
-template <auto Member, auto SurfaceMember>
-void* AccessOr3D(RBaseEntFields& fields, int) {
-    if (BaseGrph* graph = AsGraph(fields)) return Field2D<Member>(*graph);
-    if (SGraph3D* surface = AsSurface(fields)) return static_cast<void*>(&(surface->*SurfaceMember));
-    return nullptr;
-}
-
+// A row for the fields the plain member rows leave out or address
+// otherwise; id 0 (no row) for the rest.
 template <auto Member>
-constexpr PropertyRow Row2D(UINT id, const char* name, FieldAccess access = &Access2D<Member>) {
-    using V = typename ValueOf<FieldType<Member>>::type;
+constexpr PropertyRow Row2D(UINT id, const char* name, bool always = false) {
+    using F = FieldType<Member>;
+    using V = typename ValueOf<F>::type;
     PropertyRow row;
-    if (id == 0 || !ShapeOf<V>(row.shape)) return PropertyRow{};
+    const bool needed = always || PerAxis<F>::value || IsRecord<V>();
+    if (id == 0 || !needed || !ShapeOf<V>(row.shape)) return PropertyRow{};
     row.id = id;
     row.name = name;
-    row.field = access;
+    row.owner = Owner::Graph2D;
+    row.field = &Access2D<Member>;
     if constexpr (IsRecord<V>()) row.size = sizeof(V);
     return row;
 }
@@ -116,15 +109,9 @@ constexpr PropertyRow Row2D(UINT id, const char* name, FieldAccess access = &Acc
 const PropertyRow kRows[] = {
 #include "graph2d/model/base_grph_members.h"
     // Second ids of one field.
-    Row2D<&BaseGrph::m_bFirstPointsOnly>(3653, "m_bFirstPointsOnly"),
-    Row2D<&BaseGrph::m_nPointLabelOrientation>(VXP_nXLABELORIENTATION, "m_nPointLabelOrientation"),
-    Row2D<&BaseGrph::m_nAxisSeparatorStyle>(VXP_nZEROANGLE, "m_nAxisSeparatorStyle"),
-    // The 3D Surface Graph's own fields behind shared ids.
-    Row2D<&BaseGrph::m_strXLabel>(VXP_szXAXISLABEL, "m_strXLabel",
-                                  &AccessOr3D<&BaseGrph::m_strXLabel, &SGraph3D::m_strXAxisTitle>),
-    Row2D<&BaseGrph::m_astrYLabel>(VXP_szYAXISLABEL, "m_astrYLabel",
-                                   &AccessOr3D<&BaseGrph::m_astrYLabel, &SGraph3D::m_strYAxisTitle>),
-    Row2D<&BaseGrph::m_adXData>(VXP_adXDATA, "m_adXData", &AccessOr3D<&BaseGrph::m_adXData, &SGraph3D::m_adXData>),
+    Row2D<&BaseGrph::m_bFirstPointsOnly>(3653, "m_bFirstPointsOnly", true),
+    Row2D<&BaseGrph::m_nPointLabelOrientation>(VXP_nXLABELORIENTATION, "m_nPointLabelOrientation", true),
+    Row2D<&BaseGrph::m_nAxisSeparatorStyle>(VXP_nZEROANGLE, "m_nAxisSeparatorStyle", true),
 };
 #undef VX_ROW_2D
 
@@ -149,7 +136,29 @@ constexpr PropertyRule TerminatedRecord(UINT id) {
     return rule;
 }
 
+constexpr PropertyRule Text(UINT id, int kept) {
+    PropertyRule rule;
+    rule.id = id;
+    rule.kept = kept;
+    return rule;
+}
+
 const PropertyRule kRules[] = {
+    // Texts: the characters a set keeps (the axis titles 3000 and 3005 are
+    // the chart base's rows).
+    Text(VXP_szUPPERBOUNDTEXT, 127),
+    Text(VXP_szLOWERBOUNDTEXT, 127),
+    Text(VXP_szHORZLINEANNOTSAMPLE1, 127),
+    Text(VXP_szVERTLINEANNOTSAMPLE1, 127),
+    Text(VXP_szHORZLINEANNOTSAMPLE2, 127),
+    Text(VXP_szVERTLINEANNOTSAMPLE2, 127),
+    Text(VXP_szYFORMAT, 48),
+    Text(VXP_szRIGHTYFORMAT, 48),
+    Text(VXP_szRIGHTYAXISLABEL, 64),
+    Text(VXP_szTOPXAXISLABEL, 100),
+    Text(VXP_szXFORMAT, 48),
+    Text(VXP_szTOPXFORMAT, 48),
+    // Integers with clamps or side effects.
     Adjusted(VXP_nWORKINGAXIS),
     Adjusted(VXP_nCLAMPMARGIN),
     Adjusted(VXP_nSUBSETSPERPAGE),
