@@ -8,6 +8,8 @@ namespace {
 
 constexpr UINT kFirstMenuCommand = 52994;
 constexpr UINT kLastMenuCommand = 54145;
+constexpr UINT kFirstUserMenuCommand = 53144;
+constexpr UINT kLastUserMenuCommand = 54045;
 
 }  // namespace
 
@@ -68,11 +70,13 @@ BOOL RBaseEnt::ResetImage(int, int, int) { return TRUE; }
 BOOL RBaseEnt::PartialResetImage(int, int) { return TRUE; }
 
 BOOL RBaseEnt::ShowPopupMenu(int x, int y) {
-    if (!m_hPopupMenu || !m_hWnd) return FALSE;
-    POINT screen = {x, y};
-    ::ClientToScreen(m_hWnd, &screen);
-    ::TrackPopupMenu(m_hPopupMenu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, 0, m_hWnd, nullptr);
-    return TRUE;
+    if (!::IsMenu(m_hPopupMenu) || !m_hWnd) return FALSE;
+    // Client point to screen through the window rectangle of the window
+    // that shows the chart, 3 pixels down and right.
+    RECT frame{};
+    ::GetWindowRect(::IsWindow(m_hWndHost) ? m_hWndHost : m_hWnd, &frame);
+    return ::TrackPopupMenu(m_hPopupMenu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, frame.left + x + 3, frame.top + y + 3, 0,
+                            m_hWnd, nullptr);
 }
 
 BOOL RBaseEnt::OnMenuCommand(UINT) { return TRUE; }
@@ -119,6 +123,7 @@ void RBaseEnt::TakeHostBitmap(HBITMAP& slot, HBITMAP hBitmap) {
 
 BOOL RBaseEnt::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT nID = LOWORD(wParam);
+    if (nID >= kFirstUserMenuCommand && nID <= kLastUserMenuCommand) return OnUserMenuCommand(nID);
     if (nID >= kFirstMenuCommand && nID <= kLastMenuCommand) return OnMenuCommand(nID);
     return CWnd::OnCommand(wParam, lParam);
 }

@@ -95,6 +95,12 @@ public:
     void SetDeviceSizeFromImage();
     void ComputeScaleFactors();
 
+    // Host-defined popup menu items (frame/popup_menu.cpp): appends those of
+    // location nLocation to m_hPopupMenu, and refreshes their check marks
+    // and grey states before the menu is shown.
+    void AppendUserMenuItems(int nLocation);
+    void UpdateUserMenuItems();
+
     // Placement by page coordinates (VXWM_LAYOUT).
     afx_msg LRESULT OnLayout(WPARAM, LPARAM);
 
@@ -154,6 +160,10 @@ private:
     void ToggleCustomSet();
     void KeyCommand(UINT nChar, UINT nScrollMessage);
     bool MoveDataCursorByKey(UINT nChar, bool shift);
+    void AppendUserSubMenu(int item, const CString& text);
+    void UpdateUserSubMenu(int item);
+    // A host-defined item chosen: recorded and reported to the host.
+    BOOL OnUserMenuCommand(UINT nID);
 
     int busyCount_ = 0;             // handlers of this chart now running
     bool deletePending_ = false;    // VXdestroy came while busy

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/window_host.h"
+#include "vxgraphs.h"
+
+namespace {
+
+using vx::testing::WindowHost;
+using vxp::testing::RunUntilIdle;
+
+// One line per item: "text=id", "-" for a separator, a submenu as
+// "title{...}", with "*" for checked and "~" for greyed.
+std::string Dump(HMENU menu) {
+    std::string out;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        if (!out.empty()) out += ' ';
+        const UINT state = GetMenuState(menu, UINT(i), MF_BYPOSITION);
+        if (state & MF_SEPARATOR) {
+            out += '-';
+            continue;
+        }
+        char text[80] = {};
+        GetMenuString(menu, UINT(i), text, int(sizeof(text)), MF_BYPOSITION);
+        out += text;
+        if (state & MF_CHECKED) out += '*';
+        if (state & MF_GRAYED) out += '~';
+        if (HMENU sub = GetSubMenu(menu, i))
+            out += '{' + Dump(sub) + '}';
+        else
+            out += '=' + std::to_string(GetMenuItemID(menu, i));
+    }
+    return out;
+}
+
+class PopupTest : public WindowHost {
+protected:
+    RBaseEnt& ChartWithTexts(std::initializer_list<const char*> texts) {
+        RBaseEnt& chart = MakeChart();
+        int i = 0;
+        for (const char* text : texts) chart.m_aszUserMenuText.SetAtGrow(i++, text);
+        chart.m_hPopupMenu = CreatePopupMenu();
+        return chart;
+    }
+};
+
+struct TextsCase {
+    const char* name;
+    std::vector<const char*> texts;
+    const char* menu;
+};
+
+class PopupTextsTest : public PopupTest, public ::testing::WithParamInterface<TextsCase> {};
+
+TEST_P(PopupTextsTest, HostTextsBecomeItems) {
+    RBaseEnt& chart = MakeChart();
+    for (size_t i = 0; i < GetParam().texts.size(); ++i) chart.m_aszUserMenuText.SetAtGrow(int(i), GetParam().texts[i]);
+    chart.m_hPopupMenu = CreatePopupMenu();
+    chart.AppendUserMenuItems(0);
+    EXPECT_EQ(Dump(chart.m_hPopupMenu), GetParam().menu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PopupTextsTest,
+    ::testing::Values(TextsCase{"Plain", {"Hello", "World"}, "Hello=53144 World=53174"},
+                      TextsCase{"Submenu", {"Tools|Zoom|Pan"}, "Tools{Zoom=53145 Pan=53146}"},
+                      TextsCase{"SinglePartAddsNothing", {"Tools|Zoom"}, ""},
+                      TextsCase{"SeparatorAlone", {"A", "|"}, "A=53144 -"},
+                      TextsCase{"EmptyPartIsASeparator", {"A||B"}, "A{- B=53146}"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PopupTest, LocationsAndHiddenStatesChooseWhatIsBuilt) {
+    RBaseEnt& chart = ChartWithTexts({"First", "Second", "Third|x|y|z"});
+    chart.m_anUserMenuLocation.SetAtGrow(0, 1);
+    chart.m_anUserMenuState.SetAtGrow(30, 2);      // item 1 hidden
+    chart.m_anUserMenuState.SetAtGrow(60 + 2, 2);  // sub-item y hidden
+    chart.AppendUserMenuItems(0);
+    EXPECT_EQ(Dump(chart.m_hPopupMenu), "Third{x=53205 z=53207}");
+    chart.AppendUserMenuItems(1);
+    EXPECT_EQ(Dump(chart.m_hPopupMenu), "Third{x=53205 z=53207} First=53144");
+}
+
+TEST_F(PopupTest, ChecksAndGreysFollowTheHostValues) {
+    RBaseEnt& chart = ChartWithTexts({"Plain", "Sub|a|b"});
+    chart.AppendUserMenuItems(0);
+    chart.m_anUserMenuCheck.SetAtGrow(0, 1);
+    chart.m_anUserMenuState.SetAtGrow(30, 1);      // the submenu greyed
+    chart.m_anUserMenuCheck.SetAtGrow(30 + 2, 1);  // b checked
+    chart.m_anUserMenuState.SetAtGrow(30 + 1, 1);  // a greyed
+    chart.UpdateUserMenuItems();
+    EXPECT_EQ(Dump(chart.m_hPopupMenu), "Plain*=53144 Sub~{a~=53175 b*=53176}");
+}
+
+// Host data beyond the 30 items and 29 sub-items is left out, so it cannot
+// overrun the submenu tables or take the id of a built-in command (item 33,
+// part 10 would be 54144, Show Table Annotations).
+TEST_F(PopupTest, ItemsBeyondTheTablesAreIgnored) {
+    RBaseEnt& chart = MakeChart();
+    for (int i = 0; i < 34; ++i) chart.m_aszUserMenuText.SetAtGrow(i, i < 29 ? "-" : "T|1|2|3|4|5|6|7|8|9|10");
+    std::string longText = "L";
+    for (int j = 1; j <= 31; ++j) longText += "|p" + std::to_string(j);
+    chart.m_aszUserMenuText.SetAt(0, longText.c_str());
+    chart.m_hPopupMenu = CreatePopupMenu();
+    chart.AppendUserMenuItems(0);
+    EXPECT_EQ(chart.m_anUserSubMenuCount[0], 29);
+    EXPECT_EQ(chart.m_anUserSubMenuCount[29], 10);
+    EXPECT_EQ(GetMenuItemCount(GetSubMenu(chart.m_hPopupMenu, 0)), 29);
+    EXPECT_EQ(GetMenuItemCount(chart.m_hPopupMenu), 30);
+    const BOOL tableAnnotations = chart.m_bShowTableAnnotations;
+    SendMessage(chartHandle, WM_COMMAND, 54044, 0);
+    EXPECT_TRUE(Codes().empty());
+    EXPECT_EQ(chart.m_bShowTableAnnotations, tableAnnotations);
+}
+
+TEST_F(PopupTest, ChoosingAHostItemTellsTheHost) {
+    RBaseEnt& chart = ChartWithTexts({"Tools|Zoom|Pan"});
+    chart.AppendUserMenuItems(0);
+    vxp::testing::AnswerNextPopupMenu(UINT(53146));
+    vxp::testing::Click(chartHandle, {30, 30}, vxp::testing::Button::Right);
+    RunUntilIdle();
+    ASSERT_EQ(vxp::testing::PopupMenusShown().size(), 1u);
+    RECT frame{};
+    GetWindowRect(chartHandle, &frame);
+    EXPECT_EQ(vxp::testing::PopupMenusShown()[0].screen.x, frame.left + 33);
+    EXPECT_EQ(vxp::testing::PopupMenusShown()[0].screen.y, frame.top + 33);
+    EXPECT_EQ(chart.m_nUserMenuItem, 0);
+    EXPECT_EQ(chart.m_nUserMenuSubItem, 2);
+    const auto codes = Codes();
+    EXPECT_NE(std::find(codes.begin(), codes.end(), UINT(VXWN_CUSTOMMENU)), codes.end());
+}
+
+}  // namespace
