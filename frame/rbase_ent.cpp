@@ -100,8 +100,6 @@ int RBaseEnt::DoTextExport(TEXTEXPORTOPTIONS*, BOOL, LPCSTR, BOOL) { return 0; }
 
 void RBaseEnt::BuildLegendEntries() {}
 
-void RBaseEnt::DrawTable(int, int, HDC) {}
-
 BOOL RBaseEnt::GetPromptText(POINT*, LPSTR) { return FALSE; }
 
 void RBaseEnt::MoveCursor(int) {}

@@ -5,6 +5,7 @@
 #include "frame/rbase_ent.h"
 #include "frame/table_annotation.h"
 #include "render/image_frame.h"
+#include "render/symbol_samples.h"
 #include "render/table_measure.h"
 #include "render/text_sizes.h"
 #include "render/titles.h"
@@ -120,6 +121,30 @@ int SideTableRoom(const RBaseEntFields& chart, int location) {
     return room;
 }
 
+// Offset of a sample's drop shadow: 0.002 of the width one way, scaled by
+// the aspect the other way; at least a pixel on an unscaled image.
+POINT SampleShadowOffset(const RBaseEntFields& chart) {
+    const float w = float(chart.m_nLogicalWidth);
+    const int base = int(0.002f * w);
+    POINT d = chart.m_fAspect > 1.0f ? POINT{base, int(0.002f * w * chart.m_fAspect)}
+                                     : POINT{int(0.002f * w / chart.m_fAspect), base};
+    if (chart.m_nLogicalWidth == chart.m_nImageWidth) d = {std::max<LONG>(d.x, 1), std::max<LONG>(d.y, 1)};
+    return d;
+}
+
+void DrawEntrySample(RBaseEnt& chart, CDC* dc, const LEGENDENTRY& entry, int x, int y) {
+    if (entry.nSymbol == kNoLegendSymbol) return;
+    if (chart.m_nDataShadows && chart.m_nViewingStyle == 0) {
+        const POINT d = SampleShadowOffset(chart);
+        DrawSymbolSample(chart, dc, kSampleLegend, entry.nSymbol, x + d.x, y + d.y, 0, entry.bMonoSymbols,
+                         entry.nPointType, entry.nMethod, entry.bHatched, entry.nHatch, 0, 0, FALSE, TRUE);
+    }
+    const BOOL shaded = entry.nId >= 0 && chart.m_anShadedBarSeries.GetAt(entry.nId) == 1;
+    DrawSymbolSample(chart, dc, kSampleLegend, entry.nSymbol, x, y, entry.crColor, entry.bMonoSymbols,
+                     entry.nPointType, entry.nMethod, entry.bHatched, entry.nHatch, entry.crOutline, 0, shaded,
+                     FALSE);
+}
+
 int LegendOffset(const RBaseEntFields& chart, int percent) {
     return int(float(chart.m_nTextWidth) / 0.425532f * float(percent) / 100.0f);
 }
@@ -222,6 +247,7 @@ void RBaseEnt::DrawLegendItem(CDC* pDC, int x, int y, int nId, int, int, int nEn
     const int halfSymbol = entry.nSymbolWidth / 2;
     const bool rowStyle = m_nLegendStyle == 1 && m_nLegendLocation < vx::kLegendLeft;
     if (bLeftAlign && !rowStyle) x += halfSymbol;
+    vx::DrawEntrySample(*this, pDC, entry, x, y);
 
     const bool oneLine = m_nLegendStyle != 0;
     const bool centred = !oneLine && !bLeftAlign;

@@ -258,3 +258,46 @@ TEST(LegendItem, LongLabelsAreCutToTheWorkBuffer) {
 }
 
 }  // namespace
+
+namespace {
+
+int PixelsOfColour(HMETAFILE hMeta, const RECT& rc, COLORREF colour) {
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    HDC screen = GetDC(HWND());
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 4000, 3000);
+    ReleaseDC(HWND(), screen);
+    HGDIOBJ old = dc.SelectObject(HGDIOBJ(bitmap));
+    dc.PatBlt(0, 0, 4000, 3000, WHITENESS);
+    PlayMetaFile(dc.GetSafeHdc(), hMeta);
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x) n += (dc.GetPixel(x, y) & 0xFFFFFF) == colour;
+    dc.SelectObject(old);
+    DeleteObject(bitmap);
+    dc.DeleteDC();
+    return n;
+}
+
+TEST(LegendItem, RowsDrawSamplesInTheEntryColourExceptForCode900) {
+    LegendFixture<RBaseEnt> f(2);
+    RBaseEnt& c = *f.chart;
+    c.m_nLegendStyle = 1;
+    c.m_anLegendRows[0] = 1;
+    c.m_anLegendRowItems[0] = 2;
+    f.Entry(0).nSymbol = 50;  // a filled box
+    f.Entry(1).nSymbol = vx::kNoLegendSymbol;
+    f.Entry(1).crColor = 0x00FF00;
+    c.DrawLegendRows(1000);
+    c.m_pLegendDC = nullptr;
+    HMETAFILE hMeta = f.layer.Close();
+    const int y = 1000 + 60 - 6;  // the row's sample band is y - 2h .. y - h
+    const RECT firstSample{500, y - 120, 600, y - 60};
+    const RECT secondSlot{500 + 375, y - 120, 500 + 375 + 100, y - 60};
+    EXPECT_GT(PixelsOfColour(hMeta, firstSample, 0x0000FF), 100);
+    EXPECT_EQ(PixelsOfColour(hMeta, secondSlot, 0x00FF00), 0);
+    DeleteMetaFile(hMeta);
+    f.layer.Create();
+}
+
+}  // namespace

@@ -1,0 +1,269 @@
+#include "render/table_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "frame/rbase_ent.h"
+#include "platform/afx/gdi/cdc.h"
+#include "platform/afx/gdi/metafile_dc.h"
+#include "platform/kernel/handle_table.h"
+#include "render/table_layout.h"
+#include "render/text_sizes.h"
+
+namespace {
+
+constexpr char kWindowClass[] = "TableDrawingTestClass";
+
+int CountRecords(HMETAFILE hMeta, WORD function) {
+    struct Count {
+        WORD function;
+        int n;
+    } count{function, 0};
+    EnumMetaFile(
+        HDC(), hMeta,
+        [](HDC, HANDLETABLE*, METARECORD* record, int, LPARAM data) {
+            auto* c = reinterpret_cast<Count*>(data);
+            if (record->rdFunction == c->function) ++c->n;
+            return 1;
+        },
+        LPARAM(&count));
+    return count.n;
+}
+
+int TextRecords(HMETAFILE hMeta) { return CountRecords(hMeta, META_TEXTOUT) + CountRecords(hMeta, META_EXTTEXTOUT); }
+
+// A chart of 1000 x 800 logical units with its three table layers.
+class TableDrawingTest : public ::testing::Test {
+public:
+    TableDrawingTest() {
+        measure.CreateCompatibleDC(nullptr);
+        RBaseEnt& c = *chart;
+        c.m_pMeasureDC = &measure;
+        c.m_nLogicalWidth = c.m_nImageWidth = 1000;
+        c.m_nLogicalHeight = c.m_nImageHeight = 800;
+        c.m_nTextHeight = 40;
+        c.m_nTextWidth = 16;
+        c.m_nAreaLeft = 20;
+        c.m_nAreaRight = 980;
+        c.m_rcPlot = {100, 100, 900, 700};
+        c.m_nThinLineWidth = 1;
+        for (auto& face : c.m_astrTableFont) face = "Arial";
+        for (CMetaFileDC* layer : {&frame, &data, &overlay, &main}) layer->Create();
+        c.m_pFrameDC = &frame;
+        c.m_pDataDC = &data;
+        c.m_pOverlayDC = &overlay;
+        c.m_pMetaDC = &main;
+    }
+    ~TableDrawingTest() override {
+        chart->m_pFrameDC = chart->m_pDataDC = chart->m_pOverlayDC = chart->m_pMetaDC = nullptr;
+        chart->m_pMeasureDC = nullptr;
+        for (CMetaFileDC* layer : {&frame, &data, &overlay, &main})
+            if (layer->GetSafeHdc()) DeleteMetaFile(layer->Close());
+        measure.DeleteDC();
+    }
+
+    void AddTable(int t, int location, int rows, int columns) {
+        RBaseEnt& c = *chart;
+        c.m_abTableShow[t] = TRUE;
+        c.m_anTableLocation[t] = location;
+        c.m_anTableRows[t] = rows;
+        c.m_anTableColumns[t] = columns;
+        c.m_anTableBorder[t] = VXBS_THINLINE;
+        c.m_aszTableText[t].RemoveAll();
+        for (int i = 0; i < rows * columns; ++i) c.m_aszTableText[t].Add(i % 2 ? "Cell" : "Text");
+        vx::LayoutTableAnnotations(c, location < 8 ? vx::kTablePassOutside : vx::kTablePassInside, 0, 0, nullptr);
+    }
+
+    // Closes a layer and counts records in it; the layer is open again after.
+    int Records(CMetaFileDC& layer, WORD function = 0) {
+        HMETAFILE hMeta = layer.Close();
+        const int n = function ? CountRecords(hMeta, function) : TextRecords(hMeta);
+        DeleteMetaFile(hMeta);
+        layer.Create();
+        return n;
+    }
+
+    std::unique_ptr<RBaseEnt> chart = std::make_unique<RBaseEnt>();
+    CDC measure;
+    CMetaFileDC frame, data, overlay, main;
+};
+
+TEST_F(TableDrawingTest, EachModeDrawsItsLocationsIntoItsLayer) {
+    struct Case {
+        int mode, location;
+        CMetaFileDC TableDrawingTest::*layer;  // null: drawn nowhere
+    } cases[] = {
+        {vx::kTableDrawOutside, VXTA_BOTTOMLEFT, &TableDrawingTest::frame},
+        {vx::kTableDrawInside, VXTA_INSIDETOPLEFT, &TableDrawingTest::data},
+        {vx::kTableDrawFloating, VXTA_FLOATING, &TableDrawingTest::overlay},
+        {vx::kTableDrawOne, VXTA_AXIS + 1, &TableDrawingTest::data},
+        {vx::kTableDrawOne, VXTA_AXISOUTSIDE, &TableDrawingTest::frame},
+        {vx::kTableDrawOutside, VXTA_FLOATING, nullptr},
+        {vx::kTableDrawInside, VXTA_AXIS + 5, nullptr},
+        {vx::kTableDrawOne, VXTA_LEFTCENTER, nullptr},
+    };
+    for (const Case& k : cases) {
+        AddTable(0, k.location, 1, 1);
+        vx::DrawTableAnnotations(*chart, k.mode, FALSE, 0);
+        for (CMetaFileDC TableDrawingTest::*layer :
+             {&TableDrawingTest::frame, &TableDrawingTest::data, &TableDrawingTest::overlay}) {
+            EXPECT_EQ(Records(this->*layer) > 0, layer == k.layer) << "mode " << k.mode << " location " << k.location;
+        }
+    }
+    chart->m_bExporting = TRUE;
+    AddTable(0, VXTA_INSIDETOPLEFT, 1, 1);
+    vx::DrawTableAnnotations(*chart, vx::kTableDrawInside, FALSE, 0);
+    EXPECT_GT(Records(main), 0);
+    EXPECT_EQ(Records(data), 0);
+    vx::DrawTableAnnotations(*chart, vx::kTableDrawOne, FALSE, 20);  // outside 0..19: nothing
+}
+
+TEST_F(TableDrawingTest, GridLinesRunBetweenBodyRowsAndColumns) {
+    AddTable(0, VXTA_INSIDETOPLEFT, 3, 4);
+    chart->m_anTableHeaderRows[0] = 1;
+    chart->m_anTableBorder[0] = VXBS_NONE;
+    vx::DrawTableAnnotations(*chart, vx::kTableDrawInside, FALSE, 0);
+    const int withoutGrid = Records(data, META_LINETO);
+    chart->m_anTableGridLines[0] = 3;
+    vx::DrawTableAnnotations(*chart, vx::kTableDrawInside, FALSE, 0);
+    EXPECT_EQ(Records(data, META_LINETO) - withoutGrid, 1 + 3);
+    EXPECT_EQ(Records(data), 0);
+    vx::DrawTableAnnotations(*chart, vx::kTableDrawInside, FALSE, 0);
+    EXPECT_EQ(Records(data), 12);  // every cell's text
+}
+
+TEST_F(TableDrawingTest, FloatingTablesGetHandlesAndCellsTheirHotSpots) {
+    struct Case {
+        BOOL movable, wrapped;
+        int handles;
+    } cases[] = {{TRUE, TRUE, 3}, {TRUE, FALSE, 1}, {FALSE, FALSE, 0}};
+    for (const Case& k : cases) {
+        chart->m_aHotSpots.RemoveAll();
+        chart->m_abTableMovable[3] = k.movable;
+        chart->m_abTableWordWrap[3] = k.wrapped;
+        AddTable(3, VXTA_FLOATING, 1, 1);
+        vx::DrawTableAnnotations(*chart, vx::kTableDrawFloating, FALSE, 0);
+        EXPECT_EQ(chart->m_aHotSpots.GetSize(), k.handles);
+        for (int i = 0; i < k.handles; ++i) {
+            VXHOTSPOT spot{};
+            chart->m_aHotSpots.GetAt(i, &spot);
+            EXPECT_EQ(spot.nType, VXHS_TABLEANNOTATION + 3);
+            EXPECT_EQ(spot.nIndex1, -1 - i);
+        }
+    }
+}
+
+TEST_F(TableDrawingTest, CellHotSpotsCoverTheirText) {
+    AddTable(0, VXTA_INSIDETOPLEFT, 1, 2);
+    RBaseEnt& c = *chart;
+    for (UINT hot : {0u, 1u}) c.m_aTableCellHotSpot[0].Add(hot);
+    vx::DrawTableAnnotations(c, vx::kTableDrawInside, FALSE, 0);
+    ASSERT_EQ(c.m_aHotSpots.GetSize(), 1);
+    VXHOTSPOT spot{};
+    c.m_aHotSpots.GetAt(0, &spot);
+    const RECT& rc = c.m_rcTables[0];
+    const int x = rc.left + c.m_anTableCharWidth[0] + int(c.m_aTableColumnWidths[0].GetAt(0));
+    const TEXTMEASURE m{c.m_anTableRowHeight[0], c.m_anTableCharWidth[0], FALSE, FALSE, FALSE, "Arial", "Cell", 0};
+    EXPECT_EQ(spot.nType, VXHS_TABLEANNOTATION);
+    EXPECT_EQ(spot.nIndex1, 0);
+    EXPECT_EQ(spot.nIndex2, 1);
+    EXPECT_EQ(spot.rcArea.left, x);
+    EXPECT_EQ(spot.rcArea.right, x + vx::MeasureTextWidth(c, &m));
+    EXPECT_EQ(spot.rcArea.top, rc.top);
+    EXPECT_EQ(spot.rcArea.bottom, rc.top + c.m_anTableRowHeight[0]);
+
+    // A word-wrapped cell's hot spot spans the table.
+    c.m_aHotSpots.RemoveAll();
+    c.m_aTableCellHotSpot[0].SetAt(0, 1);
+    c.m_abTableWordWrap[0] = TRUE;
+    c.m_anTableFloatWidth[0] = 300;
+    vx::LayoutTableAnnotations(c, vx::kTablePassInside, 0, 0, nullptr);
+    vx::DrawTableAnnotations(c, vx::kTableDrawInside, FALSE, 0);
+    ASSERT_GE(c.m_aHotSpots.GetSize(), 1);
+    c.m_aHotSpots.GetAt(0, &spot);
+    EXPECT_EQ(spot.rcArea.left, c.m_rcTables[0].left);
+    EXPECT_EQ(spot.rcArea.right, c.m_rcTables[0].right);
+}
+
+TEST_F(TableDrawingTest, WrappedTextIsWrittenLineByLineWithEveryCharacter) {
+    AddTable(0, VXTA_INSIDETOPLEFT, 1, 1);
+    RBaseEnt& c = *chart;
+    c.m_aszTableText[0].SetAt(0, "one two three four five six seven");
+    c.m_abTableWordWrap[0] = TRUE;
+    c.m_anTableFloatWidth[0] = 200;
+    vx::LayoutTableAnnotations(c, vx::kTablePassInside, 0, 0, nullptr);
+    vx::DrawTableAnnotations(c, vx::kTableDrawInside, FALSE, 0);
+    EXPECT_EQ(Records(data) * c.m_anTableRowHeight[0], c.m_anTableHeight[0]);
+}
+
+class SingleTableTest : public TableDrawingTest {
+protected:
+    SingleTableTest() {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = DefWindowProc;
+        wc.lpszClassName = kWindowClass;
+        RegisterClass(&wc);
+    }
+    ~SingleTableTest() override {
+        if (chart->m_hWnd) chart->DestroyWindow();
+    }
+
+    // Text pixels of the redrawn table inside `rc` of a 500 x 400 bitmap.
+    int DarkPixelsAfterDrawing(int mode, int table, const RECT& rc) {
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        HDC screen = GetDC(HWND());
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, 500, 400);
+        ReleaseDC(HWND(), screen);
+        HGDIOBJ old = dc.SelectObject(HGDIOBJ(bitmap));
+        dc.PatBlt(0, 0, 500, 400, WHITENESS);
+        chart->DrawTable(mode, table, dc.GetSafeHdc());
+        int dark = 0;
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x) dark += (dc.GetPixel(x, y) & 0xFFFFFF) == 0;
+        dc.SelectObject(old);
+        DeleteObject(bitmap);
+        dc.DeleteDC();
+        return dark;
+    }
+};
+
+TEST_F(SingleTableTest, RedrawsOneTableScaledToTheChartWindow) {
+    RBaseEnt& c = *chart;  // the 5000 space, replayed at the window's size
+    c.m_nLogicalWidth = c.m_nLogicalHeight = 5000;
+    c.m_nImageWidth = 500;
+    c.m_nImageHeight = 400;
+    c.m_nTextHeight = 400;
+    c.m_nTextWidth = 160;
+    c.m_nAreaLeft = 100;
+    c.m_nAreaRight = 4900;
+    c.m_rcPlot = {500, 500, 4500, 4000};
+    AddTable(0, VXTA_BOTTOMLEFT, 1, 1);
+    chart->m_pMeasureDC = nullptr;  // outside a build: the call measures on its own DC
+    const RECT& rc = chart->m_rcTables[0];
+    const RECT half{rc.left / 10, rc.top * 2 / 25, rc.right / 10 + 1, rc.bottom * 2 / 25 + 1};
+    EXPECT_EQ(DarkPixelsAfterDrawing(vx::kTableDrawOne, 0, half), 0);  // no window: nothing
+    ASSERT_TRUE(chart->CreateEx(0, kWindowClass, "", WS_POPUP, 0, 0, 500, 400, HWND(), HMENU()));
+    EXPECT_GT(DarkPixelsAfterDrawing(vx::kTableDrawOne, 0, half), 20);
+    const RECT everything{0, 0, 500, 400};
+    for (int table : {-1, 20}) EXPECT_EQ(DarkPixelsAfterDrawing(vx::kTableDrawOne, table, everything), 0);
+    EXPECT_GT(DarkPixelsAfterDrawing(vx::kTableDrawOutside, 0, half), 20);
+    EXPECT_EQ(DarkPixelsAfterDrawing(vx::kTableDrawInside, 0, everything), 0);
+}
+
+TEST_F(SingleTableTest, MemoryBitmapRedrawKeepsPendingWork) {
+    ASSERT_TRUE(chart->CreateEx(0, kWindowClass, "", WS_POPUP | WS_VISIBLE, 0, 0, 500, 400, HWND(), HMENU()));
+    AddTable(0, VXTA_FLOATING, 1, 1);
+    RBaseEnt& c = *chart;
+    c.m_bUseMemoryBitmap = TRUE;
+    c.m_hMemDC = CreateCompatibleDC(HDC());
+    c.m_bReinitPending = TRUE;
+    c.DrawTable(vx::kTableDrawOne, 0, HDC());
+    EXPECT_TRUE(c.m_hMemBitmap);
+    EXPECT_TRUE(c.m_bReinitPending);
+    RECT update{};
+    EXPECT_TRUE(GetUpdateRect(c.m_hWnd, &update, FALSE));
+}
+
+}  // namespace
