@@ -42,7 +42,8 @@ constexpr bool IsIntLike() {
 
 template <class T>
 constexpr bool IsRecord() {
-    return std::is_same_v<T, EXTRAAXISINFO> || std::is_same_v<T, VXDATEPARTS>;
+    return std::is_same_v<T, EXTRAAXISINFO> || std::is_same_v<T, VXDATEPARTS> || std::is_same_v<T, VXGRAPHLOC> ||
+           std::is_same_v<T, RECT>;
 }
 
 // Shape of one value; false when no export carries the type.
@@ -143,6 +144,22 @@ constexpr PropertyRule Text(UINT id, int kept) {
     return rule;
 }
 
+constexpr PropertyRule Cells(UINT id, CellBound set, CellBound get, int kept = 0) {
+    PropertyRule rule;
+    rule.id = id;
+    rule.kept = kept;
+    rule.setBound = set;
+    rule.getBound = get;
+    return rule;
+}
+constexpr CellBound Below(int limit) { return {Bound::Below, limit}; }
+constexpr CellBound kSize{Bound::Size, 0};
+constexpr CellBound kSubsets{Bound::Subsets, 0};
+constexpr CellBound kPoints{Bound::Points, 0};
+constexpr CellBound kCells{Bound::Cells, 0};
+constexpr CellBound kUnbounded{Bound::Unbounded, 0};
+constexpr CellBound kAnnotations = Below(300000);
+
 const PropertyRule kRules[] = {
     // Texts: the characters a set keeps (the axis titles 3000 and 3005 are
     // the chart base's rows).
@@ -158,6 +175,44 @@ const PropertyRule kRules[] = {
     Text(VXP_szTOPXAXISLABEL, 100),
     Text(VXP_szXFORMAT, 48),
     Text(VXP_szTOPXFORMAT, 48),
+    // Arrays: cell bounds (set, get) and the characters a text cell keeps.
+    Cells(VXP_anSUBSETSPERAXIS, Below(6), kSize),
+    Cells(VXP_anAXISGROUPS, Below(6), kSize),
+    Cells(VXP_afAXISPROPORTIONS, Below(6), Below(6)),
+    Cells(VXP_afCURAXISPROPORTIONS, Below(6), Below(6)),
+    Cells(VXP_aszAUXAXISTEXT, Below(10), kSize, 255),
+    Cells(VXP_anGRAPHANNOTAXIS, kAnnotations, kSize),
+    Cells(VXP_anHORZLINEANNOTAXIS, kAnnotations, kSize),
+    Cells(VXP_anAUXAXISINTS, kAnnotations, kSize),
+    Cells(VXP_anHORZLINEANNOTTYPE, kAnnotations, kSize),
+    Cells(VXP_anVERTLINEANNOTTYPE, kAnnotations, kSize),
+    Cells(VXP_aszYAXISANNOTTEXT, kAnnotations, kSize, 64),
+    Cells(VXP_aszHORZLINEANNOTTEXT, kAnnotations, kSize, 127),
+    Cells(VXP_aszVERTLINEANNOTTEXT, kAnnotations, kSize, 64),
+    Cells(VXP_aszXAXISANNOTTEXT, kAnnotations, kSize, 64),
+    Cells(VXP_adwHORZLINEANNOTCOLOR, kAnnotations, kSize),
+    Cells(VXP_adwVERTLINEANNOTCOLOR, kAnnotations, kSize),
+    Cells(VXP_adwXAXISANNOTCOLOR, kAnnotations, kSize),
+    Cells(VXP_adwYAXISANNOTCOLOR, kAnnotations, kSize),
+    Cells(VXP_adHORZLINEANNOTVALUE, kAnnotations, kSize),
+    Cells(VXP_adVERTLINEANNOTVALUE, kAnnotations, kSize),
+    Cells(VXP_adXAXISANNOTVALUE, kAnnotations, kSize),
+    Cells(VXP_adYAXISANNOTVALUE, kAnnotations, kSize),
+    Cells(VXP_anEXTRALEGENDAXIS, Below(5001), Below(15)),
+    Cells(VXP_anXLABELSTEPS, Below(5000), Below(5000)),
+    Cells(VXP_anAUTOSTATSUBSETS, Below(10), Below(10)),
+    Cells(VXP_anRANDOMSUBSETSTOGRAPH, kSubsets, kSubsets),
+    Cells(VXP_anCUSTOMRANDOMSUBSETSTOGRAPH, kSubsets, kSubsets),
+    Cells(VXP_anRANDOMPOINTSTOGRAPH, kPoints, kPoints),
+    Cells(VXP_anCUSTOMRANDOMPOINTSTOGRAPH, kPoints, kPoints),
+    Cells(VXP_aszDATALABELS, kCells, kCells, 64),
+    Cells(VXP_anBESTFITDEGREE, kUnbounded, kSize),
+    Cells(VXP_anSUBSETPLOTTINGMETHOD, kUnbounded, kSize),
+    Cells(VXP_anPOINTHATCH, kUnbounded, kSize),
+    // Results of the layout and the input code that the host only reads.
+    ReadOnly(VXP_glGRAPHLOCATION),
+    ReadOnly(VXP_rcPLOTAREA),
+    ReadOnly(VXP_rcAXISAREA),
     // Integers with clamps or side effects.
     Adjusted(VXP_nWORKINGAXIS),
     Adjusted(VXP_nCLAMPMARGIN),

@@ -135,6 +135,17 @@ VX_FIELD(BOOL, m_bAllowPointsSpline, 1, 3288)
 VX_FIELD(BOOL, m_bAllowPointsLine, 1, 3287)
 VX_FIELD(int, m_nHotSpotPointLimit, 32000, 3251)
 
+// ---- Fields that exist to hold their property; their readers fill or use them
+VX_OBJECT(NCUIntArray, m_aAuxAxisInts, 3004)
+VX_OBJECT(vx::AreaLabelLists, m_aAuxAxisText, 3150)
+VX_FIELD(float, m_fAuxScale, 1.0f, 3041)  // also carried by the saved state
+VX_FIELD(float, m_fAuxValue, 0.0f, 3142)
+VX_OBJECT(NCUIntArray, m_aBestFitDegree, 3068)
+VX_OBJECT(NCUIntArray, m_aPointHatch, 3114)
+VX_FIELD(VXGRAPHLOC, m_glGraphLocation, VXGRAPHLOC(), 3023)
+VX_FIELD(RECT, m_rcPlotAreaOut, RECT(), 3049)
+VX_FIELD(RECT, m_rcAxisAreaOut, RECT(), 3051)
+
 // ---- Host settings whose meaning belongs to the code that reads them
 VX_FIELD(int, m_nZoomSetting, 0, 3047)
 VX_FIELD(int, m_nAreaPlotSetting, 0, 3061)
@@ -162,4 +173,3 @@ VX_FIELD(int, m_nPolarLabelMargin, 0, 0)
 // ---- Values that only the saved chart state carries
 VX_FIELD(int, m_nStoredThousand, 1000, 0)
 VX_FIELD(int, m_nStoredOne, 1, 0)
-VX_FIELD(float, m_fStoredScale, 1.0f, 0)

@@ -33,6 +33,7 @@ private:
 };
 
 using AreaUIntLists = std::array<NCUIntArray, kAxisAreaCount>;
+using AreaLabelLists = std::array<NCLabelArray, kAxisAreaCount>;
 using ShownRects = ByShownPosition<CRect>;
 using ExtraAxisStrings = std::array<NCString, kExtraAxisCount>;
 template <size_t N>

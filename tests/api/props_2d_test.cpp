@@ -193,3 +193,50 @@ TEST_F(Props2DTest, OtherKindsNeverGetATwoDFieldWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CellCase {
+    const char* what;
+    UINT id;
+    int index;
+    bool accepted;
+};
+
+const CellCase kCells[] = {
+    {"axis table holds six axes", VXP_anSUBSETSPERAXIS, 5, true},
+    {"no seventh axis", VXP_anSUBSETSPERAXIS, 6, false},
+    {"proportions of six axes", VXP_afAXISPROPORTIONS, 6, false},
+    {"annotation values up to 299999", VXP_adHORZLINEANNOTVALUE, 299999, true},
+    {"annotation values not beyond", VXP_adHORZLINEANNOTVALUE, 300000, false},
+    {"statistics of ten subsets", VXP_anAUTOSTATSUBSETS, 10, false},
+    {"negative index", VXP_anXLABELSTEPS, -2, false},
+};
+
+TEST_F(Props2DTest, CellIndexesAreBoundedPerId) {
+    const HWND chart = AddChart(VXOT_PGRAPH);
+    const double value = 2.0;
+    const UINT intValue = 2;
+    for (const CellCase& c : kCells) {
+        SCOPED_TRACE(c.what);
+        const Property* property = vx::props::FindProperty(c.id);
+        ASSERT_NE(property, nullptr);
+        const void* data = property->row->shape == vx::props::Shape::DoubleArray ? static_cast<const void*>(&value)
+                                                                                 : static_cast<const void*>(&intValue);
+        EXPECT_EQ(VXvsetcell(chart, c.id, c.index, data), c.accepted ? 1 : 0);
+    }
+    // A proportion beyond the array but within the axes reads 0.
+    float proportion = -1.0f;
+    EXPECT_EQ(VXvgetcell(chart, VXP_afAXISPROPORTIONS, 5, &proportion), 1);
+    EXPECT_EQ(proportion, 0.0f);
+}
+
+TEST_F(Props2DTest, AuxiliaryAxisTextsAreListsOfTheWorkingAxis) {
+    const HWND chart = AddChart(VXOT_SGRAPH);
+    ASSERT_EQ(VXnset(chart, VXP_nWORKINGAXIS, 4), 1);
+    ASSERT_EQ(VXvset(chart, VXP_aszAUXAXISTEXT, "low\thigh", 2), 1);
+    EXPECT_EQ(Graph2D(chart).m_aAuxAxisText[4].GetSize(), 2);
+    EXPECT_EQ(Graph2D(chart).m_aAuxAxisText[0].GetSize(), 0);
+}
+
+}  // namespace
