@@ -137,10 +137,14 @@ constexpr PropertyRow MemberRow(UINT id, const char* name) {
             row.shape = Shape::Chars;
             row.size = count;
         } else {
+            // One element per working table, per axis area, or per colour of a set.
             if (!Known<E>()) return PropertyRow{};
+            if (count == size_t(vx::kTableAnnotationCount)) row.select = Select::WorkingTable;
+            else if (count == size_t(vx::kAxisAreaCount)) row.select = Select::WorkingAxis;
+            else if (count == vx::kDefaultColorSet.size()) row.select = Select::ByIdStep;
+            else return PropertyRow{};
             row.shape = ShapeOf<E>();
             row.size = count;
-            row.select = count == 7 ? Select::ByIdStep : count == 6 ? Select::WorkingAxis : Select::WorkingTable;
             row.firstId = id;
         }
     } else {
