@@ -158,6 +158,34 @@ int LegendSymbolWidth(const RBaseEntFields& chart, int nSymbol, BOOL bMarker) {
     return 4 * w;
 }
 
+int GetWidestSubsetLabel(RBaseEntFields& chart, BOOL bDataTableFont, BOOL bReturnIndex, BOOL bShownOnly) {
+    chart.m_nWidestSubsetLabel = 0;
+    const int h = bDataTableFont ? chart.m_nDataTableTextHeight : chart.m_nLegendTextHeight;
+    const int w = bDataTableFont ? chart.m_nDataTableTextWidth : chart.m_nLegendTextWidth;
+    CDC* dc = chart.m_pMeasureDC;
+    HFONT font = dc ? CreateChartFont(chart, h, w, 0, 0, LabelWeight(chart), chart.m_bLabelFontItalic,
+                                      chart.m_bLabelFontUnderline, FALSE, chart.m_nCharSet, OUT_CHARACTER_PRECIS,
+                                      CLIP_CHARACTER_PRECIS, DEFAULT_QUALITY, FF_ROMAN, chart.m_strLabelFont)
+                    : HFONT();
+    if (!font) return 0;
+    const HGDIOBJ old = dc->SelectObject(HGDIOBJ(font));
+    const bool filtered = bShownOnly && chart.m_anLegendSubsets.GetSize() > 0;
+    int widest = 0;
+    for (int i = 0; i < chart.m_nSubsets; ++i) {
+        if (filtered && !chart.m_anLegendSubsets.Contains(UINT(i))) continue;
+        const CString label = CutLegendText(chart.m_aszSubsetLabels.GetLabel(i));
+        const int width = dc->GetTextExtent(label, label.GetLength()).cx;
+        if (width > widest) {
+            widest = width;
+            chart.m_nWidestSubsetLabel = i;
+        }
+    }
+    dc->SelectObject(old);
+    DeleteObject(font);
+    if (bReturnIndex) return chart.m_nWidestSubsetLabel;
+    return h == 0 || w == 0 ? 0 : widest;
+}
+
 }  // namespace vx
 
 int RBaseEnt::GetLegendSymbol(int nId, int, int* pnSymbol, COLORREF*, COLORREF*, BOOL*, int* pnSymbolWidth,

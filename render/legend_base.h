@@ -23,4 +23,11 @@ inline constexpr int kLegendTextLimit = 127;
 // legend text widths w; bMarker: a marker is drawn on a line sample.
 int LegendSymbolWidth(const RBaseEntFields& chart, int nSymbol, BOOL bMarker);
 
+// The width of the widest subset label in the legend (or, bDataTableFont,
+// the data-table) text size, or with bReturnIndex its index, which is also
+// left in m_nWidestSubsetLabel.  bShownOnly: only the subsets of a
+// non-empty legend subset list.  0 for a text size of 0 or without a
+// measuring DC.
+int GetWidestSubsetLabel(RBaseEntFields& chart, BOOL bDataTableFont, BOOL bReturnIndex, BOOL bShownOnly);
+
 }  // namespace vx

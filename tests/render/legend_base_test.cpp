@@ -301,3 +301,24 @@ TEST(LegendItem, RowsDrawSamplesInTheEntryColourExceptForCode900) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WidestSubsetLabel, IndexAndWidthOfTheShownSubsets) {
+    LegendFixture<RBaseEnt> f(0);
+    RBaseEnt& c = *f.chart;
+    c.m_nSubsets = 3;
+    for (const char* label : {"Mid label", "The widest label", "Short"}) c.m_aszSubsetLabels.Add(label);
+    EXPECT_EQ(vx::GetWidestSubsetLabel(c, FALSE, TRUE, TRUE), 1);  // an empty list shows all
+    const TEXTMEASURE m{60, 25, FALSE, FALSE, FALSE, "Arial", "The widest label", 0};
+    EXPECT_EQ(vx::GetWidestSubsetLabel(c, FALSE, FALSE, FALSE), vx::MeasureTextWidth(c, &m));
+    for (UINT shown : {0u, 2u}) c.m_anLegendSubsets.Add(shown);
+    EXPECT_EQ(vx::GetWidestSubsetLabel(c, FALSE, TRUE, TRUE), 0);
+    EXPECT_EQ(c.m_nWidestSubsetLabel, 0);
+    EXPECT_EQ(vx::GetWidestSubsetLabel(c, TRUE, FALSE, FALSE), 0);  // no data-table size yet
+
+    for (int i = 0; i < 3; ++i) c.m_aszSubsetLabels.SetAt(i, "");
+    EXPECT_EQ(vx::GetWidestSubsetLabel(c, FALSE, TRUE, FALSE), 0);
+}
+
+}  // namespace
