@@ -2,6 +2,7 @@
 // script (or the cancel path) inside the loop, the keyboard navigation
 // offered every message retrieved meanwhile, the owner enabled and active
 // again at the end.
+#include <utility>
 #include <vector>
 
 #include "platform/user/dialog_manager.h"
@@ -24,6 +25,12 @@ std::vector<ModalRun*>& Runs() {
     return runs;
 }
 
+// One message hook serves all the modal runs in progress.
+HHOOK& ModalHook() {
+    static HHOOK hook;
+    return hook;
+}
+
 ModalRun* RunOf(HWND dialog) {
     for (ModalRun* run : Runs())
         if (run->dialog == dialog) return run;
@@ -34,7 +41,7 @@ ModalRun* RunOf(HWND dialog) {
 // whichever loop pumps them (the run's own, or a test's), Tab and Enter
 // behave as the person expects.
 LRESULT CALLBACK ModalMessageHook(int code, WPARAM removing, LPARAM lParam) {
-    LRESULT next = CallNextHookEx(HHOOK(), code, removing, lParam);
+    LRESULT next = CallNextHookEx(ModalHook(), code, removing, lParam);
     MSG* msg = ParamPointer<MSG>(lParam);
     if (code == HC_ACTION && removing && !Runs().empty()) {
         HWND dialog = Runs().back()->dialog;
@@ -87,7 +94,7 @@ INT_PTR RunModalDialog(HINSTANCE instance, const std::optional<DialogTemplate>& 
     HWND ownerTop = owner && IsWindow(owner) ? TopLevelOf(owner) : HWND();
     ModalRun run;
     Runs().push_back(&run);
-    HHOOK hook = SetWindowsHookEx(WH_GETMESSAGE, &ModalMessageHook, HINSTANCE(), 0);
+    if (Runs().size() == 1) ModalHook() = SetWindowsHookEx(WH_GETMESSAGE, &ModalMessageHook, HINSTANCE(), 0);
     run.dialog = CreateDialogFromTemplate(instance, *dialog, templateId, ownerTop, proc, param, true);
     if (DialogRecord* record = FindDialogRecord(run.dialog); record != nullptr && record->ended) {
         run.ended = true;  // EndDialog inside WM_INITDIALOG
@@ -99,8 +106,8 @@ INT_PTR RunModalDialog(HINSTANCE instance, const std::optional<DialogTemplate>& 
     if (disabledOwner && IsWindow(ownerTop)) EnableWindow(ownerTop, TRUE);
     if (IsWindow(run.dialog)) DestroyWindow(run.dialog);
     if (ownerTop && IsWindow(ownerTop)) SetActiveWindow(ownerTop);
-    UnhookWindowsHookEx(hook);
     Runs().pop_back();
+    if (Runs().empty()) UnhookWindowsHookEx(std::exchange(ModalHook(), HHOOK()));
     return run.dialog ? run.result : -1;
 }
 

@@ -199,6 +199,8 @@ void CPropertySheet::EnterPage(int nPage) {
     if (page->GetSafeHwnd()) page->ShowWindow(SW_SHOW);
 }
 
+void CPropertySheet::EndDialog(int nEndID) { ::EndDialog(m_hWnd, nEndID); }
+
 void CPropertySheet::UpdateApplyNow() {
     HWND apply = m_hWnd ? ::GetDlgItem(m_hWnd, ID_APPLY_NOW) : HWND();
     if (!apply) return;

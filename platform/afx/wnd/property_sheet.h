@@ -63,6 +63,8 @@ public:
     // Presses OK, Cancel, Apply Now or Help (PSBTN_) as a click would.
     BOOL PressButton(int nButton);
     CWnd* GetTabControl() const;
+    // Ends a modal sheet with the result (also 1109 and the like).
+    void EndDialog(int nEndID);
 
     virtual INT_PTR DoModal();
     // dwStyle -1: a visible captioned popup with a system menu.

@@ -279,6 +279,34 @@ TEST_F(DialogTest, ModelessDialogNavigatesThroughIsDialogMessage) {
     EXPECT_EQ(LiveDialogs(), dialogsBefore_);
 }
 
+int olderHookCalls = 0;
+HHOOK olderHook;
+LRESULT CALLBACK CountingHook(int code, WPARAM wParam, LPARAM lParam) {
+    ++olderHookCalls;
+    return CallNextHookEx(olderHook, code, wParam, lParam);
+}
+
+TEST_F(DialogTest, NestedModalRunsKeepNavigationAndTheHooksInstalledBefore) {
+    olderHookCalls = 0;
+    olderHook = SetWindowsHookEx(WH_GETMESSAGE, &CountingHook, HINSTANCE(), 0);
+    INT_PTR inner = 0;
+    HWND focusAfterInner;
+    ScriptDialog([&](HWND outer) {
+        ScriptDialog([](HWND dialog) { ClickDialogItem(dialog, IDOK); });
+        inner = RunFixture(outer);
+        EXPECT_EQ(GetActiveWindow(), outer);
+        SetFocus(GetDlgItem(outer, kEdit));
+        PressKeys({VK_TAB});
+        focusAfterInner = GetFocus();
+        EXPECT_EQ(focusAfterInner, GetDlgItem(outer, kCheck));
+        ClickDialogItem(outer, IDOK);
+    });
+    EXPECT_EQ(RunFixture(), IDOK);
+    EXPECT_EQ(inner, IDOK);
+    EXPECT_GT(olderHookCalls, 0);
+    UnhookWindowsHookEx(olderHook);
+}
+
 TEST_F(DialogTest, CallsOnStaleOrForeignHandlesFail) {
     HWND top = CreateTop();
     HWND stale = CreateTop();

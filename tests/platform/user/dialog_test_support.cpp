@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/kernel/handle_table.h"
 #include "platform/kernel/resources.h"
 
 namespace vxp::testing {
@@ -104,6 +105,12 @@ void DialogTest::SetUp() {
     module_ = GetModuleHandle(nullptr);
     RegisterDialogTemplate(module_, kFixtureTemplate, FixtureTemplate());
     dialogsBefore_ = LiveDialogs();
+    // The system colour brushes and stock objects are made on first use and
+    // kept: made here, they do not count as what a test leaves behind.
+    for (int color = 0; color < COLOR_COUNT; ++color) GetSysColorBrush(color);
+    for (int stock = 0; stock <= DEFAULT_GUI_FONT; ++stock) GetStockObject(stock);
+    dcsBefore_ = LiveHandleCount(HandleKind::Dc);
+    gdiObjectsBefore_ = LiveHandleCount(HandleKind::GdiObject);
 }
 
 void DialogTest::TearDown() {
@@ -111,6 +118,8 @@ void DialogTest::TearDown() {
     ResetDialogs();
     Log() = FixtureLog{};
     EXPECT_EQ(LiveDialogs(), dialogsBefore_);
+    EXPECT_EQ(LiveHandleCount(HandleKind::Dc), dcsBefore_);
+    EXPECT_EQ(LiveHandleCount(HandleKind::GdiObject), gdiObjectsBefore_);  // the dialog fonts went with their dialogs
 }
 
 INT_PTR DialogTest::RunFixture(HWND owner) {

@@ -57,6 +57,8 @@ protected:
     INT_PTR RunFixture(HWND owner = HWND());
     HINSTANCE module_;
     size_t dialogsBefore_ = 0;
+    size_t dcsBefore_ = 0;
+    size_t gdiObjectsBefore_ = 0;
 };
 
 }  // namespace vxp::testing

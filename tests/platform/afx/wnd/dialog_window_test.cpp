@@ -225,13 +225,15 @@ TEST_F(DialogWindowTest, AfxMessageBoxIsCaptionedWithTheApplicationName) {
 TEST_F(DialogWindowTest, ControlWrappersAnswerWithTheControlsResults) {
     SettingsDialog dialog;
     ASSERT_TRUE(dialog.Create(kTemplate));
-    CComboBox* names = static_cast<CComboBox*>(dialog.GetDlgItem(kName));
+    CComboBox names;
+    ASSERT_TRUE(names.Attach(::GetDlgItem(dialog.GetSafeHwnd(), kName)));
     CString text;
-    names->GetLBText(1, text);
+    names.GetLBText(1, text);
     EXPECT_EQ(text, "banana");
-    names->GetLBText(9, text);
+    names.GetLBText(9, text);
     EXPECT_EQ(text, "");
-    EXPECT_EQ(names->FindStringExact(-1, "APPLE"), 0);
+    EXPECT_EQ(names.FindStringExact(-1, "APPLE"), 0);
+    names.Detach();
     CEdit edit;
     edit.SubclassDlgItem(kCount, &dialog);
     edit.SetSel(0, -1);

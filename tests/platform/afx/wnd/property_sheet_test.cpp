@@ -204,6 +204,15 @@ TEST_F(PropertySheetTest, StandardButtonsModalAndModelessWithAndWithoutTheMark) 
     }
 }
 
+TEST_F(PropertySheetTest, AModalSheetEndsWithAnyResult) {
+    for (int result : {1109, 1015, 1016}) {
+        CPropertySheet sheet(" ");
+        AddPages(sheet);
+        ScriptDialog([&](HWND) { sheet.EndDialog(result); });
+        EXPECT_EQ(sheet.DoModal(), result);
+    }
+}
+
 TEST_F(PropertySheetTest, TheFrameHoldsTheLargestPageTheTabsAndTheButtons) {
     CPropertySheet sheet("Customize", nullptr, 2);
     AddPages(sheet);
