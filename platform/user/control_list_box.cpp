@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/user/control_support.h"
@@ -112,11 +113,41 @@ void Changed(HWND hwnd, ListState& s) {
     InvalidateRect(hwnd, nullptr, TRUE);
 }
 
-void ScrollIntoView(HWND hwnd, ListState& s, int index) {
+// Moves the top so the item shows; true when it moved.
+bool ScrollTo(HWND hwnd, ListState& s, int index) {
     int rows = VisibleRows(hwnd, s);
+    int top = s.top;
     if (index < s.top) s.top = index;
     if (index >= s.top + rows) s.top = index - rows + 1;
+    return s.top != top;
+}
+
+void ScrollIntoView(HWND hwnd, ListState& s, int index) {
+    ScrollTo(hwnd, s, index);
     Changed(hwnd, s);
+}
+
+void PaintItem(HWND hwnd, HDC dc, ListState& s, int index, RECT row, UINT action);
+
+// Owner-drawn items whose selection or focus changed are drawn at once for
+// just that change (ODA_SELECT, ODA_FOCUS) over what they show, as the
+// system does; other lists repaint.
+void RedrawChanged(HWND hwnd, ListState& s, const std::vector<std::pair<int, UINT>>& changes) {
+    if (!IsOwnerDraw(hwnd) || !IsWindowVisible(hwnd)) {
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return;
+    }
+    RECT client;
+    GetClientRect(hwnd, &client);
+    int height = ItemHeight(hwnd, s);
+    HDC dc = GetDC(hwnd);
+    for (auto [index, action] : changes) {
+        if (!IsWindow(hwnd)) return;  // an owner's drawing destroyed the list
+        if (index < s.top || index >= Count(s)) continue;
+        RECT row{client.left, (index - s.top) * height, client.right, (index - s.top + 1) * height};
+        if (row.top < client.bottom) PaintItem(hwnd, dc, s, index, row, action);
+    }
+    if (IsWindow(hwnd)) ReleaseDC(hwnd, dc);
 }
 
 int Compare(HWND hwnd, ListState& s, const Item& a, const Item& b) {
@@ -249,9 +280,22 @@ void Choose(HWND hwnd, ListState& s, int index, bool shift, bool control, bool t
     } else {
         s.current = index;
     }
-    s.caret = index;
-    ScrollIntoView(hwnd, s, index);
-    if (s.current != oldCurrent || Selection(s) != before) Notify(hwnd, s, LBN_SELCHANGE);
+    int oldCaret = std::exchange(s.caret, index);
+    std::vector<bool> after = Selection(s);
+    if (ScrollTo(hwnd, s, index)) {
+        Changed(hwnd, s);
+    } else {
+        std::vector<std::pair<int, UINT>> changes;
+        for (int i = 0; i < Count(s); ++i)
+            if ((IsMulti(hwnd) && before[size_t(i)] != after[size_t(i)]) || (!IsMulti(hwnd) && (i == oldCurrent || i == s.current) && oldCurrent != s.current))
+                changes.emplace_back(i, ODA_SELECT);
+        if (oldCaret != index && HasFocus(hwnd)) {
+            changes.emplace_back(oldCaret, ODA_FOCUS);
+            changes.emplace_back(index, ODA_FOCUS);
+        }
+        RedrawChanged(hwnd, s, changes);
+    }
+    if (IsWindow(hwnd) && (s.current != oldCurrent || after != before)) Notify(hwnd, s, LBN_SELCHANGE);
 }
 
 int IndexAt(HWND hwnd, ListState& s, POINT point) {
@@ -320,7 +364,7 @@ bool IsSelected(HWND hwnd, const ListState& s, int index) {
     return IsMulti(hwnd) ? s.items[size_t(index)].selected : s.current == index;
 }
 
-void PaintItem(HWND hwnd, HDC dc, ListState& s, int index, RECT row) {
+void PaintItem(HWND hwnd, HDC dc, ListState& s, int index, RECT row, UINT action) {
     bool selected = IsSelected(hwnd, s, index);
     bool focused = HasFocus(hwnd) && index == s.caret;
     const Item& item = s.items[size_t(index)];
@@ -328,7 +372,7 @@ void PaintItem(HWND hwnd, HDC dc, ListState& s, int index, RECT row) {
         HWND owner = ItemWindow(hwnd, s);
         UINT state = (selected ? ODS_SELECTED : 0) | (focused ? ODS_FOCUS : 0) | (IsWindowEnabled(owner) ? 0 : ODS_DISABLED);
         DRAWITEMSTRUCT draw{ControlType(s), static_cast<UINT>(GetDlgCtrlID(owner)), static_cast<UINT>(index),
-                            ODA_DRAWENTIRE, state, owner, dc, row, item.data};
+                            action, state, owner, dc, row, item.data};
         if (HWND parent = GetParent(owner))
             SendMessage(parent, WM_DRAWITEM, static_cast<WPARAM>(draw.CtlID), PointerParam(&draw));
         return;
@@ -351,7 +395,7 @@ void Paint(HWND hwnd, const std::shared_ptr<ListState>& s) {
         RECT row{client.left, client.top + (index - s->top) * height, client.right,
                  client.top + (index - s->top + 1) * height};
         if (row.top >= client.bottom) break;
-        PaintItem(hwnd, dc, *s, index, row);
+        PaintItem(hwnd, dc, *s, index, row, ODA_DRAWENTIRE);
     }
     if (IsWindow(hwnd)) EndPaint(hwnd, &ps);
 }

@@ -218,6 +218,39 @@ TEST_F(ControlTest, OwnerDrawComboTakesItsHeightAndIsDrawnByItsOwner) {
     EXPECT_EQ(item->rcItem.bottom - item->rcItem.top, 20);
 }
 
+TEST_F(ControlTest, OwnerDrawListDrawsSelectionAndFocusChangesAlone) {
+    HWND list = CreateWindowEx(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_NOTIFY, 200, 150, 100,
+                               80, dialog_, HMENU(uint32_t(120)), HINSTANCE(), nullptr);
+    for (LPARAM colour : {LPARAM(0x0000FF), LPARAM(0x00FF00), LPARAM(0xFF0000)}) SendMessage(list, LB_ADDSTRING, 0, colour);
+    RunUntilIdle();
+    EXPECT_EQ(SendMessage(list, LB_GETITEMHEIGHT, 0, 0), 20);
+    ASSERT_FALSE(Log().drawn.empty());
+    EXPECT_EQ(Log().drawn.back().itemAction, static_cast<UINT>(ODA_DRAWENTIRE));
+    auto clickItem = [&](int index) {
+        Log().drawn.clear();
+        Click(list, POINT{50, index * 20 + 10});
+        RunUntilIdle();
+    };
+    auto drawnWith = [&](UINT id, UINT action) {
+        return std::find_if(Log().drawn.begin(), Log().drawn.end(), [&](const DRAWITEMSTRUCT& d) {
+            return d.CtlID == 120 && d.itemID == id && d.itemAction == action;
+        });
+    };
+    clickItem(1);
+    auto selected = drawnWith(1, ODA_SELECT);
+    ASSERT_NE(selected, Log().drawn.end());
+    EXPECT_TRUE(selected->itemState & ODS_SELECTED);
+    EXPECT_NE(drawnWith(1, ODA_FOCUS), Log().drawn.end());
+    EXPECT_EQ(drawnWith(2, ODA_SELECT), Log().drawn.end());
+    clickItem(2);
+    auto left = drawnWith(1, ODA_SELECT);
+    ASSERT_NE(left, Log().drawn.end());
+    EXPECT_FALSE(left->itemState & ODS_SELECTED);
+    ASSERT_NE(drawnWith(2, ODA_SELECT), Log().drawn.end());
+    EXPECT_EQ(CountOf(120, LBN_SELCHANGE), 2);
+    EXPECT_GT(ReadPixels(list).Count(RGB(0, 0, 255)), 0);  // item 2's colour, as drawn by the owner
+}
+
 TEST_F(ControlTest, OwnerDrawButtonIsDrawnWithItsState) {
     HWND button = Item(kSwatchButton);
     Log().drawn.clear();
