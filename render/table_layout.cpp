@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/rbase_ent.h"
 #include "frame/table_annotation.h"
 #include "render/table_measure.h"
 #include "render/text_sizes.h"
@@ -356,6 +357,16 @@ void LayoutTableAnnotations(RBaseEntFields& chart, int nPass, int nAxisWidth, in
         layout.Measure();
         layout.Place();
     }
+}
+
+void LayoutTableAnnotations(RBaseEnt& chart, int nPass, int nAxisWidth, int nReserved) {
+    RECT client{};
+    if (!chart.m_hWnd || !::GetClientRect(chart.m_hWnd, &client)) {
+        LayoutTableAnnotations(chart, nPass, nAxisWidth, nReserved, nullptr);
+        return;
+    }
+    const SIZE size{client.right, client.bottom};
+    LayoutTableAnnotations(chart, nPass, nAxisWidth, nReserved, &size);
 }
 
 }  // namespace vx

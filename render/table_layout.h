@@ -6,6 +6,8 @@
 
 #include "frame/rbase_ent_fields.h"
 
+class RBaseEnt;
+
 namespace vx {
 
 inline constexpr int kTablePassInside = 0;   // VXTD_INSIDE
@@ -15,5 +17,7 @@ inline constexpr int kTablePassOutside = 1;  // VXTD_OUTSIDE
 // width.  pClient: the client size of the chart's window, null for a
 // windowless chart; a client area of zero width or height scales nothing.
 void LayoutTableAnnotations(RBaseEntFields& chart, int nPass, int nAxisWidth, int nReserved, const SIZE* pClient);
+// The same with the client size of the chart's own window, if it has one.
+void LayoutTableAnnotations(RBaseEnt& chart, int nPass, int nAxisWidth, int nReserved);
 
 }  // namespace vx

@@ -267,3 +267,19 @@ TEST_F(SingleTableTest, MemoryBitmapRedrawKeepsPendingWork) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SingleTableTest, LayoutTakesTheClientSizeOfTheChartWindow) {
+    AddTable(0, VXTA_FLOATING, 1, 1);
+    chart->m_anTableX[0] = 100;
+    chart->m_anTableY[0] = 100;
+    vx::LayoutTableAnnotations(*chart, vx::kTablePassInside, 0, 0);
+    EXPECT_EQ(chart->m_rcTables[0].left, 100);  // windowless: as stored
+    ASSERT_TRUE(chart->CreateEx(0, kWindowClass, "", WS_POPUP, 0, 0, 500, 400, HWND(), HMENU()));
+    vx::LayoutTableAnnotations(*chart, vx::kTablePassInside, 0, 0);
+    EXPECT_EQ(chart->m_rcTables[0].left, 200);  // the 1000-wide image over a 500-pixel client
+    EXPECT_EQ(chart->m_rcTables[0].top, 200);
+}
+
+}  // namespace
