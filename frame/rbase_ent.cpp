@@ -122,6 +122,6 @@ void RBaseEnt::TakeHostBitmap(HBITMAP& slot, HBITMAP hBitmap) {
 BOOL RBaseEnt::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT nID = LOWORD(wParam);
     if (nID >= kFirstUserMenuCommand && nID <= kLastUserMenuCommand) return OnUserMenuCommand(nID);
-    if (nID >= kFirstMenuCommand && nID <= kLastMenuCommand) return OnMenuCommand(nID);
+    if (nID >= kFirstMenuCommand && nID <= kLastMenuCommand) return OnCommonMenuCommand(nID);
     return CWnd::OnCommand(wParam, lParam);
 }

@@ -164,6 +164,10 @@ private:
     void UpdateUserSubMenu(int item);
     // A host-defined item chosen: recorded and reported to the host.
     BOOL OnUserMenuCommand(UINT nID);
+    // A common command of the popup menu (frame/menu_commands.cpp), then
+    // the chart kind's OnMenuCommand.
+    BOOL OnCommonMenuCommand(UINT nID);
+    void WriteBackMenuSettings();
 
     int busyCount_ = 0;             // handlers of this chart now running
     bool deletePending_ = false;    // VXdestroy came while busy

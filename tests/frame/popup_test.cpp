@@ -131,3 +131,64 @@ TEST_F(PopupTest, ChoosingAHostItemTellsTheHost) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CommandCase {
+    const char* name;
+    UINT id;
+    int RBaseEntFields::*inUse;
+    int RBaseEntFields::*host;
+    int expected;
+};
+
+class MenuCommandTest : public vx::testing::WindowHost, public ::testing::WithParamInterface<CommandCase> {};
+
+// With the default no-custom-set switch on, a choice becomes the host value.
+TEST_P(MenuCommandTest, AChoiceIsUsedAndWrittenBack) {
+    RBaseEnt& chart = MakeChart();
+    SendMessage(chartHandle, WM_COMMAND, GetParam().id, 0);
+    EXPECT_EQ(chart.*GetParam().inUse, GetParam().expected);
+    EXPECT_EQ(chart.*GetParam().host, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, MenuCommandTest,
+    ::testing::Values(
+        CommandCase{"Monochrome", 53000, &RBaseEntFields::m_nViewingStyle, &RBaseEntFields::m_nViewingStyleOrig, 1},
+        CommandCase{"SmallFont", 53004, &RBaseEntFields::m_nFontSize, &RBaseEntFields::m_nFontSizeOrig, 2},
+        CommandCase{"Shadows3D", 53097, &RBaseEntFields::m_nDataShadows, &RBaseEntFields::m_nDataShadowsOrig, 2},
+        CommandCase{"Precision5", 53103, &RBaseEntFields::m_nPrecision, &RBaseEntFields::m_nPrecisionOrig, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuCommandTest, UserSetTakesTheChoiceWhenCustomSetsAreOn) {
+    RBaseEnt& chart = MakeChart();
+    chart.m_bNoCustomSet = FALSE;
+    chart.m_nViewingStyleOrig = 0;
+    SendMessage(chartHandle, WM_COMMAND, 53001, 0);
+    EXPECT_EQ(chart.m_nViewingStyleCustom, 2);
+    EXPECT_EQ(chart.m_nViewingStyleOrig, 0);
+}
+
+// Choosing the value already in use writes nothing back.
+TEST_F(MenuCommandTest, AnUnchangedChoiceWritesNothing) {
+    RBaseEnt& chart = MakeChart();
+    chart.m_nPrecision = 2;
+    chart.m_nPrecisionOrig = 4;
+    SendMessage(chartHandle, WM_COMMAND, 53100, 0);
+    EXPECT_EQ(chart.m_nPrecisionOrig, 4);
+    SendMessage(chartHandle, WM_COMMAND, 53099, 0);
+    EXPECT_EQ(chart.m_nPrecisionOrig, 1);
+}
+
+TEST_F(MenuCommandTest, TogglesInvert) {
+    RBaseEnt& chart = MakeChart();
+    const BOOL tables = chart.m_bShowTableAnnotations;
+    const BOOL fixed = chart.m_bFixedFontSize;
+    SendMessage(chartHandle, WM_COMMAND, 54144, 0);
+    SendMessage(chartHandle, WM_COMMAND, 53127, 0);
+    EXPECT_EQ(chart.m_bShowTableAnnotations, !tables);
+    EXPECT_EQ(chart.m_bFixedFontSize, !fixed);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The popup menu's common commands: each changes a value in use, writes it
+// back to the host or the user set, and leaves the rest (rebuild, repaint,
+// notification) to the chart kind's OnMenuCommand.
+#include "frame/chart_guard.h"
+#include "frame/handle_maps.h"
+#include "frame/library_state.h"
+#include "frame/settings_triple.h"
+
+namespace {
+
+using F = RBaseEntFields;
+
+constexpr UINT kMaximize = 52994, kExportDialog = 52995, kFontPage = 52996, kColorPage = 52997;
+constexpr UINT kCustomize = 52998, kColor = 52999, kMonoSymbol = 53001;
+constexpr UINT kFontLarge = 53002, kFontSmall = 53004, kHelp = 53056, kAnnotations = 53065;
+constexpr UINT kShadowsOff = 53095, kShadows3D = 53097, kPrecision0 = 53098, kPrecision7 = 53105;
+constexpr UINT kBorderShadow = 53119, kBorderInset = 53122, kFixedFont = 53127;
+constexpr UINT kQuickStyleBase = 53128, kFirstQuickStyle = 53129, kLastQuickStyle = 53140;
+constexpr UINT kBitmapGradient = 53141, kTableAnnotations = 54144;
+
+// The values the common commands change, in use and in their two sets.
+constexpr vx::SettingsTriple<F, int> kMenuTriples[] = {
+    {&F::m_nViewingStyleOrig, &F::m_nViewingStyleCustom, &F::m_nViewingStyle},
+    {&F::m_nFontSizeOrig, &F::m_nFontSizeCustom, &F::m_nFontSize},
+    {&F::m_nPrecisionOrig, &F::m_nPrecisionCustom, &F::m_nPrecision},
+    {&F::m_nDataShadowsOrig, &F::m_nDataShadowsCustom, &F::m_nDataShadows},
+    {&F::m_bShowAnnotationsOrig, &F::m_bShowAnnotationsCustom, &F::m_bShowAnnotations},
+};
+
+bool Within(UINT id, UINT first, UINT last) { return id >= first && id <= last; }
+
+// Sets a value from the command's offset; false when it already had it,
+// so nothing is written back or redrawn.
+bool SetIfChanged(int& value, UINT id, UINT first) {
+    const int chosen = int(id - first);
+    if (value == chosen) return false;
+    value = chosen;
+    return true;
+}
+
+}  // namespace
+
+void RBaseEnt::WriteBackMenuSettings() {
+    for (const auto& triple : kMenuTriples) this->*(m_bNoCustomSet ? triple.host : triple.user) = this->*triple.inUse;
+    if (!m_bNoCustomSet) m_nSubsetsPerPageCustom = m_nSubsetsPerPage;
+}
+
+BOOL RBaseEnt::OnCommonMenuCommand(UINT nID) {
+    switch (nID) {
+        case kCustomize: return LaunchCustomize();
+        case kMaximize:
+        case kExportDialog:
+            return OnMenuCommand(nID);  // their windows change no setting here
+        case kFontPage:
+        case kColorPage:
+            break;  // the sheet's pages open elsewhere; the settings are written back
+        case kHelp: {
+            WORD context = 0;
+            if (dllHelpContextMap && dllHelpContextMap->Lookup(m_hWnd, context))
+                ::WinHelp(::GetParent(m_hWnd), m_strHelpFile, HELP_CONTEXT, context);
+            return TRUE;
+        }
+        case kAnnotations: m_bShowAnnotations = !m_bShowAnnotations; break;
+        case kFixedFont: m_bFixedFontSize = !m_bFixedFontSize; break;
+        case kTableAnnotations: m_bShowTableAnnotations = !m_bShowTableAnnotations; break;
+        case kBitmapGradient:
+            m_bBitmapGradients = !m_bBitmapGradients;
+            ApplyQuickStyle(m_nQuickStyle);
+            break;
+        default:
+            if (Within(nID, kColor, kMonoSymbol)) {
+                m_nViewingStyle = int(nID - kColor);
+            } else if (Within(nID, kFontLarge, kFontSmall)) {
+                if (!SetIfChanged(m_nFontSize, nID, kFontLarge)) return TRUE;
+            } else if (Within(nID, kShadowsOff, kShadows3D)) {
+                m_nDataShadows = int(nID - kShadowsOff);
+            } else if (Within(nID, kPrecision0, kPrecision7)) {
+                if (!SetIfChanged(m_nPrecision, nID, kPrecision0)) return TRUE;
+            } else if (Within(nID, kBorderShadow, kBorderInset)) {
+                if (!SetIfChanged(m_nBorderStyle, nID, kBorderShadow)) return TRUE;
+            } else if (Within(nID, kFirstQuickStyle, kLastQuickStyle)) {
+                ApplyQuickStyle(int(nID - kQuickStyleBase));
+            }
+            break;
+    }
+    WriteBackMenuSettings();
+    return OnMenuCommand(nID);
+}
