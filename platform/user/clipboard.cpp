@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <utility>
 
 #include "platform/user/message_params.h"
 #include "platform/user/registered_names.h"
@@ -21,6 +22,9 @@ struct ClipboardState {
     HWND openedBy;
     HWND owner;
     bool refusing = false;
+    bool failNextOpen = false;
+    int setDataFailsAt = 0;  // the n-th SetClipboardData from the switch fails; 0: none
+    int setDataCalls = 0;
     std::map<UINT, HANDLE> data;  // in the order of the formats' numbers
 };
 
@@ -62,6 +66,13 @@ bool RequireOpen() {
 
 void SetClipboardRefusing(bool refuse) { State().refusing = refuse; }
 
+void FailNextOpenClipboard() { State().failNextOpen = true; }
+
+void FailNthSetClipboardData(int n) {
+    State().setDataFailsAt = n;
+    State().setDataCalls = 0;
+}
+
 void ResetClipboard() {
     FreeAll();
     State() = ClipboardState{};
@@ -73,7 +84,7 @@ using namespace vxp::user;
 
 BOOL OpenClipboard(HWND owner) {
     ClipboardState& state = State();
-    if (state.refusing || (state.open && state.openedBy != owner)) {
+    if (state.refusing || std::exchange(state.failNextOpen, false) || (state.open && state.openedBy != owner)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
@@ -100,6 +111,11 @@ BOOL EmptyClipboard(void) {
 
 HANDLE SetClipboardData(UINT format, HANDLE data) {
     if (!RequireOpen()) return HANDLE();
+    if (ClipboardState& state = State(); state.setDataFailsAt > 0 && ++state.setDataCalls == state.setDataFailsAt) {
+        state.setDataFailsAt = 0;  // the data stay the caller's
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return HANDLE();
+    }
     if (format == 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return HANDLE();
