@@ -1,6 +1,7 @@
 #include "render/legend_base.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "frame/rbase_ent.h"
 #include "frame/table_annotation.h"
@@ -184,6 +185,107 @@ int GetWidestSubsetLabel(RBaseEntFields& chart, BOOL bDataTableFont, BOOL bRetur
     DeleteObject(font);
     if (bReturnIndex) return chart.m_nWidestSubsetLabel;
     return h == 0 || w == 0 ? 0 : widest;
+}
+
+namespace {
+
+constexpr int kCachedLabelLines = 3;
+
+// Measures texts in the point-label font on the measuring DC.
+class PointLabelMeter {
+public:
+    explicit PointLabelMeter(RBaseEntFields& chart) : dc_(chart.m_pMeasureDC) {
+        const int escapement = chart.m_bAxesRotated ? 0 : 2700;
+        if (!dc_) return;
+        font_ = CreateChartFont(chart, chart.m_nPointLabelHeight, chart.m_nPointLabelWidth, escapement, escapement,
+                                LabelWeight(chart), chart.m_bLabelFontItalic, chart.m_bLabelFontUnderline, FALSE,
+                                chart.m_nCharSet, OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS, DEFAULT_QUALITY,
+                                FF_ROMAN, chart.m_strLabelFont);
+        if (font_) old_ = dc_->SelectObject(HGDIOBJ(font_));
+    }
+    ~PointLabelMeter() {
+        if (!font_) return;
+        dc_->SelectObject(old_);
+        DeleteObject(font_);
+    }
+    PointLabelMeter(const PointLabelMeter&) = delete;
+    PointLabelMeter& operator=(const PointLabelMeter&) = delete;
+
+    bool Ready() const { return font_ != HFONT(); }
+    // Width of the text with one blank appended.
+    int Width(const CString& text) const {
+        const CString padded = text + " ";
+        return dc_->GetTextExtent(padded, padded.GetLength()).cx;
+    }
+
+private:
+    CDC* dc_;
+    HFONT font_{};
+    HGDIOBJ old_{};
+};
+
+std::vector<CString> SplitLines(const CString& text, char separator, int maxLines) {
+    std::vector<CString> lines;
+    const LPCSTR chars = text;
+    const int length = text.GetLength();
+    int start = 0;
+    for (int i = 0; i <= length && int(lines.size()) < maxLines; ++i) {
+        if (i < length && chars[i] != separator) continue;
+        lines.push_back(text.Mid(start, i - start));
+        start = i + 1;
+    }
+    return lines;
+}
+
+struct WidestLine {
+    int width = 0;
+    CString text;
+};
+
+WidestLine WidestLineOf(const PointLabelMeter& meter, const CString& label, char separator, int maxLines) {
+    WidestLine widest;
+    for (const CString& line : SplitLines(label, separator, maxLines)) {
+        const int width = meter.Width(line);
+        if (width > widest.width) widest = {width, line + " "};
+    }
+    return widest;
+}
+
+}  // namespace
+
+int GetWidestPointLabel(RBaseEntFields& chart, BOOL bReturnIndex) {
+    const bool byLines = !(chart.m_bAxesRotated || chart.m_nPointLabelLines == 0 || chart.m_bPointLabelsVertical ||
+                           chart.m_bPointLabelsSlanted);
+    int& cache = byLines ? chart.m_nWidestMultiLinePointLabel : chart.m_nWidestPointLabel;
+    if (bReturnIndex && cache >= 0) return cache;
+    const PointLabelMeter meter(chart);
+    if (!meter.Ready()) return bReturnIndex ? cache : 0;
+    const char separator = char(chart.m_chSeparator);
+    int width = 0;
+    if (!chart.m_strPointLabelSample.IsEmpty()) {
+        width = meter.Width(chart.m_strPointLabelSample);
+    } else if (cache >= 0) {
+        const CString label = CutLegendText(chart.m_aszPointLabels.GetLabel(cache));
+        if (byLines) {
+            const WidestLine widest = WidestLineOf(meter, label, separator, kCachedLabelLines);
+            width = widest.width;
+            chart.m_strWidestPointLabelLine = widest.text;
+        } else {
+            width = meter.Width(label);
+        }
+    } else {
+        for (int i = 0; i < chart.m_nPoints; ++i) {
+            const CString label = CutLegendText(chart.m_aszPointLabels.GetLabel(i));
+            const int w = byLines ? WidestLineOf(meter, label, separator, label.GetLength() + 1).width
+                                  : meter.Width(label);
+            if (cache < 0 || w > width) {
+                width = w;
+                cache = i;
+            }
+        }
+    }
+    if (bReturnIndex) return cache;
+    return chart.m_nPointLabelHeight == 0 || chart.m_nPointLabelWidth == 0 ? 0 : width;
 }
 
 }  // namespace vx

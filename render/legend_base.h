@@ -30,4 +30,12 @@ int LegendSymbolWidth(const RBaseEntFields& chart, int nSymbol, BOOL bMarker);
 // measuring DC.
 int GetWidestSubsetLabel(RBaseEntFields& chart, BOOL bDataTableFont, BOOL bReturnIndex, BOOL bShownOnly);
 
+// The width of the widest point label in the point-label size (each text
+// with one blank appended), or with bReturnIndex its cached index.  Labels
+// of several lines are measured line by line when the X labels run
+// horizontally in lines; the cached label's first three lines only, its
+// widest line kept in m_strWidestPointLabelLine.  A sample text is
+// measured instead of the labels when set.
+int GetWidestPointLabel(RBaseEntFields& chart, BOOL bReturnIndex);
+
 }  // namespace vx

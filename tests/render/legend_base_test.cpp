@@ -322,3 +322,46 @@ TEST(WidestSubsetLabel, IndexAndWidthOfTheShownSubsets) {
 }
 
 }  // namespace
+
+namespace {
+
+class WidestPointLabel : public ::testing::Test {
+protected:
+    WidestPointLabel() : f(0), c(*f.chart) {
+        c.m_nPointLabelHeight = 60;
+        c.m_nPointLabelWidth = 25;
+        c.m_nPoints = 2;
+        c.m_nPointLabelLines = 4;
+        c.m_chSeparator = '|';
+        c.m_aszPointLabels.Add("ab|abc|a|a much longer fourth line");
+        c.m_aszPointLabels.Add("abcdefgh");
+    }
+    int Width(const char* text) const {
+        const TEXTMEASURE m{60, 25, FALSE, FALSE, FALSE, "Arial", text, 0};
+        return vx::MeasureTextWidth(c, &m);
+    }
+    LegendFixture<RBaseEnt> f;
+    RBaseEnt& c;
+};
+
+TEST_F(WidestPointLabel, FullPassMeasuresEveryLineAndTheCachedPassThree) {
+    EXPECT_EQ(vx::GetWidestPointLabel(c, FALSE), Width("a much longer fourth line "));
+    EXPECT_EQ(c.m_nWidestMultiLinePointLabel, 0);
+    EXPECT_EQ(vx::GetWidestPointLabel(c, FALSE), Width("abc "));
+    EXPECT_STREQ(LPCSTR(c.m_strWidestPointLabelLine), "abc ");
+    EXPECT_EQ(vx::GetWidestPointLabel(c, TRUE), 0);
+
+    c.m_bPointLabelsVertical = TRUE;  // one line: the whole label
+    EXPECT_EQ(vx::GetWidestPointLabel(c, TRUE), 0);
+    EXPECT_EQ(vx::GetWidestPointLabel(c, FALSE), Width("ab|abc|a|a much longer fourth line "));
+}
+
+TEST_F(WidestPointLabel, ASampleTextLeavesTheIndexAlone) {
+    c.m_strPointLabelSample = "Sample";
+    EXPECT_EQ(vx::GetWidestPointLabel(c, TRUE), -1);
+    EXPECT_EQ(vx::GetWidestPointLabel(c, FALSE), Width("Sample "));
+    c.m_nPointLabelHeight = 0;
+    EXPECT_EQ(vx::GetWidestPointLabel(c, FALSE), 0);
+}
+
+}  // namespace
