@@ -25,6 +25,19 @@ Scripts& ScriptState() {
     return scripts;
 }
 
+// A dialog whose WM_NCDESTROY never reached DefDlgProc (a subclass kept it)
+// leaves its record behind; it goes, with its font, once its window is gone.
+void ForgetDeadDialogs() {
+    for (auto it = Records().begin(); it != Records().end();) {
+        if (IsWindow(HWND(it->first))) {
+            ++it;
+            continue;
+        }
+        if (it->second.font) DeleteObject(it->second.font);
+        it = Records().erase(it);
+    }
+}
+
 bool Matches(const DialogScript& script, const DialogShown& shown) {
     return (!script.templateId || *script.templateId == shown.templateId) &&
            (!script.caption || *script.caption == shown.caption);
@@ -37,7 +50,10 @@ DialogRecord* FindDialogRecord(HWND dialog) {
     return found != Records().end() && IsWindow(dialog) ? &found->second : nullptr;
 }
 
-void AddDialogRecord(HWND dialog, const DialogRecord& record) { Records()[dialog.value] = record; }
+void AddDialogRecord(HWND dialog, const DialogRecord& record) {
+    ForgetDeadDialogs();
+    Records()[dialog.value] = record;
+}
 
 void RemoveDialogRecord(HWND dialog) {
     auto found = Records().find(dialog.value);
@@ -47,6 +63,7 @@ void RemoveDialogRecord(HWND dialog) {
 }
 
 std::vector<HWND> LiveDialogs() {
+    ForgetDeadDialogs();
     std::vector<HWND> dialogs;
     for (const auto& [value, record] : Records()) dialogs.push_back(HWND(value));
     return dialogs;

@@ -324,6 +324,18 @@ TEST_F(DialogTest, CallsOnStaleOrForeignHandlesFail) {
     EXPECT_FALSE(GetNextDlgTabItem(stale, HWND(), FALSE));
 }
 
+LRESULT CALLBACK SwallowingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return message == WM_NCDESTROY ? 0 : DefDlgProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(DialogTest, ASubclassThatKeepsNcDestroyLeavesNoDialogBehind) {
+    HWND dialog = CreateDialogParam(module_, MAKEINTRESOURCE(kFixtureTemplate), HWND(), &FixtureProc, 0);
+    SetWindowLongPtr(dialog, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&SwallowingProc));
+    DestroyWindow(dialog);
+    EXPECT_EQ(LiveDialogs(), dialogsBefore_);
+    EXPECT_FALSE(EndDialog(dialog, IDOK));
+}
+
 TEST_F(DialogTest, ItemCallsReachControlsById) {
     HWND dialog = CreateDialogParam(module_, MAKEINTRESOURCE(kFixtureTemplate), HWND(), &FixtureProc, 0);
     EXPECT_TRUE(SetDlgItemInt(dialog, kEdit, static_cast<UINT>(-42), TRUE));
