@@ -6,7 +6,7 @@
 // Interval members are tick intervals times 100; logarithmic ranges are
 // in decades.
 
-// ---- Multi-axis table, axis groups and subset lists (Parts 4.105, 4.106)
+// ---- Multi-axis table, axis groups and subset lists
 VX_FIELD(int, m_nMultiAxisStyle, 0, 3149)
 VX_FIELD(int, m_nAxisGapPercent, 100, 3153)
 VX_FIELD(int, m_nPlottedSubsetPos, -1, 0)
@@ -183,7 +183,8 @@ VX_ARRAY(BOOL, 5, m_abExtraTopXThousands, 0, 0)
 VX_ARRAY(int, 5, m_anExtraXMinDecimals, 0, 0)
 VX_ARRAY(int, 5, m_anExtraTopXMinDecimals, 0, 0)
 
-// ---- Further scaling members (contour colour axis Z of the Scientific Graph, stacked ranges, exponents and label rules; Parts 4.104, 4.107, 4.108, 4.115)
+// ---- Further scaling: the contour colour axis Z of the Scientific Graph,
+// stacked ranges, exponents and label rules
 VX_FIELD(int, m_nLogMinorLabelDecades, 0, 3101)
 VX_ARRAY(int, 6, m_anYFractionLabels, 0, 3093)
 VX_ARRAY(int, 6, m_anRightYFractionLabels, 0, 3094)
@@ -215,7 +216,7 @@ VX_FIELD(double, m_dZMin, 0.0, 0)
 VX_FIELD(double, m_dZMax, 0.0, 0)
 VX_FIELD(double, m_dStackedAxisMax, 0.0, 3406)
 
-// ---- Dates and times (Parts 4.104, 4.109, 4.110, 4.114)
+// ---- Dates and times
 VX_FIELD(int, m_nHourLabelContext, 0, 3133)
 VX_FIELD(int, m_nDateAmPmStyle, 0, 3134)
 VX_FIELD(int, m_nDateWeekdayStyle, 0, 3135)
@@ -242,7 +243,7 @@ VX_FIELD(int, m_nDayEndHour, 0, 0)
 VX_FIELD(int, m_nDayEndMinute, 0, 0)
 VX_FIELD(int, m_nDateMode, 0, 3018)
 
-// ---- Zoom and mouse dragging (Part 4.106 and the interaction subsystem)
+// ---- Zoom and mouse dragging
 VX_FIELD(BOOL, m_bFilledZoomBox, 0, 3154)
 VX_ARRAY(int, 6, m_anYZoomPercent, 0, 3143)
 VX_ARRAY(int, 6, m_anYZoomOffsetPercent, 0, 3144)

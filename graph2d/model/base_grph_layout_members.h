@@ -6,7 +6,7 @@
 // Interval members are tick intervals times 100; logarithmic ranges are
 // in decades.
 
-// ---- Layout results (Parts 5.107, 5.111, 5.112, 5.113, 5.115)
+// ---- Layout results
 VX_FIELD(int, m_nAxisGapCount, 0, 0)
 VX_ARRAY(int, 6, m_anAxisGapStart, 0, 0)
 VX_ARRAY(int, 6, m_anAxisGapEnd, 0, 0)
@@ -30,7 +30,7 @@ VX_OBJECT(vx::ShownRects, m_arcPlotArea, 0)
 VX_ARRAY(int, 6, m_anBandLegendBottom, 0, 0)
 VX_ARRAY(int, 10, m_anLayoutMargins, 0, 0)
 
-// ---- Annotations and bound zones (annotation subsystem; bound zones Parts 4.104 and 5.109)
+// ---- Annotations and bound zones
 VX_FIELD(BOOL, m_bShowXAxisAnnotations, 0, 3224)
 VX_FIELD(BOOL, m_bShowYAxisAnnotations, 0, 3226)
 VX_FIELD(BOOL, m_bShowHorzLineAnnotations, 0, 3227)
@@ -70,7 +70,7 @@ VX_OBJECT(NCDoubleArray, m_adYAxisAnnotationValue, 3299)
 VX_OBJECT(NCDoubleArray, m_adHorzLineAnnotationValue, 3213)
 VX_OBJECT(NCDoubleArray, m_adVertLineAnnotationValue, 3218)
 
-// ---- Data, plotting and the plotting methods offered (the plotting subsystem and the chart types; Part 4.104 for the data flags)
+// ---- Data, plotting and the plotting methods offered
 VX_FIELD(BOOL, m_bFloatingBars, 0, 3151)
 VX_FIELD(float, m_fLineXMargin, 0.5f, 3427)
 VX_FIELD(float, m_fAreaXMargin, 0.0f, 3428)

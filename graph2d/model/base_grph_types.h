@@ -27,6 +27,10 @@ public:
     T& operator[](ShownPos pos) { return values_[size_t(pos)]; }
     const T& operator[](ShownPos pos) const { return values_[size_t(pos)]; }
     static constexpr int size() { return kAxisAreaCount; }
+    auto begin() { return values_.begin(); }
+    auto end() { return values_.end(); }
+    auto begin() const { return values_.begin(); }
+    auto end() const { return values_.end(); }
 
 private:
     std::array<T, kAxisAreaCount> values_{};

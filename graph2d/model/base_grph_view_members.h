@@ -44,18 +44,19 @@ VX_FIELD(BOOL, m_bGridInFront, 0, 3110)
 VX_FIELD(BOOL, m_bCustomGridInFront, 0, 3115)
 VX_FIELD(BOOL, m_bCurGridInFront, 0, 0)
 
-// ---- View state: axes in view, paging and scrolling (built by Part 4.106 and the image builds of the chart types)
+// ---- View state: axes in view, paging and scrolling (built by the
+// reinitialize and the image builds of the chart types)
 VX_FIELD(BOOL, m_bScaleToPointsInView, 0, 3175)
 VX_FIELD(BOOL, m_bPartialHScroll, 0, 3331)
 VX_FIELD(int, m_nPointsPerScrollStep, 1, 3426)
 VX_FIELD(int, m_nScrollSteps, 0, 3425)
 VX_FIELD(int, m_nScrollStep, 0, 0)  // restarted by 3253
-VX_OBJECT(vx::AreaUIntLists, m_aShownGroupAxes, 0)
+VX_OBJECT(vx::ByShownPosition<NCUIntArray>, m_aShownGroupAxes, 0)
 VX_OBJECT(NCUIntArray, m_aShownGroups, 0)
 VX_FIELD(BOOL, m_bHasTopX, 0, 0)
 VX_FIELD(BOOL, m_bHasBottomX, 1, 0)
 VX_FIELD(BOOL, m_bShowTopXAxis, 0, 3672)
-VX_OBJECT(vx::AreaUIntLists, m_aShownAxisSubsets, 0)
+VX_OBJECT(vx::ByShownPosition<NCUIntArray>, m_aShownAxisSubsets, 0)
 VX_OBJECT(NCUIntArray, m_aShownAxes, 0)
 VX_FIELD(NCUIntArray*, m_paTableSubsets, nullptr, 0)
 VX_OBJECT(NCUIntArray, m_aSubsetPageStarts, 0)
@@ -71,7 +72,7 @@ VX_FIELD(BOOL, m_bXByPointNumber, 1, 0)
 VX_FIELD(NCUIntArray*, m_paActiveSubsets, nullptr, 0)
 VX_FIELD(vx::ByShownPosition<int>, m_anShownNormalCount, vx::ByShownPosition<int>(0), 0)
 
-// ---- Axis appearance, titles and labels (Parts 5.101, 5.102, 5.103, 5.108)
+// ---- Axis appearance, titles and labels
 VX_ARRAY(BOOL, 6, m_abCustomYGridNumbers, 0, 3160)
 VX_ARRAY(BOOL, 6, m_abCustomRightYGridNumbers, 0, 3161)
 VX_FIELD(BOOL, m_bCustomXGridNumbers, 0, 3163)
@@ -127,4 +128,6 @@ VX_OBJECT(vx::AreaStrings, m_astrRightYLabel, 3255)
 VX_OBJECT(NCUIntArray, m_aXLabelSteps, 3403)
 VX_FIELD(int, m_nTargetPointLabels, 10, 3404)
 VX_FIELD(int, m_nLabelAllPointsBelow, 25, 3405)
-VX_FIELD(BOOL, m_bImagePointHotSpots, 0, 0)  // decided at each image build; the host switch is the chart base's m_bPointHotSpots
+// Decided at each image build; the host's switch is the chart base's
+// m_bPointHotSpots, which this must not hide.
+VX_FIELD(BOOL, m_bImagePointHotSpots, 0, 0)

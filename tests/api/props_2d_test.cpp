@@ -119,7 +119,9 @@ TEST_F(Props2DTest, IdsThatShareAField) {
     const struct {
         UINT set;
         UINT read;
-    } pairs[] = {{VXP_nXLABELORIENTATION, VXP_nPOINTLABELORIENTATION}, {3653, 3408}, {VXP_nZEROANGLE, VXP_nAXISSEPARATORSTYLE}};
+    } pairs[] = {{VXP_nXLABELORIENTATION, VXP_nPOINTLABELORIENTATION},
+                 {3653, 3408},
+                 {VXP_nZEROANGLE, VXP_nAXISSEPARATORSTYLE}};
     const HWND chart = AddChart(VXOT_PGRAPH);
     for (const auto& pair : pairs) {
         SCOPED_TRACE(pair.set);
@@ -191,10 +193,6 @@ TEST_F(Props2DTest, OtherKindsNeverGetATwoDFieldWritten) {
     EXPECT_EQ(VXnset(graph, VXP_nPOLARMODE, 1), 0);
     EXPECT_EQ(Graph2D(graph).m_nPolarMode, 0);
 }
-
-}  // namespace
-
-namespace {
 
 struct CellCase {
     const char* what;
