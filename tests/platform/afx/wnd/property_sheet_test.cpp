@@ -85,12 +85,6 @@ protected:
         Reset();
         ResetDialogs();
         events.clear();
-        RegisterPage(kGeneral, "General", 200, 100,
-                     vxp::DialogControlTemplate{"EDIT", "", kValue, WS_BORDER, 0, 10, 10, 60, 12});
-        RegisterPage(kPlot, "Plot", 150, 80,
-                     vxp::DialogControlTemplate{"BUTTON", "Show", kShow, BS_AUTOCHECKBOX, 0, 10, 10, 60, 12});
-        RegisterPage(kFont, "Font", 250, 120,
-                     vxp::DialogControlTemplate{"STATIC", "Face", 0xFFFF, SS_LEFT, 0, 10, 10, 60, 12});
         windowsBefore_ = LiveWindows();
     }
     void TearDown() override {
@@ -109,7 +103,20 @@ protected:
         Click(tab, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
         RunUntilIdle();
     }
+    // A page takes its caption from its template when it is made, so the
+    // templates are registered before the pages are constructed.
+    struct PageTemplates {
+        PageTemplates() {
+            RegisterPage(kGeneral, "General", 200, 100,
+                         vxp::DialogControlTemplate{"EDIT", "", kValue, WS_BORDER, 0, 10, 10, 60, 12});
+            RegisterPage(kPlot, "Plot", 150, 80,
+                         vxp::DialogControlTemplate{"BUTTON", "Show", kShow, BS_AUTOCHECKBOX, 0, 10, 10, 60, 12});
+            RegisterPage(kFont, "Font", 250, 120,
+                         vxp::DialogControlTemplate{"STATIC", "Face", 0xFFFF, SS_LEFT, 0, 10, 10, 60, 12});
+        }
+    };
     CWinApp app_{"Chart Studio"};
+    PageTemplates templates_;
     Page general_{kGeneral, "general"};
     Page plot_{kPlot, "plot"};
     Page font_{kFont, "font"};
