@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kObjectTypeSGraph3D = 312;
 constexpr POINT kKeyboardMenuPoint = {1, 1};
 
 bool KeyIsDown(int virtualKey) { return ::GetKeyState(virtualKey) < 0; }
@@ -111,7 +110,7 @@ void RBaseEnt::ToggleCustomSet() {
 void RBaseEnt::OnKeyUp(UINT nChar, UINT, UINT) {
     if (nChar == 'Q' && CommandKeysOn(m_nFocusKeyMode) && m_bAllowPopupMenu) {
         ShowPopupMenu(kKeyboardMenuPoint.x, kKeyboardMenuPoint.y);
-    } else if (IsArrowKey(nChar) && m_wObjectType == kObjectTypeSGraph3D) {
+    } else if (IsArrowKey(nChar) && m_wObjectType == VXOT_SGRAPH3D) {
         SendMessage(WM_VSCROLL, SB_ENDSCROLL, 0);
     }
 }

@@ -4,11 +4,11 @@
 
 #include "frame/chart_guard.h"
 #include "platform/user/cursors.h"
+#include "vxgraphs.h"
 #include "vxgraphs_window.h"
 
 namespace {
 
-constexpr int kObjectTypeSGraph3D = 312;
 constexpr int kTables = 20;
 constexpr int kFloatingTable = 16;
 constexpr int kFirstTableHotSpotType = 23;
@@ -113,7 +113,7 @@ void RBaseEnt::OnLButtonUp(UINT nFlags, CPoint) {
 void RBaseEnt::OnLButtonDblClk(UINT nFlags, CPoint point) {
     m_hsLastHit.nType = 0;
     HitTest(point.x, point.y);
-    if (FocusFromClicks(m_nFocusKeyMode) && m_wObjectType != kObjectTypeSGraph3D && m_bAllowCustomize &&
+    if (FocusFromClicks(m_nFocusKeyMode) && m_wObjectType != VXOT_SGRAPH3D && m_bAllowCustomize &&
         m_hsLastHit.nType == 0) {
         ChartBusy busy(*this);
         LaunchCustomize();

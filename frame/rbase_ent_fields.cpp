@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "vxgraphs.h"
+
 namespace {
 
 constexpr int kWorkBufferBytes = 2400;
@@ -63,10 +65,6 @@ bool CopyFirstHit(const CHotSpotArray& spots, POINT point, VXHOTSPOT& hit) {
     return false;
 }
 
-constexpr int kObjectTypeGraph = 300;
-constexpr int kObjectTypePie = 302;
-constexpr int kObjectTypePolar = 308;
-constexpr int kObjectType3D = 312;
 constexpr int kMostPointsForPointsPage = 65000;
 
 struct CustomizePage {
@@ -104,17 +102,17 @@ void RBaseEntFields::SetNewChartDefaults() {
 int RBaseEntFields::CustomizePagePosition(int nPageId) const {
     std::vector<CustomizePage> pages;
     switch (m_wObjectType) {
-    case kObjectType3D:
+    case VXOT_SGRAPH3D:
         pages = {{2930, bool(m_bPage3DGeneral)}, {2931, bool(m_bPage3DMore)}};
         break;
-    case kObjectTypePie:
+    case VXOT_PIECHART:
         pages = {{2930, bool(m_bPagePieGeneral)}, {2931, m_bPageSlices && !m_bNoCustomSet}};
         break;
     default:
         pages = {{2930, bool(m_bPageGeneral)},
-                 {2931, m_bPagePlot && m_wObjectType != kObjectTypePolar},
+                 {2931, m_bPagePlot && m_wObjectType != VXOT_PGRAPH},
                  {2932, bool(m_bPageSubsets)},
-                 {2933, m_bPagePoints && m_wObjectType == kObjectTypeGraph && m_nPoints <= kMostPointsForPointsPage}};
+                 {2933, m_bPagePoints && m_wObjectType == VXOT_GRAPH && m_nPoints <= kMostPointsForPointsPage}};
         break;
     }
     pages.insert(pages.end(), {{2934, bool(m_bPageFont)}, {2935, bool(m_bPageColor)}, {2936, bool(m_bPageStyle)}});

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kLastAroundLocation = 16;  // VXTA_FLOATING
 constexpr int kFirstInsideLocation = 8;
-constexpr int kDataTableLocation = 300;
 
 bool IsAxisFamily(int location, int family) {
     return location >= family && location < family + kAxisAreaCount;
@@ -20,7 +19,7 @@ bool IsTableNumber(int table) { return table >= 0 && table < kTableAnnotationCou
 
 bool IsValidTableLocation(int location) {
     return (location >= 0 && location <= kLastAroundLocation) || IsAxisFamily(location, 100) ||
-           IsAxisFamily(location, 200) || location == kDataTableLocation || IsAxisFamily(location, 400);
+           IsAxisFamily(location, 200) || location == VXTA_DATATABLE || IsAxisFamily(location, 400);
 }
 
 TablePass TableDrawPass(int location) {
@@ -95,7 +94,7 @@ COLORREF RBaseEntFields::TableBackColor(int table) const {
     const COLORREF color = m_acrTableBack[table];
     if (color != 1) return color;
     const int location = m_anTableLocation[table];
-    if (location == vx::kDataTableLocation) return m_crTableBack;
+    if (location == VXTA_DATATABLE) return m_crTableBack;
     return vx::TableTakesDeskColors(location) ? m_crDeskBack : m_crGraphBack;
 }
 

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kScaledSpace = 5000;
-constexpr int kDataTableLocation = 300;
 constexpr int kAxisLocations = 100;
 
 bool IsTableIndex(int t) { return t >= 0 && t < vx::kTableAnnotationCount; }
@@ -23,7 +22,7 @@ bool IsTableIndex(int t) { return t >= 0 && t < vx::kTableAnnotationCount; }
 bool DrawnOnRequest(const RBaseEntFields& chart, int t, int mode, int requested) {
     const int loc = chart.m_anTableLocation[t];
     if (!chart.TableTakesPart(t)) return false;
-    if (loc == kDataTableLocation && chart.m_nActiveGraphTableMode == 0) return false;
+    if (loc == VXTA_DATATABLE && chart.m_nActiveGraphTableMode == 0) return false;
     switch (mode) {
     case vx::kTableDrawOne: return t == requested;
     case vx::kTableDrawOutside: return loc < VXTA_INSIDETOPCENTER;

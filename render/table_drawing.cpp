@@ -17,7 +17,6 @@ namespace vx {
 namespace {
 
 constexpr int kAxisLocations = 100;
-constexpr int kDataTableLocation = 300;
 constexpr int kCellTextLimit = 1023;
 
 bool IsLineSampleCode(UINT code) { return (code >= 38 && code <= 44) || (code >= 87 && code <= 91); }
@@ -58,7 +57,7 @@ public:
     CellPainter& operator=(const CellPainter&) = delete;
 
     void Draw() {
-        if (opt_.imageBuild && c_.m_anTableGridLines[t_] && loc_ != kDataTableLocation) DrawGrid();
+        if (opt_.imageBuild && c_.m_anTableGridLines[t_] && loc_ != VXTA_DATATABLE) DrawGrid();
         for (int r = 0; r < c_.m_anTableRows[t_]; ++r) {
             int x = FirstCellX();
             for (int col = 0; col < columns_; ++col) {
@@ -289,7 +288,7 @@ private:
         const bool plainAxis = loc_ >= 100 && loc_ < 200 && c_.m_anTableBorder[t_] == VXBS_NONE &&
                                c_.m_anTableGridLines[t_];
         const int pad = plainAxis ? 0 : cw;
-        const int rightEdge = loc_ == kDataTableLocation ? left - dw - dw / 2 : loc_ >= 200 ? left - cw : -1;
+        const int rightEdge = loc_ == VXTA_DATATABLE ? left - dw - dw / 2 : loc_ >= 200 ? left - cw : -1;
         const bool hasJustify = c_.m_aTableJustify[t_].GetSize() > 0;
         const int justify = int(c_.m_aTableJustify[t_].GetAt(cell));
         if (hasJustify && justify == 0) return {margin, TA_LEFT};
@@ -436,13 +435,13 @@ void DrawTableAnnotations(RBaseEnt& chart, int nMode, int bHeaderColumnOnly, int
         if (bHeaderColumnOnly && !pointAligned) continue;
         CDC* dc = LayerDrawingDC(chart, LayerOf(chart, loc, nMode));
         if (!dc) return;
-        if (loc == kDataTableLocation) {
+        if (loc == VXTA_DATATABLE) {
             chart.m_anTableRowHeight[t] = chart.m_nDataTableTextHeight;
             chart.m_anTableCharWidth[t] = chart.m_nDataTableTextWidth;
         }
         if (!bHeaderColumnOnly) {
             FillHeaderColumnStrip(chart, dc, t);
-            if (loc != kDataTableLocation) {
+            if (loc != VXTA_DATATABLE) {
                 const RECT& rc = chart.m_rcTables[t];
                 DrawBevelFrame(chart, kTableBackgroundPass, rc.left, rc.top, rc.right, rc.bottom, TRUE, dc, t, FALSE,
                                TRUE);

@@ -15,7 +15,6 @@ constexpr int kMaxShrinkSteps = 40;
 constexpr float kShrinkFactor = 0.9f;
 constexpr int kPlainImageWidthLimit = 4980;
 constexpr int kAxisLocations = 100;
-constexpr int kDataTableLocation = 300;
 
 bool IsLineSampleCode(UINT code) { return (code >= 38 && code <= 44) || (code >= 87 && code <= 91); }
 
@@ -352,7 +351,7 @@ void LayoutTableAnnotations(RBaseEntFields& chart, int nPass, int nAxisWidth, in
         if (!chart.TableTakesPart(t) || !InPass(chart.m_anTableLocation[t], nPass)) continue;
         TableLayout layout(chart, t, nAxisWidth, pClient);
         if (layout.PointAligned() &&
-            !(chart.m_anTableLocation[t] == kDataTableLocation && chart.m_nActiveGraphTableMode == 0))
+            !(chart.m_anTableLocation[t] == VXTA_DATATABLE && chart.m_nActiveGraphTableMode == 0))
             chart.m_bPointAlignedTables = TRUE;
         layout.Measure();
         layout.Place();
