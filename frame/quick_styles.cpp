@@ -4,6 +4,7 @@
 #include <array>
 
 #include "frame/rbase_ent.h"
+#include "vxgraphs.h"
 
 namespace {
 
@@ -12,7 +13,6 @@ constexpr COLORREF kPaintedBackground = 1;  // painted by bitmap or gradient
 constexpr COLORREF kBitmapStyleShadow = 0x808080;
 constexpr int kBuiltinBitmapStyle = 2;
 constexpr int kVerticalGradient = 1;
-constexpr WORD kObjectTypePie = 302;
 
 struct PlainStyle {
     COLORREF deskBack, deskFore, graphBack, graphFore, grid, tableBack, tableFore, shadow;
@@ -135,7 +135,7 @@ void ApplyPaintedStyle(RBaseEntFields& chart, const PaintedStyle& style) {
     ApplyBackground(style.table, {chart.m_crTableGradientStart, chart.m_crTableGradientEnd,
                                   chart.m_nTableGradientStyle, chart.m_strTableBitmap, chart.m_nTableBitmapStyle});
     COLORREF graphFore = style.graphFore;
-    if (graphFore == kByChartKind) graphFore = chart.m_wObjectType == kObjectTypePie ? 0xFFFFFF : 0x000000;
+    if (graphFore == kByChartKind) graphFore = chart.m_wObjectType == VXOT_PIECHART ? 0xFFFFFF : 0x000000;
     chart.m_acrColorOrig = {kPaintedBackground, style.deskFore,   kBitmapStyleShadow, graphFore,
                             kPaintedBackground, style.tableFore, kPaintedBackground};
     chart.m_crGrid = style.grid;
