@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/chart_guard.h"
+#include "frame/menu_tree.h"
 #include "vxgraphs_window.h"
 
 namespace {
@@ -34,13 +35,6 @@ std::vector<CString> SplitAt(const CString& text, char separator) {
 
 UINT GrayFlags(UINT state) { return state == kStateGrayed ? MF_GRAYED : MF_ENABLED; }
 UINT CheckFlags(UINT check) { return check == kChecked ? MF_CHECKED : MF_UNCHECKED; }
-
-// The position of submenu `sub` in `menu`, or -1.
-int PositionOfSubMenu(HMENU menu, HMENU sub) {
-    for (int i = 0; i < ::GetMenuItemCount(menu); ++i)
-        if (::GetSubMenu(menu, i) == sub) return i;
-    return -1;
-}
 
 }  // namespace
 
@@ -104,7 +98,7 @@ void RBaseEnt::UpdateUserSubMenu(int item) {
         ::EnableMenuItem(sub, UserCommand(item, j), GrayFlags(state));
     }
     const UINT state = m_anUserMenuState.GetAt(item * kIdsPerItem);
-    const int position = PositionOfSubMenu(m_hPopupMenu, sub);
+    const int position = vx::PositionOfSubMenu(m_hPopupMenu, sub);
     if (state != kStateHidden && position >= 0)
         ::EnableMenuItem(m_hPopupMenu, UINT(position), MF_BYPOSITION | GrayFlags(state));
 }

@@ -71,6 +71,7 @@ BOOL RBaseEnt::PartialResetImage(int, int) { return TRUE; }
 
 BOOL RBaseEnt::ShowPopupMenu(int x, int y) {
     if (!::IsMenu(m_hPopupMenu) || !m_hWnd) return FALSE;
+    UpdateCommonMenuItems();
     // Client point to screen through the window rectangle of the window
     // that shows the chart, 3 pixels down and right.
     RECT frame{};

@@ -168,6 +168,16 @@ private:
     // the chart kind's OnMenuCommand.
     BOOL OnCommonMenuCommand(UINT nID);
     void WriteBackMenuSettings();
+    // The common submenus of the popup menu (frame/common_submenus.cpp):
+    // built by Reinitialize, their check marks and grey states refreshed
+    // before the menu is shown.
+    void CreateCommonSubMenus();
+    void UpdateCommonMenuItems();
+    void UpdateQuickStyleItems();
+    void UpdateViewingStyleItems();
+    void UpdateLegendItems();
+    // Greys the entry of `sub` in the popup menu when `setting` is 2.
+    void GraySubMenuBySetting(HMENU sub, int setting);
 
     int busyCount_ = 0;             // handlers of this chart now running
     bool deletePending_ = false;    // VXdestroy came while busy

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "frame/menu_tree.h"
 #include "vxgraphs.h"
 
 namespace {
@@ -200,6 +201,12 @@ void RBaseEntFields::FreeTextExportHeap() {
     m_pExportIndex = nullptr;
 }
 
+void RBaseEntFields::DestroyCommonSubMenus() {
+    for (HMENU* sub : {&m_hMenuViewingStyle, &m_hMenuFontSize, &m_hMenuPrecision, &m_hMenuDataShadows, &m_hMenuLegend,
+                       &m_hMenuBorder})
+        vx::DestroyLooseSubMenu(m_hPopupMenu, *sub);
+}
+
 void RBaseEntFields::ReleaseOwnedResources() {
     DeleteHotSpotRegions();
     DeleteArray(m_pWorkBuffer);
@@ -210,7 +217,8 @@ void RBaseEntFields::ReleaseOwnedResources() {
     FreeTextExportHeap();
     DeleteArray(m_pLegendEntries);
     m_nLegendEntries = 0;
-    // The submenus hang in the popup menu and go with it.
+    // The submenus that hang in the popup menu go with it.
+    DestroyCommonSubMenus();
     if (m_hPopupMenu) DestroyMenu(m_hPopupMenu);
     m_hPopupMenu = HMENU();
     DeleteImageMetafiles();

@@ -121,6 +121,9 @@ protected:
     // and its DC, cursors and the drawing caches.  Handles are cleared, so a
     // second call does nothing.
     void ReleaseOwnedResources();
+    // Destroys the common submenus the popup menu does not hold and clears
+    // all six fields.
+    void DestroyCommonSubMenus();
 
     // Deletes the regions of the image hot spots and empties that list, as
     // every image build does before recording new ones.

@@ -127,6 +127,7 @@ BOOL RBaseEnt::Reinitialize() {
     m_nWidestSubsetLabel = m_nWidestPointLabel = m_nWidestMultiLinePointLabel = -1;
     if (m_wObjectType == kObjectTypeGraph) CutLabels(m_aszPointLabels, m_nPoints);
     m_aszPointLabels.m_nCountOverride = m_nPoints;
+    if (m_hWnd && m_bAllowPopupMenu) CreateCommonSubMenus();
     return TRUE;
 }
 

@@ -53,4 +53,9 @@
 #define VXMC_COLORPAGE 52997
 #define VXMC_UNDOZOOM 53053
 
+/* Visibility of a popup menu item or submenu. */
+#define VXMV_HIDE 0
+#define VXMV_SHOW 1
+#define VXMV_GRAY 2
+
 #endif
