@@ -17,7 +17,9 @@ namespace {
 bool HasSetCells(const Property& p) { return p.rule.setBound.kind != Bound::NoCells && !p.Has(kReadOnly); }
 bool HasGetCells(const Property& p) { return p.rule.getBound.kind != Bound::NoCells && !p.Has(kSetOnly); }
 
-int SizeOfField(Shape shape, void* field) {
+int SizeOfField(const PropertyRow& row, void* field) {
+    const Shape shape = row.shape;
+    if (shape == Shape::FixedDoubles) return int(row.size);
     if (shape == Shape::Labels) return static_cast<NCLabelArray*>(field)->GetSize();
     if (shape == Shape::Rects) return static_cast<CRectArray*>(field)->GetSize();
     return VisitNumericArray(shape, field, [](auto& array, auto) { return int(array.GetSize()); });
@@ -82,8 +84,16 @@ void Resize(Shape shape, void* field, int count) {
     }
 }
 
+// Element i of a fixed table of doubles; the caller has checked i against
+// the table's bound.  Copied bytewise: the work buffer is raw bytes.
+BYTE* FixedCell(void* field, int i) { return static_cast<BYTE*>(field) + size_t(i) * sizeof(double); }
+
 void StoreCell(const Property& property, void* field, int i, const void* value) {
     const Shape shape = property.row->shape;
+    if (shape == Shape::FixedDoubles) {
+        std::memcpy(FixedCell(field, i), value, sizeof(double));
+        return;
+    }
     if (shape == Shape::Labels) {
         auto& labels = *static_cast<NCLabelArray*>(field);
         const CString text = BoundedText(static_cast<LPCSTR>(value), property.rule.kept);
@@ -102,7 +112,9 @@ void StoreCell(const Property& property, void* field, int i, const void* value) 
 
 void ReadCell(const Property& property, void* field, int i, void* destination) {
     const Shape shape = property.row->shape;
-    if (shape == Shape::Labels) {
+    if (shape == Shape::FixedDoubles) {
+        std::memcpy(destination, FixedCell(field, i), sizeof(double));
+    } else if (shape == Shape::Labels) {
         CopyTextOut(static_cast<NCLabelArray*>(field)->GetAt(i), static_cast<LPSTR>(destination),
                     property.rule.kept);
     } else if (shape == Shape::Rects) {
@@ -161,11 +173,13 @@ VX_EXTERN_C VXGRAPHS_API int VXvsetcell(HWND hChart, UINT nProperty, int nIndex,
         if (!field) return 0;
         const Shape shape = property->row->shape;
         if (nIndex == -1) {
+            // A fixed table keeps its size: it has no size form.
+            if (shape == Shape::FixedDoubles) return 0;
             int count = 0;
             if (!ReadCount(shape, lpData, count)) return 0;
             Resize(shape, field, count);
         } else {
-            if (!WithinBound(*chart, property->rule.setBound, SizeOfField(shape, field), nIndex)) return 0;
+            if (!WithinBound(*chart, property->rule.setBound, SizeOfField(*property->row, field), nIndex)) return 0;
             StoreCell(*property, field, nIndex, lpData);
         }
         chart->m_bReinitPending = TRUE;
@@ -184,8 +198,8 @@ VX_EXTERN_C VXGRAPHS_API int VXvgetcell(HWND hChart, UINT nProperty, int nIndex,
             return 0;
         }
         void* field = FieldOf(*chart, *property, nProperty);
-        const Shape shape = property->row->shape;
-        if (!field || !WithinBound(*chart, property->rule.getBound, SizeOfField(shape, field), nIndex)) return 0;
+        if (!field || !WithinBound(*chart, property->rule.getBound, SizeOfField(*property->row, field), nIndex))
+            return 0;
         ReadCell(*property, field, nIndex, lpDest);
         return 1;
     });

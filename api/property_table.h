@@ -31,6 +31,7 @@ enum class Shape : uint8_t {
     DoubleArray, // NCDoubleArray
     Labels,      // NCLabelArray, exchanged as tab-separated text
     Rects,       // CRectArray, read cell by cell
+    FixedDoubles,  // a fixed table of `size` doubles, reached cell by cell only
 };
 
 // Which element of an array-valued field the id addresses.

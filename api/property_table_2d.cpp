@@ -102,6 +102,29 @@ constexpr PropertyRow Row2D(UINT id, const char* name, bool always = false) {
     return row;
 }
 
+// The tables that exist only as cells: a fixed count of doubles.
+constexpr int kBestFitCoeffCount = 140;
+constexpr int kTickLabelValueSlots = 200;  // the first doubles of the chart's work buffer
+
+void* BestFitCoeffs(RBaseEntFields& fields, int) {
+    BaseGrph* graph = AsGraph(fields);
+    return graph ? graph->m_adBestFitCoeffs.data() : nullptr;
+}
+static_assert(std::tuple_size_v<decltype(BaseGrph::m_adBestFitCoeffs)> == kBestFitCoeffCount);
+
+void* TickLabelValues(RBaseEntFields& chart, int) { return chart.m_pWorkBuffer; }
+
+constexpr PropertyRow FixedDoublesRow(UINT id, const char* name, Owner owner, FieldAccess field, int count) {
+    PropertyRow row;
+    row.id = id;
+    row.name = name;
+    row.owner = owner;
+    row.shape = Shape::FixedDoubles;
+    row.field = field;
+    row.size = size_t(count);
+    return row;
+}
+
 #define VX_ROW_2D(name, property) Row2D<&BaseGrph::name>(property, #name),
 #define VX_FIELD(type, name, value, property) VX_ROW_2D(name, property)
 #define VX_ARRAY(type, count, name, fill, property) VX_ROW_2D(name, property)
@@ -113,6 +136,10 @@ const PropertyRow kRows[] = {
     Row2D<&BaseGrph::m_bFirstPointsOnly>(3653, "m_bFirstPointsOnly", true),
     Row2D<&BaseGrph::m_nPointLabelOrientation>(VXP_nXLABELORIENTATION, "m_nPointLabelOrientation", true),
     Row2D<&BaseGrph::m_nAxisSeparatorStyle>(VXP_nZEROANGLE, "m_nAxisSeparatorStyle", true),
+    // Cell-only tables; the tick-label values are the chart base's, so the
+    // 3D chart, which shares the id, reaches them too.
+    FixedDoublesRow(VXP_adBESTFITCOEFFS, "m_adBestFitCoeffs", Owner::Graph2D, &BestFitCoeffs, kBestFitCoeffCount),
+    FixedDoublesRow(VXP_adGRIDNUMBERVALUES, "m_pWorkBuffer", Owner::Base, &TickLabelValues, kTickLabelValueSlots),
 };
 #undef VX_ROW_2D
 
@@ -201,6 +228,8 @@ const PropertyRule kRules[] = {
     Cells(VXP_anEXTRALEGENDAXIS, Below(5001), Below(15)),
     Cells(VXP_anXLABELSTEPS, Below(5000), Below(5000)),
     Cells(VXP_anAUTOSTATSUBSETS, Below(10), Below(10)),
+    Cells(VXP_adBESTFITCOEFFS, CellBound{}, Below(kBestFitCoeffCount)),
+    Cells(VXP_adGRIDNUMBERVALUES, Below(kTickLabelValueSlots), Below(kTickLabelValueSlots)),
     Cells(VXP_anRANDOMSUBSETSTOGRAPH, kSubsets, kSubsets),
     Cells(VXP_anCUSTOMRANDOMSUBSETSTOGRAPH, kSubsets, kSubsets),
     Cells(VXP_anRANDOMPOINTSTOGRAPH, kPoints, kPoints),

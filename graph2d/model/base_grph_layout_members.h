@@ -141,6 +141,10 @@ VX_OBJECT(vx::AreaLabelLists, m_aAuxAxisText, 3150)
 VX_FIELD(float, m_fAuxScale, 1.0f, 3041)  // also carried by the saved state
 VX_FIELD(float, m_fAuxValue, 0.0f, 3142)
 VX_OBJECT(NCUIntArray, m_aBestFitDegree, 3068)
+// Coefficient k of subset s's best-fit polynomial at s x 10 + k (subsets 0
+// to 13); the host reads it cell by cell through VXP_adBESTFITCOEFFS, which
+// the cell rows of api/property_table_2d.cpp give, so no member row here.
+VX_ARRAY(double, 140, m_adBestFitCoeffs, 0.0, 0)
 VX_OBJECT(NCUIntArray, m_aPointHatch, 3114)
 VX_FIELD(VXGRAPHLOC, m_glGraphLocation, VXGRAPHLOC(), 3023)
 VX_FIELD(RECT, m_rcPlotAreaOut, RECT(), 3049)

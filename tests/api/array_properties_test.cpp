@@ -50,7 +50,7 @@ TEST_F(ArrayPropertiesTest, EveryArrayIdRoundTrips) {
             const Shape shape = p.row->shape;
             if (!accepted || p.Has(vx::props::kSetOnly) || p.Has(vx::props::kReadOnly) || shape == Shape::Int ||
                 shape == Shape::Word || shape == Shape::String || shape == Shape::Chars ||
-                !vx::props::FieldOf(Chart(chart), p, id)) {
+                shape == Shape::FixedDoubles || !vx::props::FieldOf(Chart(chart), p, id)) {
                 continue;
             }
             SCOPED_TRACE(p.row->name);
