@@ -20,21 +20,6 @@ constexpr int kMaxLegendLines = 30;  // rows of a block, columns of a side legen
 
 bool IsLineSample(int code) { return (code >= 38 && code <= 44) || (code >= 87 && code <= 91); }
 
-// Line samples: solid lines, or rows of dashes and dots of the line style.
-int LineSampleWidth(const RBaseEntFields& chart, int code, BOOL bMarker) {
-    const int w = chart.m_nLegendTextWidth;
-    const int marker = bMarker ? w : 0;
-    const int dash = 5 * w, dot = Fraction(w, 1.5f), gap = dot / 2;
-    if (chart.m_bRealLineSamples) return marker + Fraction(w, 6.5f);
-    switch (code) {
-    case 39: return marker + 2 * dash + gap;
-    case 40: return marker + 3 * gap + 4 * dot;
-    case 41: return marker + gap + dot + dash;
-    case 42: return marker + 2 * gap + 2 * dot + dash;
-    default: return marker + Fraction(w, 6.5f);
-    }
-}
-
 int LabelWeight(const RBaseEntFields& chart) {
     if (chart.m_nLabelFontWeight) return chart.m_nLabelFontWeight;
     return chart.m_bLabelFontBold ? kWeightBold : kWeightNormal;
@@ -155,7 +140,7 @@ int LegendOffset(const RBaseEntFields& chart, int percent) {
 int LegendSymbolWidth(const RBaseEntFields& chart, int nSymbol, BOOL bMarker) {
     const int w = chart.m_nLegendTextWidth;
     if (nSymbol >= 1 && nSymbol <= 36) return chart.m_bCompactSymbols ? 2 * w : 4 * w;
-    if (IsLineSample(nSymbol)) return LineSampleWidth(chart, nSymbol, bMarker);
+    if (IsLineSample(nSymbol)) return LineSampleWidth(nSymbol, w, bMarker, chart.m_bRealLineSamples);
     return 4 * w;
 }
 

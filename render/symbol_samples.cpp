@@ -28,6 +28,15 @@ Family FamilyOf(int code) {
 
 bool IsSolidLine(int code) { return code == 38 || code == 43 || code == 44 || InRange(code, 87, 91); }
 
+// The pieces of a barred line sample in text widths w.
+struct LinePattern {
+    int dash, dot, gap;
+};
+LinePattern PatternFor(int w) {
+    const int dot = int(1.5f * float(w));
+    return {int(5.0f * float(w)), dot, dot / 2};
+}
+
 // Shape and size factor of a marker sample.
 struct MarkerCode {
     int shape;
@@ -154,18 +163,12 @@ private:
         if (a.mode == vx::kSampleLegend && a.index == kSplineMethod && OldSplinePlatform()) a.symbol = 38;
 
         const int w = w_, h = h_;
-        const int dash = int(5.0f * float(w)), dot = int(1.5f * float(w)), gap = dot / 2;
-        const int barHeight = int(0.3f * float(h)), room = a.marker ? w : 0;
+        const auto [dash, dot, gap] = PatternFor(w);
+        const int barHeight = int(0.3f * float(h));
         const int yc = a.y - h - h / 2;
         const bool solid = IsSolidLine(a.symbol) || real;
-        int total = 0, first = 0;
-        switch (solid ? 38 : a.symbol) {
-        case 38: total = room + int(6.5f * float(w)), first = dash; break;
-        case 39: total = room + 2 * dash + gap, first = dash; break;
-        case 40: total = room + 3 * gap + 4 * dot, first = dot; break;
-        case 41: total = room + gap + dot + dash, first = dash; break;
-        case 42: total = room + 2 * gap + 2 * dot + dash, first = dash; break;
-        }
+        const int total = vx::LineSampleWidth(a.symbol, w, a.marker, real);
+        const int first = !solid && a.symbol == 40 ? dot : dash;
         int xc = solid ? a.x : a.x + first / 2 - total / 2;
         if (a.marker) {
             const int pieceWidth = solid ? total : first;
@@ -279,6 +282,19 @@ private:
 }  // namespace
 
 namespace vx {
+
+int LineSampleWidth(int nSymbol, int w, BOOL bMarker, BOOL bRealLine) {
+    const int room = bMarker ? w : 0;
+    const auto [dash, dot, gap] = PatternFor(w);
+    if (bRealLine || IsSolidLine(nSymbol)) return room + int(6.5f * float(w));
+    switch (nSymbol) {
+    case 39: return room + 2 * dash + gap;
+    case 40: return room + 3 * gap + 4 * dot;
+    case 41: return room + gap + dot + dash;
+    case 42: return room + 2 * gap + 2 * dot + dash;
+    default: return room + int(6.5f * float(w));
+    }
+}
 
 void DrawSymbolSample(RBaseEnt& chart, CDC* pDC, int nMode, int nSymbol, int x, int y, COLORREF crColor, BOOL bMarker,
                       int nPointType, int nIndex, BOOL bHatched, int nHatch, COLORREF crOutline, int nCellWidth,

@@ -13,6 +13,11 @@ inline constexpr int kSampleLegend = 0;
 inline constexpr int kSampleTableCell = 1;
 inline constexpr int kNoSymbol = 900;
 
+// Width of line sample nSymbol in text widths w: the room of a marker
+// (bMarker) and the bars, or the solid or real line (bRealLine).  The
+// legend layout and the drawing of the sample share it.
+int LineSampleWidth(int nSymbol, int w, BOOL bMarker, BOOL bRealLine);
+
 // Draws sample nSymbol in the band y - 2h .. y - h of the context's text
 // height h.  Legend mode: x is the sample's centre and nIndex the entry's
 // plotting method; table mode: x is the cell's left edge and nIndex the
