@@ -6,6 +6,8 @@
 #include "frame/chart_guard.h"
 #include "frame/handle_maps.h"
 #include "frame/library_state.h"
+#include "render/backgrounds.h"
+#include "render/borders.h"
 #include "vxgraphs.h"
 #include "vxgraphs_window.h"
 
@@ -137,6 +139,7 @@ void RBaseEnt::PaintThroughMemory(HDC hDC, const RECT& client) {
     if (!m_bKeepMemoryBitmap || m_bCacheDirty) {
         ::SetMapMode(m_hMemDC, MM_TEXT);
         FillBlank(m_hMemDC, client);
+        vx::PaintBackground(*this, hDC, m_hMemDC, &client);
         ::SetMapMode(m_hMemDC, MapModeOfImage());
         ::SetWindowExtEx(m_hMemDC, m_nLogicalWidth, m_nLogicalHeight, nullptr);
         ::SetViewportExtEx(m_hMemDC, client.right, client.bottom, nullptr);
@@ -149,13 +152,17 @@ void RBaseEnt::PaintThroughMemory(HDC hDC, const RECT& client) {
 }
 
 void RBaseEnt::PaintDirect(HDC hDC, const RECT& client) {
-    if (!m_hDisplayMeta) {
-        FillBlank(hDC, client);
-        return;
-    }
     const int previousMode = ::SetMapMode(hDC, MapModeOfImage());
     ::SetViewportExtEx(hDC, client.right, client.bottom, nullptr);
-    ::PlayMetaFile(hDC, m_hDisplayMeta);
+    if (m_hDisplayMeta) {
+        ::PlayMetaFile(hDC, m_hDisplayMeta);
+    } else {
+        // A wrapper of our own: the paint DC stays the caller's.
+        CDC dc;
+        dc.Attach(hDC);
+        vx::DrawEmptyImage(*this, &dc);
+        dc.Detach();
+    }
     ::SetMapMode(hDC, previousMode);
 }
 

@@ -12,6 +12,7 @@ using vxp::testing::RunUntilIdle;
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // An image in the chart's 5000-unit space whose left half is `color`.
 HMETAFILE LeftHalfImage(COLORREF color) {
@@ -81,10 +82,19 @@ TEST_F(WindowTest, KeptCleanBitmapIsNotRefilledUntilTheCacheIsDirty) {
     EXPECT_EQ(ReadPixels(chartHandle).At(5, 5), kBlue);
 }
 
-TEST_F(WindowTest, WithoutAnImageTheDirectPathPaintsBlank) {
-    MakeChart();
+// The placeholder: black circles on white, on the direct path only.
+TEST_F(WindowTest, WithoutAnImageTheDirectPathPaintsThePlaceholder) {
+    RBaseEnt& chart = MakeChart();
     Repaint(chartHandle);
-    const auto pixels = ReadPixels(chartHandle);
+    auto pixels = ReadPixels(chartHandle);
+    const int black = pixels.Count(kBlack);
+    EXPECT_GT(black, 0);
+    EXPECT_EQ(pixels.Count(kWhite) + black, pixels.width * pixels.height);
+    EXPECT_EQ(pixels.Count(kBlack, {0, 0, pixels.width / 6, pixels.height / 6}), 0);
+    chart.m_bUseMemoryBitmap = TRUE;
+    chart.m_bCacheDirty = TRUE;
+    Repaint(chartHandle);
+    pixels = ReadPixels(chartHandle);
     EXPECT_EQ(pixels.Count(kWhite), pixels.width * pixels.height);
 }
 
