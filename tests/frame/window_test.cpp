@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/window_host.h"
+#include "render/backgrounds.h"
 #include "vxgraphs.h"
 
 namespace {
@@ -96,6 +97,22 @@ TEST_F(WindowTest, WithoutAnImageTheDirectPathPaintsThePlaceholder) {
     Repaint(chartHandle);
     pixels = ReadPixels(chartHandle);
     EXPECT_EQ(pixels.Count(kWhite), pixels.width * pixels.height);
+}
+
+// Desk gradients reach the window through the memory bitmap, under the image.
+TEST_F(WindowTest, TheMemoryBitmapCarriesTheDeskBackground) {
+    RBaseEnt& chart = MakeChart();
+    chart.m_bUseMemoryBitmap = TRUE;
+    chart.m_bBitmapGradients = TRUE;
+    chart.m_crDeskBack = vx::kStyledBackground;
+    chart.m_nGradientStyle = 1;
+    chart.m_crGradientStart = chart.m_crGradientEnd = kBlue;
+    ShowImage(chart, kRed);
+    Repaint(chartHandle);
+    const auto pixels = ReadPixels(chartHandle);
+    const int half = pixels.width / 2;
+    EXPECT_EQ(pixels.Count(kRed, {0, 0, half - 1, pixels.height}), (half - 1) * pixels.height);
+    EXPECT_EQ(pixels.Count(kBlue, {half + 1, 0, pixels.width, pixels.height}), (pixels.width - half - 1) * pixels.height);
 }
 
 TEST_F(WindowTest, ForcedUpdateAtPaintTime) {
