@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frame/menu_dump.h"
 #include "frame/window_host.h"
 #include "resources/string_table.h"
 #include "vxgraphs.h"
@@ -12,32 +13,7 @@ namespace {
 
 using F = RBaseEntFields;
 
-// One item per entry: "text=id", "-" for a separator, a submenu as
-// "title{...}", with "*" for checked and "~" for greyed.
-std::string Dump(HMENU menu) {
-    std::string out;
-    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-        if (!out.empty()) out += ' ';
-        const UINT state = GetMenuState(menu, UINT(i), MF_BYPOSITION);
-        const HMENU sub = GetSubMenu(menu, i);
-        // The state of a submenu entry holds its item count in the high
-        // byte, which can look like MF_SEPARATOR.
-        if (!sub && (state & MF_SEPARATOR)) {
-            out += '-';
-            continue;
-        }
-        char text[80] = {};
-        GetMenuString(menu, UINT(i), text, int(sizeof(text)), MF_BYPOSITION);
-        out += text;
-        if (state & MF_CHECKED) out += '*';
-        if (state & MF_GRAYED) out += '~';
-        if (sub)
-            out += '{' + Dump(sub) + '}';
-        else
-            out += '=' + std::to_string(GetMenuItemID(menu, i));
-    }
-    return out;
-}
+using vx::testing::DumpMenu;
 
 class CommonSubMenusTest : public vx::testing::WindowHost {
 protected:
@@ -62,7 +38,7 @@ protected:
     std::string Shown(RBaseEnt& chart) {
         vxp::testing::AnswerNextPopupMenu(std::optional<UINT>());
         chart.ShowPopupMenu(10, 10);
-        return Dump(chart.m_hPopupMenu);
+        return DumpMenu(chart.m_hPopupMenu);
     }
 };
 

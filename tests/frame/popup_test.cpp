@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/menu_dump.h"
 #include "frame/window_host.h"
 #include "vxgraphs.h"
 
@@ -10,29 +11,7 @@ namespace {
 using vx::testing::WindowHost;
 using vxp::testing::RunUntilIdle;
 
-// One line per item: "text=id", "-" for a separator, a submenu as
-// "title{...}", with "*" for checked and "~" for greyed.
-std::string Dump(HMENU menu) {
-    std::string out;
-    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-        if (!out.empty()) out += ' ';
-        const UINT state = GetMenuState(menu, UINT(i), MF_BYPOSITION);
-        if (state & MF_SEPARATOR) {
-            out += '-';
-            continue;
-        }
-        char text[80] = {};
-        GetMenuString(menu, UINT(i), text, int(sizeof(text)), MF_BYPOSITION);
-        out += text;
-        if (state & MF_CHECKED) out += '*';
-        if (state & MF_GRAYED) out += '~';
-        if (HMENU sub = GetSubMenu(menu, i))
-            out += '{' + Dump(sub) + '}';
-        else
-            out += '=' + std::to_string(GetMenuItemID(menu, i));
-    }
-    return out;
-}
+using vx::testing::DumpMenu;
 
 class PopupTest : public WindowHost {
 protected:
@@ -58,7 +37,7 @@ TEST_P(PopupTextsTest, HostTextsBecomeItems) {
     for (size_t i = 0; i < GetParam().texts.size(); ++i) chart.m_aszUserMenuText.SetAtGrow(int(i), GetParam().texts[i]);
     chart.m_hPopupMenu = CreatePopupMenu();
     chart.AppendUserMenuItems(0);
-    EXPECT_EQ(Dump(chart.m_hPopupMenu), GetParam().menu);
+    EXPECT_EQ(DumpMenu(chart.m_hPopupMenu), GetParam().menu);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,9 +55,9 @@ TEST_F(PopupTest, LocationsAndHiddenStatesChooseWhatIsBuilt) {
     chart.m_anUserMenuState.SetAtGrow(30, 2);      // item 1 hidden
     chart.m_anUserMenuState.SetAtGrow(60 + 2, 2);  // sub-item y hidden
     chart.AppendUserMenuItems(0);
-    EXPECT_EQ(Dump(chart.m_hPopupMenu), "Third{x=53205 z=53207}");
+    EXPECT_EQ(DumpMenu(chart.m_hPopupMenu), "Third{x=53205 z=53207}");
     chart.AppendUserMenuItems(1);
-    EXPECT_EQ(Dump(chart.m_hPopupMenu), "Third{x=53205 z=53207} First=53144");
+    EXPECT_EQ(DumpMenu(chart.m_hPopupMenu), "Third{x=53205 z=53207} First=53144");
 }
 
 TEST_F(PopupTest, ChecksAndGreysFollowTheHostValues) {
@@ -89,7 +68,7 @@ TEST_F(PopupTest, ChecksAndGreysFollowTheHostValues) {
     chart.m_anUserMenuCheck.SetAtGrow(30 + 2, 1);  // b checked
     chart.m_anUserMenuState.SetAtGrow(30 + 1, 1);  // a greyed
     chart.UpdateUserMenuItems();
-    EXPECT_EQ(Dump(chart.m_hPopupMenu), "Plain*=53144 Sub~{a~=53175 b*=53176}");
+    EXPECT_EQ(DumpMenu(chart.m_hPopupMenu), "Plain*=53144 Sub~{a~=53175 b*=53176}");
 }
 
 // Host data beyond the 30 items and 29 sub-items is left out, so it cannot
