@@ -33,10 +33,17 @@ constexpr bool IsIntLike() {
            std::is_same_v<T, HWND> || std::is_same_v<T, HBITMAP> || std::is_same_v<T, HDC>;
 }
 
+// Fixed-size structures the record exports copy whole.
+template <class T>
+constexpr bool IsRecord() {
+    return std::is_same_v<T, RECT> || std::is_same_v<T, POINT> || std::is_same_v<T, VXHOTSPOT> ||
+           std::is_same_v<T, VXKEYDATA> || std::is_same_v<T, CUSTOMLABELREQUEST>;
+}
+
 template <class T>
 constexpr bool Known() {
     return IsIntLike<T>() || std::is_same_v<T, WORD> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
-           std::is_same_v<T, RECT> || std::is_same_v<T, VXHOTSPOT> || std::is_same_v<T, CUSTOMLABELREQUEST> ||
+           IsRecord<T>() ||
            std::is_same_v<T, NCString> || std::is_same_v<T, NCUIntArray> || std::is_same_v<T, NCDWordArray> ||
            std::is_same_v<T, NCFloatArray> || std::is_same_v<T, NCDoubleArray> || std::is_same_v<T, NCLabelArray> ||
            std::is_same_v<T, CRectArray>;
@@ -47,9 +54,7 @@ constexpr Shape ShapeOf() {
     if constexpr (std::is_same_v<T, WORD>) return Shape::Word;
     else if constexpr (std::is_same_v<T, float>) return Shape::Float;
     else if constexpr (std::is_same_v<T, double>) return Shape::Double;
-    else if constexpr (std::is_same_v<T, RECT> || std::is_same_v<T, VXHOTSPOT> ||
-                       std::is_same_v<T, CUSTOMLABELREQUEST>)
-        return Shape::Record;
+    else if constexpr (IsRecord<T>()) return Shape::Record;
     else if constexpr (std::is_same_v<T, NCString>) return Shape::String;
     else if constexpr (std::is_same_v<T, NCUIntArray>) return Shape::UIntArray;
     else if constexpr (std::is_same_v<T, NCDWordArray>) return Shape::DWordArray;
@@ -275,6 +280,8 @@ const PropertyRule kRules[] = {
     // Integer ids beyond a plain store.
     Rule(VXP_nOBJECTTYPE, kReadOnly),
     Rule(VXP_nLASTMOUSEFLAGS, kReadOnly),
+    Rule(VXP_kdLASTKEY, kReadOnly),
+    Rule(VXP_ptLASTMOUSE, kReadOnly),
     Rule(VXP_dwCURDESKBACK, kReadOnly),
     Rule(VXP_dwCURDESKFORE, kReadOnly),
     Rule(VXP_dwCURSHADOW, kReadOnly),

@@ -49,8 +49,8 @@ bool RBaseEnt::MoveDataCursorByKey(UINT nChar, bool shift) {
     return true;
 }
 
-void RBaseEnt::OnKeyDown(UINT nChar, UINT, UINT) {
-    m_nLastKey = int(nChar);
+void RBaseEnt::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    m_nLastKey = {int(nChar), int(nRepCnt), int(nFlags)};
     if (m_hWndMaximizeDlg && nChar == VK_ESCAPE) {
         // Posted, not destroyed here: the copy handling this key lives in
         // that window and must return first.

@@ -4,7 +4,7 @@
 #include "frame/chart_guard.h"
 #include "frame/handle_maps.h"
 #include "frame/library_state.h"
-#include "frame/settings_triple.h"
+#include "frame/rbase_ent_triples.h"
 
 namespace {
 
@@ -17,15 +17,6 @@ constexpr UINT kShadowsOff = 53095, kShadows3D = 53097, kPrecision0 = 53098, kPr
 constexpr UINT kBorderShadow = 53119, kBorderInset = 53122, kFixedFont = 53127;
 constexpr UINT kQuickStyleBase = 53128, kFirstQuickStyle = 53129, kLastQuickStyle = 53140;
 constexpr UINT kBitmapGradient = 53141, kTableAnnotations = 54144;
-
-// The values the common commands change, in use and in their two sets.
-constexpr vx::SettingsTriple<F, int> kMenuTriples[] = {
-    {&F::m_nViewingStyleOrig, &F::m_nViewingStyleCustom, &F::m_nViewingStyle},
-    {&F::m_nFontSizeOrig, &F::m_nFontSizeCustom, &F::m_nFontSize},
-    {&F::m_nPrecisionOrig, &F::m_nPrecisionCustom, &F::m_nPrecision},
-    {&F::m_nDataShadowsOrig, &F::m_nDataShadowsCustom, &F::m_nDataShadows},
-    {&F::m_bShowAnnotationsOrig, &F::m_bShowAnnotationsCustom, &F::m_bShowAnnotations},
-};
 
 bool Within(UINT id, UINT first, UINT last) { return id >= first && id <= last; }
 
@@ -40,9 +31,16 @@ bool SetIfChanged(int& value, UINT id, UINT first) {
 
 }  // namespace
 
+// Without a user set the host values take the menu's changes; with one the
+// whole appearance in use becomes the user's, fonts and colour sets too.
 void RBaseEnt::WriteBackMenuSettings() {
-    for (const auto& triple : kMenuTriples) this->*(m_bNoCustomSet ? triple.host : triple.user) = this->*triple.inUse;
-    if (!m_bNoCustomSet) m_nSubsetsPerPageCustom = m_nSubsetsPerPage;
+    using namespace vx::rbase;
+    vx::WriteBack<F, int>(*this, kMenuTriples, m_bNoCustomSet);
+    if (m_bNoCustomSet) return;
+    m_nSubsetsPerPageCustom = m_nSubsetsPerPage;
+    vx::WriteBack<F, int>(*this, kFontStyleTriples, false);
+    vx::WriteBack<F, NCString>(*this, kFaceTriples, false);
+    vx::WriteBack<F, ColorSet>(*this, kColorSetTriples, false);
 }
 
 BOOL RBaseEnt::OnCommonMenuCommand(UINT nID) {

@@ -634,7 +634,7 @@ VX_FIELD(int, m_nCursorSeparator, 11, 2939)
 VX_ARRAY(char, 256, m_szMessage, 0, 0)
 
 // ---- Data cursor, hot spots and mouse state
-VX_FIELD(POINT, m_ptMouse, POINT(), 0)
+VX_FIELD(POINT, m_ptMouse, POINT(), 2637)
 VX_FIELD(BOOL, m_bAxesRotated, 0, 0)
 VX_FIELD(BOOL, m_bPointLabelsVertical, 0, 0)
 VX_FIELD(BOOL, m_bPointLabelsSlanted, 0, 0)
@@ -669,7 +669,7 @@ VX_OBJECT(CHotSpotArray, m_aHotSpots, 0)
 VX_OBJECT(CHotSpotArray, m_aTitleHotSpots, 0)
 VX_OBJECT(CHotSpotArray, m_aAxisHotSpots, 0)
 VX_OBJECT(VXHOTSPOT, m_hsLastHit, 2610)
-VX_FIELD(int, m_nLastKey, 0, 0)
+VX_FIELD(VXKEYDATA, m_nLastKey, VXKEYDATA(), 2612)  // key, repeat count and flags
 VX_OBJECT(CMenu, m_menuCaption, 0)  // draws the caption items of the popup menu
 VX_FIELD(BOOL, m_bZoomDragging, 0, 0)
 VX_FIELD(BOOL, m_bSeparatorDragging, 0, 0)

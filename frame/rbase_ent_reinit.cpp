@@ -6,12 +6,12 @@
 #include "frame/handle_maps.h"
 #include "frame/library_state.h"
 #include "frame/rbase_ent.h"
-#include "frame/settings_triple.h"
+#include "frame/rbase_ent_triples.h"
 
 namespace {
 
 using F = RBaseEntFields;
-using ColorSet = std::array<COLORREF, 7>;
+using vx::rbase::ColorSet;
 
 constexpr int kLowestPrecision = 0;
 constexpr int kHighestPrecision = 7;
@@ -28,37 +28,6 @@ constexpr int kFallbackFocusKeyMode = 1;
 constexpr int kDefaultCursor = 1;
 constexpr int kDefaultSeparatorCursor = 11;
 constexpr WORD kObjectTypeGraph = 300;
-
-constexpr vx::SettingsTriple<F, int> kIntTriples[] = {
-    {&F::m_nViewingStyleOrig, &F::m_nViewingStyleCustom, &F::m_nViewingStyle},
-    {&F::m_nFontSizeOrig, &F::m_nFontSizeCustom, &F::m_nFontSize},
-    {&F::m_nPrecisionOrig, &F::m_nPrecisionCustom, &F::m_nPrecision},
-    {&F::m_nDataShadowsOrig, &F::m_nDataShadowsCustom, &F::m_nDataShadows},
-    {&F::m_bMainTitleFontBoldOrig, &F::m_bMainTitleFontBoldCustom, &F::m_bMainTitleFontBold},
-    {&F::m_bMainTitleFontItalicOrig, &F::m_bMainTitleFontItalicCustom, &F::m_bMainTitleFontItalic},
-    {&F::m_bMainTitleFontUnderlineOrig, &F::m_bMainTitleFontUnderlineCustom, &F::m_bMainTitleFontUnderline},
-    {&F::m_bSubTitleFontBoldOrig, &F::m_bSubTitleFontBoldCustom, &F::m_bSubTitleFontBold},
-    {&F::m_bSubTitleFontItalicOrig, &F::m_bSubTitleFontItalicCustom, &F::m_bSubTitleFontItalic},
-    {&F::m_bSubTitleFontUnderlineOrig, &F::m_bSubTitleFontUnderlineCustom, &F::m_bSubTitleFontUnderline},
-    {&F::m_bLabelFontBoldOrig, &F::m_bLabelFontBoldCustom, &F::m_bLabelFontBold},
-    {&F::m_bLabelFontItalicOrig, &F::m_bLabelFontItalicCustom, &F::m_bLabelFontItalic},
-    {&F::m_bLabelFontUnderlineOrig, &F::m_bLabelFontUnderlineCustom, &F::m_bLabelFontUnderline},
-    {&F::m_bMarkPointsOrig, &F::m_bMarkPointsCustom, &F::m_bMarkPoints},
-    {&F::m_bShowAnnotationsOrig, &F::m_bShowAnnotationsCustom, &F::m_bShowAnnotations},
-    {&F::m_nAuxSettingOrig, &F::m_nAuxSettingCustom, &F::m_nAuxSetting},
-};
-
-constexpr vx::SettingsTriple<F, NCString> kFaceTriples[] = {
-    {&F::m_strMainTitleFontOrig, &F::m_strMainTitleFontCustom, &F::m_strMainTitleFont},
-    {&F::m_strSubTitleFontOrig, &F::m_strSubTitleFontCustom, &F::m_strSubTitleFont},
-    {&F::m_strLabelFontOrig, &F::m_strLabelFontCustom, &F::m_strLabelFont},
-    {&F::m_strTableFontOrig, &F::m_strTableFontCustom, &F::m_strTableFont},
-};
-
-constexpr vx::SettingsTriple<F, ColorSet> kColorSetTriples[] = {
-    {&F::m_acrColorOrig, &F::m_acrColorCustom, &F::m_acrColorWork},
-    {&F::m_acrMonoOrig, &F::m_acrMonoCustom, &F::m_acrMonoWork},
-};
 
 struct FontWeight {
     BOOL F::*bold;
@@ -145,9 +114,11 @@ BOOL RBaseEnt::ReinitializeCustoms() {
     const bool useCustom = m_bUseCustomSet;
     int& precisionSource = useCustom ? m_nPrecisionCustom : m_nPrecisionOrig;
     if (precisionSource < kLowestPrecision || precisionSource > kHighestPrecision) precisionSource = kFallbackPrecision;
-    vx::PutInUse<F, int>(*this, kIntTriples, useCustom);
-    vx::PutInUse<F, NCString>(*this, kFaceTriples, useCustom);
-    vx::PutInUse<F, ColorSet>(*this, kColorSetTriples, useCustom);
+    vx::PutInUse<F, int>(*this, vx::rbase::kMenuTriples, useCustom);
+    vx::PutInUse<F, int>(*this, vx::rbase::kFontStyleTriples, useCustom);
+    vx::PutInUse<F, int>(*this, vx::rbase::kOtherIntTriples, useCustom);
+    vx::PutInUse<F, NCString>(*this, vx::rbase::kFaceTriples, useCustom);
+    vx::PutInUse<F, ColorSet>(*this, vx::rbase::kColorSetTriples, useCustom);
 
     if (m_nViewingStyle != VXVS_COLOR) m_bMonoWithSymbols = m_nViewingStyle != VXVS_MONO;
     const ColorSet& colors = m_nViewingStyle == VXVS_COLOR ? m_acrColorWork : m_acrMonoWork;

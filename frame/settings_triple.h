@@ -22,4 +22,12 @@ void PutInUse(Fields& fields, std::span<const SettingsTriple<Fields, T>> triples
         fields.*triple.inUse = fields.*(bUseCustomSet ? triple.user : triple.host);
 }
 
+// Copies the values in use back into the host values when bToHost, else
+// into the user values.
+template <class Fields, class T>
+void WriteBack(Fields& fields, std::span<const SettingsTriple<Fields, T>> triples, bool bToHost) {
+    for (const SettingsTriple<Fields, T>& triple : triples)
+        fields.*(bToHost ? triple.host : triple.user) = fields.*triple.inUse;
+}
+
 }  // namespace vx

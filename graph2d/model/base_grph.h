@@ -37,6 +37,18 @@ public:
     virtual int DrawDateXAxis(int nPass, BOOL bMeasureOnly);
     virtual void StepDateByUnit(int nUnit, double* pdSerial, VXDATEPARTS* pDate);
 
+protected:
+    // Scrolling, zooming, the data cursor and dragging of the 2D graphs
+    // (graph2d/model/base_grph_input.cpp).
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    DECLARE_MESSAGE_MAP()
+
 private:
     void ClearNumberFormats();
     void SetAxisTexts();

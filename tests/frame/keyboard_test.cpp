@@ -51,7 +51,7 @@ TEST_P(KeyUTest, NotifiesAndClearsOnlyWhenEnabled) {
     RunUntilIdle();
     ASSERT_FALSE(Codes().empty());
     EXPECT_EQ(Codes().front(), UINT(VXWN_KEYDOWN));
-    EXPECT_EQ(chart.m_nLastKey, 'U');
+    EXPECT_EQ(chart.m_nLastKey.nVirtualKey, 'U');
     EXPECT_EQ(ClearSent(), GetParam().clears);
 }
 
@@ -63,6 +63,33 @@ INSTANTIATE_TEST_SUITE_P(Modes, KeyUTest,
                                            UKeyCase{"FocusOnly", VXFK_FOCUS, TRUE, false, false},
                                            UKeyCase{"WithCtrl", VXFK_ALL, TRUE, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The host reads the key press while it handles the notification; a key
+// held down repeats with the previous-state flag in the key flags.
+TEST_F(KeyboardTest, TheHostReadsTheLastKeyDuringItsNotification) {
+    FocusedChart();
+    std::vector<VXKEYDATA> seen;
+    onMessage = [&](const vx::testing::HostMessage& m) {
+        if (m.code != VXWN_KEYDOWN) return;
+        VXKEYDATA key{};
+        EXPECT_EQ(VXvget(chartHandle, VXP_kdLASTKEY, nullptr), int(sizeof key));
+        EXPECT_EQ(VXvget(chartHandle, VXP_kdLASTKEY, &key), 0);
+        seen.push_back(key);
+    };
+    vxp::testing::KeyDown('W');
+    vxp::testing::KeyDown('W');
+    vxp::testing::KeyUp('W');
+    RunUntilIdle();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].nVirtualKey, 'W');
+    EXPECT_EQ(seen[0].nRepeatCount, 1);
+    EXPECT_EQ(seen[0].nKeyFlags, 0);
+    EXPECT_EQ(seen[1].nVirtualKey, 'W');
+    EXPECT_EQ(seen[1].nKeyFlags, 0x4000);
+    const VXKEYDATA forged{'X', 1, 0};
+    EXPECT_EQ(VXvset(chartHandle, VXP_kdLASTKEY, &forged, 1), 0);
+    EXPECT_EQ(vx::FindChart(chartHandle)->m_nLastKey.nVirtualKey, 'W');
+}
 
 TEST_F(KeyboardTest, SCyclesTheViewingStyleOfTheSetInUse) {
     RBaseEnt& chart = FocusedChart();

@@ -140,13 +140,40 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"Precision5", 53103, &RBaseEntFields::m_nPrecision, &RBaseEntFields::m_nPrecisionOrig, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MenuCommandTest, UserSetTakesTheChoiceWhenCustomSetsAreOn) {
+// With a user set any common command makes the whole appearance in use the
+// user's: styles, fonts and colour sets; the host set keeps its values.
+TEST_F(MenuCommandTest, UserSetTakesTheAppearanceWhenCustomSetsAreOn) {
     RBaseEnt& chart = MakeChart();
     chart.m_bNoCustomSet = FALSE;
     chart.m_nViewingStyleOrig = 0;
+    chart.m_strLabelFont = "Liberation Mono";
+    chart.m_strTableFont = "Liberation Serif";
+    chart.m_bSubTitleFontItalic = TRUE;
+    chart.m_acrColorWork[3] = 0x123456;
+    chart.m_acrMonoWork[6] = 0x654321;
+    const CString hostLabelFont = chart.m_strLabelFontOrig;
     SendMessage(chartHandle, WM_COMMAND, 53001, 0);
     EXPECT_EQ(chart.m_nViewingStyleCustom, 2);
     EXPECT_EQ(chart.m_nViewingStyleOrig, 0);
+    EXPECT_STREQ(chart.m_strLabelFontCustom, "Liberation Mono");
+    EXPECT_STREQ(chart.m_strTableFontCustom, "Liberation Serif");
+    EXPECT_EQ(chart.m_bSubTitleFontItalicCustom, TRUE);
+    EXPECT_EQ(chart.m_acrColorCustom[3], 0x123456u);
+    EXPECT_EQ(chart.m_acrMonoCustom[6], 0x654321u);
+    EXPECT_EQ(chart.m_strLabelFontOrig, hostLabelFont);
+    EXPECT_EQ(chart.m_acrColorOrig, vx::kDefaultColorSet);
+}
+
+TEST_F(MenuCommandTest, HostSetTakesOnlyTheMenuValues) {
+    RBaseEnt& chart = MakeChart();
+    chart.m_strLabelFont = "Liberation Mono";
+    chart.m_acrColorWork[3] = 0x123456;
+    const CString userLabelFont = chart.m_strLabelFontCustom;
+    SendMessage(chartHandle, WM_COMMAND, 53065, 0);
+    EXPECT_EQ(chart.m_bShowAnnotationsOrig, chart.m_bShowAnnotations);
+    EXPECT_EQ(chart.m_strLabelFontCustom, userLabelFont);
+    EXPECT_NE(chart.m_strLabelFontOrig, CString("Liberation Mono"));
+    EXPECT_EQ(chart.m_acrColorCustom, vx::kDefaultColorSet);
 }
 
 // Choosing the value already in use writes nothing back.

@@ -24,6 +24,24 @@ TEST_F(MouseTest, ClicksNotifyTheParentInOrder) {
     EXPECT_EQ(clicks, (std::vector<UINT>{VXWN_LBUTTONDOWN, VXWN_LBUTTONUP, VXWN_MBUTTONDOWN, VXWN_MBUTTONUP}));
 }
 
+TEST_F(MouseTest, TheHostReadsTheLastMousePositionDuringItsNotification) {
+    MakeChart();
+    std::vector<POINT> seen;
+    onMessage = [&](const vx::testing::HostMessage& m) {
+        if (m.code != VXWN_MOUSEMOVE) return;
+        POINT point{};
+        EXPECT_EQ(VXvget(chartHandle, VXP_ptLASTMOUSE, &point), 0);
+        seen.push_back(point);
+    };
+    vxp::testing::MoveMouse(chartHandle, {40, 41});
+    RunUntilIdle();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().x, 40);
+    EXPECT_EQ(seen.back().y, 41);
+    EXPECT_EQ(VXvget(chartHandle, VXP_ptLASTMOUSE, nullptr), int(sizeof(POINT)));
+    EXPECT_EQ(VXvset(chartHandle, VXP_ptLASTMOUSE, &seen.back(), 1), 0);
+}
+
 TEST_F(MouseTest, AClickTakesTheFocusOnlyInTheFocusModes) {
     for (int mode : {VXFK_NONE, VXFK_KEYS, VXFK_ALL, VXFK_FOCUS}) {
         RBaseEnt& chart = MakeChart();

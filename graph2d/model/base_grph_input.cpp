@@ -1,0 +1,34 @@
+// The messages the 2D graphs take over from the chart window base: the
+// scroll bars and the wheel page through subsets and points or pan a zoomed
+// view, and the left button and mouse moves zoom, drag and place the data
+// cursor.  Until those are in place each handler gives the chart base's (or
+// the window's) answer, so the host's notifications keep coming.
+#include "graph2d/model/base_grph.h"
+
+BEGIN_MESSAGE_MAP(BaseGrph, RBaseEnt)
+    ON_WM_VSCROLL()
+    ON_WM_HSCROLL()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+END_MESSAGE_MAP()
+
+void BaseGrph::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+    RBaseEnt::OnVScroll(nSBCode, nPos, pScrollBar);
+}
+
+void BaseGrph::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+    RBaseEnt::OnHScroll(nSBCode, nPos, pScrollBar);
+}
+
+BOOL BaseGrph::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) { return RBaseEnt::OnMouseWheel(nFlags, zDelta, pt); }
+
+void BaseGrph::OnLButtonDown(UINT nFlags, CPoint point) { RBaseEnt::OnLButtonDown(nFlags, point); }
+
+void BaseGrph::OnLButtonUp(UINT nFlags, CPoint point) { RBaseEnt::OnLButtonUp(nFlags, point); }
+
+void BaseGrph::OnLButtonDblClk(UINT nFlags, CPoint point) { RBaseEnt::OnLButtonDblClk(nFlags, point); }
+
+void BaseGrph::OnMouseMove(UINT nFlags, CPoint point) { RBaseEnt::OnMouseMove(nFlags, point); }
