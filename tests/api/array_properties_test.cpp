@@ -37,51 +37,43 @@ std::vector<unsigned char> SampleValues(Shape shape, int count, UINT id) {
 // Every array, text list, scalar and record that both directions carry
 // gives back what was set, with the size answer first.
 TEST_F(ArrayPropertiesTest, EveryArrayIdRoundTrips) {
-    size_t count = 0;
-    const Property* const* all = vx::props::AllProperties(count);
     std::set<UINT> tried;
-    for (WORD type : {VXOT_GRAPH, VXOT_PIECHART, VXOT_SGRAPH3D}) {
-        const HWND chart = AddChart(type);
-        for (size_t k = 0; k < count; ++k) {
-            const Property& p = *all[k];
-            const UINT id = p.row->id;
-            const bool accepted = VXValidateProperty(type, id) != 0;
-            TakeLines();
-            const Shape shape = p.row->shape;
-            if (!accepted || p.Has(vx::props::kSetOnly) || p.Has(vx::props::kReadOnly) || shape == Shape::Int ||
-                shape == Shape::Word || shape == Shape::String || shape == Shape::Chars ||
-                shape == Shape::FixedDoubles || !vx::props::FieldOf(Chart(chart), p, id)) {
-                continue;
-            }
-            SCOPED_TRACE(p.row->name);
-            std::vector<unsigned char> value;
-            int n = 0;
-            if (shape == Shape::Labels) {
-                const std::string text = "one\t\tthree\t";
-                value.assign(text.begin(), text.end());
-                value.push_back(0);
-                n = 3;
-            } else if (shape == Shape::Float || shape == Shape::Double || shape == Shape::Record) {
-                value.resize(size_t(VXvget(chart, id, nullptr)));
-                for (size_t b = 0; b < value.size(); ++b) value[b] = (unsigned char)(id + b);
-            } else {
-                n = 7;
-                value = SampleValues(shape, n, id);
-            }
-            Chart(chart).m_bReinitPending = FALSE;
-            ASSERT_EQ(VXvset(chart, id, value.data(), n), 1);
-            EXPECT_TRUE(Chart(chart).m_bReinitPending || p.Has(vx::props::kKeepsMark));
-            if (shape == Shape::Labels) value.pop_back();  // read back without the terminator
-            const int size = VXvget(chart, id, nullptr);
-            ASSERT_EQ(size, int(value.size()));
-            std::vector<unsigned char> back(value.size() + 4, 0xEE);
-            EXPECT_EQ(VXvget(chart, id, back.data()), 0);
-            EXPECT_EQ(std::vector<unsigned char>(back.begin(), back.begin() + size), value);
-            EXPECT_EQ(back[size_t(size)], 0xEE);
-            EXPECT_TRUE(TakeLines().empty());
-            tried.insert(id);
+    ForEachAcceptedProperty({VXOT_GRAPH, VXOT_PIECHART, VXOT_SGRAPH3D}, [&](HWND chart, const Property& p, size_t) {
+        const UINT id = p.row->id;
+        const Shape shape = p.row->shape;
+        if (p.Has(vx::props::kSetOnly) || p.Has(vx::props::kReadOnly) || shape == Shape::Int ||
+            shape == Shape::Word || shape == Shape::String || shape == Shape::Chars ||
+            shape == Shape::FixedDoubles || !vx::props::FieldOf(Chart(chart), p, id)) {
+            return;
         }
-    }
+        SCOPED_TRACE(p.row->name);
+        std::vector<unsigned char> value;
+        int n = 0;
+        if (shape == Shape::Labels) {
+            const std::string text = "one\t\tthree\t";
+            value.assign(text.begin(), text.end());
+            value.push_back(0);
+            n = 3;
+        } else if (shape == Shape::Float || shape == Shape::Double || shape == Shape::Record) {
+            value.resize(size_t(VXvget(chart, id, nullptr)));
+            for (size_t b = 0; b < value.size(); ++b) value[b] = (unsigned char)(id + b);
+        } else {
+            n = 7;
+            value = SampleValues(shape, n, id);
+        }
+        Chart(chart).m_bReinitPending = FALSE;
+        ASSERT_EQ(VXvset(chart, id, value.data(), n), 1);
+        EXPECT_TRUE(Chart(chart).m_bReinitPending || p.Has(vx::props::kKeepsMark));
+        if (shape == Shape::Labels) value.pop_back();  // read back without the terminator
+        const int size = VXvget(chart, id, nullptr);
+        ASSERT_EQ(size, int(value.size()));
+        std::vector<unsigned char> back(value.size() + 4, 0xEE);
+        EXPECT_EQ(VXvget(chart, id, back.data()), 0);
+        EXPECT_EQ(std::vector<unsigned char>(back.begin(), back.begin() + size), value);
+        EXPECT_EQ(back[size_t(size)], 0xEE);
+        EXPECT_TRUE(TakeLines().empty());
+        tried.insert(id);
+    });
     for (UINT id : {VXP_afYDATA, VXP_anLABELANGLES, VXP_adwSUBSETCOLORS, VXP_aszMULTISUBTITLES, VXP_fTEXTSCALE,
                     VXP_rcCONTROLRECT, VXP_hsHOTSPOTDATA, VXP_clCUSTOMLABEL, VXP_anTABLECELLSYMBOL,
                     VXP_aszTABLECELLTEXT, VXP_adGRAPHANNOTX, VXP_adXDATA, VXP_adZDATA}) {

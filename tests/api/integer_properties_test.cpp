@@ -17,31 +17,23 @@ using IntegerPropertiesTest = vx::testing::PropertyHost;
 // Every integer id that stores its value as given reads it back, on every
 // chart type, and marks the chart unless it is one of the exceptions.
 TEST_F(IntegerPropertiesTest, EveryPlainIdRoundTrips) {
-    size_t count = 0;
-    const Property* const* all = vx::props::AllProperties(count);
     std::set<UINT> tried;
-    for (WORD type : {VXOT_GRAPH, VXOT_PIECHART, VXOT_SGRAPH, VXOT_PGRAPH, VXOT_SGRAPH3D}) {
-        const HWND chart = AddChart(type);
-        for (size_t k = 0; k < count; ++k) {
-            const Property& p = *all[k];
-            const UINT id = p.row->id;
-            const bool accepted = VXValidateProperty(type, id) != 0;
-            TakeLines();
-            if (!accepted || p.row->shape != Shape::Int || p.Has(vx::props::kReadOnly) ||
-                p.rule.action != Action::None || !vx::props::FieldOf(Chart(chart), p, id)) {
-                continue;
-            }
-            SCOPED_TRACE(::testing::Message() << type << " " << p.row->name << " " << id);
-            const int value = p.Has(vx::props::kAtLeastOne) ? 3 : p.Has(vx::props::kMaxPrecision) ? -2 : 0x5A5A00 + int(id);
-            Chart(chart).m_bReinitPending = FALSE;
-            ASSERT_EQ(VXnset(chart, id, value), 1);
-            EXPECT_EQ(VXnget(chart, id), value);
-            EXPECT_EQ(bool(Chart(chart).m_bReinitPending), !p.Has(vx::props::kKeepsMark));
-            EXPECT_TRUE(TakeLines().empty());
-            tried.insert(id);
+    ForEachAcceptedProperty({VXOT_GRAPH, VXOT_PIECHART, VXOT_SGRAPH, VXOT_PGRAPH, VXOT_SGRAPH3D},
+                            [&](HWND chart, const Property& p, size_t) {
+        const UINT id = p.row->id;
+        if (p.row->shape != Shape::Int || p.Has(vx::props::kReadOnly) || p.rule.action != Action::None ||
+            !vx::props::FieldOf(Chart(chart), p, id)) {
+            return;
         }
-        dllDebugOutput = TRUE;  // 2629 took part in the walk
-    }
+        SCOPED_TRACE(::testing::Message() << Chart(chart).m_wObjectType << " " << p.row->name << " " << id);
+        const int value = p.Has(vx::props::kAtLeastOne) ? 3 : p.Has(vx::props::kMaxPrecision) ? -2 : 0x5A5A00 + int(id);
+        Chart(chart).m_bReinitPending = FALSE;
+        ASSERT_EQ(VXnset(chart, id, value), 1);
+        EXPECT_EQ(VXnget(chart, id), value);
+        EXPECT_EQ(bool(Chart(chart).m_bReinitPending), !p.Has(vx::props::kKeepsMark));
+        EXPECT_TRUE(TakeLines().empty());
+        tried.insert(id);
+    });
     for (UINT id : {VXP_nSCROLLCODE, VXP_nSUBSETS, VXP_nPRECISION, VXP_bCACHEDIRTY, VXP_hHOSTWND, VXP_dwCUSTOMTABLEBACK,
                     VXP_bCUSTOMLABELUNDERLINE, VXP_nTAGRIDLINES, VXP_nGRAPHBITMAPSTYLE, VXP_bPAGEPOINTS, VXP_nBOTTOMLEGENDOFFSET,
                     VXP_nGROUPPERCENT, VXP_nPIELABELSIZE}) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "api/property_table.h"
 #include "frame/chart_host.h"
 #include "frame/chart_registry.h"
 
@@ -40,6 +41,22 @@ protected:
     }
 
     static constexpr HWND kUnregistered = HWND(uint32_t(31999));
+
+    // Calls visit(chart, property, index) for every property that a new chart
+    // of each kind accepts, with the validation's debug lines taken away.
+    template <class Visit>
+    void ForEachAcceptedProperty(std::initializer_list<WORD> types, Visit visit) {
+        size_t count = 0;
+        const vx::props::Property* const* all = vx::props::AllProperties(count);
+        for (WORD type : types) {
+            const HWND chart = AddChart(type);
+            for (size_t k = 0; k < count; ++k) {
+                const bool accepted = VXValidateProperty(type, all[k]->row->id) != 0;
+                TakeLines();
+                if (accepted) visit(chart, *all[k], k);
+            }
+        }
+    }
 
 private:
     std::vector<HWND> charts_;

@@ -23,30 +23,24 @@ std::string Get(HWND chart, UINT id) {
 
 // Every text field keeps its kept length and gives back exactly that.
 TEST_F(StringPropertiesTest, EveryTextFieldRoundTripsCutToItsKeptLength) {
-    size_t count = 0;
-    const Property* const* all = vx::props::AllProperties(count);
     std::set<UINT> tried;
-    for (WORD type : {VXOT_GRAPH, VXOT_PIECHART, VXOT_SGRAPH, VXOT_PGRAPH, VXOT_SGRAPH3D}) {
-        const HWND chart = AddChart(type);
-        for (size_t k = 0; k < count; ++k) {
-            const Property& p = *all[k];
-            const bool accepted = VXValidateProperty(type, p.row->id) != 0;
-            TakeLines();
-            if (!accepted || (p.row->shape != Shape::String && p.row->shape != Shape::Chars)) continue;
-            SCOPED_TRACE(::testing::Message() << type << " " << p.row->name);
-            const int kept = (type == VXOT_SGRAPH3D && p.row->id == VXP_szYAXISLABEL) ? 100 : p.rule.kept;
-            ASSERT_GT(kept, 0);
-            const std::string longText(size_t(kept) + 20, char('a' + k % 26));
-            Chart(chart).m_bReinitPending = FALSE;
-            ASSERT_EQ(VXszset(chart, p.row->id, longText.c_str()), 1);
-            EXPECT_TRUE(Chart(chart).m_bReinitPending);
-            EXPECT_EQ(Get(chart, p.row->id), longText.substr(0, size_t(kept)));
-            ASSERT_EQ(VXszset(chart, p.row->id, "short"), 1);
-            EXPECT_EQ(Get(chart, p.row->id), "short");
-            EXPECT_TRUE(TakeLines().empty());
-            tried.insert(p.row->id);
-        }
-    }
+    ForEachAcceptedProperty({VXOT_GRAPH, VXOT_PIECHART, VXOT_SGRAPH, VXOT_PGRAPH, VXOT_SGRAPH3D},
+                            [&](HWND chart, const Property& p, size_t k) {
+        if (p.row->shape != Shape::String && p.row->shape != Shape::Chars) return;
+        const WORD type = Chart(chart).m_wObjectType;
+        SCOPED_TRACE(::testing::Message() << type << " " << p.row->name);
+        const int kept = (type == VXOT_SGRAPH3D && p.row->id == VXP_szYAXISLABEL) ? 100 : p.rule.kept;
+        ASSERT_GT(kept, 0);
+        const std::string longText(size_t(kept) + 20, char('a' + k % 26));
+        Chart(chart).m_bReinitPending = FALSE;
+        ASSERT_EQ(VXszset(chart, p.row->id, longText.c_str()), 1);
+        EXPECT_TRUE(Chart(chart).m_bReinitPending);
+        EXPECT_EQ(Get(chart, p.row->id), longText.substr(0, size_t(kept)));
+        ASSERT_EQ(VXszset(chart, p.row->id, "short"), 1);
+        EXPECT_EQ(Get(chart, p.row->id), "short");
+        EXPECT_TRUE(TakeLines().empty());
+        tried.insert(p.row->id);
+    });
     for (UINT id : {VXP_szMAINTITLE, VXP_szEXPORTHEIGHT, VXP_szCUSTOMTABLEFONT, VXP_szGRAPHBITMAP, VXP_szTAFONT,
                     VXP_szEXPONENTLETTERS, VXP_szXVALUESAMPLE, VXP_szXAXISLABEL, VXP_szZAXISLABEL}) {
         EXPECT_EQ(tried.count(id), 1u) << id;
