@@ -16,7 +16,6 @@ constexpr UINT kViewColor = 52999;
 constexpr UINT kViewMonoSymbol = 53001;
 constexpr UINT kFontLarge = 53002;
 constexpr UINT kFontSmall = 53004;
-constexpr int kLargestFontClass = 2;
 constexpr UINT kShadowsOff = 53095;
 constexpr UINT kShadows3D = 53097;
 constexpr UINT kPrecision0 = 53098;
@@ -195,7 +194,7 @@ void RBaseEnt::UpdateCommonMenuItems() {
     if (m_nMenuQuickStyles != kMenuHide) UpdateQuickStyleItems();
     if (m_nMenuViewingStyle != kMenuHide) UpdateViewingStyleItems();
     if (m_nMenuFontSize != kMenuHide) {
-        CheckOneOf(menu, kFontLarge, kFontSmall, m_nFontSize > kLargestFontClass ? kLargestFontClass : m_nFontSize);
+        CheckOneOf(menu, kFontLarge, kFontSmall, m_nFontSize > VXFS_SMALL ? VXFS_SMALL : m_nFontSize);
         GraySubMenuBySetting(m_hMenuFontSize, m_nMenuFontSize);
     }
     if (m_nMenuFixedFont != kMenuHide) {

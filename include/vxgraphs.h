@@ -198,6 +198,11 @@ static_assert(sizeof(CUSTOMLABELREQUEST) == 64, "CUSTOMLABELREQUEST is exchanged
 #define VXVS_MONO 1
 #define VXVS_MONOSYMBOL 2
 
+/* Font size classes; the image builds may go on above small to make text fit. */
+#define VXFS_LARGE 0
+#define VXFS_MEDIUM 1
+#define VXFS_SMALL 2
+
 /* Quick styles. */
 #define VXQS_NONE 0
 #define VXQS_LIGHTINSET 1

@@ -9,6 +9,7 @@
 #include "platform/afx/gdi/metafile_dc.h"
 #include "render/image_frame.h"
 #include "render/text_sizes.h"
+#include "vxgraphs.h"
 
 namespace {
 
@@ -207,8 +208,8 @@ BOOL DrawTextShadowColor(const RBaseEntFields& chart, CDC* pDC, COLORREF crText,
     if (!pDC || !pszText) return FALSE;
     const int d = std::max(chart.m_nTextWidth / 15, 1);
     if (IsDark(crText)) {
-        constexpr int kLargestEmbossedClass = 1;
-        if (!chart.m_bTextShadows || chart.m_nFontSize > kLargestEmbossedClass) return FALSE;
+        // Only large and medium text is big enough to show an emboss.
+        if (!chart.m_bTextShadows || chart.m_nFontSize > VXFS_MEDIUM) return FALSE;
         DrawCopy(pDC, kEmbossLight, x + d, y + d, pszText, nLength);
         DrawCopy(pDC, kEmbossDark, x - d, y - d, pszText, nLength);
     } else {
