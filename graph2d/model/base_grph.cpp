@@ -1,5 +1,7 @@
 #include "graph2d/model/base_grph.h"
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string>
 
@@ -17,6 +19,12 @@ constexpr std::initializer_list<float> kSmithRings = {0.2f, 0.4f, 0.6f, 0.8f, 1.
 constexpr std::initializer_list<UINT> kSubsetPointTypes = {3, 9, 5, 11, 1, 0, 2, 4, 8, 10, 7, 6, 3, 9};
 constexpr std::initializer_list<UINT> kSubsetLineTypes = {0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6};
 constexpr SIZE kMinZoomBox = {20, 20};
+
+// A fixed text field up to its terminator, or whole when it has none.
+template <size_t N>
+std::string FieldText(const std::array<char, N>& field) {
+    return std::string(field.begin(), std::find(field.begin(), field.end(), '\0'));
+}
 
 template <class Array, class T>
 void Refill(Array& array, std::initializer_list<T> values) {
@@ -38,13 +46,17 @@ BaseGrph::BaseGrph() {
 }
 
 BaseGrph::~BaseGrph() {
+    // The range scan allocates it with new[] while X is the point number.
     delete[] m_pdPointBuffer;
     m_pdPointBuffer = nullptr;
 }
 
+// A memory failure anywhere in the defaults, the chart base's included,
+// gives FALSE, so that VXcreate deletes the half-made chart instead of
+// losing it to an exception.
 BOOL BaseGrph::InitDefaults() {
-    if (!RBaseEnt::InitDefaults()) return FALSE;
     TRY {
+        if (!RBaseEnt::InitDefaults()) return FALSE;
         ClearNumberFormats();
         SetAxisTexts();
         SetSampleData();
@@ -134,7 +146,20 @@ int BaseGrph::DrawDateXAxis(int, BOOL) { return 0; }
 void BaseGrph::StepDateByUnit(int, double*, VXDATEPARTS*) {}
 
 void BaseGrph::FormatDateLabel(int nUnit, std::string& text, const VXDATEPARTS& date, BOOL bContext) {
+    vx::FormatDateLabel(DateTextSettingsOfChart(), nUnit, text, date, bContext != 0);
+}
+
+vx::DateTextSettings BaseGrph::DateTextSettingsOfChart() const {
     vx::DateTextSettings settings;
+    // The regional settings VXcreate copied into the chart.
+    settings.nDateOrder = m_nDateOrder;
+    settings.strDateSep = FieldText(m_szDateSep);
+    settings.strTimeSep = FieldText(m_szTimeSep);
+    settings.bHourLeadingZero = m_bHourLeadingZero != 0;
+    settings.nTimeFormat = m_nTimeFormat;
+    settings.strAM = FieldText(m_szAM);
+    settings.strPM = FieldText(m_szPM);
+    settings.nCharSet = m_nCharSet;
     settings.wObjectType = m_wObjectType;
     settings.nDateMode = m_nDateMode;
     settings.bApplyDst = m_bApplyDst != 0;
@@ -149,5 +174,5 @@ void BaseGrph::FormatDateLabel(int nUnit, std::string& text, const VXDATEPARTS& 
     settings.bCompressedDateAxis = m_bCompressedDateAxis != 0;
     settings.nDayStartHour = m_nDayStartHour;
     settings.nDayStartMinute = m_nDayStartMinute;
-    vx::FormatDateLabel(settings, nUnit, text, date, bContext != 0);
+    return settings;
 }

@@ -8,6 +8,10 @@
 #include "frame/rbase_ent.h"
 #include "graph2d/model/base_grph_types.h"
 
+namespace vx {
+struct DateTextSettings;
+}
+
 class BaseGrph : public RBaseEnt {
     DECLARE_SERIAL(BaseGrph)
 public:
@@ -50,6 +54,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // What the date texts read of this chart: its regional and date settings.
+    vx::DateTextSettings DateTextSettingsOfChart() const;
     void ClearNumberFormats();
     void SetAxisTexts();
     void SetSampleData();
