@@ -5,6 +5,7 @@
 #include "frame/handle_maps.h"
 #include "frame/library_state.h"
 #include "frame/rbase_ent_triples.h"
+#include "vxgraphs.h"
 
 namespace {
 
@@ -29,6 +30,16 @@ bool SetIfChanged(int& value, UINT id, UINT first) {
     return true;
 }
 
+// A quick style writes the host colour set.  With user sets the write-back
+// copies the colour set in use into the user's, and the chart kind then
+// draws from that: the style's colours go into use first, or the user would
+// never see them.  Style 0 writes no colours and leaves the set alone.
+void ApplyQuickStyleFromMenu(RBaseEnt& chart, int nStyle) {
+    chart.ApplyQuickStyle(nStyle);
+    if (!chart.m_bNoCustomSet && nStyle > VXQS_NONE && nStyle <= VXQS_DARKNOBORDER)
+        chart.m_acrColorWork = chart.m_acrColorOrig;
+}
+
 }  // namespace
 
 // Without a user set the host values take the menu's changes; with one the
@@ -48,7 +59,9 @@ BOOL RBaseEnt::OnCommonMenuCommand(UINT nID) {
         case kCustomize: return LaunchCustomize();
         case kMaximize:
         case kExportDialog:
-            return OnMenuCommand(nID);  // their windows change no setting here
+            // Their windows change no setting here, and the chart kind is
+            // not asked to redraw: the command ends with their launch.
+            return TRUE;
         case kFontPage:
         case kColorPage:
             break;  // the sheet's pages open elsewhere; the settings are written back
@@ -63,7 +76,7 @@ BOOL RBaseEnt::OnCommonMenuCommand(UINT nID) {
         case kTableAnnotations: m_bShowTableAnnotations = !m_bShowTableAnnotations; break;
         case kBitmapGradient:
             m_bBitmapGradients = !m_bBitmapGradients;
-            ApplyQuickStyle(m_nQuickStyle);
+            ApplyQuickStyleFromMenu(*this, m_nQuickStyle);
             break;
         default:
             if (Within(nID, kColor, kMonoSymbol)) {
@@ -77,7 +90,7 @@ BOOL RBaseEnt::OnCommonMenuCommand(UINT nID) {
             } else if (Within(nID, kBorderShadow, kBorderInset)) {
                 if (!SetIfChanged(m_nBorderStyle, nID, kBorderShadow)) return TRUE;
             } else if (Within(nID, kFirstQuickStyle, kLastQuickStyle)) {
-                ApplyQuickStyle(int(nID - kQuickStyleBase));
+                ApplyQuickStyleFromMenu(*this, int(nID - kQuickStyleBase));
             }
             break;
     }

@@ -12,7 +12,9 @@ namespace vx::rbase {
 
 using ColorSet = std::array<COLORREF, 7>;
 
-// The values the popup menu's common submenus change.
+// The values the popup menu's commands write back into the host or the
+// user set: those its common submenus change, and the auxiliary setting,
+// which only the menu and the customization pages carry between the sets.
 inline constexpr SettingsTriple<RBaseEntFields, int> kMenuTriples[] = {
     {&RBaseEntFields::m_nViewingStyleOrig, &RBaseEntFields::m_nViewingStyleCustom, &RBaseEntFields::m_nViewingStyle},
     {&RBaseEntFields::m_nFontSizeOrig, &RBaseEntFields::m_nFontSizeCustom, &RBaseEntFields::m_nFontSize},
@@ -20,6 +22,7 @@ inline constexpr SettingsTriple<RBaseEntFields, int> kMenuTriples[] = {
     {&RBaseEntFields::m_nDataShadowsOrig, &RBaseEntFields::m_nDataShadowsCustom, &RBaseEntFields::m_nDataShadows},
     {&RBaseEntFields::m_bShowAnnotationsOrig, &RBaseEntFields::m_bShowAnnotationsCustom,
      &RBaseEntFields::m_bShowAnnotations},
+    {&RBaseEntFields::m_nAuxSettingOrig, &RBaseEntFields::m_nAuxSettingCustom, &RBaseEntFields::m_nAuxSetting},
 };
 
 // Bold, italic and underline of the main title, sub title and label fonts.
@@ -46,7 +49,6 @@ inline constexpr SettingsTriple<RBaseEntFields, int> kFontStyleTriples[] = {
 
 inline constexpr SettingsTriple<RBaseEntFields, int> kOtherIntTriples[] = {
     {&RBaseEntFields::m_bMarkPointsOrig, &RBaseEntFields::m_bMarkPointsCustom, &RBaseEntFields::m_bMarkPoints},
-    {&RBaseEntFields::m_nAuxSettingOrig, &RBaseEntFields::m_nAuxSettingCustom, &RBaseEntFields::m_nAuxSetting},
 };
 
 // The faces of the main title, sub title, label and table fonts.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "frame/menu_dump.h"
 #include "frame/window_host.h"
@@ -151,10 +152,13 @@ TEST_F(MenuCommandTest, UserSetTakesTheAppearanceWhenCustomSetsAreOn) {
     chart.m_bSubTitleFontItalic = TRUE;
     chart.m_acrColorWork[3] = 0x123456;
     chart.m_acrMonoWork[6] = 0x654321;
+    chart.m_nAuxSetting = 7;
     const CString hostLabelFont = chart.m_strLabelFontOrig;
     SendMessage(chartHandle, WM_COMMAND, 53001, 0);
     EXPECT_EQ(chart.m_nViewingStyleCustom, 2);
     EXPECT_EQ(chart.m_nViewingStyleOrig, 0);
+    EXPECT_EQ(chart.m_nAuxSettingCustom, 7);
+    EXPECT_EQ(chart.m_nAuxSettingOrig, 0);
     EXPECT_STREQ(chart.m_strLabelFontCustom, "Liberation Mono");
     EXPECT_STREQ(chart.m_strTableFontCustom, "Liberation Serif");
     EXPECT_EQ(chart.m_bSubTitleFontItalicCustom, TRUE);
@@ -168,9 +172,12 @@ TEST_F(MenuCommandTest, HostSetTakesOnlyTheMenuValues) {
     RBaseEnt& chart = MakeChart();
     chart.m_strLabelFont = "Liberation Mono";
     chart.m_acrColorWork[3] = 0x123456;
+    chart.m_nAuxSetting = 5;
     const CString userLabelFont = chart.m_strLabelFontCustom;
     SendMessage(chartHandle, WM_COMMAND, 53065, 0);
     EXPECT_EQ(chart.m_bShowAnnotationsOrig, chart.m_bShowAnnotations);
+    EXPECT_EQ(chart.m_nAuxSettingOrig, 5);
+    EXPECT_EQ(chart.m_nAuxSettingCustom, 0);
     EXPECT_EQ(chart.m_strLabelFontCustom, userLabelFont);
     EXPECT_NE(chart.m_strLabelFontOrig, CString("Liberation Mono"));
     EXPECT_EQ(chart.m_acrColorCustom, vx::kDefaultColorSet);
@@ -196,5 +203,120 @@ TEST_F(MenuCommandTest, TogglesInvert) {
     EXPECT_EQ(chart.m_bShowTableAnnotations, !tables);
     EXPECT_EQ(chart.m_bFixedFontSize, !fixed);
 }
+
+}  // namespace
+
+namespace {
+
+// A quick style chosen while the user set takes the menu's changes reaches
+// the user colour set, so it shows once the chart kind puts that set in
+// use; a choice that applies no style keeps the user's colours.
+struct QuickStyleCase {
+    const char* name;
+    UINT id;
+    int quickStyleBefore;
+    BOOL bitmapGradientsBefore;
+    bool styleColors;  // the user set takes the style's colours
+};
+
+class QuickStyleCommandTest : public vx::testing::WindowHost, public ::testing::WithParamInterface<QuickStyleCase> {};
+
+TEST_P(QuickStyleCommandTest, TheStyleReachesTheUserSet) {
+    RBaseEnt& chart = MakeChart();
+    chart.m_bNoCustomSet = FALSE;
+    chart.m_nQuickStyle = GetParam().quickStyleBefore;
+    chart.m_bBitmapGradients = GetParam().bitmapGradientsBefore;
+    chart.m_acrColorWork.fill(0x123456);
+    SendMessage(chartHandle, WM_COMMAND, GetParam().id, 0);
+    if (GetParam().styleColors) {
+        EXPECT_NE(chart.m_acrColorOrig[0], 0x123456u);
+        EXPECT_EQ(chart.m_acrColorCustom, chart.m_acrColorOrig);
+    } else {
+        EXPECT_EQ(chart.m_acrColorCustom[0], 0x123456u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, QuickStyleCommandTest,
+                         ::testing::Values(QuickStyleCase{"DarkInset", 53137, 0, FALSE, true},
+                                           QuickStyleCase{"GradientsOn", 53141, 7, FALSE, true},
+                                           QuickStyleCase{"GradientsOffWithoutStyle", 53141, 0, TRUE, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The help command opens the chart kind's help context with the chart's
+// owner window.
+struct HelpCase {
+    int objectType;
+    ULONG_PTR context;
+};
+
+class HelpCommandTest : public vx::testing::WindowHost, public ::testing::WithParamInterface<HelpCase> {};
+
+TEST_P(HelpCommandTest, OpensTheContextOfTheChartKind) {
+    MakeChart(GetParam().objectType);
+    const size_t callsBefore = vxp::testing::WinHelpCalls().size();
+    SendMessage(chartHandle, WM_COMMAND, 53056, 0);
+    ASSERT_EQ(vxp::testing::WinHelpCalls().size(), callsBefore + 1);
+    const vxp::user::WinHelpCall& call = vxp::testing::WinHelpCalls().back();
+    EXPECT_EQ(call.hwnd, recorder);
+    EXPECT_EQ(call.file, "vxgraphs.hlp");
+    EXPECT_EQ(call.command, UINT(HELP_CONTEXT));
+    EXPECT_EQ(call.data, GetParam().context);
+    EXPECT_TRUE(Codes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HelpCommandTest,
+                         ::testing::Values(HelpCase{VXOT_GRAPH, VXHC_GRAPH}, HelpCase{VXOT_SGRAPH, VXHC_SGRAPH},
+                                           HelpCase{VXOT_PGRAPH, VXHC_SGRAPH}, HelpCase{VXOT_PIECHART, VXHC_PIE},
+                                           HelpCase{VXOT_SGRAPH3D, VXHC_3D}),
+                         [](const auto& info) { return std::to_string(info.param.objectType); });
+
+// Which commands the chart kind is asked to finish (and so to redraw):
+// none that open a window, help, host items, or a choice already in use.
+constexpr char kRecordingClass[] = "MenuRecordingChart";
+
+class RecordingChart : public RBaseEnt {
+public:
+    BOOL OnMenuCommand(UINT nID) override {
+        commands.push_back(nID);
+        return TRUE;
+    }
+    std::vector<UINT> commands;
+};
+
+struct ReachCase {
+    const char* name;
+    UINT id;
+    bool reaches;
+};
+
+class CommandReachTest : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(CommandReachTest, OnlyChangesReachTheChartKind) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = kRecordingClass;
+    RegisterClass(&wc);
+    RecordingChart chart;
+    ASSERT_TRUE(chart.CreateEx(0, kRecordingClass, "", WS_POPUP, 0, 0, 100, 50, HWND(), HMENU()));
+    chart.m_nFontSize = 1;
+    chart.m_nPrecision = 1;
+    chart.m_nBorderStyle = 1;
+    chart.SendMessage(WM_COMMAND, GetParam().id, 0);
+    EXPECT_EQ(chart.commands, GetParam().reaches ? std::vector<UINT>{GetParam().id} : std::vector<UINT>{});
+    chart.DestroyWindow();
+    vxp::testing::Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CommandReachTest,
+    ::testing::Values(ReachCase{"Maximize", 52994, false}, ReachCase{"ExportDialog", 52995, false},
+                      ReachCase{"Customize", 52998, false}, ReachCase{"Help", 53056, false},
+                      ReachCase{"HostItem", 53144, false}, ReachCase{"SameFontSize", 53003, false},
+                      ReachCase{"SamePrecision", 53099, false}, ReachCase{"SameBorder", 53120, false},
+                      ReachCase{"FontPage", 52996, true}, ReachCase{"ColorPage", 52997, true},
+                      ReachCase{"ViewingStyle", 52999, true}, ReachCase{"OtherFontSize", 53004, true},
+                      ReachCase{"Shadows", 53096, true}, ReachCase{"QuickStyle", 53129, true},
+                      ReachCase{"ChartKindItem", 53010, true}, ReachCase{"LastId", 54145, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -124,8 +124,8 @@ TEST_F(RBaseEntTest, HitTestMapsClientPixelsToLogicalUnits) {
 TEST_F(RBaseEntTest, PopupMenuCommandsReachTheChartKind) {
     std::unique_ptr<RecordingChart> chart(new RecordingChart);
     ASSERT_TRUE(CreateWindowFor(*chart, 100, 50));
-    for (UINT id : {52993u, 52994u, 53000u, 54145u, 54146u}) chart->SendMessage(WM_COMMAND, id, 0);
-    EXPECT_EQ(chart->commands, (std::vector<UINT>{52994, 53000, 54145}));
+    for (UINT id : {52993u, 52996u, 53000u, 54145u, 54146u}) chart->SendMessage(WM_COMMAND, id, 0);
+    EXPECT_EQ(chart->commands, (std::vector<UINT>{52996, 53000, 54145}));
 }
 
 TEST_F(RBaseEntTest, AHostBitmapSetOnTwoChartsIsDeletedOnce) {
