@@ -25,7 +25,9 @@ size_t ScalarSize(const PropertyRow& row) {
 
 // The data rows that scroll: one per subset, but the Graph has one row of X values.
 int AppendRows(const RBaseEnt& chart, UINT id) {
-    return (chart.m_wObjectType == VXOT_GRAPH && id == VXP_afAPPENDXDATA) ? 1 : chart.m_nSubsets;
+    return (chart.m_wObjectType == VXOT_GRAPH && (id == VXP_afAPPENDXDATA || id == VXP_adAPPENDXDATA))
+               ? 1
+               : chart.m_nSubsets;
 }
 
 void ScrollAppend(RBaseEnt& chart, const Property& property, const void* source, int n) {
@@ -64,6 +66,7 @@ void Store(RBaseEnt& chart, const Property& property, UINT id, const void* sourc
     } else {
         std::memcpy(field, source, ScalarSize(*property.row));
         if (property.rule.action == Action::ExtraAxisRecord) TerminateExtraAxis(field);
+        if (property.rule.action == Action::MissingValue) SpreadMissingValue(chart, id, *static_cast<double*>(field));
     }
 }
 

@@ -230,6 +230,7 @@ const PropertyRow kAccessorRows[] = {
     VX_ROW(VXP_szEXPORTWIDTH, String, &Access<&RBaseEntFields::m_strExportWidth>),
     VX_ROW(VXP_szEXPORTHEIGHT, String, &Access<&RBaseEntFields::m_strExportHeight>),
     VX_ROW(VXP_anLABELANGLES, UIntArray, &Access<&RBaseEntFields::m_anLabelAngles>),
+    VX_ROW(VXP_fLEGENDTEXTSCALE, Float, &Access<&RBaseEntFields::m_fLegendTextScale>),
     VX_ROW(VXP_bDEBUGOUTPUT, Int, &DebugSwitch),
     VX_ROW(VXP_bPAGEGENERAL, Int, &PageGeneral),
     VX_ROW(VXP_bPAGEPLOT, Int, &PagePlot),

@@ -83,6 +83,7 @@ enum class Action : uint8_t {
     TableLocation,  // 2961: only codes that have a place
     Graph2D,        // 2D graph ids with clamps or side effects (api/property_rules_2d.h)
     ExtraAxisRecord,  // 3693, 3694: the record's texts are terminated on store
+    MissingValue,     // 3268, 3656: also the fill value of the matching data arrays
 };
 
 // The part of a chart that holds a row's field.  One id may have a row for

@@ -102,6 +102,39 @@ constexpr PropertyRow Row2D(UINT id, const char* name, bool always = false) {
     return row;
 }
 
+// A row whose accessor picks the field by the chart's kind or state.
+constexpr PropertyRow AccessorRow(UINT id, const char* name, Shape shape, FieldAccess field) {
+    PropertyRow row;
+    row.id = id;
+    row.name = name;
+    row.owner = Owner::Graph2D;
+    row.shape = shape;
+    row.field = field;
+    return row;
+}
+
+// The label spacings belong to the Polar Graph; the Scientific Graph
+// accepts their ids but keeps nothing under them.
+template <auto Member>
+void* PolarOnly(RBaseEntFields& fields, int) {
+    BaseGrph* graph = AsGraph(fields);
+    return (graph && fields.m_wObjectType == VXOT_PGRAPH) ? static_cast<void*>(&(graph->*Member)) : nullptr;
+}
+
+// A zoom limit; while a drag mode is on, the corner of the last dragged
+// rectangle or line instead (one pair for all axes).
+template <auto Zoom, auto Drag, size_t Corner>
+void* ZoomOrDrag(RBaseEntFields& fields, int) {
+    BaseGrph* graph = AsGraph(fields);
+    if (!graph) return nullptr;
+    if (graph->m_nDragMode != 0) return &(graph->*Drag)[Corner];
+    return Field2D<Zoom>(*graph);
+}
+
+#define VX_POLAR_ROW(id, member) AccessorRow(id, #member, Shape::Double, &PolarOnly<&BaseGrph::member>)
+#define VX_ZOOM_ROW(id, zoom, drag, corner) \
+    AccessorRow(id, #zoom, Shape::Double, &ZoomOrDrag<&BaseGrph::zoom, &BaseGrph::drag, corner>)
+
 // The tables that exist only as cells: a fixed count of doubles.
 constexpr int kBestFitCoeffCount = 140;
 constexpr int kTickLabelValueSlots = 200;  // the first doubles of the chart's work buffer
@@ -136,12 +169,28 @@ const PropertyRow kRows[] = {
     Row2D<&BaseGrph::m_bFirstPointsOnly>(3653, "m_bFirstPointsOnly", true),
     Row2D<&BaseGrph::m_nPointLabelOrientation>(VXP_nXLABELORIENTATION, "m_nPointLabelOrientation", true),
     Row2D<&BaseGrph::m_nAxisSeparatorStyle>(VXP_nZEROANGLE, "m_nAxisSeparatorStyle", true),
+    // The double data scrolled by the double appends.
+    Row2D<&BaseGrph::m_adYData>(VXP_adAPPENDYDATA, "m_adYData", true),
+    Row2D<&BaseGrph::m_adXData>(VXP_adAPPENDXDATA, "m_adXData", true),
+    VX_POLAR_ROW(VXP_dPOLARLABELSPACING1, m_dPolarLabelSpacing1),
+    VX_POLAR_ROW(VXP_dPOLARLABELSPACING2, m_dPolarLabelSpacing2),
+    VX_POLAR_ROW(VXP_dPOLARLABELSPACING3, m_dPolarLabelSpacing3),
+    VX_ZOOM_ROW(VXP_dXZOOMMIN, m_dXZoomMin, m_adDragX, 0),
+    VX_ZOOM_ROW(VXP_dXZOOMMAX, m_dXZoomMax, m_adDragX, 1),
+    VX_ZOOM_ROW(VXP_dTOPXZOOMMIN, m_dTopXZoomMin, m_adDragTopX, 0),
+    VX_ZOOM_ROW(VXP_dTOPXZOOMMAX, m_dTopXZoomMax, m_adDragTopX, 1),
+    VX_ZOOM_ROW(VXP_dYZOOMMIN, m_adYZoomMin, m_adDragY, 0),
+    VX_ZOOM_ROW(VXP_dYZOOMMAX, m_adYZoomMax, m_adDragY, 1),
+    VX_ZOOM_ROW(VXP_dRIGHTYZOOMMIN, m_adRightYZoomMin, m_adDragRightY, 0),
+    VX_ZOOM_ROW(VXP_dRIGHTYZOOMMAX, m_adRightYZoomMax, m_adDragRightY, 1),
     // Cell-only tables; the tick-label values are the chart base's, so the
     // 3D chart, which shares the id, reaches them too.
     FixedDoublesRow(VXP_adBESTFITCOEFFS, "m_adBestFitCoeffs", Owner::Graph2D, &BestFitCoeffs, kBestFitCoeffCount),
     FixedDoublesRow(VXP_adGRIDNUMBERVALUES, "m_pWorkBuffer", Owner::Base, &TickLabelValues, kTickLabelValueSlots),
 };
 #undef VX_ROW_2D
+#undef VX_POLAR_ROW
+#undef VX_ZOOM_ROW
 
 constexpr PropertyRule Adjusted(UINT id) {
     PropertyRule rule;
@@ -164,6 +213,13 @@ constexpr PropertyRule TerminatedRecord(UINT id) {
     return rule;
 }
 
+constexpr PropertyRule MissingValue(UINT id) {
+    PropertyRule rule;
+    rule.id = id;
+    rule.action = Action::MissingValue;
+    return rule;
+}
+
 constexpr PropertyRule Text(UINT id, int kept) {
     PropertyRule rule;
     rule.id = id;
@@ -171,9 +227,10 @@ constexpr PropertyRule Text(UINT id, int kept) {
     return rule;
 }
 
-constexpr PropertyRule Cells(UINT id, CellBound set, CellBound get, int kept = 0) {
+constexpr PropertyRule Cells(UINT id, CellBound set, CellBound get, int kept = 0, uint16_t flags = 0) {
     PropertyRule rule;
     rule.id = id;
+    rule.flags = flags;
     rule.kept = kept;
     rule.setBound = set;
     rule.getBound = get;
@@ -234,7 +291,7 @@ const PropertyRule kRules[] = {
     Cells(VXP_anCUSTOMRANDOMSUBSETSTOGRAPH, kSubsets, kSubsets),
     Cells(VXP_anRANDOMPOINTSTOGRAPH, kPoints, kPoints),
     Cells(VXP_anCUSTOMRANDOMPOINTSTOGRAPH, kPoints, kPoints),
-    Cells(VXP_aszDATALABELS, kCells, kCells, 64),
+    Cells(VXP_aszDATALABELS, kCells, kCells, 64, kStringToo),
     Cells(VXP_anBESTFITDEGREE, kUnbounded, kSize),
     Cells(VXP_anSUBSETPLOTTINGMETHOD, kUnbounded, kSize),
     Cells(VXP_anPOINTHATCH, kUnbounded, kSize),
@@ -258,6 +315,8 @@ const PropertyRule kRules[] = {
     ReadOnly(VXP_nPOINTSPERSCROLLSTEP),
     TerminatedRecord(VXP_xaEXTRAXAXIS),
     TerminatedRecord(VXP_xaEXTRATOPXAXIS),
+    MissingValue(VXP_dNULLDATAVALUE),
+    MissingValue(VXP_dNULLDATAVALUEX),
 };
 
 // Methods 4 to 7 stack; a Graph that may not stack draws them as lines.
@@ -307,6 +366,18 @@ bool AdjustGraphValue(RBaseEnt& chart, UINT id, int& value) {
         return true;
     default:
         return true;
+    }
+}
+
+void SpreadMissingValue(RBaseEnt& chart, UINT id, double value) {
+    BaseGrph* graph = AsGraph(chart);
+    if (!graph) return;
+    if (id == VXP_dNULLDATAVALUE) {
+        chart.m_afYData.m_dFillValue = value;
+        graph->m_adYData.m_dFillValue = value;
+    } else if (id == VXP_dNULLDATAVALUEX) {
+        chart.m_afXData.m_dFillValue = value;
+        graph->m_adXData.m_dFillValue = value;
     }
 }
 

@@ -1,5 +1,7 @@
 // VXszset and VXszget: the properties whose value is a text.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "api/property_frame.h"
@@ -13,9 +15,12 @@ bool IsText(const Property& p) {
            (p.row->shape == Shape::Labels && p.Has(kStringToo));
 }
 
-// How many labels a text list keeps: one per subset, or per point.
+// How many labels a text list keeps: one per subset, per point, or per
+// data cell.
 int ListLength(const RBaseEnt& chart, UINT id) {
-    return id == VXP_aszSUBSETLABELS ? chart.m_nSubsets : chart.m_nPoints;
+    if (id == VXP_aszSUBSETLABELS) return chart.m_nSubsets;
+    if (id == VXP_aszDATALABELS) return int(std::min<int64_t>(int64_t(chart.m_nSubsets) * chart.m_nPoints, INT_MAX));
+    return chart.m_nPoints;
 }
 
 // A new bitmap name: the bitmap loaded for the old one goes, so the next

@@ -3,7 +3,9 @@
 // other kinds that never get a 2D field written.
 #include <climits>
 #include <cstring>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "api/property_frame.h"
 #include "api/property_table.h"
@@ -29,6 +31,10 @@ const void* Expected(F& field, int axis) {
     else return &field;
 }
 
+// The Polar Graph's label spacings, which the Scientific Graph accepts
+// without keeping them.
+bool PolarOnly(UINT id) { return id >= VXP_dPOLARLABELSPACING1 && id <= VXP_dPOLARLABELSPACING3; }
+
 TEST_F(Props2DTest, EveryMemberIdReachesItsFieldAtTheWorkingAxis) {
     for (WORD type : {VXOT_GRAPH, VXOT_SGRAPH, VXOT_PGRAPH}) {
         const HWND chart = AddChart(type);
@@ -41,7 +47,8 @@ TEST_F(Props2DTest, EveryMemberIdReachesItsFieldAtTheWorkingAxis) {
                 SCOPED_TRACE(::testing::Message() << type << " " << name << " " << id << " axis " << axis);
                 const Property* property = vx::props::FindProperty(id);
                 ASSERT_NE(property, nullptr);
-                EXPECT_EQ(vx::props::FieldOf(graph, *property, id), expected);
+                const bool kept = type == VXOT_PGRAPH || !PolarOnly(id);
+                EXPECT_EQ(vx::props::FieldOf(graph, *property, id), kept ? expected : nullptr);
                 ++reached;
             };
 #define VX_FIELD(type, name, value, property) check(property, #name, Expected(graph.name, axis));
@@ -192,6 +199,176 @@ TEST_F(Props2DTest, OtherKindsNeverGetATwoDFieldWritten) {
     const HWND graph = AddChart(VXOT_GRAPH);
     EXPECT_EQ(VXnset(graph, VXP_nPOLARMODE, 1), 0);
     EXPECT_EQ(Graph2D(graph).m_nPolarMode, 0);
+}
+
+struct ZoomCase {
+    UINT id;
+    double& (*zoom)(BaseGrph&);  // the zoom limit at working axis 2
+    double& (*drag)(BaseGrph&);  // the corner of the last drag
+};
+
+const ZoomCase kZooms[] = {
+    {VXP_dXZOOMMIN, [](BaseGrph& g) -> double& { return g.m_dXZoomMin; },
+     [](BaseGrph& g) -> double& { return g.m_adDragX[0]; }},
+    {VXP_dXZOOMMAX, [](BaseGrph& g) -> double& { return g.m_dXZoomMax; },
+     [](BaseGrph& g) -> double& { return g.m_adDragX[1]; }},
+    {VXP_dTOPXZOOMMIN, [](BaseGrph& g) -> double& { return g.m_dTopXZoomMin; },
+     [](BaseGrph& g) -> double& { return g.m_adDragTopX[0]; }},
+    {VXP_dTOPXZOOMMAX, [](BaseGrph& g) -> double& { return g.m_dTopXZoomMax; },
+     [](BaseGrph& g) -> double& { return g.m_adDragTopX[1]; }},
+    {VXP_dYZOOMMIN, [](BaseGrph& g) -> double& { return g.m_adYZoomMin[2]; },
+     [](BaseGrph& g) -> double& { return g.m_adDragY[0]; }},
+    {VXP_dYZOOMMAX, [](BaseGrph& g) -> double& { return g.m_adYZoomMax[2]; },
+     [](BaseGrph& g) -> double& { return g.m_adDragY[1]; }},
+    {VXP_dRIGHTYZOOMMIN, [](BaseGrph& g) -> double& { return g.m_adRightYZoomMin[2]; },
+     [](BaseGrph& g) -> double& { return g.m_adDragRightY[0]; }},
+    {VXP_dRIGHTYZOOMMAX, [](BaseGrph& g) -> double& { return g.m_adRightYZoomMax[2]; },
+     [](BaseGrph& g) -> double& { return g.m_adDragRightY[1]; }},
+};
+
+TEST_F(Props2DTest, ZoomIdsAddressTheLastDragWhileADragModeIsOn) {
+    const HWND chart = AddChart(VXOT_SGRAPH);
+    BaseGrph& graph = Graph2D(chart);
+    ASSERT_EQ(VXnset(chart, VXP_nWORKINGAXIS, 2), 1);
+    for (const ZoomCase& c : kZooms) {
+        SCOPED_TRACE(c.id);
+        for (int mode : {0, 1, 2}) {
+            ASSERT_EQ(VXnset(chart, VXP_nDRAGMODE, mode), 1);
+            const double zoomBefore = c.zoom(graph);
+            const double dragBefore = c.drag(graph);
+            const double value = 40.0 + mode;
+            ASSERT_EQ(VXvset(chart, c.id, &value, 1), 1);
+            EXPECT_EQ(c.zoom(graph), mode == 0 ? value : zoomBefore);
+            EXPECT_EQ(c.drag(graph), mode == 0 ? dragBefore : value);
+            c.drag(graph) = -3.0;
+            c.zoom(graph) = -4.0;
+            double back = 0;
+            ASSERT_EQ(VXvget(chart, c.id, &back), 0);
+            EXPECT_EQ(back, mode == 0 ? -4.0 : -3.0);
+        }
+    }
+}
+
+TEST_F(Props2DTest, LabelSpacingsAreKeptByThePolarGraphOnly) {
+    for (WORD type : {VXOT_PGRAPH, VXOT_SGRAPH}) {
+        const bool polar = type == VXOT_PGRAPH;
+        const HWND chart = AddChart(type);
+        for (UINT id : {VXP_dPOLARLABELSPACING1, VXP_dPOLARLABELSPACING2, VXP_dPOLARLABELSPACING3}) {
+            SCOPED_TRACE(::testing::Message() << type << " " << id);
+            Chart(chart).m_bReinitPending = FALSE;
+            const double spacing = 2.5;
+            EXPECT_EQ(VXvset(chart, id, &spacing, 1), 1);
+            EXPECT_TRUE(Chart(chart).m_bReinitPending);
+            EXPECT_EQ(VXvget(chart, id, nullptr), polar ? 8 : 0);
+            double back = -1.0;
+            EXPECT_EQ(VXvget(chart, id, &back), 0);
+            EXPECT_EQ(back, polar ? spacing : -1.0);
+        }
+        const BaseGrph& graph = Graph2D(chart);
+        EXPECT_EQ(graph.m_dPolarLabelSpacing1 + graph.m_dPolarLabelSpacing2 + graph.m_dPolarLabelSpacing3,
+                  polar ? 7.5 : 0.0);
+        EXPECT_TRUE(TakeLines().empty());
+    }
+}
+
+// A 2D chart of 2 subsets and 3 points whose data run 1, 2, 3, ... subset
+// after subset, for the float and the double X and Y data.
+HWND FillData(HWND chart) {
+    VXnset(chart, VXP_nSUBSETS, 2);
+    VXnset(chart, VXP_nPOINTS, 3);
+    VXnset(chart, VXP_bSUBSETMAJOR, TRUE);
+    const float floats[6] = {1, 2, 3, 4, 5, 6};
+    const double doubles[6] = {1, 2, 3, 4, 5, 6};
+    VXvset(chart, VXP_afXDATA, floats, 6);
+    VXvset(chart, VXP_afYDATA, floats, 6);
+    VXvset(chart, VXP_adXDATA, doubles, 6);
+    VXvset(chart, VXP_adYDATA, doubles, 6);
+    return chart;
+}
+
+template <class Array>
+std::vector<double> Cells(const Array& array) {
+    std::vector<double> cells;
+    for (int i = 0; i < array.GetSize(); ++i) cells.push_back(double(array.GetAt(i)));
+    return cells;
+}
+
+struct AppendCase {
+    const char* what;
+    WORD type;
+    UINT append;
+    std::vector<double> (*read)(RBaseEnt&);
+    std::vector<double> expected;  // after one new point with no source, missing X -1 and Y -2
+};
+
+// The Graph has no missing X value: its new X cells are 0.
+
+const AppendCase kAppends[] = {
+    {"float Y", VXOT_GRAPH, VXP_afAPPENDYDATA, [](RBaseEnt& c) { return Cells(c.m_afYData); },
+     {2, 3, -2, 5, 6, -2}},
+    {"double Y", VXOT_GRAPH, VXP_adAPPENDYDATA,
+     [](RBaseEnt& c) { return Cells(static_cast<BaseGrph&>(c).m_adYData); }, {2, 3, -2, 5, 6, -2}},
+    {"double X of the Graph's one row", VXOT_GRAPH, VXP_adAPPENDXDATA,
+     [](RBaseEnt& c) { return Cells(static_cast<BaseGrph&>(c).m_adXData); }, {2, 3, 0, 4, 5, 6}},
+    {"float X of the Graph's one row", VXOT_GRAPH, VXP_afAPPENDXDATA, [](RBaseEnt& c) { return Cells(c.m_afXData); },
+     {2, 3, 0, 4, 5, 6}},
+    {"float X in every row", VXOT_SGRAPH, VXP_afAPPENDXDATA, [](RBaseEnt& c) { return Cells(c.m_afXData); },
+     {2, 3, -1, 5, 6, -1}},
+    {"double X in every row", VXOT_SGRAPH, VXP_adAPPENDXDATA,
+     [](RBaseEnt& c) { return Cells(static_cast<BaseGrph&>(c).m_adXData); }, {2, 3, -1, 5, 6, -1}},
+    {"double Y of the Polar Graph", VXOT_PGRAPH, VXP_adAPPENDYDATA,
+     [](RBaseEnt& c) { return Cells(static_cast<BaseGrph&>(c).m_adYData); }, {2, 3, -2, 5, 6, -2}},
+};
+
+TEST_F(Props2DTest, AppendsFillNewCellsWithTheMissingValueOfTheirDimension) {
+    for (const AppendCase& c : kAppends) {
+        SCOPED_TRACE(c.what);
+        const HWND chart = FillData(AddChart(c.type));
+        const double missingX = -1.0;
+        const double missingY = -2.0;
+        EXPECT_EQ(VXvset(chart, VXP_dNULLDATAVALUEX, &missingX, 1), c.type == VXOT_GRAPH ? 0 : 1);
+        ASSERT_EQ(VXvset(chart, VXP_dNULLDATAVALUE, &missingY, 1), 1);
+        Chart(chart).m_bReinitPending = FALSE;
+        ASSERT_EQ(VXvset(chart, c.append, nullptr, 1), 1);
+        EXPECT_EQ(c.read(Chart(chart)), c.expected);
+        EXPECT_FALSE(Chart(chart).m_bReinitPending);
+        double back = 0;
+        ASSERT_EQ(VXvget(chart, VXP_dNULLDATAVALUE, &back), 0);
+        EXPECT_EQ(back, missingY);
+        TakeLines();
+    }
+}
+
+TEST_F(Props2DTest, DataLabelsTravelAsTextOneForEveryDataCell) {
+    const HWND chart = AddChart(VXOT_SGRAPH);
+    VXnset(chart, VXP_nSUBSETS, 2);
+    VXnset(chart, VXP_nPOINTS, 3);
+    ASSERT_EQ(VXszset(chart, VXP_aszDATALABELS, "a\tb\tc\td\te\tf\tg"), 1);
+    EXPECT_EQ(Graph2D(chart).m_aDataLabels.GetSize(), 6);
+    char text[64];
+    std::memset(text, 'x', sizeof(text));
+    ASSERT_EQ(VXszget(chart, VXP_aszDATALABELS, text), 1);
+    EXPECT_EQ(std::string(text, 12), "a\tb\tc\td\te\tf\t");
+    EXPECT_EQ(text[12], 'x');
+    EXPECT_TRUE(TakeLines().empty());
+    // The Graph has no data labels.
+    const HWND graph = AddChart(VXOT_GRAPH);
+    EXPECT_EQ(VXszset(graph, VXP_aszDATALABELS, "a"), 0);
+}
+
+TEST_F(Props2DTest, LegendTextScaleIsKeptByEveryKindThatAcceptsIt) {
+    for (WORD type : {VXOT_GRAPH, VXOT_PIECHART, VXOT_SGRAPH, VXOT_PGRAPH, VXOT_SGRAPH3D}) {
+        SCOPED_TRACE(type);
+        const HWND chart = AddChart(type);
+        const float scale = 1.25f;
+        ASSERT_EQ(VXvset(chart, VXP_fLEGENDTEXTSCALE, &scale, 1), 1);
+        EXPECT_EQ(Chart(chart).m_fLegendTextScale, scale);
+        EXPECT_EQ(VXvget(chart, VXP_fLEGENDTEXTSCALE, nullptr), 4);
+        float back = 0;
+        ASSERT_EQ(VXvget(chart, VXP_fLEGENDTEXTSCALE, &back), 0);
+        EXPECT_EQ(back, scale);
+        EXPECT_TRUE(TakeLines().empty());
+    }
 }
 
 struct CellCase {
