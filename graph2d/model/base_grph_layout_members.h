@@ -27,7 +27,9 @@ VX_FIELD(int, m_nXAxisLength, 100, 0)
 VX_FIELD(vx::ByShownPosition<int>, m_anYAxisLength, vx::ByShownPosition<int>(100), 0)
 VX_OBJECT(vx::ShownRects, m_arcAxisArea, 0)
 VX_OBJECT(vx::ShownRects, m_arcPlotArea, 0)
-VX_ARRAY(int, 6, m_anBandLegendBottom, 0, 0)
+// Per band: the shown position, or with axis groups the shown group's
+// index in m_aShownGroups, as m_aShownGroupAxes.
+VX_FIELD(vx::ByShownPosition<int>, m_anBandLegendBottom, vx::ByShownPosition<int>(0), 0)
 VX_ARRAY(int, 10, m_anLayoutMargins, 0, 0)
 
 // ---- Annotations and bound zones
