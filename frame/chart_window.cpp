@@ -2,6 +2,7 @@
 // and placement.  The window never draws a chart itself; it replays the
 // image that ResetImage built, straight or through a memory bitmap.
 #include <algorithm>
+#include <climits>
 
 #include "frame/chart_guard.h"
 #include "frame/handle_maps.h"
@@ -30,6 +31,20 @@ void LoadChartCursor(HCURSOR& hCursor, HINSTANCE module, WORD id, int* pnSetting
     if (pnSetting && *pnSetting == 0) *pnSetting = int(hCursor.value);
 }
 
+// Whether the chart still shows in the window a handler began with: a host
+// reached through a notification of Reinitialize or ResetImage may destroy
+// the chart there or give it a new window.
+class WindowStays {
+public:
+    explicit WindowStays(RBaseEnt& chart) : busy_(chart), chart_(chart), hWnd_(chart.GetSafeHwnd()) {}
+    bool operator()() const { return busy_.Alive() && chart_.GetSafeHwnd() == hWnd_; }
+
+private:
+    ChartBusy busy_;
+    RBaseEnt& chart_;
+    HWND hWnd_;
+};
+
 float PageScale(int clientSide, int pageSide, UINT zeroMessage) {
     if (pageSide == 0) {
         VXDebugOutput(zeroMessage);
@@ -37,6 +52,18 @@ float PageScale(int clientSide, int pageSide, UINT zeroMessage) {
     }
     return float(clientSide) / float(pageSide);
 }
+
+// Page units to pixels, truncated toward zero and held to the int range:
+// the page size and the control rectangle are the host's, any values.
+int ScalePageUnit(LONG pageUnit, float scale) {
+    const float pixels = float(pageUnit) * scale;
+    if (!(pixels > float(INT_MIN))) return INT_MIN;
+    if (!(pixels < float(INT_MAX))) return INT_MAX;
+    return int(pixels);
+}
+
+// The width or height between two such positions, held to the int range too.
+int Span(int from, int to) { return int(std::clamp<long long>(0LL + to - from, INT_MIN, INT_MAX)); }
 
 // The placeholder and the memory bitmap start white; the chart's own
 // backgrounds are part of the image played over it.
@@ -78,14 +105,9 @@ void RBaseEnt::OnPaint() {
         return;
     }
     m_bInPaint = TRUE;
-    if (m_bReinitPending && m_bForceUpdate) {
-        VXDebugOutput(kForcingReinitialize);
-        Reinitialize();
-        ResetImage(0, 0, 0);
-    }
-    if (m_bResetPending && m_bForceUpdate) {
-        VXDebugOutput(kForcingReset);
-        ResetImage(0, 0, 0);
+    if (!RunForcedUpdate()) {
+        m_bInPaint = FALSE;  // a chart given a new window paints there
+        return;
     }
     RECT client{};
     ::GetClientRect(m_hWnd, &client);
@@ -99,10 +121,27 @@ void RBaseEnt::OnPaint() {
     m_bInPaint = FALSE;
 }
 
+// FALSE when the chart left this window meanwhile.
+BOOL RBaseEnt::RunForcedUpdate() {
+    const WindowStays stays(*this);
+    if (m_bReinitPending && m_bForceUpdate) {
+        VXDebugOutput(kForcingReinitialize);
+        Reinitialize();
+        if (!stays()) return FALSE;
+        ResetImage(0, 0, 0);
+        if (!stays()) return FALSE;
+    }
+    if (m_bResetPending && m_bForceUpdate) {
+        VXDebugOutput(kForcingReset);
+        ResetImage(0, 0, 0);
+    }
+    return stays();
+}
+
 void RBaseEnt::PaintImage(HDC hDC, const RECT& client) {
-    if (m_bUseMemoryBitmap) PrepareMemoryBitmap(hDC, client);
+    const bool made = m_bUseMemoryBitmap && PrepareMemoryBitmap(hDC, client);
     if (m_bUseMemoryBitmap && m_hMemDC && m_hMemBitmap)
-        PaintThroughMemory(hDC, client);
+        PaintThroughMemory(hDC, client, made || m_bCacheDirty);
     else
         PaintDirect(hDC, client);
     if (!m_bKeepMemoryBitmap) DeleteMemoryBitmap();
@@ -116,9 +155,10 @@ void RBaseEnt::DeleteMemoryBitmap() {
 }
 
 // A kept bitmap is made again only when missing or stale; one that is not
-// kept is made for every paint, compatible with the paint DC.
-void RBaseEnt::PrepareMemoryBitmap(HDC hPaintDC, const RECT& client) {
-    if (m_bKeepMemoryBitmap && m_hMemBitmap && m_hMemDC && !m_bCacheDirty) return;
+// kept is made for every paint, compatible with the paint DC.  TRUE when a
+// new bitmap was made.
+BOOL RBaseEnt::PrepareMemoryBitmap(HDC hPaintDC, const RECT& client) {
+    if (m_bKeepMemoryBitmap && m_hMemBitmap && m_hMemDC && !m_bCacheDirty) return FALSE;
     DeleteMemoryBitmap();
     const HDC screen = m_bKeepMemoryBitmap ? ::GetDC(HWND()) : hPaintDC;
     m_hMemDC = ::CreateCompatibleDC(m_bKeepMemoryBitmap ? HDC() : hPaintDC);
@@ -128,15 +168,18 @@ void RBaseEnt::PrepareMemoryBitmap(HDC hPaintDC, const RECT& client) {
     }
     if (m_bKeepMemoryBitmap) ::ReleaseDC(HWND(), screen);
     if (!m_hMemBitmap) DeleteMemoryBitmap();
+    return m_hMemBitmap ? TRUE : FALSE;
 }
 
-void RBaseEnt::PaintThroughMemory(HDC hDC, const RECT& client) {
+// A bitmap made for this paint holds nothing yet, so it is filled even
+// when the cache is clean; a kept, clean one is only copied.
+void RBaseEnt::PaintThroughMemory(HDC hDC, const RECT& client, bool refill) {
     const HGDIOBJ previous = ::SelectObject(m_hMemDC, m_hMemBitmap);
     // The playback leaves the DC's extents as it found them, so the blit's
     // source rectangle in logical units needs the image's own window extent.
     ::SetWindowExtEx(m_hMemDC, m_nLogicalWidth, m_nLogicalHeight, nullptr);
     ::SetViewportExtEx(m_hMemDC, client.right, client.bottom, nullptr);
-    if (!m_bKeepMemoryBitmap || m_bCacheDirty) {
+    if (refill) {
         ::SetMapMode(m_hMemDC, MM_TEXT);
         FillBlank(m_hMemDC, client);
         vx::PaintBackground(*this, hDC, m_hMemDC, &client);
@@ -184,10 +227,13 @@ void RBaseEnt::DrawFocusFrame(HDC hDC, const RECT& client) {
 void RBaseEnt::OnSize(UINT nType, int cx, int cy) {
     CWnd::OnSize(nType, cx, cy);
     if (m_bInReinitCustoms) return;
+    const WindowStays stays(*this);
     if (m_bReinitPending) Reinitialize();
+    if (!stays()) return;
     ComputeScaleFactors();
     SendMessage(WM_SETREDRAW, FALSE, 0);
     ResetImage(0, 0, 0);
+    if (!stays()) return;
     SendMessage(WM_SETREDRAW, TRUE, 0);
     const HWND target = ::IsWindow(m_hWndHost) ? m_hWndHost : m_hWnd;
     ::InvalidateRect(target, nullptr, FALSE);
@@ -223,11 +269,11 @@ LRESULT RBaseEnt::OnLayout(WPARAM, LPARAM) {
     if (const HWND hParent = ::GetParent(m_hWnd)) ::GetClientRect(hParent, &parent);
     const float xScale = PageScale(parent.right, m_nPageWidth, kPageWidthZero);
     const float yScale = PageScale(parent.bottom, m_nPageHeight, kPageHeightZero);
-    const int left = int(float(m_rcControl.left) * xScale);
-    const int right = int(float(m_rcControl.right) * xScale);
-    const int top = int(float(m_rcControl.top) * yScale);
-    const int bottom = int(float(m_rcControl.bottom) * yScale);
-    ::MoveWindow(m_hWnd, left, top, right - left, bottom - top, FALSE);
+    const int left = ScalePageUnit(m_rcControl.left, xScale);
+    const int right = ScalePageUnit(m_rcControl.right, xScale);
+    const int top = ScalePageUnit(m_rcControl.top, yScale);
+    const int bottom = ScalePageUnit(m_rcControl.bottom, yScale);
+    ::MoveWindow(m_hWnd, left, top, Span(left, right), Span(top, bottom), FALSE);
     return 0;
 }
 
@@ -247,6 +293,21 @@ void RBaseEnt::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
 void RBaseEnt::SetDeviceSizeFromImage() {
     m_nDeviceWidth = m_nImageWidth;
     m_nDeviceHeight = m_nImageHeight;
+}
+
+void RBaseEnt::ReadDeviceCaps(CDC* pDC) {
+    if (!pDC || !pDC->GetSafeHdc()) return;
+    m_nHorzRes = pDC->GetDeviceCaps(HORZRES);
+    m_nVertRes = pDC->GetDeviceCaps(VERTRES);
+    m_nLogPixelsX = pDC->GetDeviceCaps(LOGPIXELSX);
+    m_nLogPixelsY = pDC->GetDeviceCaps(LOGPIXELSY);
+}
+
+void RBaseEnt::InitDeviceMetrics(CDC* pDC) {
+    ReadDeviceCaps(pDC);
+    SetDeviceSizeFromImage();
+    if (m_nLogPixelsX != 0) m_fImageWidthInches = float(m_nDeviceWidth) / float(m_nLogPixelsX);
+    if (m_nLogPixelsY != 0) m_fImageHeightInches = float(m_nDeviceHeight) / float(m_nLogPixelsY);
 }
 
 void RBaseEnt::ComputeScaleFactors() {

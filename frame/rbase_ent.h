@@ -94,6 +94,10 @@ public:
     // Device size := image size; logical units per window pixel from them.
     void SetDeviceSizeFromImage();
     void ComputeScaleFactors();
+    // HORZRES, VERTRES and LOGPIXELSX/Y of pDC; InitDeviceMetrics adds the
+    // device size and the image size in inches.
+    void ReadDeviceCaps(CDC* pDC);
+    void InitDeviceMetrics(CDC* pDC);
 
     // Host-defined popup menu items (frame/popup_menu.cpp): appends those of
     // location nLocation to m_hPopupMenu, and refreshes their check marks
@@ -146,10 +150,11 @@ protected:
 private:
     friend class ChartBusy;
     void DeleteModelessDialogs();
+    BOOL RunForcedUpdate();
     void PaintImage(HDC hDC, const RECT& client);
-    void PaintThroughMemory(HDC hDC, const RECT& client);
+    void PaintThroughMemory(HDC hDC, const RECT& client, bool refill);
     void PaintDirect(HDC hDC, const RECT& client);
-    void PrepareMemoryBitmap(HDC hPaintDC, const RECT& client);
+    BOOL PrepareMemoryBitmap(HDC hPaintDC, const RECT& client);
     void DeleteMemoryBitmap();
     void DrawFocusFrame(HDC hDC, const RECT& client);
     void InvalidateFocusRing();

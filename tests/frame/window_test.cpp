@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "frame/window_host.h"
+#include "platform/afx/gdi/cdc.h"
+#include "platform/afx/module_state.h"
+#include "platform/kernel/modules.h"
+#include "platform/kernel/resources.h"
 #include "render/backgrounds.h"
 #include "vxgraphs.h"
+#include "vxgraphs_window.h"
 
 namespace {
 
@@ -81,6 +88,16 @@ TEST_F(WindowTest, KeptCleanBitmapIsNotRefilledUntilTheCacheIsDirty) {
     chart.m_bCacheDirty = TRUE;
     Repaint(chartHandle);
     EXPECT_EQ(ReadPixels(chartHandle).At(5, 5), kBlue);
+}
+
+// A kept bitmap made at this paint has never been filled, clean cache or not.
+TEST_F(WindowTest, ANewKeptBitmapIsFilledThoughTheCacheIsClean) {
+    RBaseEnt& chart = MakeChart();
+    chart.m_bUseMemoryBitmap = TRUE;
+    ShowImage(chart, kRed);
+    chart.m_bCacheDirty = FALSE;
+    Repaint(chartHandle);
+    EXPECT_EQ(ReadPixels(chartHandle).At(5, 5), kRed);
 }
 
 // The placeholder: black circles on white, on the direct path only.
@@ -174,6 +191,7 @@ struct LayoutCase {
     int pageWidth, pageHeight;
     RECT expected;  // in the parent's client area
     UINT debugMessage;
+    RECT control = {5, 5, 785, 605};
 };
 
 class WindowLayoutTest : public WindowHost, public ::testing::WithParamInterface<LayoutCase> {};
@@ -182,6 +200,7 @@ TEST_P(WindowLayoutTest, PlacesTheChartByPageCoordinates) {
     RBaseEnt& chart = MakeChart();
     chart.m_nPageWidth = GetParam().pageWidth;
     chart.m_nPageHeight = GetParam().pageHeight;
+    chart.m_rcControl = GetParam().control;
     EXPECT_EQ(SendMessage(chartHandle, VXWM_LAYOUT, 0, 0), 0);
     RECT rc{};
     GetWindowRect(chartHandle, &rc);
@@ -198,7 +217,9 @@ TEST_P(WindowLayoutTest, PlacesTheChartByPageCoordinates) {
 INSTANTIATE_TEST_SUITE_P(Pages, WindowLayoutTest,
                          ::testing::Values(LayoutCase{800, 620, {2, 2, 392, 302}, 0},
                                            LayoutCase{0, 620, {5, 2, 785, 302}, 50003},
-                                           LayoutCase{800, 0, {2, 5, 392, 605}, 50004}));
+                                           LayoutCase{800, 0, {2, 5, 392, 605}, 50004},
+                                           // 400 pixels per page unit: the far edge ends at the int range
+                                           LayoutCase{1, 620, {0, 2, INT_MAX, 302}, 0, {0, 5, 2000000000, 605}}));
 
 TEST_F(WindowTest, FocusNotifiesTheParentAndDrawsTheFrame) {
     RBaseEnt& chart = MakeChart();
@@ -220,6 +241,141 @@ TEST_F(WindowTest, FocusNotifiesTheParentAndDrawsTheFrame) {
     EXPECT_EQ(received.back().code, UINT(VXWN_KILLFOCUS));
     EXPECT_EQ(ReadPixels(chartHandle).At(0, 0), kWhite);
 }
+
+// Cursors 1580-1582 come from the resource module and become the cursor
+// settings; 1583 and 1584 from the library's own module.  A new window for
+// the same chart keeps both the handles and the settings the host chose.
+TEST_F(WindowTest, CreationLoadsTheCursorsOnce) {
+    const HINSTANCE previousResources = AfxGetResourceHandle();
+    const HINSTANCE resources = vxp::RegisterModule("window-test-cursors.dll");
+    const HINSTANCE own = AfxGetInstanceHandle();
+    const BYTE image[8] = {};
+    for (WORD id : {1580, 1581, 1582})
+        ASSERT_TRUE(vxp::RegisterResource(resources, RT_GROUP_CURSOR, MAKEINTRESOURCE(id), image, sizeof image));
+    for (WORD id : {1583, 1584})
+        ASSERT_TRUE(vxp::RegisterResource(own, RT_GROUP_CURSOR, MAKEINTRESOURCE(id), image, sizeof image));
+    AfxSetResourceHandle(resources);
+
+    RBaseEnt& chart = MakeChart();
+    const auto loaded = [](HINSTANCE module, WORD id) { return LoadCursor(module, MAKEINTRESOURCE(id)); };
+    EXPECT_EQ(chart.m_hCursorHotSpot, loaded(resources, 1580));
+    EXPECT_EQ(chart.m_hCursorZoom, loaded(resources, 1581));
+    EXPECT_EQ(chart.m_hCursorNoZoom, loaded(resources, 1582));
+    EXPECT_EQ(chart.m_hCursorMove, loaded(own, 1583));
+    EXPECT_EQ(chart.m_hCursorSize, loaded(own, 1584));
+    EXPECT_EQ(chart.m_nCursorHotSpot, int(chart.m_hCursorHotSpot.value));
+    EXPECT_EQ(chart.m_nCursorZoom, int(chart.m_hCursorZoom.value));
+    EXPECT_EQ(chart.m_nCursorNoZoom, int(chart.m_hCursorNoZoom.value));
+
+    chart.m_nCursorZoom = 3;
+    const HCURSOR zoom = chart.m_hCursorZoom;
+    chartHandle = VXcreate(int(chartHandle.value), WS_VISIBLE, &kRect, recorder, vx::testing::kChartId);
+    ASSERT_TRUE(chartHandle);
+    EXPECT_EQ(chart.m_nCursorZoom, 3);
+    EXPECT_EQ(chart.m_hCursorZoom, zoom);
+    AfxSetResourceHandle(previousResources);
+}
+
+TEST_F(WindowTest, DeviceMetricsOfAReferenceDC) {
+    RBaseEnt& chart = MakeChart();
+    chart.m_nImageWidth = 480;
+    chart.m_nImageHeight = 192;
+    chart.InitDeviceMetrics(nullptr);  // nothing to read: the inches stay
+    EXPECT_EQ(chart.m_fImageWidthInches, 1.0f);
+    CDC screen;
+    ASSERT_TRUE(screen.CreateCompatibleDC(nullptr));
+    chart.InitDeviceMetrics(&screen);
+    EXPECT_EQ(chart.m_nHorzRes, 1920);
+    EXPECT_EQ(chart.m_nVertRes, 1080);
+    EXPECT_EQ(chart.m_nLogPixelsX, 96);
+    EXPECT_EQ(chart.m_nLogPixelsY, 96);
+    EXPECT_EQ(chart.m_nDeviceWidth, 480);
+    EXPECT_EQ(chart.m_nDeviceHeight, 192);
+    EXPECT_EQ(chart.m_fImageWidthInches, 5.0f);
+    EXPECT_EQ(chart.m_fImageHeightInches, 2.0f);
+}
+
+// A chart kind that reports its Reinitialize to the host, as the 2D graphs
+// do, and counts its image builds (outside itself: it may be deleted).
+class ReportingChart : public RBaseEnt {
+public:
+    explicit ReportingChart(int& builds) : builds_(builds) { m_wObjectType = VXOT_GRAPH; }
+    BOOL Reinitialize() override {
+        RBaseEnt::Reinitialize();
+        return Notify(VXWN_REINITIALIZED);
+    }
+    BOOL ResetImage(int, int, int) override {
+        ++builds_;
+        m_bResetPending = FALSE;
+        return TRUE;
+    }
+
+private:
+    int& builds_;
+};
+
+struct ForcedWorkCase {
+    const char* name;
+    bool resize;     // else a paint
+    bool recreate;   // else the host destroys the chart
+};
+
+class WindowForcedWorkTest : public WindowTest, public ::testing::WithParamInterface<ForcedWorkCase> {
+protected:
+    ReportingChart& MakeReportingChart() {
+        auto* chart = new ReportingChart(builds);
+        EXPECT_TRUE(chart->InitDefaults());
+        if (!chart->Create("VXGraphClass", "", WS_CHILD | WS_VISIBLE, kRect, CWnd::FromHandle(recorder),
+                           vx::testing::kChartId, nullptr)) {
+            ADD_FAILURE() << "no window";
+        }
+        chartHandle = chart->GetSafeHwnd();
+        vx::RegisterChart(chartHandle, chart);
+        RunUntilIdle();
+        chart->m_bReinitPending = chart->m_bResetPending = FALSE;
+        builds = 0;
+        return *chart;
+    }
+
+    int builds = 0;
+};
+
+// The host answers the reinitialize report by destroying the chart or by
+// giving it a new window: the old window's paint or resize ends there.
+TEST_P(WindowForcedWorkTest, EndsWhenTheHostTakesTheWindowAway) {
+    ReportingChart& chart = MakeReportingChart();
+    const HWND first = chartHandle;
+    bool answered = false;
+    onMessage = [&](const vx::testing::HostMessage& m) {
+        if (m.code != VXWN_REINITIALIZED || answered) return;
+        answered = true;
+        if (GetParam().recreate)
+            chartHandle = VXcreate(int(first.value), WS_VISIBLE, &kRect, recorder, vx::testing::kChartId);
+        else
+            VXdestroy(first);
+    };
+    chart.m_bReinitPending = TRUE;
+    chart.m_bInReinitCustoms = FALSE;
+    if (GetParam().resize)
+        MoveWindow(first, 0, 0, 200, 150, TRUE);
+    else
+        Repaint(first);
+    ASSERT_TRUE(answered);
+    EXPECT_FALSE(IsWindow(first));
+    if (GetParam().recreate) {
+        ASSERT_NE(vx::FindChart(chartHandle), nullptr);
+        EXPECT_FALSE(chart.m_bInPaint) << "the new window can paint";
+    } else {
+        EXPECT_EQ(builds, 0) << "no image built for a destroyed chart";
+        EXPECT_EQ(vx::FindChart(first), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowForcedWorkTest,
+                         ::testing::Values(ForcedWorkCase{"DestroyedAtPaint", false, false},
+                                           ForcedWorkCase{"DestroyedAtResize", true, false},
+                                           ForcedWorkCase{"RecreatedAtPaint", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, DestroyingLeavesTheHelpContextRegistry) {
     MakeChart();
