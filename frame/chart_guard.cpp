@@ -1,5 +1,16 @@
 #include "frame/chart_guard.h"
 
+#include "vxgraphs_window.h"
+
+namespace {
+
+// The scroll reports and the end of ReinitializeCustoms go to the window
+// that shows the chart when the host named one; the rest to the parent.
+bool GoesToHostWindow(UINT nCode) {
+    return nCode == VXWN_HSCROLL || nCode == VXWN_VSCROLL || nCode == VXWN_REINITIALIZED;
+}
+
+}  // namespace
 
 ChartBusy::ChartBusy(RBaseEnt& chart) : chart_(chart) { ++chart_.busyCount_; }
 
@@ -27,7 +38,7 @@ LRESULT RBaseEnt::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL RBaseEnt::Notify(UINT nCode, HWND hTarget) {
     const HWND hWnd = m_hWnd;
     if (!hWnd) return TRUE;  // a windowless chart has nobody to tell
-    if (!hTarget) hTarget = ::GetParent(hWnd);
+    if (!hTarget) hTarget = GoesToHostWindow(nCode) && ::IsWindow(m_hWndHost) ? m_hWndHost : ::GetParent(hWnd);
     if (!::IsWindow(hTarget)) return TRUE;
     const int id = ::GetDlgCtrlID(hWnd);
     bool stillOurs;

@@ -39,6 +39,16 @@ int CursorActionOf(UINT nChar, bool shift, int mode) {
     }
 }
 
+// ReinitializeCustoms of a chart kind reports to the host, which may destroy
+// the chart there: then nothing more is built or painted for it.
+bool RebuildWithSettingsInUse(RBaseEnt& chart) {
+    ChartBusy busy(chart);
+    chart.ReinitializeCustoms();
+    if (!busy.Alive()) return false;
+    chart.ResetImage(0, 0, 0);
+    return busy.Alive();
+}
+
 }  // namespace
 
 bool RBaseEnt::MoveDataCursorByKey(UINT nChar, bool shift) {
@@ -94,17 +104,13 @@ void RBaseEnt::CycleViewingStyle() {
         style = m_bMonoWithSymbols ? VXVS_MONOSYMBOL : VXVS_MONO;
     else
         style = VXVS_COLOR;
-    ReinitializeCustoms();
-    ResetImage(0, 0, 0);
-    RepaintNow();
+    if (RebuildWithSettingsInUse(*this)) RepaintNow();
 }
 
 void RBaseEnt::ToggleCustomSet() {
     if (!m_bHasCustomSet) return;
     m_bUseCustomSet = !m_bUseCustomSet;
-    ReinitializeCustoms();
-    ResetImage(0, 0, 0);
-    RepaintNow();
+    if (RebuildWithSettingsInUse(*this)) RepaintNow();
 }
 
 void RBaseEnt::OnKeyUp(UINT nChar, UINT, UINT) {

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kTables = 20;
 constexpr int kFloatingTable = 16;
-constexpr int kFirstTableHotSpotType = 23;
-constexpr int kYAxisHotSpot = 17;        // VXHS_YAXIS
 constexpr int kScaledMinimumAbove = 300;  // a minimum zoom box given in the 5000-unit space
 constexpr int kLastCursorType = 11;
 
@@ -68,7 +66,7 @@ BOOL RBaseEnt::BeginTableDrag(int x, int y) {
         if (!m_abTableMovable[table] || m_anTableLocation[table] != kFloatingTable) continue;
         for (int i = m_aHotSpots.GetSize() - 1; i >= 0; --i) {
             VXHOTSPOT spot;
-            if (!m_aHotSpots.GetAt(i, &spot) || spot.nType != table + kFirstTableHotSpotType) continue;
+            if (!m_aHotSpots.GetAt(i, &spot) || spot.nType != table + VXHS_TABLEANNOTATION) continue;
             int* drag = spot.nIndex1 == -1 ? &m_nTableMoving
                         : spot.nIndex1 == -2 ? &m_nTableSizingLeft
                         : spot.nIndex1 == -3 ? &m_nTableSizingRight
@@ -94,8 +92,12 @@ void RBaseEnt::OnLButtonDown(UINT nFlags, CPoint point) {
     NotifyMouse(nFlags, VXWN_LBUTTONDOWN);
 }
 
+// The host reads the drag's index while it handles the report, so the index
+// is cleared after it; it is cleared too when the host gave the chart a new
+// window meanwhile, else that chart could never start a drag again.
 void RBaseEnt::OnLButtonUp(UINT nFlags, CPoint) {
     m_nLastMouseFlags = int(nFlags);
+    ChartBusy busy(*this);
     const struct {
         int RBaseEntFields::*drag;
         UINT code;
@@ -104,8 +106,10 @@ void RBaseEnt::OnLButtonUp(UINT nFlags, CPoint) {
                   {&RBaseEnt::m_nTableSizingRight, VXWN_TABLESIZEDRIGHT}};
     for (const auto& drag : kDrags) {
         if (!(this->*drag.drag)) continue;
-        if (!Notify(drag.code)) return;
+        const BOOL stillOurs = Notify(drag.code);
+        if (!busy.Alive()) return;
         this->*drag.drag = 0;
+        if (!stillOurs) return;
     }
     Notify(VXWN_LBUTTONUP);
 }
@@ -174,7 +178,7 @@ void RBaseEnt::OnMouseMove(UINT, CPoint point) {
             if (hit < 0) continue;
             VXHOTSPOT spot;
             spots->GetAt(hit, &spot);
-            const bool separator = spots == &m_aAxisHotSpots && spot.nType != kYAxisHotSpot && m_bAllowAxisSizing;
+            const bool separator = spots == &m_aAxisHotSpots && spot.nType != VXHS_YAXIS && m_bAllowAxisSizing;
             cursor = separator ? m_nCursorSeparator : m_nCursorHotSpot;
             m_bMouseOverNothing = FALSE;
             break;

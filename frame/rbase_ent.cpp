@@ -55,15 +55,7 @@ void RBaseEnt::DeleteModelessDialogs() {
 
 void RBaseEnt::DrawCursor(HDC, int) {}
 
-void RBaseEnt::HitTest(int x, int y) {
-    POINT logical = {x, y};
-    RECT client{};
-    if (m_hWnd && ::GetClientRect(m_hWnd, &client) && client.right > 0 && client.bottom > 0) {
-        logical.x = int(float(m_nLogicalWidth) * float(x) / float(client.right));
-        logical.y = int(float(m_nLogicalHeight) * float(y) / float(client.bottom));
-    }
-    FindLegendOrLabelHotSpot(logical);
-}
+void RBaseEnt::HitTest(int x, int y) { FindLegendOrLabelHotSpot(ClientToLogical({x, y})); }
 
 BOOL RBaseEnt::ResetImage(int, int, int) { return TRUE; }
 
