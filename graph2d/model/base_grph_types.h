@@ -42,6 +42,7 @@ using ShownRects = ByShownPosition<CRect>;
 using ExtraAxisStrings = std::array<NCString, kExtraAxisCount>;
 template <size_t N>
 using LabelFormats = std::array<std::array<char, 16>, N>;
+using ShownLabelFormats = ByShownPosition<std::array<char, 16>>;
 
 // Plotted coordinates are clamped to these logical limits: x min, x max,
 // y min, y max.

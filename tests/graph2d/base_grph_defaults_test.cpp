@@ -90,7 +90,7 @@ TEST(BaseGrphDefaults, TellingStartingValues) {
     const std::unique_ptr<BaseGrph> chart(new SGraph);
     // Data and drawn ranges 1..100, manual ranges 0..100, top-X zoom 1..100.
     EXPECT_EQ(chart->m_dXDataMin, 1.0);
-    EXPECT_EQ(chart->m_adYMax[5], 100.0);
+    EXPECT_EQ(chart->m_adYMax[vx::ShownPos(5)], 100.0);
     EXPECT_EQ(chart->m_adRightYManualMin[3], 0.0);
     EXPECT_EQ(chart->m_dTopXZoomMin, 1.0);
     EXPECT_EQ(chart->m_dXZoomMin, 0.0);
