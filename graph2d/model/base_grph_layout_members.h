@@ -5,6 +5,36 @@
 // vx::ByShownPosition and take a vx::ShownPos, so the two never mix.
 // Interval members are tick intervals times 100; logarithmic ranges are
 // in decades.
+//
+// Other names that some drawing, layout, plotting and input code uses for
+// these fields (the settings of 3047 to 3657 under the names of their
+// readers):
+//   m_anYAxisHeight                               -> m_anYAxisLength
+//   m_nTableTopOffset                             -> m_nTablesAboveDataTable
+//   m_bXAxisAnnotHotSpots, m_bYAxisAnnotHotSpots  -> m_nXAxisAnnotationHeight, m_nYAxisAnnotationHeight
+//   m_nLeftRightZoneMode                          -> m_nXBoundZoneMode
+//   m_bClampToFloatRange                          -> m_bFloatingBars
+//   m_bStackOnZBase                               -> m_bNoStackedArea
+//   m_dDefaultBarWidth                            -> m_dAutoBarHalfWidth
+//   m_nSymbolSpacing                              -> m_nShadowDepth
+//   m_bTableAxisFormat                            -> m_bTableAxisFormats
+//   m_anBestFitDegree                             -> m_aBestFitDegree
+//   m_anPointHatch                                -> m_aPointHatch
+//   m_nZoomAxis                                   -> m_nZoomSetting
+//   m_bAreaNoOutline                              -> m_nAreaPlotSetting
+//   m_bHighLowRoleColors                          -> m_nHighLowSetting
+//   m_bNullDataGaps, m_bLineSymbolOption          -> m_nAnnotationImageSetting
+//   m_bFitRelativeX                               -> m_nPointPlotSetting
+//   m_nMinPointPixels                             -> m_nPointPlotMode
+//   m_nFixedBarPixels                             -> m_nBarPlotSetting
+//   m_bAnchorSymbolTips                           -> m_nGraphAnnotSetting
+//   m_bFixedBarWidth                              -> m_nBarHighLowSetting
+//   m_bKeepSubsetOrder, m_bNoDrawOrderSort        -> m_nImageBuildSetting
+//   m_bLimitPointSelection                        -> m_bFirstPointsOnly
+//   m_nBubbleSize                                 -> m_nPointPlotScale
+//   m_bRotatedLayout                              -> m_nLinePointSetting
+//   m_bInCursorNotify, m_bInCursorNotification    -> m_bInCursorMove
+//   m_nSpareWord3                                 -> m_nStoredOne
 
 // ---- Layout results
 VX_FIELD(int, m_nAxisGapCount, 0, 0)

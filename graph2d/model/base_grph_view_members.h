@@ -5,6 +5,24 @@
 // vx::ByShownPosition and take a vx::ShownPos, so the two never mix.
 // Interval members are tick intervals times 100; logarithmic ranges are
 // in decades.
+//
+// Other names that some drawing, layout and plotting code uses for these
+// fields:
+//   m_crXLabelColor, m_crTopXLabelColor           -> m_crXLabel, m_crTopXLabel
+//   m_acrYLabelColor, m_acrRightYLabelColor       -> m_acrYLabel, m_acrRightYLabel
+//   m_bXLabelsUpward                              -> m_bTurnedXLabelsUpward
+//   m_bXAxisAtTop, m_bSwapXAxes                   -> m_bXAxisOnTop
+//   m_bXLabelHotSpots                             -> m_bXGridNumberHotSpots
+//   m_bXAxisHotSpot                               -> m_bAxisHotSpots
+//   m_nXTickStyle, m_nTopXTickStyle               -> m_nXTickMarks, m_nTopXTickMarks
+//   m_anYTickStyle, m_anRightYTickStyle           -> m_anYTickMarks, m_anRightYTickMarks
+//   m_strHorzLineAnnotSample1                     -> m_strLeftMarginText
+//   m_strVertLineAnnotSample1, m_strVertLineAnnotBand -> m_strTopMarginText
+//   m_strHorzLineAnnotSample2                     -> m_strRightMarginText
+//   m_strVertLineAnnotSample2                     -> m_strBottomMarginText
+//   m_dPolarSpokeStart1..3                        -> m_dPolarLabelSpacing1..3
+//   m_anNormalSubsetsInView                       -> m_anShownNormalCount
+//   m_bPointHotSpots (of the 2D graph)            -> m_bImagePointHotSpots
 
 // ---- Settings triples: host value, user value, value in use
 VX_ARRAY(int, 6, m_anComparisonMethod, 0, 3011)
