@@ -6,36 +6,12 @@
 #include "frame/rbase_ent.h"
 #include "resources/string_table.h"
 #include "vxgraphs.h"
+#include "vxgraphs_window.h"
 
 namespace {
 
 constexpr int kMenuHide = VXMV_HIDE;
 constexpr int kMenuGray = VXMV_GRAY;
-
-constexpr UINT kViewColor = 52999;
-constexpr UINT kViewMonoSymbol = 53001;
-constexpr UINT kFontLarge = 53002;
-constexpr UINT kFontSmall = 53004;
-constexpr UINT kShadowsOff = 53095;
-constexpr UINT kShadows3D = 53097;
-constexpr UINT kPrecision0 = 53098;
-constexpr UINT kPrecision7 = 53105;
-constexpr UINT kHideLegend = 53106;
-constexpr UINT kLegendTop = 53107;
-constexpr UINT kLegendRight = 53110;
-constexpr UINT kBorderShadow = 53119;
-constexpr UINT kBorderInset = 53122;
-constexpr UINT kFixedFont = 53127;
-constexpr UINT kShowLegend = 53128;
-constexpr UINT kFirstQuickStyle = 53129;
-constexpr UINT kLastQuickStyle = 53140;
-constexpr UINT kBitmapGradient = 53141;
-constexpr UINT kAnnotations = 53065;
-constexpr UINT kTableAnnotations = 54144;
-constexpr UINT kMaximize = 52994;
-constexpr UINT kExportDialog = 52995;
-constexpr UINT kCustomize = 52998;
-constexpr UINT kHelp = 53056;
 
 struct MenuItem {
     UINT command;
@@ -92,18 +68,18 @@ HMENU CreateViewingStyleMenu(int quickStyles, int bitmapGradient) {
     if (quickStyles == kMenuHide) return menu;
     AppendSeparator(menu);
     if (bitmapGradient != kMenuHide) {
-        AppendItem(menu, {kBitmapGradient, 62243});
+        AppendItem(menu, {VXMC_BITMAPGRADIENT, 62243});
         AppendSeparator(menu);
     }
     for (int i = 0; i < kQuickStyles; ++i)
-        AppendItem(menu, {kFirstQuickStyle + UINT(i), kFirstQuickStyleString + unsigned(i)});
+        AppendItem(menu, {VXMC_LIGHTINSET + UINT(i), kFirstQuickStyleString + unsigned(i)});
     return menu;
 }
 
 HMENU CreateFontSizeMenu(int fixedFont) {
     const HMENU menu = ::CreatePopupMenu();
     if (fixedFont != kMenuHide) {
-        AppendItem(menu, {kFixedFont, 62218});
+        AppendItem(menu, {VXMC_FIXEDFONT, 62218});
         AppendSeparator(menu);
     }
     AppendItems(menu, kFontSizes);
@@ -120,7 +96,7 @@ HMENU CreatePrecisionMenu(int maxPrecision) {
 
 HMENU CreateLegendMenu(int legendItems) {
     const HMENU menu = ::CreatePopupMenu();
-    if (legendItems != kMenuHide) AppendItem(menu, {kHideLegend, 62204});
+    if (legendItems != kMenuHide) AppendItem(menu, {VXMC_HIDELEGEND, 62204});
     AppendItems(menu, kLegendPlaces);
     return menu;
 }
@@ -155,19 +131,19 @@ void RBaseEnt::GraySubMenuBySetting(HMENU sub, int setting) {
 void RBaseEnt::UpdateQuickStyleItems() {
     const HMENU menu = m_hPopupMenu;
     if (m_nMenuBitmapGradient != kMenuHide) {
-        Check(menu, kBitmapGradient, m_bBitmapGradients);
-        GrayBySetting(menu, kBitmapGradient, m_nMenuBitmapGradient);
+        Check(menu, VXMC_BITMAPGRADIENT, m_bBitmapGradients);
+        GrayBySetting(menu, VXMC_BITMAPGRADIENT, m_nMenuBitmapGradient);
     }
-    CheckOneOf(menu, kFirstQuickStyle, kLastQuickStyle, m_nQuickStyle - 1);
-    for (UINT id = kFirstQuickStyle; id <= kLastQuickStyle; ++id) GrayBySetting(menu, id, m_nMenuQuickStyles);
+    CheckOneOf(menu, VXMC_LIGHTINSET, VXMC_DARKNOBORDER, m_nQuickStyle - 1);
+    for (UINT id = VXMC_LIGHTINSET; id <= VXMC_DARKNOBORDER; ++id) GrayBySetting(menu, id, m_nMenuQuickStyles);
 }
 
 void RBaseEnt::UpdateViewingStyleItems() {
     // Some chart kinds drop Monochrome + Symbol; its style then falls back
     // to plain monochrome.
-    const int monoSymbol = int(kViewMonoSymbol - kViewColor);
-    if (!HasItem(m_hPopupMenu, kViewMonoSymbol) && m_nViewingStyle == monoSymbol) m_nViewingStyle = monoSymbol - 1;
-    CheckOneOf(m_hPopupMenu, kViewColor, kViewMonoSymbol, m_nViewingStyle);
+    const int monoSymbol = int(VXMC_MONOSYMBOL - VXMC_COLOR);
+    if (!HasItem(m_hPopupMenu, VXMC_MONOSYMBOL) && m_nViewingStyle == monoSymbol) m_nViewingStyle = monoSymbol - 1;
+    CheckOneOf(m_hPopupMenu, VXMC_COLOR, VXMC_MONOSYMBOL, m_nViewingStyle);
     GraySubMenuBySetting(m_hMenuViewingStyle, m_nMenuViewingStyle);
 }
 
@@ -175,15 +151,15 @@ void RBaseEnt::UpdateLegendItems() {
     const HMENU menu = m_hPopupMenu;
     if (m_nMenuLegend != kMenuHide) {
         const bool hideItem = m_nMenuLegendItems != kMenuHide;
-        CheckOneOf(menu, hideItem ? kHideLegend : kLegendTop, kLegendRight, -1);
+        CheckOneOf(menu, hideItem ? VXMC_HIDELEGEND : VXMC_LEGENDTOP, VXMC_LEGENDRIGHT, -1);
         if (hideItem && !m_bShowLegend)
-            Check(menu, kHideLegend, true);
+            Check(menu, VXMC_HIDELEGEND, true);
         else
-            CheckOneOf(menu, kLegendTop, kLegendRight, m_nLegendLocation);
+            CheckOneOf(menu, VXMC_LEGENDTOP, VXMC_LEGENDRIGHT, m_nLegendLocation);
         GraySubMenuBySetting(m_hMenuLegend, m_nMenuLegend);
     } else if (m_nMenuLegendItems != kMenuHide) {
-        Check(menu, kShowLegend, m_bShowLegend);
-        GrayBySetting(menu, kShowLegend, m_nMenuLegendItems);
+        Check(menu, VXMC_SHOWLEGEND, m_bShowLegend);
+        GrayBySetting(menu, VXMC_SHOWLEGEND, m_nMenuLegendItems);
     }
 }
 
@@ -194,37 +170,37 @@ void RBaseEnt::UpdateCommonMenuItems() {
     if (m_nMenuQuickStyles != kMenuHide) UpdateQuickStyleItems();
     if (m_nMenuViewingStyle != kMenuHide) UpdateViewingStyleItems();
     if (m_nMenuFontSize != kMenuHide) {
-        CheckOneOf(menu, kFontLarge, kFontSmall, m_nFontSize > VXFS_SMALL ? VXFS_SMALL : m_nFontSize);
+        CheckOneOf(menu, VXMC_FONTLARGE, VXMC_FONTSMALL, m_nFontSize > VXFS_SMALL ? VXFS_SMALL : m_nFontSize);
         GraySubMenuBySetting(m_hMenuFontSize, m_nMenuFontSize);
     }
     if (m_nMenuFixedFont != kMenuHide) {
-        Check(menu, kFixedFont, m_bFixedFontSize);
-        GrayBySetting(menu, kFixedFont, m_nMenuFixedFont);
+        Check(menu, VXMC_FIXEDFONT, m_bFixedFontSize);
+        GrayBySetting(menu, VXMC_FIXEDFONT, m_nMenuFixedFont);
     }
     if (m_nMenuAnnotations != kMenuHide && m_bAnnotationsInUse) {
-        Check(menu, kAnnotations, m_bShowAnnotations);
-        GrayBySetting(menu, kAnnotations, m_nMenuAnnotations);
+        Check(menu, VXMC_ANNOTATIONS, m_bShowAnnotations);
+        GrayBySetting(menu, VXMC_ANNOTATIONS, m_nMenuAnnotations);
     }
     if (m_nMenuTableAnnotations != kMenuHide) {
-        Check(menu, kTableAnnotations, m_bShowTableAnnotations);
-        GrayBySetting(menu, kTableAnnotations, m_nMenuTableAnnotations);
+        Check(menu, VXMC_TABLEANNOTATIONS, m_bShowTableAnnotations);
+        GrayBySetting(menu, VXMC_TABLEANNOTATIONS, m_nMenuTableAnnotations);
     }
     if (m_nMenuPrecision != kMenuHide) {
-        CheckOneOf(menu, kPrecision0, kPrecision7, m_nPrecision);
+        CheckOneOf(menu, VXMC_PRECISION0, VXMC_PRECISION7, m_nPrecision);
         GraySubMenuBySetting(m_hMenuPrecision, m_nMenuPrecision);
     }
     if (m_nMenuDataShadows != kMenuHide) {
-        CheckOneOf(menu, kShadowsOff, kShadows3D, m_nDataShadows);
+        CheckOneOf(menu, VXMC_SHADOWSOFF, VXMC_SHADOWS3D, m_nDataShadows);
         GraySubMenuBySetting(m_hMenuDataShadows, m_nMenuDataShadows);
     }
     if (m_nMenuBorder != kMenuHide) {
-        CheckOneOf(menu, kBorderShadow, kBorderInset, m_nBorderStyle);
+        CheckOneOf(menu, VXMC_BORDERSHADOW, VXMC_BORDERINSET, m_nBorderStyle);
         GraySubMenuBySetting(m_hMenuBorder, m_nMenuBorder);
     }
     if (m_wObjectType != VXOT_GRAPH && m_wObjectType != VXOT_SGRAPH) UpdateLegendItems();
-    if (m_nMenuMaximize != kMenuHide) GrayBySetting(menu, kMaximize, m_nMenuMaximize);
+    if (m_nMenuMaximize != kMenuHide) GrayBySetting(menu, VXMC_MAXIMIZE, m_nMenuMaximize);
     if (m_nMenuCustomize != kMenuHide && m_wObjectType != VXOT_SGRAPH3D)
-        GrayBySetting(menu, kCustomize, m_nMenuCustomize);
-    if (m_nMenuExport != kMenuHide) GrayBySetting(menu, kExportDialog, m_nMenuExport);
-    if (m_nMenuHelp != kMenuHide) GrayBySetting(menu, kHelp, m_nMenuHelp);
+        GrayBySetting(menu, VXMC_CUSTOMIZE, m_nMenuCustomize);
+    if (m_nMenuExport != kMenuHide) GrayBySetting(menu, VXMC_EXPORTDIALOG, m_nMenuExport);
+    if (m_nMenuHelp != kMenuHide) GrayBySetting(menu, VXMC_HELP, m_nMenuHelp);
 }

@@ -6,18 +6,11 @@
 #include "frame/library_state.h"
 #include "frame/rbase_ent_triples.h"
 #include "vxgraphs.h"
+#include "vxgraphs_window.h"
 
 namespace {
 
 using F = RBaseEntFields;
-
-constexpr UINT kMaximize = 52994, kExportDialog = 52995, kFontPage = 52996, kColorPage = 52997;
-constexpr UINT kCustomize = 52998, kColor = 52999, kMonoSymbol = 53001;
-constexpr UINT kFontLarge = 53002, kFontSmall = 53004, kHelp = 53056, kAnnotations = 53065;
-constexpr UINT kShadowsOff = 53095, kShadows3D = 53097, kPrecision0 = 53098, kPrecision7 = 53105;
-constexpr UINT kBorderShadow = 53119, kBorderInset = 53122, kFixedFont = 53127;
-constexpr UINT kQuickStyleBase = 53128, kFirstQuickStyle = 53129, kLastQuickStyle = 53140;
-constexpr UINT kBitmapGradient = 53141, kTableAnnotations = 54144;
 
 bool Within(UINT id, UINT first, UINT last) { return id >= first && id <= last; }
 
@@ -56,41 +49,41 @@ void RBaseEnt::WriteBackMenuSettings() {
 
 BOOL RBaseEnt::OnCommonMenuCommand(UINT nID) {
     switch (nID) {
-        case kCustomize: return LaunchCustomize();
-        case kMaximize:
-        case kExportDialog:
+        case VXMC_CUSTOMIZE: return LaunchCustomize();
+        case VXMC_MAXIMIZE:
+        case VXMC_EXPORTDIALOG:
             // Their windows change no setting here, and the chart kind is
             // not asked to redraw: the command ends with their launch.
             return TRUE;
-        case kFontPage:
-        case kColorPage:
+        case VXMC_FONTPAGE:
+        case VXMC_COLORPAGE:
             break;  // the sheet's pages open elsewhere; the settings are written back
-        case kHelp: {
+        case VXMC_HELP: {
             WORD context = 0;
             if (dllHelpContextMap && dllHelpContextMap->Lookup(m_hWnd, context))
                 ::WinHelp(::GetParent(m_hWnd), m_strHelpFile, HELP_CONTEXT, context);
             return TRUE;
         }
-        case kAnnotations: m_bShowAnnotations = !m_bShowAnnotations; break;
-        case kFixedFont: m_bFixedFontSize = !m_bFixedFontSize; break;
-        case kTableAnnotations: m_bShowTableAnnotations = !m_bShowTableAnnotations; break;
-        case kBitmapGradient:
+        case VXMC_ANNOTATIONS: m_bShowAnnotations = !m_bShowAnnotations; break;
+        case VXMC_FIXEDFONT: m_bFixedFontSize = !m_bFixedFontSize; break;
+        case VXMC_TABLEANNOTATIONS: m_bShowTableAnnotations = !m_bShowTableAnnotations; break;
+        case VXMC_BITMAPGRADIENT:
             m_bBitmapGradients = !m_bBitmapGradients;
             ApplyQuickStyleFromMenu(*this, m_nQuickStyle);
             break;
         default:
-            if (Within(nID, kColor, kMonoSymbol)) {
-                m_nViewingStyle = int(nID - kColor);
-            } else if (Within(nID, kFontLarge, kFontSmall)) {
-                if (!SetIfChanged(m_nFontSize, nID, kFontLarge)) return TRUE;
-            } else if (Within(nID, kShadowsOff, kShadows3D)) {
-                m_nDataShadows = int(nID - kShadowsOff);
-            } else if (Within(nID, kPrecision0, kPrecision7)) {
-                if (!SetIfChanged(m_nPrecision, nID, kPrecision0)) return TRUE;
-            } else if (Within(nID, kBorderShadow, kBorderInset)) {
-                if (!SetIfChanged(m_nBorderStyle, nID, kBorderShadow)) return TRUE;
-            } else if (Within(nID, kFirstQuickStyle, kLastQuickStyle)) {
-                ApplyQuickStyleFromMenu(*this, int(nID - kQuickStyleBase));
+            if (Within(nID, VXMC_COLOR, VXMC_MONOSYMBOL)) {
+                m_nViewingStyle = int(nID - VXMC_COLOR);
+            } else if (Within(nID, VXMC_FONTLARGE, VXMC_FONTSMALL)) {
+                if (!SetIfChanged(m_nFontSize, nID, VXMC_FONTLARGE)) return TRUE;
+            } else if (Within(nID, VXMC_SHADOWSOFF, VXMC_SHADOWS3D)) {
+                m_nDataShadows = int(nID - VXMC_SHADOWSOFF);
+            } else if (Within(nID, VXMC_PRECISION0, VXMC_PRECISION7)) {
+                if (!SetIfChanged(m_nPrecision, nID, VXMC_PRECISION0)) return TRUE;
+            } else if (Within(nID, VXMC_BORDERSHADOW, VXMC_BORDERINSET)) {
+                if (!SetIfChanged(m_nBorderStyle, nID, VXMC_BORDERSHADOW)) return TRUE;
+            } else if (Within(nID, VXMC_LIGHTINSET, VXMC_DARKNOBORDER)) {
+                ApplyQuickStyleFromMenu(*this, int(nID - VXMC_LIGHTINSET) + VXQS_LIGHTINSET);
             }
             break;
     }

@@ -38,8 +38,9 @@ UINT CheckFlags(UINT check) { return check == kChecked ? MF_CHECKED : MF_UNCHECK
 
 }  // namespace
 
+// A submenu made for a popup menu that is gone would have nobody to destroy it.
 void RBaseEnt::AppendUserMenuItems(int nLocation) {
-    if (!m_hPopupMenu) return;
+    if (!::IsMenu(m_hPopupMenu)) return;
     const char separator = char(m_chSeparator);
     const int items = std::min(int(m_aszUserMenuText.GetSize()), kUserItems);
     for (int i = 0; i < items; ++i) {

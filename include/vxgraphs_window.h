@@ -48,10 +48,36 @@
 #define VXCA_PREVSUBSET 10
 #define VXCA_SUBSETSDOWN5 11
 
-/* Menu commands the keyboard sends to the chart. */
+/* Popup menu commands (WM_COMMAND ids of the chart window).  F and C send
+   the font and colour pages, Z undo zoom; ranges run from the first name to
+   the last. */
+#define VXMC_MAXIMIZE 52994
+#define VXMC_EXPORTDIALOG 52995
 #define VXMC_FONTPAGE 52996
 #define VXMC_COLORPAGE 52997
+#define VXMC_CUSTOMIZE 52998
+#define VXMC_COLOR 52999
+#define VXMC_MONOSYMBOL 53001
+#define VXMC_FONTLARGE 53002
+#define VXMC_FONTSMALL 53004
 #define VXMC_UNDOZOOM 53053
+#define VXMC_HELP 53056
+#define VXMC_ANNOTATIONS 53065
+#define VXMC_SHADOWSOFF 53095
+#define VXMC_SHADOWS3D 53097
+#define VXMC_PRECISION0 53098
+#define VXMC_PRECISION7 53105
+#define VXMC_HIDELEGEND 53106
+#define VXMC_LEGENDTOP 53107
+#define VXMC_LEGENDRIGHT 53110
+#define VXMC_BORDERSHADOW 53119
+#define VXMC_BORDERINSET 53122
+#define VXMC_FIXEDFONT 53127
+#define VXMC_SHOWLEGEND 53128
+#define VXMC_LIGHTINSET 53129
+#define VXMC_DARKNOBORDER 53140
+#define VXMC_BITMAPGRADIENT 53141
+#define VXMC_TABLEANNOTATIONS 54144
 
 /* Visibility of a popup menu item or submenu. */
 #define VXMV_HIDE 0

@@ -5,6 +5,7 @@
 
 #include "frame/menu_dump.h"
 #include "frame/window_host.h"
+#include "platform/kernel/handle_table.h"
 #include "vxgraphs.h"
 
 namespace {
@@ -59,6 +60,18 @@ TEST_F(PopupTest, LocationsAndHiddenStatesChooseWhatIsBuilt) {
     EXPECT_EQ(DumpMenu(chart.m_hPopupMenu), "Third{x=53205 z=53207}");
     chart.AppendUserMenuItems(1);
     EXPECT_EQ(DumpMenu(chart.m_hPopupMenu), "Third{x=53205 z=53207} First=53144");
+}
+
+// Items for a popup menu that was destroyed are not made: their submenus
+// would outlive every menu.
+TEST_F(PopupTest, NoItemsForADestroyedPopupMenu) {
+    RBaseEnt& chart = ChartWithTexts({"Tools|Zoom|Pan"});
+    DestroyMenu(chart.m_hPopupMenu);
+    const size_t menusBefore = vxp::LiveHandleCount(vxp::HandleKind::Menu);
+    chart.AppendUserMenuItems(0);
+    EXPECT_EQ(vxp::LiveHandleCount(vxp::HandleKind::Menu), menusBefore);
+    EXPECT_EQ(chart.m_anUserSubMenuCount[0], 0);
+    chart.m_hPopupMenu = HMENU();
 }
 
 TEST_F(PopupTest, ChecksAndGreysFollowTheHostValues) {
