@@ -201,6 +201,21 @@ TEST_F(Props2DTest, OtherKindsNeverGetATwoDFieldWritten) {
     EXPECT_EQ(Graph2D(graph).m_nPolarMode, 0);
 }
 
+TEST_F(Props2DTest, NoTwoDRowReachesAFieldOfThePieOrThe3DChart) {
+    // Every graph id these kinds accept is kept by the chart base or the
+    // kind's own class, or by nothing: a 2D graph's row would address
+    // memory the object does not have.
+    ForEachAcceptedProperty({VXOT_PIECHART, VXOT_SGRAPH3D}, [&](HWND chart, const Property& p, size_t) {
+        SCOPED_TRACE(p.row->id);
+        const vx::props::PropertyRow* rows[] = {p.row, p.others[0], p.others[1], p.others[2]};
+        for (const vx::props::PropertyRow* row : rows) {
+            if (row && row->owner == vx::props::Owner::Graph2D) {
+                EXPECT_EQ(row->field(Chart(chart), 2), nullptr);
+            }
+        }
+    });
+}
+
 struct ZoomCase {
     UINT id;
     double& (*zoom)(BaseGrph&);  // the zoom limit at working axis 2
