@@ -80,8 +80,15 @@ int RBaseEnt::GetCustomizePage(int nPageId) { return CustomizePagePosition(nPage
 
 void RBaseEnt::FindWidestValue() {}
 
+// FALSE when memory runs out, so VXcreate discards the object whatever
+// the chart kind.
 BOOL RBaseEnt::InitDefaults() {
-    SetNewChartDefaults();
+    TRY { SetNewChartDefaults(); }
+    CATCH_ALL(e) {
+        e->Delete();
+        return FALSE;
+    }
+    END_CATCH_ALL
     return TRUE;
 }
 

@@ -55,8 +55,8 @@ BaseGrph::~BaseGrph() {
 // gives FALSE, so that VXcreate deletes the half-made chart instead of
 // losing it to an exception.
 BOOL BaseGrph::InitDefaults() {
+    if (!RBaseEnt::InitDefaults()) return FALSE;
     TRY {
-        if (!RBaseEnt::InitDefaults()) return FALSE;
         ClearNumberFormats();
         SetAxisTexts();
         SetSampleData();

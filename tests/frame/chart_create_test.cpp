@@ -8,6 +8,7 @@
 #include "charts/pgraph/pgraph.h"
 #include "charts/pie/pie_chart.h"
 #include "charts/sgraph/sgraph.h"
+#include "api/allocation_failure.h"
 #include "frame/chart_host.h"
 
 namespace {
@@ -241,6 +242,18 @@ TEST_F(ChartCreateTest, LibraryValuesAreCopiedIn) {
     EXPECT_EQ(chart.m_pfnAlphaBlend, dllAlphaBlend);
     dllResourceCharSet = 0;
     EXPECT_TRUE(VXdestroy(handle));
+}
+
+// The sanitizer build reports an object lost on the way.
+TEST_F(ChartCreateTest, AMemoryFailureInTheDefaultsGivesNoChart) {
+    for (const KindCase& kind : kKinds) {
+        SCOPED_TRACE(kind.objectType);
+        {
+            vx::testing::ScopedAllocationFailure failing(1);
+            EXPECT_EQ(CreateWindowless(kind.objectType), HWND());
+        }
+        EXPECT_EQ(dllChartRegistry->GetCount(), 0);
+    }
 }
 
 TEST_F(ChartCreateTest, ResetGivesTheDefaultsBackInPlace) {

@@ -110,13 +110,4 @@ TEST_F(BaseGrphOutOfMemory, DefaultsReportFailureInsteadOfThrowing) {
     for (const std::unique_ptr<BaseGrph>& chart : charts) EXPECT_TRUE(chart->InitDefaults());
 }
 
-TEST_F(BaseGrphOutOfMemory, CreateGivesNoChartAndLosesNone) {
-    const RECT rect = {0, 0, 400, 300};
-    for (int type : {VXOT_GRAPH, VXOT_SGRAPH, VXOT_PGRAPH}) {
-        SCOPED_TRACE(type);
-        vx::testing::ScopedAllocationFailure failing(1);
-        EXPECT_EQ(VXcreate(type, 0, &rect, HWND(), 1), HWND());
-    }
-}
-
 }  // namespace
