@@ -175,8 +175,25 @@ TEST_F(WindowTest, ResizeRunsAPendingReinitializeAndRescales) {
     EXPECT_TRUE(chart.m_bReinitPending);
 }
 
+// A paint that comes while one is running draws nothing and leaves the
+// flag to the outer paint; the window is validated all the same.
+TEST_F(WindowTest, ANestedPaintIsDroppedButValidates) {
+    RBaseEnt& chart = MakeChart();
+    ShowImage(chart, kRed);
+    chart.m_bInPaint = TRUE;
+    Repaint(chartHandle);
+    EXPECT_FALSE(GetUpdateRect(chartHandle, nullptr, FALSE));
+    EXPECT_EQ(ReadPixels(chartHandle).Count(kRed), 0);
+    EXPECT_TRUE(chart.m_bInPaint) << "the outer paint clears it";
+    chart.m_bInPaint = FALSE;
+}
+
 TEST_F(WindowTest, SizeNeverFallsBelowFifty) {
     MakeChart();
+    MINMAXINFO info{};
+    SendMessage(chartHandle, WM_GETMINMAXINFO, 0, LPARAM(&info));
+    EXPECT_EQ(info.ptMinTrackSize.x, 50);
+    EXPECT_EQ(info.ptMinTrackSize.y, 50);
     MoveWindow(chartHandle, 5, 5, 10, 10, TRUE);
     RECT rc{};
     GetWindowRect(chartHandle, &rc);
