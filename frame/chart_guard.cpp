@@ -35,10 +35,10 @@ LRESULT RBaseEnt::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
-BOOL RBaseEnt::Notify(UINT nCode, HWND hTarget) {
+BOOL RBaseEnt::Notify(UINT nCode) {
     const HWND hWnd = m_hWnd;
     if (!hWnd) return TRUE;  // a windowless chart has nobody to tell
-    if (!hTarget) hTarget = GoesToHostWindow(nCode) && ::IsWindow(m_hWndHost) ? m_hWndHost : ::GetParent(hWnd);
+    const HWND hTarget = GoesToHostWindow(nCode) && ::IsWindow(m_hWndHost) ? m_hWndHost : ::GetParent(hWnd);
     if (!::IsWindow(hTarget)) return TRUE;
     const int id = ::GetDlgCtrlID(hWnd);
     bool stillOurs;

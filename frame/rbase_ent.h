@@ -82,11 +82,12 @@ public:
     // it first, so a handle set on two charts is deleted once.
     void TakeHostBitmap(HBITMAP& slot, HBITMAP hBitmap);
 
-    // Sends notification nCode to the parent window (or hTarget when given)
-    // in the chart's WM_COMMAND form.  FALSE: the host destroyed the chart
-    // or gave it a new window meanwhile, and the caller must return at once
-    // without touching the chart (frame/chart_guard.cpp).
-    BOOL Notify(UINT nCode, HWND hTarget = HWND());
+    // Sends notification nCode in the chart's WM_COMMAND form to the parent
+    // window, or for the scroll and reinitialized codes to m_hWndHost when
+    // that is a window.  FALSE: the host destroyed the chart or gave it a
+    // new window meanwhile, and the caller must return at once without
+    // touching the chart (frame/chart_guard.cpp).
+    BOOL Notify(UINT nCode);
     // VXdestroy's hook: TRUE when a handler of the chart is running, so the
     // chart is deleted when the outermost one returns instead of now.
     BOOL DeleteWhenIdle();
@@ -186,6 +187,4 @@ private:
 
     int busyCount_ = 0;             // handlers of this chart now running
     bool deletePending_ = false;    // VXdestroy came while busy
-
-    bool HitTestList(const CHotSpotArray& spots, POINT logical);
 };
