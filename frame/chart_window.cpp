@@ -65,6 +65,11 @@ int ScalePageUnit(LONG pageUnit, float scale) {
 // The width or height between two such positions, held to the int range too.
 int Span(int from, int to) { return int(std::clamp<long long>(0LL + to - from, INT_MIN, INT_MAX)); }
 
+// The host window when one is set, else the chart's own.
+HWND WindowShowing(const RBaseEnt& chart) {
+    return ::IsWindow(chart.m_hWndHost) ? chart.m_hWndHost : chart.GetSafeHwnd();
+}
+
 // The placeholder and the memory bitmap start white; the chart's own
 // backgrounds are part of the image played over it.
 void FillBlank(HDC hDC, const RECT& client) {
@@ -235,8 +240,7 @@ void RBaseEnt::OnSize(UINT nType, int cx, int cy) {
     ResetImage(0, 0, 0);
     if (!stays()) return;
     SendMessage(WM_SETREDRAW, TRUE, 0);
-    const HWND target = ::IsWindow(m_hWndHost) ? m_hWndHost : m_hWnd;
-    ::InvalidateRect(target, nullptr, FALSE);
+    ::InvalidateRect(WindowShowing(*this), nullptr, FALSE);
 }
 
 void RBaseEnt::InvalidateFocusRing() {
@@ -317,7 +321,7 @@ void RBaseEnt::ComputeScaleFactors() {
 }
 
 void RBaseEnt::RepaintNow() {
-    const HWND target = ::IsWindow(m_hWndHost) ? m_hWndHost : m_hWnd;
+    const HWND target = WindowShowing(*this);
     ::InvalidateRect(target, nullptr, FALSE);
     ::UpdateWindow(target);
 }

@@ -175,6 +175,23 @@ TEST_F(WindowTest, ResizeRunsAPendingReinitializeAndRescales) {
     EXPECT_TRUE(chart.m_bReinitPending);
 }
 
+// The new image after a resize is shown by the window that shows the chart:
+// the host window when one is set, else the chart's own.
+TEST_F(WindowTest, ResizeInvalidatesTheWindowThatShowsTheChart) {
+    ShowWindow(hostWindow, SW_SHOWNA);
+    for (const bool hosted : {false, true}) {
+        RBaseEnt& chart = MakeChart();
+        chart.m_bInReinitCustoms = FALSE;
+        chart.m_hWndHost = hosted ? hostWindow : HWND();
+        ValidateRect(hostWindow, nullptr);
+        ValidateRect(chartHandle, nullptr);
+        MoveWindow(chartHandle, 0, 0, 200, 150, FALSE);
+        EXPECT_EQ(bool(GetUpdateRect(hostWindow, nullptr, FALSE)), hosted) << hosted;
+        EXPECT_EQ(bool(GetUpdateRect(chartHandle, nullptr, FALSE)), !hosted) << hosted;
+        VXdestroy(chartHandle);
+    }
+}
+
 // A paint that comes while one is running draws nothing and leaves the
 // flag to the outer paint; the window is validated all the same.
 TEST_F(WindowTest, ANestedPaintIsDroppedButValidates) {
