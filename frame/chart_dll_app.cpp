@@ -10,6 +10,7 @@
 #include "frame/handle_maps.h"
 #include "frame/library_state.h"
 #include "platform/kernel/modules.h"
+#include "resources/cursors.h"
 #include "vxgraphs.h"
 
 #ifndef CS_BYTEALIGNWINDOW
@@ -193,6 +194,7 @@ void ReleaseLibraries(HINSTANCE ownModule) {
 BOOL CChartDllApp::InitInstance() {
     vx::ClearLibraryState();
     LoadGraphicsEntries();
+    vx::RegisterLibraryCursors(AfxGetInstanceHandle());  // where the chart windows look for them
     ChooseResourceLibrary();
     if (!CreateRegistries()) {
         DeleteRegistries();

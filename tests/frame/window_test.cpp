@@ -276,6 +276,21 @@ TEST_F(WindowTest, FocusNotifiesTheParentAndDrawsTheFrame) {
     EXPECT_EQ(ReadPixels(chartHandle).At(0, 0), kWhite);
 }
 
+// Without a resource library every cursor comes from the library's own
+// module, which holds them from start-up.
+TEST_F(WindowTest, TheLibraryHasCursorsOfItsOwn) {
+    RBaseEnt& chart = MakeChart();
+    const HINSTANCE own = AfxGetInstanceHandle();
+    const HCURSOR cursors[] = {chart.m_hCursorHotSpot, chart.m_hCursorZoom, chart.m_hCursorNoZoom,
+                               chart.m_hCursorMove, chart.m_hCursorSize};
+    for (WORD id = 1580; id <= 1584; ++id) {
+        const HCURSOR cursor = cursors[id - 1580];
+        EXPECT_TRUE(cursor) << id;
+        EXPECT_EQ(cursor, LoadCursor(own, MAKEINTRESOURCE(id))) << id;
+    }
+    EXPECT_EQ(chart.m_nCursorZoom, int(chart.m_hCursorZoom.value));
+}
+
 // Cursors 1580-1582 come from the resource module and become the cursor
 // settings; 1583 and 1584 from the library's own module.  A new window for
 // the same chart keeps both the handles and the settings the host chose.

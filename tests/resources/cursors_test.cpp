@@ -1,0 +1,73 @@
+#include "resources/cursors.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// A cursor file of one image, as cursor editors and viewers read them.
+std::string WriteCursorFile(WORD id) {
+    const std::vector<BYTE> resource = vx::LibraryCursorImage(id);
+    const std::vector<BYTE> image(resource.begin() + 4, resource.end());  // without the hot spot
+    std::vector<BYTE> file = {0, 0, 2, 0, 1, 0,  // a cursor directory of one entry
+                              32, 32, 2, 0, resource[0], resource[1], resource[2], resource[3]};
+    const auto put32 = [&file](size_t value) {
+        for (int shift = 0; shift < 32; shift += 8) file.push_back(BYTE(value >> shift));
+    };
+    put32(image.size());
+    put32(file.size() + 4);
+    file.insert(file.end(), image.begin(), image.end());
+    const std::string path = "cursor_" + std::to_string(id) + "_" + std::to_string(getpid()) + ".cur";
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    return path;
+}
+
+std::string Ask(const std::string& path, const std::string& format) {
+    const std::string command = "convert " + path + " -format '" + format + "' info: 2>/dev/null";
+    std::string answer;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 128> buffer{};
+        while (fgets(buffer.data(), int(buffer.size()), pipe)) answer += buffer.data();
+        pclose(pipe);
+    }
+    return answer;
+}
+
+struct CursorCase {
+    WORD id;
+    POINT opaque;  // a pixel of the shape (black)
+    POINT clear;   // a pixel the screen shows through
+};
+
+// An image reader takes every cursor as 32 x 32 with the shape in black,
+// its rim in white and the rest transparent.
+TEST(LibraryCursors, AnImageReaderSeesEachShape) {
+    const CursorCase cases[] = {
+        {1580, {15, 15}, {0, 0}}, {1581, {25, 25}, {11, 11}}, {1582, {15, 15}, {0, 31}},
+        {1583, {15, 3}, {4, 4}},  {1584, {15, 15}, {4, 4}},
+    };
+    for (const CursorCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string path = WriteCursorFile(c.id);
+        const auto at = [&](const char* channel, POINT p) {
+            return Ask(path, "%[fx:p{" + std::to_string(p.x) + "," + std::to_string(p.y) + "}." + channel + "]");
+        };
+        EXPECT_EQ(Ask(path, "%w %h"), "32 32");
+        EXPECT_EQ(at("a", c.opaque), "1");
+        EXPECT_EQ(at("r", c.opaque), "0");
+        EXPECT_EQ(at("a", c.clear), "0");
+        std::remove(path.c_str());
+    }
+}
+
+TEST(LibraryCursors, OnlyTheLibrarysIdsHaveImages) {
+    EXPECT_TRUE(vx::LibraryCursorImage(vx::kFirstLibraryCursor - 1).empty());
+    EXPECT_TRUE(vx::LibraryCursorImage(vx::kLastLibraryCursor + 1).empty());
+}
+
+}  // namespace
