@@ -123,6 +123,7 @@ struct DlgCodeCase {
     UINT message;
     WPARAM key;
     BOOL allowExport;
+    int cursorMode;
     UINT wanted;
 };
 
@@ -132,6 +133,7 @@ TEST_P(DlgCodeTest, AsksForTheKeysItActsOn) {
     RBaseEnt& chart = MakeChart();
     chart.m_nFocusKeyMode = GetParam().focusKeyMode;
     chart.m_bAllowExport = GetParam().allowExport;
+    chart.m_nCursorMode = GetParam().cursorMode;
     MSG asked{chartHandle, GetParam().message, GetParam().key, 0, 0, {}};
     const auto code = UINT(SendMessage(chartHandle, WM_GETDLGCODE, 0, reinterpret_cast<LPARAM>(&asked)));
     EXPECT_EQ(code & (DLGC_WANTMESSAGE | DLGC_WANTCHARS), GetParam().wanted);
@@ -139,13 +141,22 @@ TEST_P(DlgCodeTest, AsksForTheKeysItActsOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, DlgCodeTest,
-    ::testing::Values(DlgCodeCase{"ExportKey", VXFK_ALL, WM_KEYDOWN, 'X', TRUE, DLGC_WANTMESSAGE},
-                      DlgCodeCase{"ExportKeyOff", VXFK_ALL, WM_KEYDOWN, 'X', FALSE, 0},
-                      DlgCodeCase{"AnyKeyInModeNone", VXFK_NONE, WM_KEYDOWN, 'X', FALSE, DLGC_WANTMESSAGE},
-                      DlgCodeCase{"LowerCaseChar", VXFK_KEYS, WM_CHAR, 'p', TRUE, DLGC_WANTCHARS},
-                      DlgCodeCase{"CharOff", VXFK_KEYS, WM_CHAR, 'p', FALSE, 0},
-                      DlgCodeCase{"UnusedKey", VXFK_ALL, WM_KEYDOWN, 'K', TRUE, 0},
-                      DlgCodeCase{"PagingWithoutScrolling", VXFK_ALL, WM_KEYDOWN, VK_HOME, TRUE, 0}),
+    ::testing::Values(DlgCodeCase{"ExportKey", VXFK_ALL, WM_KEYDOWN, 'X', TRUE, 0, DLGC_WANTMESSAGE},
+                      DlgCodeCase{"ExportKeyOff", VXFK_ALL, WM_KEYDOWN, 'X', FALSE, 0, 0},
+                      DlgCodeCase{"AnyKeyInModeNone", VXFK_NONE, WM_KEYDOWN, 'X', FALSE, 0, DLGC_WANTMESSAGE},
+                      DlgCodeCase{"AnyCharInFocusMode", VXFK_FOCUS, WM_CHAR, 'k', FALSE, 0, DLGC_WANTCHARS},
+                      DlgCodeCase{"LowerCaseChar", VXFK_KEYS, WM_CHAR, 'p', TRUE, 0, DLGC_WANTCHARS},
+                      DlgCodeCase{"CharOff", VXFK_KEYS, WM_CHAR, 'p', FALSE, 0, 0},
+                      DlgCodeCase{"UnusedKey", VXFK_ALL, WM_KEYDOWN, 'K', TRUE, 0, 0},
+                      DlgCodeCase{"UpAlways", VXFK_ALL, WM_KEYDOWN, VK_UP, TRUE, 0, DLGC_WANTMESSAGE},
+                      DlgCodeCase{"LeftWithoutScrolling", VXFK_ALL, WM_KEYDOWN, VK_LEFT, TRUE, 0, 0},
+                      DlgCodeCase{"PagingWithoutScrolling", VXFK_ALL, WM_KEYDOWN, VK_HOME, TRUE, 0, 0},
+                      DlgCodeCase{"PagingWithCursor", VXFK_ALL, WM_KEYDOWN, VK_HOME, TRUE, 1, DLGC_WANTMESSAGE},
+                      // The point cursor takes horizontal scrolling only.
+                      DlgCodeCase{"HScrollPointCursor", VXFK_NONE, WM_HSCROLL, 0, TRUE, 1, DLGC_WANTMESSAGE},
+                      DlgCodeCase{"VScrollPointCursor", VXFK_NONE, WM_VSCROLL, 0, TRUE, 1, 0},
+                      DlgCodeCase{"VScrollSubsetCursor", VXFK_ALL, WM_VSCROLL, 0, TRUE, 2, DLGC_WANTMESSAGE},
+                      DlgCodeCase{"HScrollWithoutScrolling", VXFK_ALL, WM_HSCROLL, 0, TRUE, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- What the keys do, seen from a chart kind that records its operations.

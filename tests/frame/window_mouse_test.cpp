@@ -240,6 +240,22 @@ TEST_F(MouseActionTest, ADragEndsWhenTheHostGivesTheChartANewWindow) {
         << "the old window's release is not reported";
 }
 
+// The window that shows the chart takes the focus of a click, when set.
+TEST_F(MouseActionTest, ClicksFocusTheHostWindowWhenOneIsSet) {
+    for (auto button : {vxp::testing::Button::Left, vxp::testing::Button::Right}) {
+        InputChart& chart = MakeInputChart();
+        const HWND showing = CreateWindowEx(0, "RecordingChartHost", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                                            HWND(), HMENU(), HINSTANCE(), nullptr);
+        chart.m_hWndHost = showing;
+        vxp::testing::PressButton(chartHandle, kPress, button);
+        RunUntilIdle();
+        EXPECT_EQ(GetFocus(), showing);
+        chart.m_hWndHost = HWND();
+        DestroyWindow(showing);
+        VXdestroy(chartHandle);
+    }
+}
+
 struct DoubleClickCase {
     const char* name;
     WORD objectType;
