@@ -27,11 +27,15 @@ protected:
         vxp::SetResourceFolders({folder_.string()});
         vxp::SetSettingsFile((folder_ / "no-such-settings.ini").string());
         vxp::ClearProfileValues();
+        // As at a real load, the library's code finds its module through
+        // AfxGetInstanceHandle.
         app.m_hInstance = vxp::RegisterModule("vxgraphs.dll");
+        AfxSetInstanceHandle(app.m_hInstance);
     }
 
     ~LibraryHost() override {
         app.ExitInstance();
+        AfxSetInstanceHandle(previousInstance_);
         vxp::ClearProfileValues();
         vxp::ResetSettingsFile();
         vxp::ResetResourceFolders();
@@ -64,6 +68,7 @@ private:
 
     std::filesystem::path folder_;
     vxp::ScopedDebugSink sink_;
+    HINSTANCE previousInstance_ = AfxGetInstanceHandle();
 };
 
 }  // namespace vx::testing
