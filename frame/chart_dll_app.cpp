@@ -194,7 +194,7 @@ void ReleaseLibraries(HINSTANCE ownModule) {
 BOOL CChartDllApp::InitInstance() {
     vx::ClearLibraryState();
     LoadGraphicsEntries();
-    vx::RegisterLibraryCursors(AfxGetInstanceHandle());  // where the chart windows look for them
+    vx::RegisterLibraryCursors(m_hInstance);
     ChooseResourceLibrary();
     if (!CreateRegistries()) {
         DeleteRegistries();
