@@ -128,15 +128,12 @@ BOOL RBaseEnt::ReinitializeCustoms() {
     return TRUE;
 }
 
-// Colour mode runs through the subset colours and starts again after the
-// last, so subsets beyond the table are not all black.  The monochrome
-// styles skip shades equal to the graph background, for one pass at most.
+// Colour mode does not wrap: past the table a subset is black, the colour
+// the legend and the tables give it by reading the table at its number.
+// The monochrome styles skip shades equal to the graph background, for one
+// pass at most.
 COLORREF RBaseEnt::NextSubsetColor() {
-    if (m_nViewingStyle == VXVS_COLOR) {
-        const int size = m_acrSubsetColors.GetSize();
-        if (size > 0 && (m_nColorCounter < 0 || m_nColorCounter >= size)) m_nColorCounter = 0;
-        return m_acrSubsetColors.GetAt(m_nColorCounter++);
-    }
+    if (m_nViewingStyle == VXVS_COLOR) return m_acrSubsetColors.GetAt(m_nColorCounter++);
     const int size = m_acrSubsetGrays.GetSize();
     auto takeShade = [&] {
         const COLORREF shade = m_acrSubsetGrays.GetAt(m_nColorCounter);

@@ -171,13 +171,19 @@ TEST_F(ReinitTest, CustomsNormaliseCursorsAndAnnotationTextSize) {
     chart->m_hCursorZoom = HCURSOR();  // not a real cursor: the chart must not destroy it
 }
 
-TEST_F(ReinitTest, SubsetColoursRunThroughTheTable) {
+// Past the table's end a subset is black, as the legend reads it by number.
+TEST_F(ReinitTest, SubsetColoursDoNotWrap) {
     chart->m_nViewingStyle = VXVS_COLOR;
     chart->m_nColorCounter = 0;
+    ASSERT_EQ(chart->m_acrSubsetColors.GetSize(), 160);
     for (int i = 0; i < 160; ++i) EXPECT_EQ(chart->NextSubsetColor(), chart->m_acrSubsetColors.GetAt(i));
-    EXPECT_EQ(chart->NextSubsetColor(), chart->m_acrSubsetColors.GetAt(0)) << "the 161st starts again";
+    EXPECT_EQ(chart->NextSubsetColor(), COLORREF(0)) << "the 161st";
+    EXPECT_EQ(chart->NextSubsetColor(), COLORREF(0)) << "and every later one";
+
     chart->m_acrSubsetColors.RemoveAll();
-    EXPECT_EQ(chart->NextSubsetColor(), COLORREF(0));
+    for (COLORREF color : {0x0000FFu, 0x00FF00u}) chart->m_acrSubsetColors.Add(color);
+    chart->m_nColorCounter = 0;
+    for (COLORREF expected : {0x0000FFu, 0x00FF00u, 0u, 0u}) EXPECT_EQ(chart->NextSubsetColor(), expected);
 }
 
 TEST_F(ReinitTest, MonochromeShadesSkipTheGraphBackground) {
