@@ -8,6 +8,8 @@
 
 namespace {
 
+using F = RBaseEntFields;
+
 class ReinitTest : public ::testing::Test {
 protected:
     ReinitTest() { chart->InitDefaults(); }
@@ -70,22 +72,83 @@ TEST_F(ReinitTest, LabelsFollowTheCounts) {
     }
 }
 
-TEST_F(ReinitTest, ReinitializeEntersTheHelpContext) {
+TEST_F(ReinitTest, ReinitializeEntersTheHelpContextOfTheType) {
     CMapHWndToWord contexts(10);
     CMapHWndToWord* const libraryContexts = dllHelpContextMap;
     dllHelpContextMap = &contexts;
     chart->m_hWnd = HWND(0x10042);  // the handle only; no window is used
+    struct Case {
+        WORD objectType;
+        WORD context;  // 0: none entered
+    };
+    for (const Case c : {Case{300, VXHC_GRAPH}, Case{302, VXHC_PIE}, Case{304, VXHC_SGRAPH}, Case{308, VXHC_SGRAPH},
+                         Case{312, VXHC_3D}, Case{306, 0}, Case{0, 0}}) {
+        SCOPED_TRACE(c.objectType);
+        contexts.SetAt(HWND(0x10099), 77);  // another chart's entry stays
+        chart->m_wObjectType = c.objectType;
+        chart->Reinitialize();
+        WORD context = 0;
+        EXPECT_EQ(contexts.Lookup(chart->m_hWnd, context), c.context != 0);
+        EXPECT_EQ(context, c.context);
+        EXPECT_TRUE(contexts.Lookup(HWND(0x10099), context));
+        contexts.RemoveKey(chart->m_hWnd);
+    }
     chart->m_wObjectType = 308;
     chart->Reinitialize();
-    WORD context = 0;
-    EXPECT_TRUE(contexts.Lookup(chart->m_hWnd, context));
-    EXPECT_EQ(context, VXHC_SGRAPH);
     chart->m_wObjectType = 312;
     chart->Reinitialize();
+    WORD context = 0;
     contexts.Lookup(chart->m_hWnd, context);
-    EXPECT_EQ(context, VXHC_3D);
+    EXPECT_EQ(context, VXHC_3D) << "an existing entry is replaced";
     chart->m_hWnd = HWND();
     dllHelpContextMap = libraryContexts;
+}
+
+// Each weight follows its own font's bold flag in use, the other flags
+// and the face are copied with it.
+TEST_F(ReinitTest, FontRecordsAreCopiedMemberByMember) {
+    struct Font {
+        NCString F::*face;
+        BOOL F::*boldCustom;
+        BOOL F::*italicCustom;
+        BOOL F::*underlineCustom;
+        NCString F::*faceInUse;
+        BOOL F::*italic;
+        BOOL F::*underline;
+        int F::*weight;
+    };
+    const Font fonts[] = {
+        {&F::m_strMainTitleFontCustom, &F::m_bMainTitleFontBoldCustom, &F::m_bMainTitleFontItalicCustom,
+         &F::m_bMainTitleFontUnderlineCustom, &F::m_strMainTitleFont, &F::m_bMainTitleFontItalic,
+         &F::m_bMainTitleFontUnderline, &F::m_nMainTitleFontWeight},
+        {&F::m_strSubTitleFontCustom, &F::m_bSubTitleFontBoldCustom, &F::m_bSubTitleFontItalicCustom,
+         &F::m_bSubTitleFontUnderlineCustom, &F::m_strSubTitleFont, &F::m_bSubTitleFontItalic,
+         &F::m_bSubTitleFontUnderline, &F::m_nSubTitleFontWeight},
+        {&F::m_strLabelFontCustom, &F::m_bLabelFontBoldCustom, &F::m_bLabelFontItalicCustom,
+         &F::m_bLabelFontUnderlineCustom, &F::m_strLabelFont, &F::m_bLabelFontItalic, &F::m_bLabelFontUnderline,
+         &F::m_nLabelFontWeight},
+    };
+    chart->m_bUseCustomSet = TRUE;
+    for (const Font& font : fonts) {
+        SCOPED_TRACE(&font - fonts);
+        RBaseEnt& c = *chart;
+        for (const Font& other : fonts) c.*other.boldCustom = c.*other.italicCustom = c.*other.underlineCustom = FALSE;
+        c.*font.face = "Courier New";
+        c.*font.boldCustom = c.*font.italicCustom = TRUE;
+        c.ReinitializeCustoms();
+        for (const Font& other : fonts) {
+            const bool same = &other == &font;
+            EXPECT_EQ(c.*other.weight, same ? 800 : 400);
+            EXPECT_EQ(bool(c.*other.italic), same);
+            EXPECT_FALSE(c.*other.underline);
+        }
+        EXPECT_STREQ(c.*font.faceInUse, "Courier New");
+        c.*font.italicCustom = FALSE;
+        c.*font.underlineCustom = TRUE;
+        c.ReinitializeCustoms();
+        EXPECT_FALSE(c.*font.italic);
+        EXPECT_TRUE(c.*font.underline);
+    }
 }
 
 TEST_F(ReinitTest, TheChosenSetIsPutInUse) {
