@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frame/rbase_ent_fields.h"
+#include "frame/rbase_ent.h"
 #include "frame/table_annotation.h"
 #include "platform/afx/gdi/cdc.h"
 #include "platform/afx/gdi/metafile_dc.h"
@@ -32,8 +32,9 @@ struct FrameStyle {
 
 class FrameDrawer {
 public:
-    // bHostDC: the table-frame variant drawn into a host's DC.
-    FrameDrawer(RBaseEntFields& chart, CDC* dc, bool hostDC) : c_(chart), dc_(dc), hostDC_(hostDC) {}
+    // hostDC: the table-frame variant drawn into a host's DC.
+    FrameDrawer(RBaseEnt& chart, CDC* dc, bool hostDC)
+        : c_(chart), dc_(dc), hostDC_(hostDC), hasWindow_(::IsWindow(chart.m_hWnd) != FALSE) {}
 
     void Draw(int pass, RECT rc, BOOL table, int index, BOOL outlineWhenMarked, BOOL border) {
         const bool isTable = table && index >= 0 && index < vx::kTableAnnotationCount;
@@ -215,7 +216,7 @@ private:
         const float aspect = c_.m_fAspect;
         const float lw = float(c_.m_nLogicalWidth);
         int bx, by;
-        const bool onScreen = c_.m_hWndHost || c_.m_nLogicalWidth < 2500;
+        const bool onScreen = hasWindow_ || c_.m_nLogicalWidth < 2500;
         if (onScreen) {
             bx = std::max(int(lw / float(std::max(c_.m_nImageWidth, 1)) * 2.0f), int(lw * 0.002f));
             by = int(float(bx) / (1.0f / aspect));
@@ -241,20 +242,21 @@ private:
     RBaseEntFields& c_;
     CDC* dc_;
     bool hostDC_;
+    bool hasWindow_;  // the chart's own window: the bevel is drawn for the screen
 };
 
 }  // namespace
 
 namespace vx {
 
-void DrawBevelFrame(RBaseEntFields& chart, int nPass, int nLeft, int nTop, int nRight, int nBottom, BOOL bTable,
+void DrawBevelFrame(RBaseEnt& chart, int nPass, int nLeft, int nTop, int nRight, int nBottom, BOOL bTable,
                     CDC* pDC, int nTable, BOOL bOutlineWhenMarked, BOOL bBorder) {
     CDC* dc = chart.m_bExporting ? chart.m_pMetaDC : pDC;
     if (!dc) return;
     FrameDrawer(chart, dc, false).Draw(nPass, RECT{nLeft, nTop, nRight, nBottom}, bTable, nTable, bOutlineWhenMarked, bBorder);
 }
 
-void DrawTableFrame(RBaseEntFields& chart, int nPass, int nLeft, int nTop, int nRight, int nBottom, BOOL bTable,
+void DrawTableFrame(RBaseEnt& chart, int nPass, int nLeft, int nTop, int nRight, int nBottom, BOOL bTable,
                     CDC* pDC, int nTable, BOOL bOutlineWhenMarked, BOOL bBorder) {
     if (!pDC) return;
     FrameDrawer(chart, pDC, true).Draw(nPass, RECT{nLeft, nTop, nRight, nBottom}, bTable, nTable, bOutlineWhenMarked, bBorder);

@@ -6,6 +6,7 @@
 #include "vxplatform.h"
 
 class CDC;
+class RBaseEnt;
 class RBaseEntFields;
 
 namespace vx {
@@ -23,12 +24,12 @@ enum FramePass {
 // One pass of a chart area's (bTable FALSE) or table annotation's frame,
 // into the image build's DC (the main metafile while exporting).  Shadows
 // over a bitmap or gradient surface are recorded as translucent strips.
-void DrawBevelFrame(RBaseEntFields& chart, int nPass, int nLeft, int nTop, int nRight, int nBottom, BOOL bTable,
+void DrawBevelFrame(RBaseEnt& chart, int nPass, int nLeft, int nTop, int nRight, int nBottom, BOOL bTable,
                     CDC* pDC, int nTable, BOOL bOutlineWhenMarked, BOOL bBorder);
 
 // The same for a table drawn straight into a host's DC: solid shadows only,
 // no grid, and the DC's pen and brush are given back.
-void DrawTableFrame(RBaseEntFields& chart, int nPass, int nLeft, int nTop, int nRight, int nBottom, BOOL bTable,
+void DrawTableFrame(RBaseEnt& chart, int nPass, int nLeft, int nTop, int nRight, int nBottom, BOOL bTable,
                     CDC* pDC, int nTable, BOOL bOutlineWhenMarked, BOOL bBorder);
 
 // Fills everything outside the plot rectangle (and the second one when

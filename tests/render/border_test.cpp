@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing_test_support.h"
+#include "frame/rbase_ent.h"
 #include "platform/afx/gdi/metafile_dc.h"
 #include "platform/kernel/handle_table.h"
 #include "render/backgrounds.h"
@@ -38,7 +39,7 @@ protected:
 
     vxtest::Canvas canvas{200, 200};
     size_t objects_ = vxp::LiveHandleCount(vxp::HandleKind::GdiObject);
-    RBaseEntFields chart;
+    RBaseEnt chart;
 };
 
 TEST_F(BorderTest, EachBorderStyle) {
@@ -62,6 +63,46 @@ TEST_F(BorderTest, EachBorderStyle) {
         EXPECT_EQ(At(80, 151), c.bevelBottom);
         EXPECT_EQ(canvas.Count(RECT{0, 0, 200, 200}, kBlue), c.style == VXBS_SHADOW || c.style == VXBS_THINLINE ? 4 * 130 : 0);
     }
+}
+
+// The inset bevel is a fixed share of the logical width for print and
+// export, and about two pixels wide for a chart shown in its own window.
+TEST_F(BorderTest, InsetBevelIsWiderOnScreen) {
+    constexpr char kClass[] = "BorderTestWindow";
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = kClass;
+    RegisterClass(&wc);
+    const HWND host = CreateWindowEx(0, kClass, "", WS_POPUP, 0, 0, 50, 50, HWND(), HMENU(), HINSTANCE(), nullptr);
+    const struct {
+        const char* what;
+        bool chartWindow, hostWindow, wideBevel;
+    } cases[] = {
+        {"no window: export bevel", false, false, false},
+        {"a host window alone is not the chart's", false, true, false},
+        {"the chart's own window", true, false, true},
+    };
+    for (const auto& c : cases) {
+        RBaseEnt shown;
+        vxtest::SetScaled(shown, 500, 500);
+        shown.m_crGraphBack = kGreen;
+        shown.m_nBorderStyle = VXBS_INSET;
+        shown.m_hWndHost = c.hostWindow ? host : HWND();
+        if (c.chartWindow) {
+            ASSERT_TRUE(shown.CreateEx(0, kClass, "", WS_POPUP, 0, 0, 500, 500, HWND(), HMENU()));
+        }
+        vxtest::Canvas screen(500, 500);
+        screen.dc()->SetMapMode(MM_ANISOTROPIC);
+        screen.dc()->SetWindowExt(5000, 5000);
+        screen.dc()->SetViewportExt(500, 500);
+        vx::DrawBevelFrame(shown, vx::kChartBackgroundPass, 1000, 1000, 3000, 3000, FALSE, screen.dc(), 0, FALSE, TRUE);
+        screen.dc()->SetMapMode(MM_TEXT);
+        EXPECT_EQ(screen.At(150, 150), kGreen) << c.what;
+        EXPECT_EQ(screen.At(98, 200), c.wideBevel ? 0x505050 : kWhite) << c.what;
+        EXPECT_EQ(screen.At(200, 302), c.wideBevel ? 0xE1E1E1 : kWhite) << c.what;
+        shown.m_hWndHost = HWND();
+    }
+    DestroyWindow(host);
 }
 
 TEST_F(BorderTest, BorderPassesOnlyOutline) {
