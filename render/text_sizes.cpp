@@ -186,8 +186,9 @@ void FitTextToWidth(const RBaseEntFields& chart, int* pnHeight, int* pnWidth, in
         return MeasureTextWidth(chart, &m);
     };
     int width = measure();
-    if (width <= nAvailable) return;
-    const float ratio = float(nAvailable) / float(width);
+    // A text that measures 0 cannot be scaled; no room at all leaves size 0.
+    if (width <= nAvailable || width <= 0) return;
+    const float ratio = float(std::max(nAvailable, 0)) / float(width);
     *pnHeight = int(float(*pnHeight) * ratio);
     *pnWidth = int(float(*pnWidth) * ratio);
     width = measure();

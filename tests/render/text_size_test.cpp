@@ -176,6 +176,15 @@ TEST_F(MeasureTest, FitShrinksUntilTheTextFits) {
     int h3 = 40, w3 = 17;
     vx::FitTextToWidth(chart, &h3, &w3, 1, title, 2, vx::kMainTitleFont);
     EXPECT_GE(h3, 0) << "an impossible fit stops after its steps";
+
+    // No room at all (or a size that measures nothing) ends at size 0, never
+    // at a negative or overflowed size.
+    for (int start : {40, 0}) {
+        int h = start, w = start / 2;
+        vx::FitTextToWidth(chart, &h, &w, -5, title, 2, vx::kMainTitleFont);
+        EXPECT_EQ(h, 0) << start;
+        EXPECT_EQ(w, 0) << start;
+    }
 }
 
 }  // namespace
