@@ -72,8 +72,9 @@ public:
         vx::SelectTextColor(chart_, dc_, chart_.m_crDeskFore);
         dc_->SetBkMode(TRANSPARENT);
         int y = chart_.m_nAreaTop;
+        const bool hasMain = !chart_.m_strMainTitle.IsEmpty();
         int mainHeight = 0, mainWidth = 0;
-        if (!chart_.m_strMainTitle.IsEmpty()) {
+        if (hasMain) {
             mainHeight = chart_.m_nMainTitleHeight;
             mainWidth = chart_.m_nMainTitleWidth;
             Fit(&mainHeight, &mainWidth, chart_.m_strMainTitle, vx::kMainTitleFont);
@@ -84,7 +85,7 @@ public:
         if (!chart_.m_strSubTitle.IsEmpty()) {
             int height = chart_.m_nSubTitleHeight, width = chart_.m_nSubTitleWidth;
             Fit(&height, &width, chart_.m_strSubTitle, vx::kSubTitleFont);
-            if (mainHeight && mainHeight < height) height = mainHeight, width = mainWidth;
+            if (hasMain && mainHeight < height) height = mainHeight, width = mainWidth;
             const int top = y + (chart_.m_nSubTitleHeight - height) / 2;
             DrawLine(chart_.m_strSubTitle, top, height, width, SubFont(), Spot{VXHS_SUBTITLE, 0, chart_.m_bTitleHotSpots}, true);
             y += chart_.m_nSubTitleHeight;

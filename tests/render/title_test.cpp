@@ -125,6 +125,18 @@ TEST_F(TitleTest, SubTitleSitsInItsBandBelowTheMain) {
     EXPECT_GT(Spot(0).rcArea.right - Spot(0).rcArea.left, Spot(1).rcArea.right - Spot(1).rcArea.left);
 }
 
+TEST_F(TitleTest, SubTitleIsNeverLargerThanTheFittedMain) {
+    // Shrunk to nothing, the main title still caps the sub title.
+    chart.m_strMainTitle = CString(std::string(2000, 'W').c_str());
+    chart.m_strSubTitle = "Sub";
+    chart.m_bTitleHotSpots = TRUE;
+    Draw();
+    ASSERT_EQ(chart.m_aTitleHotSpots.GetSize(), 2);
+    const RECT main = Spot(0).rcArea, sub = Spot(1).rcArea;
+    EXPECT_EQ(main.bottom - main.top, 0);
+    EXPECT_EQ(sub.bottom - sub.top, main.bottom - main.top);
+}
+
 TEST_F(TitleTest, ExtraLinesNeedASeparator) {
     chart.m_aszMultiSubTitles.Add("no separator");
     chart.m_aszMultiSubTitles.Add("|middle|");
