@@ -42,36 +42,31 @@ SIZE BitmapSize(HBITMAP hBitmap) {
 }
 
 // Where an unscaled bitmap of `size` goes along one side of `extent` from
-// `origin`: placement 0 start, 1 centre, 2 end.  A bitmap larger than the
-// side is cropped instead: the source offset moves.
+// `origin`, of which `shown` pixels are copied: placement 0 start, 1 centre,
+// 2 end.  A bitmap larger than the side is cropped instead: the source
+// offset moves.  End alignment ends at the last pixel copied, so the
+// bitmap's own last column and row stay in view, cropped or not.
 struct Placement {
     int dest, source;
 };
 
-Placement Place(int placement, int origin, int extent, int size, int endOrigin) {
-    if (size > extent) {
-        const int offsets[] = {0, size / 2 - extent / 2, size - extent};
-        return {origin, offsets[placement]};
-    }
-    const int dests[] = {origin, origin + extent / 2 - size / 2, endOrigin};
-    return {dests[placement], 0};
+Placement Place(int placement, int origin, int extent, int shown, int size) {
+    if (placement == 2) return size > shown ? Placement{origin, size - shown} : Placement{origin + shown - size, 0};
+    if (size > extent) return {origin, placement == 1 ? size / 2 - extent / 2 : 0};
+    return {placement == 1 ? origin + extent / 2 - size / 2 : origin, 0};
 }
 
 // Horizontal and vertical placement of styles 3 to 9.
 int HorizontalPlacement(int style) { return style == 9 ? 1 : (style - 3) % 3; }
 int VerticalPlacement(int style) { return style == 9 ? 1 : (style <= 5 ? 0 : 2); }
 
-// How a bitmap is laid into an area: the desk copies one pixel less than
-// the area each way and aligns to its right and bottom edges; recorded
-// areas cover the whole area, one pixel further.
-struct AreaRule {
-    int copyShrink;
-    int bottomOffset;  // added to the right and bottom edge for end alignment
-};
-constexpr AreaRule kDeskRule{1, 0};
-constexpr AreaRule kRecordRule{0, 1};
+// How much less than the area a bitmap covers each way: the desk's
+// rectangle reaches one pixel beyond the image, recorded areas are covered
+// whole.
+constexpr int kDeskShrink = 1;
+constexpr int kRecordShrink = 0;
 
-void LayBitmap(HDC hTarget, HBITMAP hBitmap, int style, const RECT& area, const AreaRule& rule) {
+void LayBitmap(HDC hTarget, HBITMAP hBitmap, int style, const RECT& area, int shrink) {
     const SIZE size = BitmapSize(hBitmap);
     if (size.cx <= 0 || size.cy <= 0) return;
     HDC hMem = CreateCompatibleDC(hTarget);
@@ -83,19 +78,14 @@ void LayBitmap(HDC hTarget, HBITMAP hBitmap, int style, const RECT& area, const 
                 BitBlt(hTarget, x, y, std::min<int>(size.cx, area.right + 1 - x),
                        std::min<int>(size.cy, area.bottom + 1 - y), hMem, 0, 0, SRCCOPY);
     } else if (style >= 3 && style <= 9) {
-        const int cw = w - rule.copyShrink, ch = h - rule.copyShrink;
-        // Right and bottom alignment end at the same edge, so the desk's
-        // bitmap is flush with the image's right edge too.
-        const Placement px = Place(HorizontalPlacement(style), area.left, w, size.cx,
-                                   area.right + rule.bottomOffset - size.cx);
-        const Placement py = Place(VerticalPlacement(style), area.top, h, size.cy,
-                                   area.bottom + rule.bottomOffset - size.cy);
+        const int cw = w - shrink, ch = h - shrink;
+        const Placement px = Place(HorizontalPlacement(style), area.left, w, cw, size.cx);
+        const Placement py = Place(VerticalPlacement(style), area.top, h, ch, size.cy);
         BitBlt(hTarget, px.dest, py.dest, std::min<int>(cw, size.cx - px.source),
                std::min<int>(ch, size.cy - py.source), hMem, px.source, py.source, SRCCOPY);
     } else {
         const int oldMode = SetStretchBltMode(hTarget, HALFTONE);
-        StretchBlt(hTarget, area.left, area.top, w - rule.copyShrink, h - rule.copyShrink, hMem, 0, 0, size.cx,
-                   size.cy, SRCCOPY);
+        StretchBlt(hTarget, area.left, area.top, w - shrink, h - shrink, hMem, 0, 0, size.cx, size.cy, SRCCOPY);
         SetStretchBltMode(hTarget, oldMode);
     }
     SelectObject(hMem, hOld);
@@ -195,7 +185,7 @@ void PaintAreas(const RBaseEntFields& chart, HDC hTarget, const RECT& origin) {
             const SIZE size = BitmapSize(a.hBitmap);
             if (size.cx <= 0 || size.cy <= 0) continue;
             LayBitmap(hTarget, a.hBitmap, a.nBitmapStyle, RECT{rc.left, rc.top, rc.right - 1, rc.bottom - 1},
-                      kRecordRule);
+                      kRecordShrink);
         } else {
             continue;
         }
@@ -247,7 +237,7 @@ void PaintBackground(RBaseEntFields& chart, HDC hReference, HDC hTarget, const R
         PaintGradient(chart, hTarget, RECT{r.left, r.top, r.right + 1, r.bottom + 1}, chart.m_crGradientStart,
                       chart.m_crGradientEnd, chart.m_nGradientStyle == 1);
     if (chart.m_nBackBitmapStyle)
-        if (HBITMAP hBitmap = DeskBitmap(chart)) LayBitmap(hTarget, hBitmap, chart.m_nBackBitmapStyle, r, kDeskRule);
+        if (HBITMAP hBitmap = DeskBitmap(chart)) LayBitmap(hTarget, hBitmap, chart.m_nBackBitmapStyle, r, kDeskShrink);
 
     const bool strips = chart.m_pfnAlphaBlend && chart.m_nBackAreas > 0;
     std::unique_ptr<ShadowStrips> work;

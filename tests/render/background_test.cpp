@@ -160,6 +160,31 @@ TEST_F(BackgroundTest, UnscaledPlacements) {
     }
 }
 
+TEST_F(BackgroundTest, EndAlignedBitmapsKeepTheirLastColumnAndRow) {
+    // The desk's 200 x 100 pixels; the bitmap's last column and row are green.
+    const struct {
+        int style, width, height;
+        POINT green, red;
+    } cases[] = {
+        {5, 210, 10, {199, 0}, {198, 0}},  // cropped at the left
+        {5, 201, 10, {199, 0}, {198, 0}},  // as wide as the rectangle given
+        {6, 10, 110, {0, 99}, {0, 98}},    // cropped at the top
+        {8, 20, 10, {199, 99}, {198, 98}},
+    };
+    for (const auto& c : cases) {
+        canvas.dc()->FillSolidRect(0, 0, 200, 100, kWhite);
+        const int w = c.width, h = c.height;
+        chart.m_hBackBitmapHost =
+            MakeBitmap(w, h, [w, h](int x, int y) { return x == w - 1 || y == h - 1 ? kGreen : kRed; });
+        chart.m_nBackBitmapStyle = c.style;
+        Paint();
+        EXPECT_EQ(canvas.At(c.green.x, c.green.y), kGreen) << c.style << " " << w << "x" << h;
+        EXPECT_EQ(canvas.At(c.red.x, c.red.y), kRed) << c.style << " " << w << "x" << h;
+        DeleteObject(chart.m_hBackBitmapHost);
+        chart.m_hBackBitmapHost = HBITMAP();
+    }
+}
+
 TEST_F(BackgroundTest, BuiltInNameAndHostHandle) {
     chart.m_strBackBitmap = "1705";
     chart.m_nBackBitmapStyle = vx::kBitmapTiled;
