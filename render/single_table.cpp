@@ -2,7 +2,7 @@
 // host's request, without rebuilding the image.  The image metafiles and
 // the hot spots stay as the last build left them.
 
-#include <algorithm>
+#include <cstdint>
 
 #include "frame/rbase_ent.h"
 #include "frame/table_annotation.h"
@@ -18,6 +18,16 @@ constexpr int kScaledSpace = 5000;
 constexpr int kAxisLocations = 100;
 
 bool IsTableIndex(int t) { return t >= 0 && t < vx::kTableAnnotationCount; }
+
+// floor(coordinate / logical size x image size), in exact integers: a
+// single-precision quotient lands a pixel short for many edges, which
+// would leave the table's last column or row unrepainted.
+int ToPixels(int coordinate, int logicalSize, int imageSize) {
+    const int64_t scaled = int64_t(coordinate) * imageSize;
+    int64_t pixels = scaled / logicalSize;
+    if (scaled % logicalSize != 0 && (scaled < 0) != (logicalSize < 0)) --pixels;
+    return int(pixels);
+}
 
 bool DrawnOnRequest(const RBaseEntFields& chart, int t, int mode, int requested) {
     const int loc = chart.m_anTableLocation[t];
@@ -161,9 +171,10 @@ void RBaseEnt::DrawTable(int nMode, int nTable, HDC hDC) {
         // pending reinitialize or rebuild stays pending.
         if (IsTableIndex(nTable) && m_nLogicalWidth > 0 && m_nLogicalHeight > 0) {
             const RECT& rc = m_rcTables[nTable];
-            const auto toX = [&](int v) { return int(float(v) / float(m_nLogicalWidth) * float(m_nImageWidth)); };
-            const auto toY = [&](int v) { return int(float(v) / float(m_nLogicalHeight) * float(m_nImageHeight)); };
-            const RECT pixels{toX(rc.left), toY(rc.top), toX(rc.right), toY(rc.bottom)};
+            const RECT pixels{ToPixels(rc.left, m_nLogicalWidth, m_nImageWidth),
+                              ToPixels(rc.top, m_nLogicalHeight, m_nImageHeight),
+                              ToPixels(rc.right, m_nLogicalWidth, m_nImageWidth),
+                              ToPixels(rc.bottom, m_nLogicalHeight, m_nImageHeight)};
             ::InvalidateRect(target, &pixels, FALSE);
         }
     } else if (windowDC) {

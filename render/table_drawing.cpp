@@ -74,7 +74,9 @@ private:
     int ColumnWidth(int col) const { return int(c_.m_aTableColumnWidths[t_].GetAt(col)); }
     int PointColumns() const { return c_.m_pActivePoints ? c_.m_pActivePoints->GetSize() : 0; }
     int ActivePoint(int i) const { return c_.m_pActivePoints ? int(c_.m_pActivePoints->GetAt(i)) : 0; }
-    double LabelStep() const { return c_.m_dXMajorInterval / 100.0; }
+    // Points per label column; a step that is not set (0 or less) counts
+    // as one point, so no position divides by it.
+    double LabelStep() const { return c_.m_dXMajorInterval > 0.0 ? c_.m_dXMajorInterval / 100.0 : 1.0; }
     bool RotatedHeader() const {
         return c_.m_anTableHeaderRows[t_] == 1 && c_.m_anTableHeaderOrientation[t_] != 0;
     }
@@ -250,10 +252,11 @@ private:
         }
     }
 
-    // Length of a rotated header text, which runs along the row's height.
-    int RotatedLength(const CString& text) const {
-        const TEXTMEASURE measure{size_.rowHeight, size_.charWidth, FALSE, FALSE, FALSE, c_.m_astrTableFont[t_],
-                                  text, 0};
+    // Length of a rotated header text in the cell's face, which runs along
+    // the row's height.
+    int RotatedLength(const CString& text, int cell) const {
+        const CString face = TableCellFace(c_, t_, cell);
+        const TEXTMEASURE measure{size_.rowHeight, size_.charWidth, FALSE, FALSE, FALSE, face, text, 0};
         return int(float(MeasureTextWidth(c_, &measure)) * c_.m_fAspect);
     }
 
@@ -263,7 +266,7 @@ private:
             dc_->SetBkMode(c_.m_crGraphBack != 1 ? OPAQUE : TRANSPARENT);
         }
         const bool down = c_.m_anTableHeaderOrientation[t_] == 2;
-        const int len = down || IsHotSpotCell(cell) ? RotatedLength(text) : 0;
+        const int len = down || IsHotSpotCell(cell) ? RotatedLength(text, cell) : 0;
         const int w = ColumnWidth(d);
         const int cw = size_.charWidth;
         int tx = down ? x + Fraction(cw, 2.5f) : x;
@@ -288,13 +291,16 @@ private:
         const bool plainAxis = loc_ >= 100 && loc_ < 200 && c_.m_anTableBorder[t_] == VXBS_NONE &&
                                c_.m_anTableGridLines[t_];
         const int pad = plainAxis ? 0 : cw;
-        const int rightEdge = loc_ == VXTA_DATATABLE ? left - dw - dw / 2 : loc_ >= 200 ? left - cw : -1;
+        // Where right-aligned text ends, given the gap an axis table keeps.
+        const auto rightEdge = [&](int axisGap) {
+            if (loc_ == VXTA_DATATABLE) return left - dw - dw / 2;
+            return loc_ >= 200 ? left - cw : left - axisGap;
+        };
         const bool hasJustify = c_.m_aTableJustify[t_].GetSize() > 0;
         const int justify = int(c_.m_aTableJustify[t_].GetAt(cell));
         if (hasJustify && justify == 0) return {margin, TA_LEFT};
-        if (hasJustify && justify != 1) return {rightEdge >= 0 ? rightEdge : left - 2 * cw, TA_RIGHT};
-        if (left - (cw + ColumnWidth(0) + pad) >= margin)
-            return {rightEdge >= 0 ? rightEdge : left - cw - pad, TA_RIGHT};
+        if (hasJustify && justify != 1) return {rightEdge(2 * cw), TA_RIGHT};
+        if (left - (cw + ColumnWidth(0) + pad) >= margin) return {rightEdge(cw + pad), TA_RIGHT};
         return {margin, TA_LEFT};
     }
 
@@ -327,9 +333,12 @@ private:
         HPEN pen = CreatePen(PS_SOLID, c_.m_nThinLineWidth, c_.TableForeColor(t_));
         HGDIOBJ old = dc_->SelectObject(HGDIOBJ(pen));
         const int grid = c_.m_anTableGridLines[t_];
-        const int header = c_.m_anTableHeaderHeight[t_] ? c_.m_anTableHeaderHeight[t_]
-                                                         : c_.m_anTableHeaderRows[t_] * size_.rowHeight;
+        const int headerRows = c_.m_anTableHeaderRows[t_] * size_.rowHeight;
+        const int header = c_.m_anTableHeaderHeight[t_] ? c_.m_anTableHeaderHeight[t_] : headerRows;
+        // The rows below a rotated header start after its own height; the
+        // column lines always start a row height per header row down.
         const int bodyTop = rc_.top + header;
+        const int columnLinesTop = rc_.top + headerRows;
         const int bodyLeft = headerColumn_ && !pointAligned_ ? rc_.left + ColumnWidth(0) : rc_.left;
         const int bodyRows = c_.m_anTableRows[t_] - c_.m_anTableHeaderRows[t_];
         if (grid == 2 || grid == 3) {
@@ -341,13 +350,13 @@ private:
                 const int points = columns_ - (headerColumn_ ? 1 : 0);
                 for (int i = 0; i <= points - 2; ++i) {
                     const int x = PointX(i + 1.5);
-                    Line(x, bodyTop, x, rc_.bottom);
+                    Line(x, columnLinesTop, x, rc_.bottom);
                 }
             } else {
                 int x = rc_.left + ColumnWidth(0) +
                         (headerColumn_ ? ColumnWidth(1) + Fraction(size_.charWidth, 0.7f) : size_.charWidth);
                 for (int col = headerColumn_ ? 1 : 0; col < columns_ - 1; ++col) {
-                    Line(x, bodyTop, x, rc_.bottom);
+                    Line(x, columnLinesTop, x, rc_.bottom);
                     x += ColumnWidth(col + 1);
                 }
             }

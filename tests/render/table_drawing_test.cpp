@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "frame/rbase_ent.h"
 #include "platform/afx/gdi/cdc.h"
@@ -32,6 +33,25 @@ int CountRecords(HMETAFILE hMeta, WORD function) {
 }
 
 int TextRecords(HMETAFILE hMeta) { return CountRecords(hMeta, META_TEXTOUT) + CountRecords(hMeta, META_EXTTEXTOUT); }
+
+// The lines drawn in a metafile, each from the pen position to its end.
+std::vector<RECT> LineSegments(HMETAFILE hMeta) {
+    struct Lines {
+        POINT at;
+        std::vector<RECT> segments;
+    } lines{{0, 0}, {}};
+    EnumMetaFile(
+        HDC(), hMeta,
+        [](HDC, HANDLETABLE*, METARECORD* record, int, LPARAM data) {
+            auto* l = reinterpret_cast<Lines*>(data);
+            const POINT p{SHORT(record->rdParm[1]), SHORT(record->rdParm[0])};
+            if (record->rdFunction == META_LINETO) l->segments.push_back({l->at.x, l->at.y, p.x, p.y});
+            if (record->rdFunction == META_MOVETO || record->rdFunction == META_LINETO) l->at = p;
+            return 1;
+        },
+        LPARAM(&lines));
+    return lines.segments;
+}
 
 // A chart of 1000 x 800 logical units with its three table layers.
 class TableDrawingTest : public ::testing::Test {
@@ -73,6 +93,24 @@ public:
         c.m_aszTableText[t].RemoveAll();
         for (int i = 0; i < rows * columns; ++i) c.m_aszTableText[t].Add(i % 2 ? "Cell" : "Text");
         vx::LayoutTableAnnotations(c, location < 8 ? vx::kTablePassOutside : vx::kTablePassInside, 0, 0, nullptr);
+    }
+
+    // Closes a layer and returns its lines; the layer is open again after.
+    std::vector<RECT> Lines(CMetaFileDC& layer) {
+        HMETAFILE hMeta = layer.Close();
+        std::vector<RECT> lines = LineSegments(hMeta);
+        DeleteMetaFile(hMeta);
+        layer.Create();
+        return lines;
+    }
+
+    // The hot spots of table t after drawing it alone (mode VXTD_ONE).
+    std::vector<VXHOTSPOT> HotSpotsOfOneTable(int t, BOOL headerColumnOnly) {
+        chart->m_aHotSpots.RemoveAll();
+        vx::DrawTableAnnotations(*chart, vx::kTableDrawOne, headerColumnOnly, t);
+        std::vector<VXHOTSPOT> spots(size_t(chart->m_aHotSpots.GetSize()));
+        for (size_t i = 0; i < spots.size(); ++i) chart->m_aHotSpots.GetAt(int(i), &spots[i]);
+        return spots;
     }
 
     // Closes a layer and counts records in it; the layer is open again after.
@@ -131,6 +169,102 @@ TEST_F(TableDrawingTest, GridLinesRunBetweenBodyRowsAndColumns) {
     EXPECT_EQ(Records(data), 0);
     vx::DrawTableAnnotations(*chart, vx::kTableDrawInside, FALSE, 0);
     EXPECT_EQ(Records(data), 12);  // every cell's text
+}
+
+TEST_F(TableDrawingTest, ColumnLinesStartOneRowPerHeaderRowDown) {
+    for (int orientation : {0, 1, 2}) {
+        AddTable(0, VXTA_INSIDETOPLEFT, 3, 3);
+        RBaseEnt& c = *chart;
+        c.m_aszTableText[0].SetAt(0, "A long heading");
+        c.m_anTableHeaderRows[0] = 1;
+        c.m_anTableHeaderOrientation[0] = orientation;
+        c.m_anTableBorder[0] = VXBS_NONE;
+        c.m_anTableGridLines[0] = 1;
+        vx::LayoutTableAnnotations(c, vx::kTablePassInside, 0, 0, nullptr);
+        Lines(data);
+        vx::DrawTableAnnotations(c, vx::kTableDrawInside, FALSE, 0);
+        const RECT& rc = c.m_rcTables[0];
+        const std::vector<RECT> lines = Lines(data);
+        ASSERT_EQ(lines.size(), 2u) << "orientation " << orientation;
+        for (const RECT& line : lines) {
+            EXPECT_EQ(line.left, line.right) << "orientation " << orientation;
+            EXPECT_EQ(line.top, rc.top + c.m_anTableRowHeight[0]) << "orientation " << orientation;
+            EXPECT_EQ(line.bottom, rc.bottom) << "orientation " << orientation;
+        }
+    }
+}
+
+TEST_F(TableDrawingTest, RotatedHeaderHotSpotsSpanTheTextInTheCellsFace) {
+    AddTable(0, VXTA_INSIDETOPLEFT, 2, 1);
+    RBaseEnt& c = *chart;
+    c.m_aszTableText[0].SetAt(0, "iiiiiiii");
+    c.m_aszTableCellFont[0].Add("Courier New");
+    c.m_aTableCellHotSpot[0].Add(1);
+    c.m_anTableHeaderRows[0] = 1;
+    c.m_anTableHeaderOrientation[0] = 2;
+    vx::LayoutTableAnnotations(c, vx::kTablePassInside, 0, 0, nullptr);
+    const auto length = [&](LPCSTR face) {
+        const TEXTMEASURE m{c.m_anTableRowHeight[0], c.m_anTableCharWidth[0], FALSE, FALSE, FALSE, face, "iiiiiiii", 0};
+        return vx::MeasureTextWidth(c, &m);
+    };
+    if (length("Courier New") == length("Arial")) GTEST_SKIP() << "both faces measure alike here";
+    c.m_aHotSpots.RemoveAll();
+    vx::DrawTableAnnotations(c, vx::kTableDrawInside, FALSE, 0);
+    ASSERT_EQ(c.m_aHotSpots.GetSize(), 1);
+    VXHOTSPOT spot{};
+    c.m_aHotSpots.GetAt(0, &spot);
+    EXPECT_EQ(spot.rcArea.bottom - spot.rcArea.top, length("Courier New"));
+}
+
+TEST_F(TableDrawingTest, PointAlignedHeaderTextEndsLeftOfTheTableByLocation) {
+    RBaseEnt& c = *chart;
+    c.m_nDataTableTextHeight = 30;
+    c.m_nDataTableTextWidth = 12;
+    struct Case {
+        int location;
+        int gap;  // right edge of the text left of the table's left edge
+    } cases[] = {{VXTA_AXIS, 2 * 16}, {VXTA_AXISOUTSIDE, 16}, {VXTA_DATATABLE, 12 + 6}};
+    for (const Case& k : cases) {
+        AddTable(0, k.location, 1, 2);
+        c.m_anTableAxisPlacement[0] = 108;
+        c.m_abTableHeaderColumn[0] = TRUE;
+        c.m_anTableCharWidth[0] = 16;
+        c.m_aTableJustify[0].RemoveAll();
+        c.m_aTableJustify[0].Add(2);
+        c.m_aTableCellHotSpot[0].RemoveAll();
+        c.m_aTableCellHotSpot[0].Add(1);
+        c.m_nActiveGraphTableMode = 1;
+        // Near the image's left edge the text ends left of it, at x < 0.
+        c.m_rcTables[0] = {5, 300, 600, 340};
+        const std::vector<VXHOTSPOT> spots = HotSpotsOfOneTable(0, TRUE);
+        ASSERT_EQ(spots.size(), 1u) << "location " << k.location;
+        EXPECT_EQ(spots[0].rcArea.right, 5 - k.gap) << "location " << k.location;
+    }
+}
+
+TEST_F(TableDrawingTest, PointColumnsWithoutALabelStepSitOnePointApart) {
+    NCUIntArray points;
+    for (UINT p : {0u, 1u, 2u}) points.Add(p);
+    RBaseEnt& c = *chart;
+    c.m_pActivePoints = &points;
+    c.m_dXUnitsToLogical = 100.0;
+    AddTable(0, VXTA_AXIS, 1, 3);
+    c.m_anTableAxisPlacement[0] = 108;
+    for (int i = 0; i < 3; ++i) c.m_aTableCellHotSpot[0].Add(1);
+    c.m_rcTables[0] = {100, 700, 900, 740};
+    c.m_dXMajorInterval = 100.0;
+    const std::vector<VXHOTSPOT> oneApart = HotSpotsOfOneTable(0, FALSE);
+    ASSERT_EQ(oneApart.size(), 3u);
+    for (double interval : {0.0, -100.0}) {
+        c.m_dXMajorInterval = interval;
+        const std::vector<VXHOTSPOT> spots = HotSpotsOfOneTable(0, FALSE);
+        ASSERT_EQ(spots.size(), oneApart.size()) << "interval " << interval;
+        for (size_t i = 0; i < spots.size(); ++i) {
+            EXPECT_EQ(spots[i].nIndex2, oneApart[i].nIndex2) << "interval " << interval;
+            EXPECT_TRUE(EqualRect(&spots[i].rcArea, &oneApart[i].rcArea)) << "interval " << interval;
+        }
+    }
+    c.m_pActivePoints = nullptr;
 }
 
 TEST_F(TableDrawingTest, FloatingTablesGetHandlesAndCellsTheirHotSpots) {
@@ -264,6 +398,25 @@ TEST_F(SingleTableTest, MemoryBitmapRedrawKeepsPendingWork) {
     EXPECT_TRUE(c.m_bReinitPending);
     RECT update{};
     EXPECT_TRUE(GetUpdateRect(c.m_hWnd, &update, FALSE));
+}
+
+TEST_F(SingleTableTest, MemoryBitmapRedrawRepaintsEveryPixelOfTheTable) {
+    ASSERT_TRUE(chart->CreateEx(0, kWindowClass, "", WS_POPUP | WS_VISIBLE, 0, 0, 500, 400, HWND(), HMENU()));
+    RBaseEnt& c = *chart;
+    c.m_nLogicalWidth = c.m_nLogicalHeight = 5000;
+    c.m_nImageWidth = 500;
+    c.m_nImageHeight = 400;
+    AddTable(0, VXTA_FLOATING, 1, 1);
+    c.m_rcTables[0] = {1255, 1255, 2510, 2530};  // edges where a float quotient falls a pixel short
+    c.m_bUseMemoryBitmap = TRUE;
+    c.m_hMemDC = CreateCompatibleDC(HDC());
+    ValidateRect(c.m_hWnd, nullptr);
+    c.DrawTable(vx::kTableDrawOne, 0, HDC());
+    RECT update{};
+    ASSERT_TRUE(GetUpdateRect(c.m_hWnd, &update, FALSE));
+    const RECT expected{125, 100, 251, 202};
+    EXPECT_TRUE(EqualRect(&update, &expected))
+        << update.left << "," << update.top << "," << update.right << "," << update.bottom;
 }
 
 }  // namespace
