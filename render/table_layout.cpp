@@ -95,10 +95,12 @@ private:
             const bool inset = (loc_ >= 100 && loc_ < 200) || (loc_ >= 400 && loc_ < 500);
             width = c_.m_rcPlot.right - c_.m_rcPlot.left - 2 * (inset ? size_.charWidth : 0);
         }
-        const auto lines = WrapTableCellText(c_, t_, c_.m_aszTableText[t_].GetAt(0), width, size_);
+        // The lines are counted at the width the table is drawn with, after
+        // it has taken its neighbour's, so the drawing breaks the same way.
         c_.m_anTableWidth[t_] = width;
-        c_.m_anTableHeight[t_] = size_.rowHeight * int(lines.size());
         ApplySameWidthRule();
+        const auto lines = WrapTableCellText(c_, t_, c_.m_aszTableText[t_].GetAt(0), c_.m_anTableWidth[t_], size_);
+        c_.m_anTableHeight[t_] = size_.rowHeight * int(lines.size());
     }
 
     void MeasureGrid() {

@@ -203,6 +203,20 @@ TEST_F(TableLayoutTest, StackedAxisTablesWithEqualColumnCharactersShareTheWidth)
     EXPECT_NE(c.m_anTableWidth[1], c.m_anTableWidth[0]);
 }
 
+TEST_F(TableLayoutTest, WrappedAxisTablesCountTheirLinesAtTheWidthTheyTake) {
+    chart.AddTable(0, VXTA_AXIS, 1, 1, {"wide"});
+    chart.AddTable(1, VXTA_AXIS, 1, 2, {"one two three four five six seven eight nine ten"});
+    for (int t = 0; t < 2; ++t) c.m_anTableAxisPlacement[t] = 101;
+    c.m_aTableColumnChars[0].Add(30);
+    for (UINT chars : {10u, 20u}) c.m_aTableColumnChars[1].Add(chars);  // same sum, narrower own width
+    c.m_abTableWordWrap[1] = TRUE;
+    vx::LayoutTableAnnotations(c, vx::kTablePassInside, 0, 0, nullptr);
+    ASSERT_EQ(c.m_anTableWidth[1], c.m_anTableWidth[0]);
+    const vx::TableFontSize size{c.m_anTableRowHeight[1], c.m_anTableCharWidth[1]};
+    const auto lines = vx::WrapTableCellText(c, 1, c.m_aszTableText[1].GetAt(0), c.m_anTableWidth[1], size);
+    EXPECT_EQ(c.m_anTableHeight[1], size.rowHeight * int(lines.size()));
+}
+
 TEST_F(TableLayoutTest, EachPassHandlesItsOwnTables) {
     chart.AddTable(0, VXTA_INSIDETOPLEFT, 1, 1, {"in"});
     chart.AddTable(1, VXTA_BOTTOMLEFT, 1, 1, {"out"});
