@@ -20,6 +20,10 @@ constexpr int kMaxLegendLines = 30;  // rows of a block, columns of a side legen
 
 bool IsLineSample(int code) { return (code >= 38 && code <= 44) || (code >= 87 && code <= 91); }
 
+// Styles 1 to 5 put the text on the symbol's line; every other style puts
+// it on the line below.
+bool TextBesideSymbol(int style) { return style >= 1 && style <= 5; }
+
 int LabelWeight(const RBaseEntFields& chart) {
     if (chart.m_nLabelFontWeight) return chart.m_nLabelFontWeight;
     return chart.m_bLabelFontBold ? kWeightBold : kWeightNormal;
@@ -118,14 +122,14 @@ POINT SampleShadowOffset(const RBaseEntFields& chart) {
     return d;
 }
 
-void DrawEntrySample(RBaseEnt& chart, CDC* dc, const LEGENDENTRY& entry, int x, int y) {
+void DrawEntrySample(RBaseEnt& chart, CDC* dc, const LEGENDENTRY& entry, int nId, int x, int y) {
     if (entry.nSymbol == kNoLegendSymbol) return;
     if (chart.m_nDataShadows && chart.m_nViewingStyle == 0) {
         const POINT d = SampleShadowOffset(chart);
         DrawSymbolSample(chart, dc, kSampleLegend, entry.nSymbol, x + d.x, y + d.y, 0, entry.bMonoSymbols,
                          entry.nPointType, entry.nMethod, entry.bHatched, entry.nHatch, 0, 0, FALSE, TRUE);
     }
-    const BOOL shaded = entry.nId >= 0 && chart.m_anShadedBarSeries.GetAt(entry.nId) == 1;
+    const BOOL shaded = nId >= 0 && chart.m_anShadedBarSeries.GetAt(nId) == 1;
     DrawSymbolSample(chart, dc, kSampleLegend, entry.nSymbol, x, y, entry.crColor, entry.bMonoSymbols,
                      entry.nPointType, entry.nMethod, entry.bHatched, entry.nHatch, entry.crOutline, 0, shaded,
                      FALSE);
@@ -362,9 +366,9 @@ void RBaseEnt::DrawLegendItem(CDC* pDC, int x, int y, int nId, int, int, int nEn
     const int halfSymbol = entry.nSymbolWidth / 2;
     const bool rowStyle = m_nLegendStyle == 1 && m_nLegendLocation < vx::kLegendLeft;
     if (bLeftAlign && !rowStyle) x += halfSymbol;
-    vx::DrawEntrySample(*this, pDC, entry, x, y);
+    vx::DrawEntrySample(*this, pDC, entry, nId, x, y);
 
-    const bool oneLine = m_nLegendStyle != 0;
+    const bool oneLine = vx::TextBesideSymbol(m_nLegendStyle);
     const bool centred = !oneLine && !bLeftAlign;
     const int textX = oneLine ? x + halfSymbol + w : (bLeftAlign ? x - halfSymbol : x);
     const int textY = oneLine ? y - 2 * h : y - h;

@@ -246,6 +246,78 @@ TEST(LegendItem, TextAndSubsetHotSpotsCoverTheText) {
     f.layer.Create();
 }
 
+// Where the text of an entry drawn at (1000, 1000) goes, seen through its
+// hot spot: on the symbol's line for styles 1 to 5, on the line below for
+// style 0 and any style outside the known ones.
+TEST(LegendItem, TextLineAndHotSpotByStyle) {
+    LegendFixture<RBaseEnt> f(1);
+    RBaseEnt& c = *f.chart;
+    c.m_bSubsetHotSpots = TRUE;
+    c.m_nLegendLocation = vx::kLegendLeft;
+    c.m_aszSubsetLabels.Add("North");
+    const auto width = [&](int padX) {
+        const TEXTMEASURE m{60, 25, FALSE, FALSE, FALSE, "Arial", "North", padX};
+        return vx::MeasureTextWidth(c, &m);
+    };
+    const int beside = 1000 + 50 + 50 + 25;  // shifted centre + half symbol + w
+    const struct Case {
+        int style;
+        BOOL leftAlign;
+        int left, top, width;
+    } cases[] = {
+        {0, FALSE, 1000 - width(1) / 2, 940, width(1)},
+        {0, TRUE, 1000, 940, width(0)},
+        {1, TRUE, beside, 880, width(0)},
+        {3, TRUE, beside, 880, width(0)},
+        {5, FALSE, 1000 + 50 + 25, 880, width(0)},
+        {6, FALSE, 1000 - width(1) / 2, 940, width(1)},
+        {-1, TRUE, 1000, 940, width(0)},
+    };
+    for (const Case& k : cases) {
+        c.m_nLegendStyle = k.style;
+        c.m_aLegendHotSpots.RemoveAll();
+        c.DrawLegendItem(&f.layer, 1000, 1000, 0, 0, 0, 0, k.leftAlign, nullptr, 0);
+        ASSERT_EQ(c.m_aLegendHotSpots.GetSize(), 1) << "style " << k.style;
+        VXHOTSPOT spot{};
+        c.m_aLegendHotSpots.GetAt(0, &spot);
+        EXPECT_EQ(spot.rcArea.left, k.left) << "style " << k.style;
+        EXPECT_EQ(spot.rcArea.top, k.top) << "style " << k.style;
+        EXPECT_EQ(spot.rcArea.right - spot.rcArea.left, k.width) << "style " << k.style;
+        EXPECT_EQ(spot.rcArea.bottom, k.top + 60) << "style " << k.style;
+    }
+}
+
+// The black copy of a sample appears with data shadows in the colour
+// viewing style only.
+TEST(LegendItem, SampleShadowOnlyInColourViewing) {
+    LegendFixture<RBaseEnt> f(1);
+    RBaseEnt& c = *f.chart;
+    c.m_anLegendRows[0] = 1;
+    c.m_anLegendRowItems[0] = 1;
+    f.Entry(0).nSymbol = 50;  // a filled box
+    const RECT sampleBand{450, 860, 650, 950};
+    const auto darkPixels = [&](int shadows, int viewing) {
+        c.m_nDataShadows = shadows;
+        c.m_nViewingStyle = viewing;
+        c.DrawLegend(0, 1000);
+        HMETAFILE hMeta = f.layer.Close();
+        const int dark = DarkPixelsIn(hMeta, sampleBand);
+        DeleteMetaFile(hMeta);
+        f.layer.Create();
+        return dark;
+    };
+    const struct Case {
+        int shadows, viewing;
+        bool shadow;
+    } cases[] = {{1, 0, true}, {2, 0, true}, {1, 1, false}, {1, 2, false}};
+    for (const Case& k : cases) {
+        const int plain = darkPixels(0, k.viewing);
+        const int withShadows = darkPixels(k.shadows, k.viewing);
+        if (k.shadow) EXPECT_GT(withShadows, plain + 50) << k.shadows << " " << k.viewing;
+        else EXPECT_EQ(withShadows, plain) << k.shadows << " " << k.viewing;
+    }
+}
+
 TEST(LegendItem, LongLabelsAreCutToTheWorkBuffer) {
     LegendFixture<RBaseEnt> f(1);
     RBaseEnt& c = *f.chart;
