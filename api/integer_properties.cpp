@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "api/array_values.h"
 #include "api/property_frame.h"
 #include "api/property_rules_2d.h"
+#include "graph2d/model/base_grph.h"
 
 namespace vx::props {
 namespace {
@@ -19,30 +21,67 @@ bool IsInteger(const Property& p) { return p.row->shape == Shape::Int || p.row->
 constexpr int64_t kPresizeCap = int64_t(1) << 26;
 constexpr int64_t kPresizeThreshold = 1000;
 
-template <class A>
-void GrowTo(A& array, int count) {
-    if (array.GetSize() < count) array.SetSize(count);
+// One dimension of the data: the switch that keeps it in doubles, its
+// double array and its float array.
+struct DataDimension {
+    UINT inDoubles;
+    UINT doubles;
+    UINT floats;
+};
+constexpr DataDimension kYData{VXP_bDOUBLEYDATA, VXP_adYDATA, VXP_afYDATA};
+constexpr DataDimension kXData{VXP_bDOUBLEXDATA, VXP_adXDATA, VXP_afXDATA};
+constexpr DataDimension kZData{VXP_bDOUBLEZDATA, VXP_adZDATA, VXP_afZDATA};
+
+// The array id of the dimension that the chart keeps its values in.
+UINT ArrayInUse(RBaseEnt& chart, const DataDimension& dimension) {
+    int inDoubles = FALSE;
+    return ReadIntSetting(chart, dimension.inDoubles, inDoubles) && inDoubles ? dimension.doubles : dimension.floats;
 }
 
-// A host that announces a large data set gets each data array allocated
-// once at its final size.  Presizing is only a head start: a failure
-// leaves the arrays as they were and the count stored.
+void GrowTo(RBaseEnt& chart, UINT id, int count) {
+    const Property* property = FindProperty(id);
+    void* field = property ? FieldOf(chart, *property, id) : nullptr;
+    if (!field) return;
+    if (property->row->shape == Shape::Labels) {
+        auto& labels = *static_cast<NCLabelArray*>(field);
+        if (labels.GetSize() < count) labels.SetSize(count);
+        return;
+    }
+    VisitNumericArray(property->row->shape, field, [&](auto& array, auto) {
+        if (array.GetSize() < count) array.SetSize(count);
+    });
+}
+
+// A host that announces a large data set gets each data array in use
+// allocated once at its final size.  Presizing is only a head start: a
+// failure leaves the arrays as they were and the count stored.
 void PresizeDataArrays(RBaseEnt& chart) {
     const int64_t cells = int64_t(chart.m_nSubsets) * chart.m_nPoints;
     if (cells < kPresizeThreshold || cells > kPresizeCap) return;
     try {
-        GrowTo(chart.m_afYData, int(cells));
-        if (chart.m_wObjectType != VXOT_GRAPH) GrowTo(chart.m_afXData, int(cells));
-        if (chart.m_wObjectType == VXOT_GRAPH) GrowTo(chart.m_aszPointLabels, chart.m_nPoints);
-        if (chart.m_wObjectType == VXOT_SGRAPH3D) GrowTo(chart.m_afZData, int(cells));
+        GrowTo(chart, ArrayInUse(chart, kYData), int(cells));
+        if (chart.m_wObjectType != VXOT_GRAPH) GrowTo(chart, ArrayInUse(chart, kXData), int(cells));
+        if (chart.m_wObjectType == VXOT_GRAPH) GrowTo(chart, VXP_aszPOINTLABELS, chart.m_nPoints);
+        if (chart.m_wObjectType == VXOT_SGRAPH3D) GrowTo(chart, ArrayInUse(chart, kZData), int(cells));
     } catch (CException* e) {
         e->Delete();
     }
 }
 
+BaseGrph* AsGraph(RBaseEnt& chart) {
+    return chart.IsKindOf(RUNTIME_CLASS(BaseGrph)) ? static_cast<BaseGrph*>(&chart) : nullptr;
+}
+
 // Cursor modes in which the setters store the position as given.
 bool StoresCursorSubset(int mode) { return mode == 4 || mode == 5 || mode == 7; }
 bool StoresCursorPoint(int mode) { return mode == 5 || mode == 6; }
+
+// The subsets in effect: the 2D graphs' own list once they have one, else
+// every subset.
+const NCUIntArray& SubsetsInEffect(RBaseEnt& chart) {
+    const BaseGrph* graph = AsGraph(chart);
+    return graph && graph->m_paActiveSubsets ? *graph->m_paActiveSubsets : chart.m_anAllSubsets;
+}
 
 void SetCursorSubset(RBaseEnt& chart, int value) {
     if (StoresCursorSubset(chart.m_nCursorMode)) {
@@ -51,35 +90,65 @@ void SetCursorSubset(RBaseEnt& chart, int value) {
     }
     // Position of the subset in the list of subsets in effect; the last
     // position holding it wins, 0 when absent.
+    const NCUIntArray& subsets = SubsetsInEffect(chart);
     chart.m_nCursorSubsetIndex = 0;
-    for (int k = 0; k < chart.m_anAllSubsets.GetSize(); ++k) {
-        if (int(chart.m_anAllSubsets.GetAt(k)) == value) chart.m_nCursorSubsetIndex = k;
+    for (int k = 0; k < subsets.GetSize(); ++k) {
+        if (int(subsets.GetAt(k)) == value) chart.m_nCursorSubsetIndex = k;
     }
 }
 
-void SetCursorPoint(RBaseEnt& chart, int value) {
+// Whether the value of (subset, point) in the dimension's array in use is
+// the missing value; a cell the data does not reach is not.
+bool IsMissing(HWND hChart, RBaseEnt& chart, const DataDimension& dimension, int subset, int point, double missing) {
+    const UINT id = ArrayInUse(chart, dimension);
+    if (id == dimension.doubles) {
+        double value = 0;
+        return VXvgetcellEx(hChart, id, subset, point, &value) && value == missing;
+    }
+    float value = 0;
+    return VXvgetcellEx(hChart, id, subset, point, &value) && double(value) == missing;
+}
+
+// The cursor never lands on a missing data point of a 2D graph.
+bool LandsOnMissingPoint(HWND hChart, RBaseEnt& chart, int point) {
+    const BaseGrph* graph = AsGraph(chart);
+    if (!graph) return false;
+    const int subset = chart.m_nCursorMode <= 3 ? chart.m_nCursorSubsetIndex : 0;
+    if (IsMissing(hChart, chart, kYData, subset, point, graph->m_dNullValue)) return true;
+    return chart.m_wObjectType != VXOT_GRAPH && IsMissing(hChart, chart, kXData, subset, point, graph->m_dNullXValue);
+}
+
+// A host that sets the position from inside the chart's own cursor move
+// leaves the drawing to that move.
+bool InCursorMove(RBaseEnt& chart) {
+    const BaseGrph* graph = AsGraph(chart);
+    return graph && graph->m_bInCursorMove;
+}
+
+bool SetCursorPoint(HWND hChart, RBaseEnt& chart, int value) {
     if (StoresCursorPoint(chart.m_nCursorMode)) {
         chart.m_nCursorPoint = value;
-        chart.DrawCursor(HDC(), 1);
-        return;
+        if (!InCursorMove(chart)) chart.DrawCursor(HDC(), 1);
+        return true;
     }
+    if (LandsOnMissingPoint(hChart, chart, value)) return false;
     chart.m_nCursorPointIndex = value;
-    chart.MoveCursor(-1);
+    if (!InCursorMove(chart)) chart.MoveCursor(-1);
+    return true;
 }
 
 // Stores `value`; false when the value is refused and nothing changed.
-bool Store(RBaseEnt& chart, const Property& property, UINT id, int value) {
+bool Store(HWND hChart, RBaseEnt& chart, const Property& property, UINT id, int value) {
     void* field = FieldOf(chart, property, id);
     switch (property.rule.action) {
     case Action::CursorSubset:
         SetCursorSubset(chart, value);
         return true;
     case Action::CursorPoint:
-        SetCursorPoint(chart, value);
-        return true;
+        return SetCursorPoint(hChart, chart, value);
     case Action::QuickStyle:
+        // Records the style itself, and ignores one it does not have.
         chart.ApplyQuickStyle(value);
-        chart.m_nQuickStyle = value;
         return true;
     case Action::WorkingTable:
         chart.SetCurrentTable(value);
@@ -128,7 +197,7 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXnset(HWND hChart, UINT nProperty, INT nValue) {
         const Property* property = KnownProperty(nProperty, [](const Property& p) {
             return p.row->shape == Shape::Int && !p.Has(kReadOnly) && !p.Has(kSetOnly);
         });
-        if (!property || !Store(*chart, *property, nProperty, nValue)) return FALSE;
+        if (!property || !Store(hChart, *chart, *property, nProperty, nValue)) return FALSE;
         MarkForReinitialize(*chart, *property);
         return TRUE;
     });

@@ -8,11 +8,7 @@ namespace vx::props {
 
 bool Accepts(const RBaseEnt& chart, UINT id) { return VXValidateProperty(int(chart.m_wObjectType), id) != 0; }
 
-namespace {
-
-// An integer setting that a chart kind keeps in its own part, read through
-// the table when the kind has the field; false otherwise.
-bool ReadKindSetting(RBaseEnt& chart, UINT id, int& value) {
+bool ReadIntSetting(RBaseEnt& chart, UINT id, int& value) {
     const Property* property = FindProperty(id);
     if (!property || property->row->shape != Shape::Int) return false;
     const void* field = FieldOf(chart, *property, id);
@@ -21,18 +17,16 @@ bool ReadKindSetting(RBaseEnt& chart, UINT id, int& value) {
     return true;
 }
 
-}  // namespace
-
 int WorkingAxis(RBaseEnt& chart) {
     if (chart.m_wObjectType != VXOT_GRAPH && chart.m_wObjectType != VXOT_SGRAPH) return 0;
     int axis = 0;
-    ReadKindSetting(chart, VXP_nWORKINGAXIS, axis);
+    ReadIntSetting(chart, VXP_nWORKINGAXIS, axis);
     return std::clamp(axis, 0, vx::kAxisAreaCount - 1);
 }
 
 bool AppendsAtEnd(RBaseEnt& chart) {
     int atEnd = TRUE;
-    ReadKindSetting(chart, VXP_bAPPENDATEND, atEnd);
+    ReadIntSetting(chart, VXP_bAPPENDATEND, atEnd);
     return atEnd != 0;
 }
 

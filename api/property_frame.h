@@ -22,6 +22,10 @@ inline constexpr UINT kMsgMemory = 50013;
 // The id check of VXValidateProperty for the chart's type.
 bool Accepts(const RBaseEnt& chart, UINT id);
 
+// An integer setting that a chart kind keeps in its own part, read
+// through its id; false when this chart has no such field.
+bool ReadIntSetting(RBaseEnt& chart, UINT id, int& value);
+
 // The working axis that per-axis ids address: the Graph's and the
 // Scientific Graph's own setting (VXP_nWORKINGAXIS), element 0 on every
 // other type.

@@ -86,6 +86,17 @@ TEST_F(IntegerPropertiesTest, LargeCountsPresizeTheDataArraysOnce) {
     EXPECT_EQ(Chart(graph).m_aszPointLabels.GetSize(), 20);
     VXnset(scientific, VXP_nPOINTS, 30);
     EXPECT_EQ(Chart(scientific).m_afXData.GetSize(), 1500);
+    // Data kept in doubles is presized in its double arrays.
+    const HWND doubles = AddChart(VXOT_SGRAPH);
+    VXnset(doubles, VXP_bDOUBLEXDATA, 1);
+    VXnset(doubles, VXP_bDOUBLEYDATA, 1);
+    const int floatCells = Chart(doubles).m_afYData.GetSize();
+    VXnset(doubles, VXP_nSUBSETS, 40);
+    VXnset(doubles, VXP_nPOINTS, 25);
+    auto& graph2D = static_cast<BaseGrph&>(Chart(doubles));
+    EXPECT_EQ(graph2D.m_adYData.GetSize(), 1000);
+    EXPECT_EQ(graph2D.m_adXData.GetSize(), 1000);
+    EXPECT_EQ(Chart(doubles).m_afYData.GetSize(), floatCells);
 
     // Labels already there stay; arrays never shrink; an absurd product is left alone.
     Chart(graph).m_aszPointLabels.SetAt(19, "last");
@@ -191,6 +202,80 @@ TEST_F(IntegerPropertiesTest, CursorSettersStoreByMode) {
     ASSERT_EQ(VXnset(pie, VXP_nCURSORPOINT, 3), 1);
     EXPECT_EQ(Chart(pie).m_nCursorPointIndex, 3);
     EXPECT_EQ(VXnget(pie, VXP_nCURSORPOINT), 9);
+}
+
+struct CursorPointCase {
+    WORD type;
+    int mode;
+    bool doubleY;  // the chart keeps Y in doubles
+    bool nullY;    // the Y value at the cursor's subset and the point is the missing value
+    bool nullX;
+    int result;
+};
+
+// Outside the modes that store the position as given, the cursor does not
+// move onto a missing data point: Y on every 2D graph, X too except on the
+// Graph, read from the data the chart keeps in use.
+TEST_F(IntegerPropertiesTest, CursorPointRefusesMissingDataPoints) {
+    const CursorPointCase cases[] = {
+        {VXOT_GRAPH, 0, false, true, false, 0},   {VXOT_GRAPH, 3, false, false, false, 1},
+        {VXOT_GRAPH, 0, false, false, true, 1},   {VXOT_SGRAPH, 0, false, false, true, 0},
+        {VXOT_SGRAPH, 0, true, true, false, 0},   {VXOT_SGRAPH, 0, true, false, false, 1},
+        {VXOT_PGRAPH, 1, false, true, false, 0},  {VXOT_GRAPH, 6, false, true, false, 1},
+        {VXOT_GRAPH, 4, false, true, false, 0},
+    };
+    const double missingY = -7;
+    const double missingX = -8;
+    for (const CursorPointCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.type << " mode " << c.mode << " doubles " << c.doubleY);
+        const HWND h = AddChart(c.type);
+        VXnset(h, VXP_nSUBSETS, 2);
+        VXnset(h, VXP_nPOINTS, 4);
+        VXnset(h, VXP_bDOUBLEYDATA, c.doubleY);
+        VXvset(h, VXP_dNULLDATAVALUE, &missingY, 1);
+        VXvset(h, VXP_dNULLDATAVALUEX, &missingX, 1);
+        // The float and the double Y arrays disagree, so the one in use decides.
+        const float floatY = c.nullY && !c.doubleY ? float(missingY) : 5.0f;
+        const double doubleY = c.nullY && c.doubleY ? missingY : 5.0;
+        const float x = c.nullX ? float(missingX) : 1.0f;
+        // Modes up to 3 read the subset at the cursor's subset index, the others subset 0.
+        const int subset = c.mode <= 3 ? 1 : 0;
+        ASSERT_EQ(VXvsetcellEx(h, VXP_afYDATA, subset, 2, &floatY), 1);
+        ASSERT_EQ(VXvsetcellEx(h, VXP_adYDATA, subset, 2, &doubleY), 1);
+        ASSERT_EQ(VXvsetcellEx(h, VXP_afXDATA, subset, 2, &x), 1);
+        Chart(h).m_nCursorMode = c.mode;
+        Chart(h).m_nCursorSubsetIndex = 1;
+        Chart(h).m_nCursorPointIndex = -1;
+        Chart(h).m_bReinitPending = FALSE;
+        TakeLines();  // the Graph refuses the missing X value
+        EXPECT_EQ(VXnset(h, VXP_nCURSORPOINT, 2), c.result);
+        EXPECT_EQ(bool(Chart(h).m_bReinitPending), c.result == 1);
+        if (c.mode != 6) {
+            EXPECT_EQ(Chart(h).m_nCursorPointIndex, c.result == 1 ? 2 : -1);
+        }
+        EXPECT_TRUE(TakeLines().empty());
+    }
+}
+
+TEST_F(IntegerPropertiesTest, CursorSubsetIsFoundInTheSubsetsInEffect) {
+    const HWND graph = AddChart(VXOT_GRAPH);
+    NCUIntArray shown;
+    for (UINT subset : {4u, 7u, 2u, 7u}) shown.Add(subset);
+    static_cast<BaseGrph&>(Chart(graph)).m_paActiveSubsets = &shown;
+    ASSERT_EQ(VXnset(graph, VXP_nCURSORSUBSET, 7), 1);
+    EXPECT_EQ(Chart(graph).m_nCursorSubsetIndex, 3);  // the last position holding it
+    ASSERT_EQ(VXnset(graph, VXP_nCURSORSUBSET, 5), 1);
+    EXPECT_EQ(Chart(graph).m_nCursorSubsetIndex, 0);
+    static_cast<BaseGrph&>(Chart(graph)).m_paActiveSubsets = nullptr;
+}
+
+TEST_F(IntegerPropertiesTest, AQuickStyleThatDoesNotExistIsNotRecorded) {
+    const HWND graph = AddChart(VXOT_GRAPH);
+    ASSERT_EQ(VXnset(graph, VXP_nQUICKSTYLE, 2), 1);
+    for (int style : {13, -1}) {
+        EXPECT_EQ(VXnset(graph, VXP_nQUICKSTYLE, style), 1);
+        EXPECT_EQ(VXnget(graph, VXP_nQUICKSTYLE), 2) << style;
+    }
 }
 
 TEST_F(IntegerPropertiesTest, HostBitmapsAreOwnedOnceAcrossCharts) {
