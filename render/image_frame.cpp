@@ -195,16 +195,22 @@ void RBaseEnt::BeginImage(int* pnAction, int* pcx, int* pcy) {
         if (layer.rebuiltBy(*pnAction)) this->*layer.dc = NewRecordingDC();
 }
 
+// Whatever the action, no DC outlives the build: a layer DC that the
+// action does not close (a caller passing another action than BeginImage
+// returned) or a build whose main recording could not be opened is
+// discarded with the measuring DC.
 void RBaseEnt::EndImage(int nAction) {
-    if (!m_pMetaDC) return;  // no build in progress
-    CloseLayers(*this, nAction);
-    if (!m_bExporting) ComposeLayers(*this);
-    (m_bExporting ? m_hExportMeta : m_hDisplayMeta) = m_pMetaDC->Close();
-    DeleteDCObject(m_pMetaDC);
+    if (!m_pMetaDC && !m_pMeasureDC) return;  // no build in progress
+    if (m_pMetaDC) {
+        CloseLayers(*this, nAction);
+        if (!m_bExporting) ComposeLayers(*this);
+        (m_bExporting ? m_hExportMeta : m_hDisplayMeta) = m_pMetaDC->Close();
+        DeleteDCObject(m_pMetaDC);
+    }
     CDC::DeleteTempMap();
     CGdiObject::DeleteTempMap();
     CMenu::DeleteTempMap();
-    DeleteDCObject(m_pMeasureDC);
+    DeleteBuildDCs(*this);
     m_bStopDrawing = FALSE;
 }
 

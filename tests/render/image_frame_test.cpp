@@ -286,6 +286,37 @@ TEST_F(ImageFrameTest, UnfinishedBuildLeavesNoDCIntoTheNext) {
     chart->EndImage(action);
 }
 
+// However the build ends, EndImage leaves no DC behind; the fixture checks
+// that none leaked.
+TEST_F(ImageFrameTest, EndImageLeavesNoDCWhateverTheBuildLacks) {
+    struct Case {
+        const char* name;
+        int beginAction, endAction;
+        bool mainRecordingLost;
+    };
+    const Case cases[] = {
+        {"ended with a narrower action", VXRI_TOTAL, VXRI_LEGEND, false},
+        {"ended with a kept-layers action", VXRI_OVERLAY, 3, false},
+        {"main recording could not be opened", VXRI_TOTAL, VXRI_TOTAL, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int action = c.beginAction, cx = 400, cy = 300;
+        chart->BeginImage(&action, &cx, &cy);
+        if (c.mainRecordingLost) {
+            delete chart->m_pMetaDC;
+            chart->m_pMetaDC = nullptr;
+        }
+        chart->m_bStopDrawing = TRUE;
+        chart->EndImage(c.endAction);
+        for (CDC* dc : {static_cast<CDC*>(chart->m_pMetaDC), chart->m_pMeasureDC,
+                        static_cast<CDC*>(chart->m_pFrameDC), static_cast<CDC*>(chart->m_pLegendDC),
+                        static_cast<CDC*>(chart->m_pOverlayDC), static_cast<CDC*>(chart->m_pDataDC)})
+            EXPECT_EQ(dc, nullptr);
+        EXPECT_FALSE(chart->m_bStopDrawing) << "lasts for one image";
+    }
+}
+
 TEST_F(ImageFrameTest, DisplayImagePlaysAtTheSettledSize) {
     int action = VXRI_TOTAL, cx = 200, cy = 100;
     chart->BeginImage(&action, &cx, &cy);
