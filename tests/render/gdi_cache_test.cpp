@@ -32,6 +32,7 @@ protected:
         dc.SelectStockObject(BLACK_PEN);
         dc.SelectStockObject(WHITE_BRUSH);
         chart->FreeGdiCaches();
+        chart.reset();
         EXPECT_EQ(vxp::LiveHandleCount(vxp::HandleKind::GdiObject), objectsBefore_);
     }
 
@@ -122,6 +123,21 @@ TEST_F(GdiCacheTest, PixelWidthsHoldForScreenImagesOnly) {
     chart->m_nLogicalWidth = chart->m_nImageWidth = 3000;
     EXPECT_EQ(PenOf(chart->SelectCachedPen(&dc, VXLT_MEDIUMSOLID, 0, 0)).lopnWidth.x, 20) << "windowless, large";
     EXPECT_EQ(PenOf(chart->SelectCachedPen(&dc, PS_DASH, 9, 0)).lopnWidth.x, 9) << "a given width stays";
+}
+
+TEST_F(GdiCacheTest, PixelWidthsHoldForAChartWindowOfAnySize) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = "GdiCacheTestClass";
+    RegisterClass(&wc);
+    ASSERT_TRUE(chart->CreateEx(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 300, 200, HWND(), HMENU()));
+    chart->m_bPixelLineWidths = TRUE;
+    chart->m_nThickLineWidth = 20;
+    chart->m_nLogicalWidth = chart->m_nImageWidth = chart->m_nLogicalHeight = chart->m_nImageHeight = 3000;
+    EXPECT_EQ(PenOf(chart->SelectCachedPen(&dc, VXLT_MEDIUMSOLID, 0, 0)).lopnWidth.x, 3);
+    chart->m_bExporting = TRUE;
+    EXPECT_EQ(PenOf(chart->SelectCachedPen(&dc, VXLT_MEDIUMSOLID, 0, 0)).lopnWidth.x, 20) << "export build";
+    chart->DestroyWindow();
 }
 
 TEST_F(GdiCacheTest, SolidBrushes) {
