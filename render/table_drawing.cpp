@@ -17,7 +17,6 @@ namespace vx {
 namespace {
 
 constexpr int kAxisLocations = 100;
-constexpr int kCellTextLimit = 1023;
 
 bool IsLineSampleCode(UINT code) { return (code >= 38 && code <= 44) || (code >= 87 && code <= 91); }
 
@@ -198,8 +197,7 @@ private:
         SelectTextColor(c_, dc_, c_.TableCellTextColor(t_, cell));
         const bool rotated = r == 0 && RotatedHeader();
         HFONT own = SelectCellFont(r, col, cell, rotated);
-        CString text = c_.m_aszTableText[t_].GetAt(cell);
-        if (text.GetLength() > kCellTextLimit) text = text.Left(kCellTextLimit);
+        const CString text = TableCellText(c_, t_, cell);
         const bool shadow = c_.m_nTextShadowMode == 2 ||
                             (c_.m_nTextShadowMode == 1 && IsBoldTableCell(c_, t_, r, col));
         const int justify = int(c_.m_aTableJustify[t_].GetAt(cell));

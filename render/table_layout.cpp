@@ -99,7 +99,7 @@ private:
         // it has taken its neighbour's, so the drawing breaks the same way.
         c_.m_anTableWidth[t_] = width;
         ApplySameWidthRule();
-        const auto lines = WrapTableCellText(c_, t_, c_.m_aszTableText[t_].GetAt(0), c_.m_anTableWidth[t_], size_);
+        const auto lines = WrapTableCellText(c_, t_, TableCellText(c_, t_, 0), c_.m_anTableWidth[t_], size_);
         c_.m_anTableHeight[t_] = size_.rowHeight * int(lines.size());
     }
 
@@ -132,7 +132,7 @@ private:
 
     // A rotated header text runs upward, so its length is the row's height.
     int HeaderCellHeight(int column) const {
-        const CString text = c_.m_aszTableText[t_].GetAt(c_.TableCellIndex(t_, 0, column));
+        const CString text = TableCellText(c_, t_, c_.TableCellIndex(t_, 0, column));
         const TEXTMEASURE measure{size_.rowHeight, size_.charWidth, c_.m_bLabelFontBold, c_.m_bLabelFontItalic,
                                   c_.m_bLabelFontUnderline, c_.m_astrTableFont[t_], text, 0};
         return int(float(MeasureTextWidth(c_, &measure)) * c_.m_fAspect);
@@ -160,7 +160,7 @@ private:
             if (pointAligned_ && column != 0) return 0;
             width = row == 0 && RotatedHeader()
                         ? size_.rowHeight
-                        : TableTextWidth(c_, face, size_, bold, c_.m_aszTableText[t_].GetAt(cell), 0);
+                        : TableTextWidth(c_, face, size_, bold, TableCellText(c_, t_, cell), 0);
         } else {
             width = SymbolCellWidth(code, c_.m_aszTableText[t_].GetAt(cell));
         }

@@ -10,6 +10,12 @@ BOOL IsBoldTableCell(const RBaseEntFields& chart, int table, int row, int column
     return chart.m_bLabelFontBold && chart.IsTableHeaderCell(table, row, column);
 }
 
+CString TableCellText(const RBaseEntFields& chart, int table, int cell) {
+    constexpr int kCellTextLimit = 1023;
+    const CString text = chart.m_aszTableText[table].GetAt(cell);
+    return text.GetLength() > kCellTextLimit ? text.Left(kCellTextLimit) : text;
+}
+
 CString TableCellFace(const RBaseEntFields& chart, int table, int cell) {
     const NCLabelArray& faces = chart.m_aszTableCellFont[table];
     if (faces.GetSize() > 0) {

@@ -22,6 +22,8 @@ inline int Fraction(int length, float factor) { return int(float(length) * facto
 // Whether the header cells are drawn bold: the label font is bold and the
 // cell is in a header row or the header column.
 BOOL IsBoldTableCell(const RBaseEntFields& chart, int table, int row, int column);
+// The text of a cell as it is drawn and measured: at most 1023 characters.
+CString TableCellText(const RBaseEntFields& chart, int table, int cell);
 // The face of a cell: its own from the cell font array, else the table's.
 CString TableCellFace(const RBaseEntFields& chart, int table, int cell);
 // Width of `text` followed by padX "X" characters in the face at the size.

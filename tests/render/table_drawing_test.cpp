@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "frame/rbase_ent.h"
@@ -321,14 +322,19 @@ TEST_F(TableDrawingTest, CellHotSpotsCoverTheirText) {
 }
 
 TEST_F(TableDrawingTest, WrappedTextIsWrittenLineByLineWithEveryCharacter) {
-    AddTable(0, VXTA_INSIDETOPLEFT, 1, 1);
-    RBaseEnt& c = *chart;
-    c.m_aszTableText[0].SetAt(0, "one two three four five six seven");
-    c.m_abTableWordWrap[0] = TRUE;
-    c.m_anTableFloatWidth[0] = 200;
-    vx::LayoutTableAnnotations(c, vx::kTablePassInside, 0, 0, nullptr);
-    vx::DrawTableAnnotations(c, vx::kTableDrawInside, FALSE, 0);
-    EXPECT_EQ(Records(data) * c.m_anTableRowHeight[0], c.m_anTableHeight[0]);
+    std::string beyondTheCellLimit;
+    while (beyondTheCellLimit.size() < 1500) beyondTheCellLimit += "word ";
+    for (const std::string& text : {std::string("one two three four five six seven"), beyondTheCellLimit}) {
+        AddTable(0, VXTA_INSIDETOPLEFT, 1, 1);
+        RBaseEnt& c = *chart;
+        c.m_aszTableText[0].SetAt(0, text.c_str());
+        c.m_abTableWordWrap[0] = TRUE;
+        c.m_anTableFloatWidth[0] = 200;
+        vx::LayoutTableAnnotations(c, vx::kTablePassInside, 0, 0, nullptr);
+        Records(data);
+        vx::DrawTableAnnotations(c, vx::kTableDrawInside, FALSE, 0);
+        EXPECT_EQ(Records(data) * c.m_anTableRowHeight[0], c.m_anTableHeight[0]) << text.size() << " characters";
+    }
 }
 
 class SingleTableTest : public TableDrawingTest {
