@@ -158,10 +158,12 @@ HWND CreateChart(int objectType, const Placement& placement) {
 HWND RecreateChart(RBaseEnt& chart, HWND oldHandle, const Placement& placement) {
     const ChartKind* kind = FindKind(VXnget(oldHandle, VXP_nOBJECTTYPE));
     if (!kind) return HWND();
-    // Only a window still the chart's: a window the parent destroyed may
-    // have passed its handle on.
-    if (chart.GetSafeHwnd()) chart.DestroyWindow();
+    // The entry goes before the window, as in VXdestroy: a host that calls
+    // back while the old window is destroyed finds no chart to delete
+    // under this call.  Only a window still the chart's is destroyed: one
+    // the parent destroyed may have passed its handle on.
     vx::UnregisterChart(oldHandle);
+    if (chart.GetSafeHwnd()) chart.DestroyWindow();
     const HWND handle = PlaceChart(chart, *kind, placement);
     if (!handle) {
         vx::RegisterChart(oldHandle, &chart);  // the entry just freed: no allocation

@@ -9,6 +9,7 @@
 
 #include "frame/handle_maps.h"
 #include "frame/library_state.h"
+#include "platform/afx/wnd/wnd.h"
 #include "platform/kernel/modules.h"
 #include "resources/cursors.h"
 #include "vxgraphs.h"
@@ -119,16 +120,13 @@ BOOL ScreenIsRaster() {
     return (technology & DT_RASDISPLAY) != 0;
 }
 
-// The chart objects attach themselves to their windows when they create
-// them; until then a window of these classes behaves as a plain window.
-LRESULT CALLBACK ChartClassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProc(hWnd, message, wParam, lParam);
-}
-
+// The framework's procedure: the chart objects attach themselves to their
+// windows when they create them, and a window no object has taken behaves
+// as a plain window.
 BOOL RegisterChartClasses(HINSTANCE hInstance) {
     WNDCLASS wc{};
     wc.style = CS_DBLCLKS | CS_BYTEALIGNWINDOW;
-    wc.lpfnWndProc = ChartClassProc;
+    wc.lpfnWndProc = AfxWndProc;
     wc.hInstance = hInstance;
     for (const char* name : vx::kChartClassNames) {
         wc.lpszClassName = name;
@@ -157,8 +155,10 @@ void ReadRegionalSettings() {
     dllIntlDateOrder = int(GetProfileInt("intl", "iDate", 0));
 }
 
-// Collected first, so a chart whose destructor touches the registry
-// cannot disturb the walk.
+// Collected and taken out of the registry first: a host that calls back
+// while a chart's window goes (VXdestroy from its own window handler) then
+// finds no chart, instead of deleting one a second time or disturbing the
+// walk.
 void DeleteLeftoverCharts() {
     if (!dllChartRegistry || dllChartRegistry->GetCount() == 0) return;
     VXDebugOutput(50008);
@@ -170,6 +170,7 @@ void DeleteLeftoverCharts() {
         dllChartRegistry->GetNextAssoc(position, handle, chart);
         charts.push_back(static_cast<CObject*>(chart));
     }
+    dllChartRegistry->RemoveAll();
     for (CObject* chart : charts) delete chart;
 }
 

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr uint32_t kLastWindowlessHandle = 31999;
+constexpr uint32_t kOverflowWindowlessHandle = 32000;
 constexpr int kObjectTypeIds[] = {VXOT_GRAPH, VXOT_PIECHART, VXOT_SGRAPH, VXOT_PGRAPH, VXOT_SGRAPH3D};
 
 }  // namespace
@@ -42,11 +43,14 @@ bool IsObjectTypeId(int value) {
     return std::find(std::begin(kObjectTypeIds), std::end(kObjectTypeIds), value) != std::end(kObjectTypeIds);
 }
 
+// Handing out 32000 while a chart holds it would replace that chart's entry
+// and lose the chart for good, so then there is no number.
 HWND FreeWindowlessHandle() {
     for (uint32_t number = 1; number <= kLastWindowlessHandle; ++number) {
         if (!IsObjectTypeId(int(number)) && !FindChart(HWND(number))) return HWND(number);
     }
-    return HWND();
+    const HWND overflow(kOverflowWindowlessHandle);
+    return FindChart(overflow) ? HWND() : overflow;
 }
 
 }  // namespace vx

@@ -18,8 +18,8 @@ void UnregisterChart(HWND hChart);
 // Whether a VXcreate argument names a chart kind (VXOT_).
 bool IsObjectTypeId(int value);
 // The lowest number from 1 to 31999 that no chart holds, passing over the
-// object type ids so that VXcreate never takes a type for a handle; null
-// when every one is held.
+// object type ids so that VXcreate never takes a type for a handle; 32000
+// when all of those are held; null when 32000 is held too.
 HWND FreeWindowlessHandle();
 
 }  // namespace vx

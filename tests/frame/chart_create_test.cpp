@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "charts/graph/graph.h"
@@ -86,11 +87,14 @@ TEST_F(ChartCreateTest, WindowlessChartsTakeTheLowestFreeNumber) {
     EXPECT_TRUE(TakeLogged(50009));
 }
 
-// Registry entries that stand for charts already holding those numbers.
+// Registry entries that stand for charts already holding those numbers
+// (never the object type ids, which no chart gets).
 class OccupiedNumbersTest : public ChartCreateTest {
 protected:
     void Occupy(uint32_t first, uint32_t last) {
-        for (uint32_t number = first; number <= last; ++number) dllChartRegistry->SetAt(HWND(number), &stand_in_);
+        for (uint32_t number = first; number <= last; ++number) {
+            if (!vx::IsObjectTypeId(int(number))) dllChartRegistry->SetAt(HWND(number), &stand_in_);
+        }
     }
     void TearDown() override {
         dllChartRegistry->RemoveAll();
@@ -114,12 +118,19 @@ TEST_F(OccupiedNumbersTest, NumbersOfTheObjectTypesAreNeverHandedOut) {
     for (HWND chart : charts) EXPECT_TRUE(VXdestroy(chart));
 }
 
-TEST_F(OccupiedNumbersTest, NoNumberLeftFailsWithoutTouchingTheRegistry) {
+// 32000 serves once; another chart there would push the first one out of
+// the registry, lost for good.
+TEST_F(OccupiedNumbersTest, NumberOfLastResortServesOnce) {
     Occupy(1, 31999);
+    const HWND last = CreateWindowless(VXOT_PIECHART);
+    ASSERT_EQ(last, HWND(32000u));
+    RBaseEnt* chart = vx::FindChart(last);
     const int registered = dllChartRegistry->GetCount();
     EXPECT_EQ(CreateWindowless(), HWND());
     EXPECT_EQ(dllChartRegistry->GetCount(), registered);
-    EXPECT_EQ(vx::FindChart(HWND(32000u)), nullptr);
+    EXPECT_EQ(vx::FindChart(last), chart);
+    EXPECT_EQ(VXnget(last, VXP_nOBJECTTYPE), VXOT_PIECHART);
+    EXPECT_TRUE(VXdestroy(last));
 }
 
 TEST_F(ChartCreateTest, BadArgumentsAreRefusedWithTheirMessages) {
@@ -208,6 +219,79 @@ TEST_F(ChartCreateTest, FailedReCreationKeepsTheChartUnderItsOldHandle) {
     EXPECT_EQ(chart->GetSafeHwnd(), HWND());
     EXPECT_EQ(chart->m_afYData.GetAt(1), 7.0f);
     EXPECT_TRUE(VXdestroy(old));
+}
+
+// A host that destroys charts from a chart window's own WM_DESTROY, the way
+// a control wrapper cleans up after its window.
+class CallBackOnDestroy {
+public:
+    CallBackOnDestroy() { current_ = this; }
+    ~CallBackOnDestroy() { current_ = nullptr; }
+    CallBackOnDestroy(const CallBackOnDestroy&) = delete;
+    CallBackOnDestroy& operator=(const CallBackOnDestroy&) = delete;
+
+    // `window` calls VXdestroy on each of `charts` when it is destroyed.
+    void Watch(HWND window, std::vector<HWND> charts) {
+        watched_[window.value] = {
+            reinterpret_cast<WNDPROC>(SetWindowLongPtr(window, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc))),
+            std::move(charts)};
+    }
+    std::vector<BOOL> results;
+
+private:
+    struct Watched {
+        WNDPROC previous;
+        std::vector<HWND> charts;
+    };
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        const Watched watched = current_->watched_.at(hWnd.value);
+        if (message == WM_DESTROY) {
+            for (HWND chart : watched.charts) current_->results.push_back(VXdestroy(chart));
+        }
+        return CallWindowProc(watched.previous, hWnd, message, wParam, lParam);
+    }
+    static inline CallBackOnDestroy* current_ = nullptr;
+    std::map<uint32_t, Watched> watched_;
+};
+
+// The old handle is no chart's any more while its window goes, so the
+// host's VXdestroy finds nothing and the re-created chart lives on.
+TEST_F(ChartCreateTest, HostDestroyingTheOldHandleDuringReCreationFindsNoChart) {
+    const HWND old = CreateChild(VXOT_GRAPH, hostWindow);
+    RBaseEnt* chart = vx::FindChart(old);
+    chart->m_afYData.SetAt(0, 5.0f);
+    CallBackOnDestroy host;
+    host.Watch(old, {old});
+    debugLines.clear();
+
+    const HWND moved = CreateChild(old.value, hostWindow, 78);
+    EXPECT_EQ(host.results, std::vector<BOOL>{FALSE});
+    EXPECT_TRUE(TakeLogged(50009));
+    ASSERT_TRUE(IsWindow(moved));
+    EXPECT_EQ(vx::FindChart(moved), chart);
+    EXPECT_EQ(chart->m_afYData.GetAt(0), 5.0f);
+    EXPECT_TRUE(VXdestroy(moved));
+}
+
+// Charts left at unload are deleted once each, whatever the host does from
+// their windows' destruction.
+TEST_F(ChartCreateTest, ShutdownDeletesLeftoverChartsOnceWhileTheHostCallsBack) {
+    const HWND first = CreateChild(VXOT_GRAPH, hostWindow);
+    const HWND second = CreateChild(VXOT_PIECHART, hostWindow, 79);
+    CallBackOnDestroy host;
+    host.Watch(first, {first, second});
+    host.Watch(second, {first, second});
+    debugLines.clear();
+
+    app.ExitInstance();
+    std::vector<std::string> expected(5, vx::LoadResourceText(50009));
+    expected[0] = vx::LoadResourceText(50008);
+    EXPECT_EQ(debugLines, expected) << "50008 once; the host finds no chart";
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_FALSE(IsWindow(second));
+    EXPECT_EQ(host.results, std::vector<BOOL>(4, FALSE));
+    // Started again for the checks that end every test.
+    ASSERT_TRUE(app.InitInstance());
 }
 
 TEST_F(ChartCreateTest, DestroyAfterTheParentTookTheWindow) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/handle_maps.h"
+#include "platform/afx/wnd/wnd.h"
 #include "library_host.h"
 #include "resources/string_table.h"
 
@@ -81,6 +82,7 @@ TEST_F(StartUpTest, GraphicsEntriesAreOptional) {
 }
 
 TEST_F(StartUpTest, RegistriesAndSwitchesStartEmpty) {
+    EXPECT_STREQ(app.m_pszAppName, "vxgrap32.dll");
     dllDebugOutput = TRUE;
     dllPartialState = TRUE;
     ASSERT_TRUE(app.InitInstance());
@@ -97,6 +99,11 @@ TEST_F(StartUpTest, WindowClassesComeAndGo) {
         WNDCLASS wc{};
         ASSERT_TRUE(GetClassInfo(app.m_hInstance, name, &wc)) << name;
         EXPECT_EQ(wc.style, 0x2008u) << name;
+        EXPECT_EQ(wc.lpfnWndProc, &AfxWndProc) << name;
+        EXPECT_EQ(wc.hInstance, app.m_hInstance);
+        EXPECT_FALSE(wc.hIcon);
+        EXPECT_EQ(wc.lpszMenuName, nullptr);
+        EXPECT_EQ(wc.cbClsExtra, 0);
         EXPECT_FALSE(wc.hCursor);
         EXPECT_FALSE(wc.hbrBackground);
         EXPECT_EQ(wc.cbWndExtra, 0);
