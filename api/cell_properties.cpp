@@ -25,7 +25,8 @@ int SizeOfField(const PropertyRow& row, void* field) {
     return VisitNumericArray(shape, field, [](auto& array, auto) { return int(array.GetSize()); });
 }
 
-bool WithinBound(const RBaseEnt& chart, CellBound bound, int size, int i) {
+// `grows`: the call may grow the array to i + 1 cells.
+bool WithinBound(const RBaseEnt& chart, CellBound bound, int size, int i, bool grows) {
     if (i < 0) return false;
     const int64_t index = i;
     switch (bound.kind) {
@@ -40,7 +41,8 @@ bool WithinBound(const RBaseEnt& chart, CellBound bound, int size, int i) {
     case Bound::Size:
         return index < size;
     case Bound::Unbounded:
-        return index < kCellGrowthCap;
+        // Only growth is capped; a read outside the array answers 0.
+        return !grows || index < kCellGrowthCap;
     default:
         return false;
     }
@@ -179,7 +181,8 @@ VX_EXTERN_C VXGRAPHS_API int VXvsetcell(HWND hChart, UINT nProperty, int nIndex,
             if (!ReadCount(shape, lpData, count)) return 0;
             Resize(shape, field, count);
         } else {
-            if (!WithinBound(*chart, property->rule.setBound, SizeOfField(*property->row, field), nIndex)) return 0;
+            if (!WithinBound(*chart, property->rule.setBound, SizeOfField(*property->row, field), nIndex, true))
+                return 0;
             StoreCell(*property, field, nIndex, lpData);
         }
         chart->m_bReinitPending = TRUE;
@@ -198,7 +201,7 @@ VX_EXTERN_C VXGRAPHS_API int VXvgetcell(HWND hChart, UINT nProperty, int nIndex,
             return 0;
         }
         void* field = FieldOf(*chart, *property, nProperty);
-        if (!field || !WithinBound(*chart, property->rule.getBound, SizeOfField(*property->row, field), nIndex))
+        if (!field || !WithinBound(*chart, property->rule.getBound, SizeOfField(*property->row, field), nIndex, false))
             return 0;
         ReadCell(*property, field, nIndex, lpDest);
         return 1;

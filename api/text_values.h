@@ -2,6 +2,7 @@
 // string, array, cell, range and record exports.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 
 #include "frame/nc_label_array.h"

@@ -31,7 +31,7 @@ TEST_F(CellChart, EachIdKeepsToItsIndexBound) {
         {VXP_afYDATA, 11, true, true},
         {VXP_afYDATA, 12, false, false},
         {VXP_afZDATA, 5000, true, true},
-        {VXP_afZDATA, 1 << 24, false, false},  // growth is capped
+        {VXP_afZDATA, 1 << 24, false, true},  // growth is capped, a read is not
         {VXP_anLABELANGLES, 360, true, true},
         {VXP_anLABELANGLES, 361, false, false},
         {VXP_anAVOIDSUBSETLINES, 1000, true, true},
@@ -63,7 +63,8 @@ TEST_F(CellChart, EachIdKeepsToItsIndexBound) {
         double back = -1;
         EXPECT_EQ(VXvgetcell(graph, c.id, c.index, &back), c.get ? 1 : 0);
         if (c.get) {
-            EXPECT_EQ(std::memcmp(&back, &value, 4), 0);
+            const double unset = 0;  // a cell never stored reads 0
+            EXPECT_EQ(std::memcmp(&back, c.set ? &value : &unset, 4), 0);
         }
     }
     EXPECT_EQ(Chart(graph).m_anLabelAngles.GetSize(), 361);
