@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/rbase_ent_fields.h"
+#include "render/truncated_product.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr float kFar = 0.8f;
 constexpr float kCentreReach = 1.8f;
 constexpr float kEdgeReach = 2.8f;
 
-int StepLimit(float units, float reach) { return int(units * reach); }
+int StepLimit(float units, float reach) { return vx::TruncatedProduct(reach, units); }
 
 // Steps *pnValue by `step` while it sits more than 0.2 pixel past a boundary.
 void WalkEdge(int* pnValue, float units, int step) {
@@ -64,10 +65,10 @@ void SnapSizeToPixels(const RBaseEntFields& chart, int* pnHalfWidth, int* pnHalf
          ++n) {
         if (aspect > 1.0f) {
             ++*pnHalfWidth;
-            *pnHalfHeight = int(float(*pnHalfWidth) * aspect);
+            *pnHalfHeight = TruncatedProduct(aspect, *pnHalfWidth);
         } else {
             ++*pnHalfHeight;
-            *pnHalfWidth = int(float(*pnHalfHeight) / aspect);
+            *pnHalfWidth = int(*pnHalfHeight / double(aspect));
         }
     }
 }
@@ -91,6 +92,12 @@ void SnapRectToPixels(const RBaseEntFields& chart, RECT* prc) {
     WalkEdge(&prc->right, ux, -1);
     WalkEdge(&prc->top, uy, 1);
     WalkEdge(&prc->bottom, uy, -1);
+}
+
+void SnapPointToPixels(const RBaseEntFields& chart, POINT* ppt) {
+    if (chart.m_nLogicalWidth != kScaledSpace) return;
+    WalkEdge(&ppt->x, UnitsPerPixelX(chart), 1);
+    WalkEdge(&ppt->y, UnitsPerPixelY(chart), 1);
 }
 
 }  // namespace vx

@@ -31,4 +31,9 @@ void SnapXToPixel(const RBaseEntFields& chart, int* pnX);
 // Shrinks each edge inward by less than a pixel onto a boundary (5000 space).
 void SnapRectToPixels(const RBaseEntFields& chart, RECT* prc);
 
+// Moves a point right, then down, onto pixel boundaries as SnapRectToPixels
+// moves a left and top edge: the image builds pass the top-left corner of
+// the plot and axis rectangles (5000 space).
+void SnapPointToPixels(const RBaseEntFields& chart, POINT* ppt);
+
 }  // namespace vx

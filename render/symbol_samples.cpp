@@ -8,6 +8,7 @@
 #include "render/backgrounds.h"
 #include "render/pixel_snap.h"
 #include "render/point_symbols.h"
+#include "render/truncated_product.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ struct LinePattern {
     int dash, dot, gap;
 };
 LinePattern PatternFor(int w) {
-    const int dot = int(1.5f * float(w));
-    return {int(5.0f * float(w)), dot, dot / 2};
+    const int dot = vx::TruncatedProduct(1.5f, w);
+    return {vx::TruncatedProduct(5.0f, w), dot, dot / 2};
 }
 
 // Shape and size factor of a marker sample.
@@ -114,11 +115,12 @@ private:
         return true;
     }
 
-    // Half sizes of a marker drawn on a line or box sample.
-    void SampleMarker(int shape, int x, int y, COLORREF cr) {
-        Use(Pen(PS_SOLID, c_.m_nThinLineWidth, cr));
+    // A marker drawn on a line or box sample, outlined with a pen of
+    // penWidth: half a text line high, square in pixels.
+    void SampleMarker(int shape, int x, int y, COLORREF cr, int penWidth) {
+        Use(Pen(PS_SOLID, penWidth, cr));
         Use(Brush(cr));
-        DrawMarkerShape(shape, x, y, int(float(h_) / 2.0f / c_.m_fAspect), h_ / 2);
+        DrawMarkerShape(shape, x, y, int(h_ / 2.0 / double(c_.m_fAspect)), h_ / 2);
     }
 
     void DrawMarkerShape(int shape, int x, int y, int w, int h) {
@@ -130,15 +132,15 @@ private:
     void DrawMarkerSample(const Args& a) {
         const COLORREF pen = a.mono ? kBlack : a.color;
         Use(Pen(PS_SOLID, c_.m_nThinLineWidth, pen));
-        const RECT box = Box(a.x, a.y, int(0.1f * float(h_)));
+        const RECT box = Box(a.x, a.y, vx::TruncatedProduct(0.1f, h_));
         const bool marked = back_ == vx::kStyledBackground;
         if (marked) Use(GetStockObject(HOLLOW_BRUSH));
         else Use(Brush(a.mono ? kBlack : back_));
         if (!c_.m_bCompactSymbols && !(c_.m_bBitmapGradients && marked))
             dc_->Rectangle(box.left, box.top, box.right, box.bottom);
         const MarkerCode m = MarkerOf(a.symbol);
-        int w = int(0.7f * float(2 * w_)), h = int(0.7f * float(int(0.9f * float(h_))));
-        if (m.scale != 1.0f) w = int(m.scale * float(w)), h = int(m.scale * float(h));
+        int w = vx::TruncatedProduct(0.7f, 2 * w_), h = vx::TruncatedProduct(0.7f, vx::TruncatedProduct(0.9f, h_));
+        if (m.scale != 1.0f) w = vx::TruncatedProduct(m.scale, w), h = vx::TruncatedProduct(m.scale, h);
         Use(Brush(a.color));
         DrawMarkerShape(m.shape, (box.left + box.right) / 2, (box.top + box.bottom) / 2, w, h);
     }
@@ -148,7 +150,7 @@ private:
     RECT Box(int x, int y, int bottomCut) const {
         RECT rc;
         rc.left = x - 2 * w_;
-        rc.top = y - 2 * h_ + int(0.1f * float(h_));
+        rc.top = y - 2 * h_ + vx::TruncatedProduct(0.1f, h_);
         rc.right = rc.left + 4 * w_;
         rc.bottom = rc.top + h_ - bottomCut;
         return rc;
@@ -164,7 +166,7 @@ private:
 
         const int w = w_, h = h_;
         const auto [dash, dot, gap] = PatternFor(w);
-        const int barHeight = int(0.3f * float(h));
+        const int barHeight = vx::TruncatedProduct(0.3f, h);
         const int yc = a.y - h - h / 2;
         const bool solid = IsSolidLine(a.symbol) || real;
         const int total = vx::LineSampleWidth(a.symbol, w, a.marker, real);
@@ -172,7 +174,7 @@ private:
         int xc = solid ? a.x : a.x + first / 2 - total / 2;
         if (a.marker) {
             const int pieceWidth = solid ? total : first;
-            SampleMarker(a.pointType, xc - pieceWidth / 2, yc, a.color);
+            SampleMarker(a.pointType, xc - pieceWidth / 2, yc, a.color, 1);
             Use(samplePen);
             xc += w;
         }
@@ -196,17 +198,17 @@ private:
         Width width{thin, 1};
         switch (code) {
         case 43: width = {thick, 3}; break;
-        case 44: width = {int(2.0f * float(thick)), 5}; break;
-        case 87: width = {int(0.6f * float(thick)), 2}; break;
-        case 88: width = {int(1.2f * float(thick)), 4}; break;
-        case 89: width = {int(3.0f * float(thick)), 6}; break;
+        case 44: width = {vx::TruncatedProduct(2.0f, thick), 5}; break;
+        case 87: width = {vx::TruncatedProduct(0.6f, thick), 2}; break;
+        case 88: width = {vx::TruncatedProduct(1.2f, thick), 4}; break;
+        case 89: width = {vx::TruncatedProduct(3.0f, thick), 6}; break;
         case 91: width = {thin / 2, 1}; break;
         }
         int result = width.base;
         const bool screen = c_.GetSafeHwnd() || c_.m_nLogicalWidth < 2500;
         if (screen && c_.m_bPixelLineWidths && !c_.m_bExporting) {
-            const int px = int(vx::UnitsPerPixelX(c_) * float(width.pixels));
-            const int py = int(vx::UnitsPerPixelY(c_) * float(width.pixels));
+            const int px = vx::TruncatedProduct(vx::UnitsPerPixelX(c_), width.pixels);
+            const int py = vx::TruncatedProduct(vx::UnitsPerPixelY(c_), width.pixels);
             result = int(std::sqrt(double(px) * double(py)));
         }
         if (c_.m_nImageWidth == c_.m_nLogicalWidth && result < width.pixels) result = width.pixels;
@@ -218,7 +220,6 @@ private:
     }
 
     void DrawBars(int code, int xc, int yc, int dash, int dot, int gap, int barHeight) {
-        const float h = float(h_);
         switch (code) {
         case 39:
             Bar(xc, yc, dash / 2, barHeight / 2);
@@ -246,7 +247,7 @@ private:
         case 90: factor = 0.25f; break;
         case 91: factor = 0.2f; break;
         }
-        Bar(xc, yc, int(3.25f * float(w_)), int(factor * h) / 2);
+        Bar(xc, yc, vx::TruncatedProduct(3.25f, w_), vx::TruncatedProduct(factor, h_) / 2);
     }
 
     void DrawBoxSample(const Args& a) {
@@ -260,12 +261,13 @@ private:
             Use(Brush(a.color));
         }
         Use(Pen(PS_SOLID, c_.m_nThinLineWidth, a.mono ? kBlack : c_.m_crGraphFore));
-        RECT box = Box(a.x, a.y, int(0.3f * float(h_)));
+        RECT box = Box(a.x, a.y, vx::TruncatedProduct(0.3f, h_));
         if (a.shaded) c_.DrawShadedBar(dc_, &box, a.color);
         else dc_->Rectangle(box.left, box.top, box.right, box.bottom);
         if (a.marker) {
             const COLORREF cr = a.color == kWhite || a.hatched ? kBlack : kWhite;
-            SampleMarker(a.pointType, (box.left + box.right) / 2 - 1, (box.top + box.bottom) / 2, cr);
+            SampleMarker(a.pointType, (box.left + box.right) / 2 - 1, (box.top + box.bottom) / 2, cr,
+                         c_.m_nThinLineWidth);
         }
         dc_->SetBkColor(c_.m_crDeskBack);
         dc_->SetBkMode(TRANSPARENT);
@@ -286,13 +288,13 @@ namespace vx {
 int LineSampleWidth(int nSymbol, int w, BOOL bMarker, BOOL bRealLine) {
     const int room = bMarker ? w : 0;
     const auto [dash, dot, gap] = PatternFor(w);
-    if (bRealLine || IsSolidLine(nSymbol)) return room + int(6.5f * float(w));
+    if (bRealLine || IsSolidLine(nSymbol)) return room + vx::TruncatedProduct(6.5f, w);
     switch (nSymbol) {
     case 39: return room + 2 * dash + gap;
     case 40: return room + 3 * gap + 4 * dot;
     case 41: return room + gap + dot + dash;
     case 42: return room + 2 * gap + 2 * dot + dash;
-    default: return room + int(6.5f * float(w));
+    default: return room + vx::TruncatedProduct(6.5f, w);
     }
 }
 

@@ -135,6 +135,29 @@ TEST_F(LabelPlacementTest, AngleModes) {
     EXPECT_EQ(Count(), before + 2) << "mode 99 leaves the list alone";
 }
 
+// With every place taken, mode 0 tries all fifteen angles at the start
+// distance and at each grown one, then keeps the last angle (95 degrees) at
+// the last distance.  The distance 5 grows by 10 percent, by at least 1:
+// 6, 7, ..., 20, 22, 24, ... and reaches 103 after 34 steps.  The step
+// limit is held to 0..100.  At 95 degrees a distance d gives the offset
+// (trunc(-0.087 d), trunc(0.996 d)): (0, 4) for 5, (-8, 102) for 103.
+TEST_F(LabelPlacementTest, CrowdedLabelGrowsItsDistanceUpToTheLimit) {
+    Take(RECT{0, 0, 1000, 800});
+    const struct {
+        int growSteps;
+        RECT where;
+    } cases[] = {
+        {-3, {480, 404, 520, 414}}, {0, {480, 404, 520, 414}},  {1, {480, 404, 520, 414}},
+        {2, {480, 405, 520, 415}},  {3, {480, 406, 520, 416}},  {35, {452, 502, 492, 512}},
+    };
+    for (const auto& c : cases) {
+        chart.m_nLabelGrowSteps = c.growSteps;
+        RECT rc{};
+        ASSERT_TRUE(vx::PlaceLabelAtAngle(chart, 10, 0, &rc, 500, 400, 5, 5, 40, 0, 0, 800));
+        EXPECT_TRUE(Same(rc, c.where)) << c.growSteps << ": " << rc.left << "," << rc.top;
+    }
+}
+
 TEST_F(LabelPlacementTest, EmptyListTestsNothing) {
     chart.m_aOccupiedRects.RemoveAll();
     RECT rc{};

@@ -67,13 +67,15 @@ TEST_F(SymbolSampleTest, PenAndBrushAreGivenBack) {
 }
 
 TEST_F(SymbolSampleTest, MarkerOnABox) {
-    // Box (84, 22)-(116, 40); a solid square marker of half sizes 5 and 6 at
-    // its centre (100, 31).
+    // Box (84, 22)-(116, 40); a solid square marker at its centre (100, 31).
+    // Its sizes are 0.7 x 16 = 11 and 0.7 x (0.9 x 20 = 17) = 11: both
+    // single-precision factors lie a little below their values, so the
+    // products stop short of 12 and 18; half sizes 5 and 5.
     Sample(6);
     EXPECT_EQ(canvas.At(84, 30), kRed) << "the box outline in the subset colour";
     EXPECT_EQ(canvas.At(88, 30), kWhite) << "the box filled with the background";
     EXPECT_EQ(canvas.At(100, 31), kRed);
-    EXPECT_EQ(canvas.Count(RECT{95, 25, 105, 37}, kRed), 10 * 12);
+    EXPECT_EQ(canvas.Count(RECT{95, 25, 105, 37}, kRed), 10 * 10);
     const int normal = CountOf(kRed);
 
     Sample(18);  // the same shape at 0.8
@@ -86,7 +88,7 @@ TEST_F(SymbolSampleTest, MarkerOnABox) {
     chart->m_bCompactSymbols = TRUE;
     Sample(6);
     EXPECT_EQ(canvas.At(84, 30), kWhite);
-    EXPECT_EQ(CountOf(kRed), 10 * 12) << "only the marker";
+    EXPECT_EQ(CountOf(kRed), 10 * 10) << "only the marker";
 }
 
 TEST_F(SymbolSampleTest, MarkedBackgroundAndMono) {
@@ -143,6 +145,23 @@ TEST_F(SymbolSampleTest, MarkerOnALineSample) {
     Sample(38, kRed, TRUE, 3);
     // The marker (a solid circle) sits at the start of the sample.
     EXPECT_EQ(canvas.At(100 - 30, 30), kRed);
+}
+
+// A marker on a line sample is outlined one pixel wide; one on a box takes
+// the thin line width.  Both are plus signs of half size 5, drawn with a
+// thin line width of 3.
+TEST_F(SymbolSampleTest, MarkerPenWidths) {
+    chart->m_nThinLineWidth = 3;
+    // Line: the plus is centred at (70, 30) with its top at y 25, above the
+    // bar, which starts at y 27.
+    Sample(38, kRed, TRUE, 0);
+    EXPECT_EQ(canvas.At(70, 25), kRed);
+    EXPECT_EQ(canvas.At(71, 25), kWhite) << "a one-pixel stroke";
+    // Box (84, 22)-(116, 36): a white plus at (99, 29) on the red box.
+    Sample(0, kRed, TRUE, 0);
+    EXPECT_EQ(canvas.At(99, 27), kWhite);
+    EXPECT_EQ(canvas.At(100, 27), kWhite) << "a stroke of the thin line width";
+    EXPECT_EQ(canvas.At(102, 27), kRed);
 }
 
 TEST_F(SymbolSampleTest, FilledBoxes) {

@@ -30,25 +30,27 @@ TEST(PixelSnapTest, UnscaledImagesAreNeverMoved) {
     EXPECT_EQ(rc.bottom, 409);
 }
 
-// Geometries whose units per pixel (8 and 4) keep fractions clear of the
-// 0.2 and 0.8 thresholds.
+// Geometries whose units per pixel (8 and 4, 10 and 10) keep fractions
+// clear of the 0.2 and 0.8 thresholds, or on them.
 TEST(PixelSnapTest, CentreMovesRightUntilNearABoundary) {
-    RBaseEntFields chart;
-    vxtest::SetScaled(chart, 625, 1250);  // 8 units a pixel across, 4 down
     const struct {
-        int x, y, wantX, wantY;
+        int width, height, x, y, wantX, wantY;
     } cases[] = {
-        {8, 4, 8, 4},          // on boundaries
-        {9, 4, 9, 4},          // 0.125 stays
-        {12, 5, 15, 8},        // 0.5 -> 0.875, 0.25 -> 0.0
-        {7, 3, 7, 4},          // 0.875 stays, 0.75 moves on
-        {-12, -5, -12, -5},    // negative positions have negative fractions
+        {625, 1250, 8, 4, 8, 4},        // on boundaries
+        {625, 1250, 9, 4, 9, 4},        // 0.125 stays
+        {625, 1250, 12, 5, 15, 8},      // 0.5 -> 0.875, 0.25 -> 0.0
+        {625, 1250, 7, 3, 7, 4},        // 0.875 stays, 0.75 moves on
+        {625, 1250, -12, -5, -12, -5},  // negative positions have negative fractions
+        {500, 500, 1, 9, 1, 9},         // 0.1 and 0.9 stay
+        {500, 500, 5, 2, 8, 2},         // 0.5 stops on reaching 0.8; 0.2 stays
     };
     for (const auto& c : cases) {
+        RBaseEntFields chart;
+        vxtest::SetScaled(chart, c.width, c.height);
         int x = c.x, y = c.y;
         vx::SnapCentreToPixels(chart, &x, &y);
-        EXPECT_EQ(x, c.wantX) << c.x;
-        EXPECT_EQ(y, c.wantY) << c.y;
+        EXPECT_EQ(x, c.wantX) << c.width << ": " << c.x;
+        EXPECT_EQ(y, c.wantY) << c.height << ": " << c.y;
     }
 }
 
@@ -99,6 +101,20 @@ TEST(PixelSnapTest, RectangleShrinksInwardByLessThanAPixel) {
     EXPECT_EQ(rc.top, 9);
     EXPECT_EQ(rc.right, 4993);
     EXPECT_EQ(rc.bottom, 4993);
+}
+
+TEST(PixelSnapTest, PointMovesRightAndDownLikeATopLeftCorner) {
+    RBaseEntFields chart;
+    vxtest::SetScaled(chart, 625, 1250);  // 8 units a pixel across, 4 down
+    POINT pt{10, 5};
+    vx::SnapPointToPixels(chart, &pt);
+    EXPECT_EQ(pt.x, 16);
+    EXPECT_EQ(pt.y, 8);
+    vxtest::SetUnscaled(chart, 625, 1250);
+    pt = POINT{10, 5};
+    vx::SnapPointToPixels(chart, &pt);
+    EXPECT_EQ(pt.x, 10);
+    EXPECT_EQ(pt.y, 5);
 }
 
 }  // namespace
