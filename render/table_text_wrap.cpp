@@ -43,11 +43,16 @@ private:
     }
 
     // The line up to `end` is too wide: it ends at the last blank that
-    // fitted, or inside its first word when none did.  Returns where the
-    // scan goes on.
+    // fitted, or inside its first word when none did.  A blank or new line
+    // that starts a line no character fits in is a separator, never a
+    // character of a line.  Returns where the scan goes on.
     size_t BreakLine(size_t end) {
         if (lastBreak_ != kNoBreak) {
             EndLineAt(lastBreak_, lastBreak_ + 1);
+        } else if (end == lineStart_ && text_[end] == '\n') {
+            EndLineAt(end, end + 1);
+        } else if (end == lineStart_) {
+            lineStart_ = end + 1;
         } else {
             size_t cut = lineStart_ + 1;
             while (cut + 1 <= end && Fits(cut + 1)) ++cut;

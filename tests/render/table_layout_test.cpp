@@ -36,6 +36,9 @@ TEST(TableTextWrap, BreaksAtBlanksNewLinesAndInsideLongWords) {
         {"xy abcdefghij", 45, {"xy", "abcd", "efgh", "ij"}},
         // No room at all still moves on a character a line.
         {"abc", 0, {"a", "b", "c", ""}},
+        // ... and keeps blanks and new lines out of the lines it makes.
+        {"a b", 0, {"a", "b", ""}},
+        {"a\nb", 0, {"a", "", "b", ""}},
     };
     for (const Case& c : cases) EXPECT_EQ(Lines(c.text, c.available), c.lines) << c.text << " in " << c.available;
 }
