@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include "frame/rbase_ent.h"
 #include "render/line_types.h"
@@ -17,25 +16,29 @@ int64_t ColorDistance(COLORREF a, COLORREF b) {
 }
 
 // Where a lookup found its object: an exact entry, else the nearest
-// candidate (-1 when none).
+// candidate and the nearest entry of all (-1 when none).
 struct CacheHit {
     int nExact = -1;
     int nNearest = -1;
+    int nNearestAny = -1;
 };
 
-// Scans newest to oldest; among equally near candidates the newest wins.
+// Scans newest to oldest; among equally near entries the newest wins.
 template <class Entry, class Exact, class Candidate>
 CacheHit Scan(const Entry* entries, int count, COLORREF crColor, Exact exact, Candidate candidate) {
     CacheHit hit;
-    int64_t best = INT64_MAX;
+    int64_t best = INT64_MAX, bestAny = INT64_MAX;
     for (int i = count - 1; i >= 0; --i) {
         if (exact(entries[i])) {
             hit.nExact = i;
             return hit;
         }
-        if (!candidate(entries[i])) continue;
         const int64_t distance = ColorDistance(entries[i].crColor, crColor);
-        if (distance < best) {
+        if (distance < bestAny) {
+            bestAny = distance;
+            hit.nNearestAny = i;
+        }
+        if (candidate(entries[i]) && distance < best) {
             best = distance;
             hit.nNearest = i;
         }
@@ -43,34 +46,28 @@ CacheHit Scan(const Entry* entries, int count, COLORREF crColor, Exact exact, Ca
     return hit;
 }
 
-// Selects the exact entry, or in a full cache the nearest candidate; else
-// creates the object, dropping the oldest entry of a full cache, whose
-// object is deleted once the new one is selected.
-template <class Entry, class Handle, class Exact, class Candidate, class Create>
+// Selects the exact entry, else a new object while there is room, else the
+// nearest candidate or, without one, what `fallback` gives.  No cached
+// object is deleted before the caches are freed, so every handle a routine
+// was given stays valid to select again.
+template <class Entry, class Handle, class Exact, class Candidate, class Create, class Fallback>
 Handle Lookup(CDC* pDC, Entry* entries, int& count, int capacity, COLORREF crColor, Handle Entry::*handle,
-              Exact exact, Candidate candidate, Create create) {
+              Exact exact, Candidate candidate, Create create, Fallback fallback) {
     if (!entries || !pDC) return Handle();
     const CacheHit hit = Scan(entries, count, crColor, exact, candidate);
-    const bool full = count >= capacity - 1;
-    int slot = hit.nExact >= 0 ? hit.nExact : (full ? hit.nNearest : -1);
-    if (slot >= 0) {
-        pDC->SelectObject(HGDIOBJ(entries[slot].*handle));
-        return entries[slot].*handle;
-    }
-    Entry fresh = create();
-    if (!(fresh.*handle)) return Handle();
-    Handle dropped{};
-    if (full) {
-        dropped = entries[0].*handle;
-        std::memmove(entries, entries + 1, sizeof(Entry) * size_t(count - 1));
-        slot = count - 1;
+    Handle chosen{};
+    if (hit.nExact >= 0) {
+        chosen = entries[hit.nExact].*handle;
+    } else if (count < capacity - 1) {
+        const Entry fresh = create();
+        if (!(fresh.*handle)) return Handle();
+        entries[count++] = fresh;
+        chosen = fresh.*handle;
     } else {
-        slot = count++;
+        chosen = hit.nNearest >= 0 ? entries[hit.nNearest].*handle : fallback(hit);
     }
-    entries[slot] = fresh;
-    pDC->SelectObject(HGDIOBJ(fresh.*handle));
-    if (dropped) DeleteObject(dropped);
-    return fresh.*handle;
+    if (chosen) pDC->SelectObject(HGDIOBJ(chosen));
+    return chosen;
 }
 
 template <class T>
@@ -106,11 +103,14 @@ HPEN RBaseEnt::SelectCachedPen(CDC* pDC, int nStyle, int nWidth, COLORREF crColo
     return Lookup(
         pDC, m_pPenCache, m_nPenCacheCount, vx::kPenCacheCapacity, crColor, &PENCACHEENTRY::hPen,
         [&](const PENCACHEENTRY& entry) { return sameShape(entry) && entry.crColor == crColor; }, sameShape,
-        [&] { return PENCACHEENTRY{CreatePen(shape.nStyle, shape.nWidth, crColor), shape.nStyle, shape.nWidth, crColor}; });
+        [&] { return PENCACHEENTRY{CreatePen(shape.nStyle, shape.nWidth, crColor), shape.nStyle, shape.nWidth, crColor}; },
+        [this](const CacheHit& hit) { return m_pPenCache[hit.nNearestAny].hPen; });
 }
 
 // A hollow brush only ever matches itself: drawn in place of a near colour
-// (black is next to it) it would leave the area empty.
+// (black is next to it) it would leave the area empty, and a near colour in
+// its place would fill it.  A full cache without one gives the stock hollow
+// brush.
 HBRUSH RBaseEnt::SelectCachedBrush(CDC* pDC, COLORREF crColor) {
     const bool hollow = crColor == vx::kHollowBrushColor;
     return Lookup(
@@ -120,7 +120,8 @@ HBRUSH RBaseEnt::SelectCachedBrush(CDC* pDC, COLORREF crColor) {
         [&] {
             LOGBRUSH brush = {UINT(hollow ? BS_NULL : BS_SOLID), crColor, 0};
             return BRUSHCACHEENTRY{CreateBrushIndirect(&brush), crColor};
-        });
+        },
+        [](const CacheHit&) { return HBRUSH(GetStockObject(NULL_BRUSH)); });
 }
 
 HBRUSH RBaseEnt::SelectCachedHatchBrush(CDC* pDC, COLORREF crColor, int nHatch) {
@@ -128,5 +129,6 @@ HBRUSH RBaseEnt::SelectCachedHatchBrush(CDC* pDC, COLORREF crColor, int nHatch) 
         pDC, m_pHatchCache, m_nHatchCacheCount, vx::kHatchCacheCapacity, crColor, &HATCHCACHEENTRY::hBrush,
         [&](const HATCHCACHEENTRY& entry) { return entry.nHatch == nHatch && entry.crColor == crColor; },
         [nHatch](const HATCHCACHEENTRY& entry) { return entry.nHatch == nHatch; },
-        [&] { return HATCHCACHEENTRY{CreateHatchBrush(nHatch, crColor), crColor, nHatch}; });
+        [&] { return HATCHCACHEENTRY{CreateHatchBrush(nHatch, crColor), crColor, nHatch}; },
+        [this](const CacheHit&) { return m_pHatchCache[0].hBrush; });
 }

@@ -36,11 +36,11 @@ protected:
         EXPECT_EQ(vxp::LiveHandleCount(vxp::HandleKind::GdiObject), objectsBefore_);
     }
 
-    // Fills the pen cache to its working limit with 1-wide solid pens of
-    // colours 0, 10, 20 ...
-    void FillPenCache() {
-        for (int i = 0; i < vx::kPenCacheCapacity - 1; ++i) chart->SelectCachedPen(&dc, PS_SOLID, 1, COLORREF(i * 10));
-        ASSERT_EQ(chart->m_nPenCacheCount, vx::kPenCacheCapacity - 1);
+    // Fills the pen cache with 1-wide solid pens of colours 0, 10, 20 ...,
+    // by default to its working limit.
+    void FillPenCache(int count = vx::kPenCacheCapacity - 1) {
+        for (int i = 0; i < count; ++i) chart->SelectCachedPen(&dc, PS_SOLID, 1, COLORREF(i * 10));
+        ASSERT_EQ(chart->m_nPenCacheCount, count);
     }
 
     size_t objectsBefore_ = vxp::LiveHandleCount(vxp::HandleKind::GdiObject);
@@ -67,16 +67,20 @@ TEST_F(GdiCacheTest, FullPenCacheReusesTheNearestColourOfTheSameShape) {
     EXPECT_EQ(chart->m_nPenCacheCount, vx::kPenCacheCapacity - 1);
 }
 
-TEST_F(GdiCacheTest, FullPenCacheMakesRoomForAnotherShape) {
+TEST_F(GdiCacheTest, FullPenCachePrefersTheShapeToANearerColour) {
+    FillPenCache(vx::kPenCacheCapacity - 2);
+    chart->SelectCachedPen(&dc, PS_DASH, 1, 503);
+    EXPECT_EQ(chart->SelectCachedPen(&dc, PS_SOLID, 1, 503), chart->m_pPenCache[50].hPen);
+}
+
+TEST_F(GdiCacheTest, FullPenCacheWithoutTheShapeTakesTheNearestColourOfAnyShape) {
     FillPenCache();
+    const HPEN pen500 = chart->m_pPenCache[50].hPen;  // colour 500
     const HPEN oldest = chart->m_pPenCache[0].hPen;
-    HPEN wide = chart->SelectCachedPen(&dc, PS_SOLID, 7, 503);
-    EXPECT_EQ(PenOf(wide).lopnWidth.x, 7) << "never a pen of another width";
-    EXPECT_EQ(PenOf(wide).lopnColor, COLORREF(503));
+    EXPECT_EQ(chart->SelectCachedPen(&dc, PS_SOLID, 7, 503), pen500);
+    EXPECT_EQ(HPEN(GetCurrentObject(dc.m_hDC, OBJ_PEN)), pen500);
     EXPECT_EQ(chart->m_nPenCacheCount, vx::kPenCacheCapacity - 1);
-    EXPECT_EQ(GetObjectType(oldest), 0u) << "the oldest pen was deleted";
-    EXPECT_EQ(chart->m_pPenCache[chart->m_nPenCacheCount - 1].hPen, wide);
-    EXPECT_EQ(chart->SelectCachedPen(&dc, PS_SOLID, 7, 503), wide);
+    EXPECT_NE(GetObjectType(oldest), 0u) << "a pen handed out earlier stays valid until the free";
 }
 
 TEST_F(GdiCacheTest, CodedLineWidths) {
@@ -156,6 +160,14 @@ TEST_F(GdiCacheTest, SolidBrushes) {
     EXPECT_EQ(BrushOf(black).lbStyle, UINT(BS_SOLID));
 }
 
+TEST_F(GdiCacheTest, FullBrushCacheWithoutAHollowBrushGivesTheStockOne) {
+    for (int i = 0; i < vx::kBrushCacheCapacity - 1; ++i) chart->SelectCachedBrush(&dc, COLORREF(i * 100));
+    HBRUSH hollow = chart->SelectCachedBrush(&dc, vx::kHollowBrushColor);
+    EXPECT_EQ(hollow, HBRUSH(GetStockObject(NULL_BRUSH)));
+    EXPECT_EQ(HBRUSH(GetCurrentObject(dc.m_hDC, OBJ_BRUSH)), hollow);
+    EXPECT_EQ(chart->m_nBrushCacheCount, vx::kBrushCacheCapacity - 1);
+}
+
 TEST_F(GdiCacheTest, HatchBrushesMatchTheirHatch) {
     HBRUSH cross = chart->SelectCachedHatchBrush(&dc, RGB(9, 9, 9), HS_CROSS);
     EXPECT_EQ(chart->SelectCachedHatchBrush(&dc, RGB(9, 9, 9), HS_CROSS), cross);
@@ -163,9 +175,7 @@ TEST_F(GdiCacheTest, HatchBrushesMatchTheirHatch) {
     ASSERT_EQ(chart->m_nHatchCacheCount, vx::kHatchCacheCapacity - 1);
     EXPECT_EQ(chart->SelectCachedHatchBrush(&dc, 1010, HS_CROSS), chart->m_pHatchCache[10].hBrush);
 
-    HBRUSH vertical = chart->SelectCachedHatchBrush(&dc, 1010, HS_VERTICAL);
-    EXPECT_EQ(BrushOf(vertical).lbHatch, ULONG_PTR(HS_VERTICAL));
-    EXPECT_EQ(GetObjectType(cross), 0u) << "the oldest made room";
+    EXPECT_EQ(chart->SelectCachedHatchBrush(&dc, 1010, HS_VERTICAL), cross) << "no such hatch: the oldest";
     EXPECT_EQ(chart->m_nHatchCacheCount, vx::kHatchCacheCapacity - 1);
 }
 
