@@ -78,6 +78,7 @@
 //   m_bDefaultCursor                           -> m_bDefaultCursorShown
 //   m_fUnitsPerPixelX                          -> m_fLogicalPerPixelX
 //   m_bZWholeSteps                             -> m_bZWholeIntervals
+//   m_nLegendLabelWidth                        -> m_nWidestLegendItem
 
 // ---- Identity, counts and data layout
 VX_FIELD(BOOL, m_bSubsetMajor, 1, 2636)
@@ -530,7 +531,6 @@ VX_ARRAY(int, 30, m_anLegendColumnItems, 0, 0)
 VX_FIELD(int, m_nLegendColumns, 0, 0)
 VX_ARRAY(int, 6, m_anLegendHeight, 0, 0)
 VX_FIELD(int, m_nLegendWidth, 0, 0)
-VX_FIELD(int, m_nLegendLabelWidth, 0, 0)
 VX_FIELD(int, m_nLegendLocation, 0, 3082)
 VX_FIELD(int, m_nLegendStyle, 0, 2975)
 VX_FIELD(int, m_nLegendEntries, 0, 0)
