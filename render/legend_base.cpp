@@ -46,6 +46,12 @@ int LegendTextWidth(const RBaseEntFields& chart, const CString& text, int padX) 
     return MeasureTextWidth(chart, &measure);
 }
 
+// Records of the entry table that hold entries: the table has room for 300.
+int FilledLegendEntries(const RBaseEntFields& chart) {
+    constexpr int kLegendEntryCapacity = 300;
+    return chart.m_pLegendEntries ? std::clamp(chart.m_nLegendEntries, 0, kLegendEntryCapacity) : 0;
+}
+
 // The drawing state of one legend call: the layer's DC with the legend
 // font selected, given back and deleted at the end.
 class LegendPass {
@@ -74,12 +80,8 @@ public:
     LegendPass& operator=(const LegendPass&) = delete;
 
     CDC* dc() const { return dc_; }
-    int Entries() const {
-        return chart_.m_pLegendEntries ? std::clamp(chart_.m_nLegendEntries, 0, kLegendEntryCapacity) : 0;
-    }
+    int Entries() const { return FilledLegendEntries(chart_); }
     const LEGENDENTRY& Entry(int k) const { return chart_.m_pLegendEntries[k]; }
-
-    static constexpr int kLegendEntryCapacity = 300;
 
 private:
     RBaseEnt& chart_;
@@ -359,7 +361,7 @@ void RBaseEnt::DrawLegendRows(int y) {
 
 void RBaseEnt::DrawLegendItem(CDC* pDC, int x, int y, int nId, int, int, int nEntry, BOOL bLeftAlign,
                               LPCSTR pszText, int) {
-    if (!pDC || !m_pLegendEntries || nEntry < 0 || nEntry >= std::min(m_nLegendEntries, 300)) return;
+    if (!pDC || nEntry < 0 || nEntry >= vx::FilledLegendEntries(*this)) return;
     const LEGENDENTRY& entry = m_pLegendEntries[nEntry];
     const CString text = vx::LegendLabel(*this, nId, pszText);
     const int h = m_nLegendTextHeight, w = m_nLegendTextWidth;

@@ -287,6 +287,25 @@ TEST(LegendItem, TextLineAndHotSpotByStyle) {
     }
 }
 
+// An entry index outside the filled records draws nothing and reads no
+// record beyond the table's room.
+TEST(LegendItem, EntriesOutsideTheTableAreIgnored) {
+    LegendFixture<RBaseEnt> f(2);
+    RBaseEnt& c = *f.chart;
+    c.m_bSubsetHotSpots = TRUE;
+    const struct Case {
+        int filled, entry;
+    } cases[] = {{2, -1}, {2, 2}, {500, 300}, {-3, 0}};
+    for (const Case& k : cases) {
+        c.m_nLegendEntries = k.filled;
+        c.DrawLegendItem(&f.layer, 1000, 1000, 0, 0, 0, k.entry, FALSE, nullptr, 0);
+        EXPECT_EQ(c.m_aLegendHotSpots.GetSize(), 0) << k.filled << " " << k.entry;
+    }
+    c.m_nLegendEntries = 2;
+    c.DrawLegendItem(&f.layer, 1000, 1000, 0, 0, 0, 1, FALSE, nullptr, 0);
+    EXPECT_EQ(c.m_aLegendHotSpots.GetSize(), 1);
+}
+
 // The black copy of a sample appears with data shadows in the colour
 // viewing style only.
 TEST(LegendItem, SampleShadowOnlyInColourViewing) {
