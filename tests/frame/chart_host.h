@@ -29,6 +29,7 @@ protected:
     }
 
     void TearDown() override {
+        ASSERT_NE(dllChartRegistry, nullptr) << "the library still started";
         EXPECT_EQ(dllChartRegistry->GetCount(), 0) << "every chart destroyed";
         if (IsWindow(hostWindow)) DestroyWindow(hostWindow);
         app.ExitInstance();
