@@ -79,6 +79,8 @@
 //   m_fUnitsPerPixelX                          -> m_fLogicalPerPixelX
 //   m_bZWholeSteps                             -> m_bZWholeIntervals
 //   m_nLegendLabelWidth                        -> m_nWidestLegendItem
+//   m_nPointLabelTextHeight                    -> m_nPointLabelHeight
+//   m_nPointLabelTextWidth                     -> m_nPointLabelWidth
 
 // ---- Identity, counts and data layout
 VX_FIELD(BOOL, m_bSubsetMajor, 1, 2636)
