@@ -21,7 +21,7 @@ using TextWidthFn = std::function<int(std::string_view)>;
 // Breaks the text into lines narrower than `available`: at the last blank
 // that still fits, at new-line characters, and inside a word that is wider
 // than the line on its own (at least one character per line, so every
-// character is kept and no line is empty).  The blank or new line at a break
+// character but the separators is kept).  A blank or new line at a break
 // belongs to no line.  The last line is always there (empty for an empty
 // text or one that ends in a new line), so the line count is the number of
 // rows the text takes.
