@@ -61,6 +61,39 @@ TEST(CMapHWndToPtr, RemovedAssociationsAreReused) {
     EXPECT_EQ(&map[HWND(6)], first);
 }
 
+// Sees when the map allocates: its bucket array and its newest block.
+struct StorageProbe : CMapHWndToPtr {
+    using CMapHWndToPtr::CMapHWndToPtr;
+    bool HasBuckets() const { return m_pBuckets != nullptr; }
+    const void* NewestBlock() const { return m_pBlocks; }
+};
+
+TEST(CMapHWndToPtr, AllocatesOnlyWhenItMust) {
+    StorageProbe map(10);
+    void* value = nullptr;
+    EXPECT_FALSE(map.Lookup(HWND(1), value));
+    EXPECT_FALSE(map.RemoveKey(HWND(1)));
+    EXPECT_FALSE(map.HasBuckets()) << "lookups and removals of absent keys allocate nothing";
+    EXPECT_EQ(map.NewestBlock(), nullptr);
+
+    map.SetAt(HWND(1), Tag(1));
+    EXPECT_TRUE(map.HasBuckets());
+    const void* first = map.NewestBlock();
+    ASSERT_NE(first, nullptr);
+    for (uint32_t key = 2; key <= 10; ++key) map.SetAt(HWND(key), Tag(1));
+    EXPECT_EQ(map.NewestBlock(), first) << "ten associations to a block";
+    map.SetAt(HWND(11), Tag(1));
+    const void* second = map.NewestBlock();
+    EXPECT_NE(second, first);
+    for (uint32_t key = 12; key <= 20; ++key) map.SetAt(HWND(key), Tag(1));
+    map.RemoveKey(HWND(3));
+    map.SetAt(HWND(21), Tag(1));
+    EXPECT_EQ(map.NewestBlock(), second) << "a freed association is taken before a new block";
+    map.SetAt(HWND(22), Tag(1));
+    EXPECT_NE(map.NewestBlock(), second);
+    EXPECT_EQ(map.GetCount(), 21);
+}
+
 TEST(CMapHWndToPtr, WalksInBucketOrderLatestFirst) {
     CMapHWndToPtr map(10);
     EXPECT_EQ(map.GetStartPosition(), nullptr);
