@@ -85,11 +85,11 @@ void CopyPlatformFields(RBaseEnt& chart) {
     chart.m_pfnAlphaBlend = dllAlphaBlend;
 }
 
-// A re-created chart keeps the exponent letters the host may have set
-// (property 2986), like all its other settings.
-void CopyLibraryValues(RBaseEnt& chart, bool newChart) {
+// On re-creation too: the library's current values replace the chart's,
+// the exponent letters a host set (property 2986) included.
+void CopyLibraryValues(RBaseEnt& chart) {
     CopyRegionalSettings(chart);
-    if (newChart) CopyText(chart.m_szExponentLetters, vx::LoadResourceText(kExponentLettersString));
+    CopyText(chart.m_szExponentLetters, vx::LoadResourceText(kExponentLettersString));
     CopyPlatformFields(chart);
 }
 
@@ -148,7 +148,7 @@ HWND CreateChart(int objectType, const Placement& placement) {
         delete chart;
         return HWND();
     }
-    CopyLibraryValues(*chart, true);
+    CopyLibraryValues(*chart);
     return handle;
 }
 
@@ -169,7 +169,7 @@ HWND RecreateChart(RBaseEnt& chart, HWND oldHandle, const Placement& placement) 
         vx::RegisterChart(oldHandle, &chart);  // the entry just freed: no allocation
         return HWND();
     }
-    CopyLibraryValues(chart, false);
+    CopyLibraryValues(chart);
     return handle;
 }
 

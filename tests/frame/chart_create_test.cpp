@@ -182,7 +182,7 @@ TEST_F(ChartCreateTest, ReCreationMovesTheSameChartToANewWindow) {
     EXPECT_EQ(vx::FindChart(moved), chart) << "same object";
     EXPECT_EQ(vx::FindChart(old), nullptr);
     EXPECT_EQ(chart->m_afYData.GetAt(0), 42.0f) << "data kept";
-    EXPECT_STREQ(chart->m_szExponentLetters.data(), "a b c") << "the host's letters kept";
+    EXPECT_STREQ(chart->m_szExponentLetters.data(), "p n u m K M B T") << "the library's letters again";
     EXPECT_EQ(VXnget(moved, VXP_nOBJECTTYPE), VXOT_SGRAPH);
 
     const HWND windowless = VXcreate(moved.value, 0, &kChartRect, HWND(), kChartId);
