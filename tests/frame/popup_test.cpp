@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/menu_dump.h"
+#include "frame/menu_recording_chart.h"
 #include "frame/window_host.h"
 #include "platform/kernel/handle_table.h"
 #include "vxgraphs.h"
@@ -287,15 +288,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HelpCommandTest,
 // none that open a window, help, host items, or a choice already in use.
 constexpr char kRecordingClass[] = "MenuRecordingChart";
 
-class RecordingChart : public RBaseEnt {
-public:
-    BOOL OnMenuCommand(UINT nID) override {
-        commands.push_back(nID);
-        return TRUE;
-    }
-    std::vector<UINT> commands;
-};
-
 struct ReachCase {
     const char* name;
     UINT id;
@@ -309,7 +301,7 @@ TEST_P(CommandReachTest, OnlyChangesReachTheChartKind) {
     wc.lpfnWndProc = DefWindowProc;
     wc.lpszClassName = kRecordingClass;
     RegisterClass(&wc);
-    RecordingChart chart;
+    vx::testing::MenuRecordingChart chart;
     ASSERT_TRUE(chart.CreateEx(0, kRecordingClass, "", WS_POPUP, 0, 0, 100, 50, HWND(), HMENU()));
     chart.m_nFontSize = 1;
     chart.m_nPrecision = 1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/handle_maps.h"
+#include "frame/menu_recording_chart.h"
 #include "platform/kernel/handle_table.h"
 
 namespace {
@@ -18,16 +19,6 @@ void RegisterChartClass() {
     wc.lpszClassName = kChartClass;
     RegisterClass(&wc);
 }
-
-// A chart kind that keeps the base operations and records its menu commands.
-class RecordingChart : public RBaseEnt {
-public:
-    BOOL OnMenuCommand(UINT nID) override {
-        commands.push_back(nID);
-        return TRUE;
-    }
-    std::vector<UINT> commands;
-};
 
 // Stands for a modeless dialog the chart owns.
 class OwnedDialog : public CWnd {
@@ -122,7 +113,7 @@ TEST_F(RBaseEntTest, HitTestMapsClientPixelsToLogicalUnits) {
 }
 
 TEST_F(RBaseEntTest, PopupMenuCommandsReachTheChartKind) {
-    std::unique_ptr<RecordingChart> chart(new RecordingChart);
+    auto chart = std::make_unique<vx::testing::MenuRecordingChart>();
     ASSERT_TRUE(CreateWindowFor(*chart, 100, 50));
     for (UINT id : {52993u, 52996u, 53000u, 54145u, 54146u}) chart->SendMessage(WM_COMMAND, id, 0);
     EXPECT_EQ(chart->commands, (std::vector<UINT>{52996, 53000, 54145}));
