@@ -22,9 +22,11 @@ int64_t FullYear(int yearMember) { return int64_t{yearMember} + 1900; }
 
 std::string LastTwoDigitsOfYear(int yearMember) { return TwoDigits((FullYear(yearMember) % 100 + 100) % 100); }
 
-// Years of the 1900s print in two digits, all others in full.
+// Years of the 1900s print as their year member is stored (1999 as "99",
+// 1905 as "5"), all others in full; years before 1900 would give negative
+// members, so they print in full too.
 std::string ShortOrFullYear(int yearMember) {
-    if (yearMember >= 0 && yearMember <= 99) return TwoDigits(yearMember);
+    if (yearMember >= 0 && yearMember <= 99) return std::to_string(yearMember);
     return std::to_string(FullYear(yearMember));
 }
 

@@ -54,6 +54,8 @@ TEST(DateLabel, Years) {
         {"05", VXDU_YEAR, At(2005, 6, 1), false, [](DateTextSettings& s) { s.bDateTwoDigitYear = 1; }},
         {"1899", VXDU_5YEARS, At(1899, 12, 31), false},
         {"00", VXDU_2YEARS, At(2000, 1, 1), false, [](DateTextSettings& s) { s.bDateTwoDigitYear = 1; }},
+        {"1905", VXDU_10YEARS, At(1905, 1, 1), false},
+        {"05", VXDU_10YEARS, At(1905, 1, 1), false, [](DateTextSettings& s) { s.bDateTwoDigitYear = 1; }},
     });
 }
 
@@ -68,7 +70,11 @@ TEST(DateLabel, Months) {
         {"Dec", VXDU_MONTH, At(2005, 12, 1), true},
         {"Jan 99", VXDU_MONTH, At(1999, 1, 1), true},
         {"Jan 99", VXDU_MONTH, At(1999, 1, 1), true, [](DateTextSettings& s) { s.bDateTwoDigitYear = 1; }},
-        {"Jan 05", VXDU_MONTH, At(1905, 1, 1), true},  // the 1900s in two digits
+        // The 1900s print their year member as stored, without a leading zero;
+        // two-digit years still take two digits.
+        {"Jan 5", VXDU_MONTH, At(1905, 1, 1), true},
+        {"Jan 05", VXDU_MONTH, At(1905, 1, 1), true, [](DateTextSettings& s) { s.bDateTwoDigitYear = 1; }},
+        {"Jan 0", VXDU_MONTH, At(1900, 1, 1), true},
         {"Jan 1850", VXDU_MONTH, At(1850, 1, 1), true},
         {"", VXDU_MONTH, At(2005, 13, 1), true},  // no such month: no name
     });
@@ -164,7 +170,9 @@ TEST(DateTime, RegionalOrderAndTime) {
         {"3/7/2005 09:05", At(2005, 3, 7, 9, 5), [](DateTextSettings& s) { s.bHourLeadingZero = true; }},
         {"3/7/2005 10:05", At(2005, 3, 7, 10, 5), [](DateTextSettings& s) { s.bHourLeadingZero = true; }},
         {"12/31/99 0:00", At(1999, 12, 31), Plain},
-        {"1/2/05 8:00", At(1905, 1, 2, 8), Plain},
+        {"1/2/5 8:00", At(1905, 1, 2, 8), Plain},
+        {"2000/1/2 8:00", At(2000, 1, 2, 8), [](DateTextSettings& s) { s.nDateOrder = 2; }},
+        {"0/1/2 8:00", At(1900, 1, 2, 8), [](DateTextSettings& s) { s.nDateOrder = 2; }},
         {"1/2/1850 8:00", At(1850, 1, 2, 8), Plain},
         {"7-3-2005 14.05:09", At(2005, 3, 7, 14, 5, 9),
          [](DateTextSettings& s) { s.nDateOrder = 1; s.strDateSep = "-"; s.strTimeSep = "."; s.bDateShowSeconds = true; }},
