@@ -51,6 +51,11 @@ public:
         if (capacity > capacity_) Reallocate(capacity);
     }
 
+    // Drops the elements from n on; the storage stays, even at 0.
+    void Truncate(int n) {
+        if (n >= 0 && n < size_) size_ = n;
+    }
+
     void Free() {
         ::operator delete(data_);
         data_ = nullptr;

@@ -90,8 +90,7 @@ void NCUIntArray::RemoveAt(int i, int count) {
     const int removed = std::min(count, GetSize() - i);
     UINT* data = GetData();
     std::copy(data + i + removed, data + GetSize(), data + i);
-    // Shrinking keeps the storage.
-    SetSize(GetSize() - removed);
+    Truncate(GetSize() - removed);
 }
 
 BOOL NCUIntArray::Contains(UINT value) const {

@@ -38,6 +38,9 @@ public:
 protected:
     NCValueArray() = default;
 
+    // Shrinks to n elements without giving the storage back.
+    void Truncate(int n) { block_.Truncate(n); }
+
     // The elements as little-endian images, and their way back; a count the
     // stream cannot hold raises the archive's end-of-file exception before
     // storage for all of it is taken.
@@ -81,7 +84,7 @@ class NCUIntArray : public NCValueArray<UINT> {
     DECLARE_SERIAL(NCUIntArray)
 public:
     // Removes count elements at i; the part of the range outside the array
-    // is ignored.  The storage is kept.
+    // is ignored.  The storage is kept, even when the array becomes empty.
     void RemoveAt(int i, int count = 1);
     void Copy(const NCUIntArray& other) { vx::CopyArray<UINT>(*this, other); }
     BOOL Contains(UINT value) const;

@@ -39,6 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
         ScrollCase{"point_major_oldest_out", 2, 3, 1, true, false, {1, 2, 3, 4, 5, 6}, {7, 8}, {3, 4, 5, 6, 7, 8}},
         ScrollCase{"point_major_newest_out", 2, 3, 1, false, false, {1, 2, 3, 4, 5, 6}, {7, 8}, {7, 8, 1, 2, 3, 4}},
         ScrollCase{"two_points_per_row", 2, 3, 2, true, true, {1, 2, 3, 4, 5, 6}, {7, 8, 9, 10}, {3, 7, 8, 6, 9, 10}},
+        // The source runs point by point too: new point k of row r at k * rows + r.
+        ScrollCase{"point_major_two_points_oldest_out", 2, 3, 2, true, false, {1, 2, 3, 4, 5, 6}, {7, 8, 9, 10},
+                   {5, 6, 7, 8, 9, 10}},
+        ScrollCase{"point_major_two_points_newest_out", 2, 3, 2, false, false, {1, 2, 3, 4, 5, 6}, {7, 8, 9, 10},
+                   {7, 8, 9, 10, 1, 2}},
         ScrollCase{"all_points_replaced", 2, 2, 2, true, true, {1, 2, 3, 4}, {5, 6, 7, 8}, {5, 6, 7, 8}},
         ScrollCase{"no_source_fills", 1, 3, 1, true, true, {1, 2, 3}, {}, {2, 3, -1}},
         ScrollCase{"cells_beyond_matrix_kept", 1, 3, 1, true, true, {1, 2, 3, 42}, {9}, {2, 3, 9, 42}},

@@ -171,6 +171,19 @@ TEST(NCUIntArray, RemoveAtContainsAndNegativeSizes) {
     EXPECT_EQ(array.GetSize(), 0);
 }
 
+TEST(NCUIntArray, RemovingEveryElementKeepsTheStorageAndRegrownCellsReadZero) {
+    NCUIntArray array;
+    for (UINT v : {1u, 2u, 3u}) array.Add(v);
+    const UINT* storage = array.GetData();
+    array.RemoveAt(0, 3);
+    EXPECT_EQ(array.GetSize(), 0);
+    EXPECT_FALSE(array.Contains(1));
+    EXPECT_EQ(array.GetData(), storage);
+    array.SetSize(2);
+    EXPECT_EQ(array.GetData(), storage);
+    EXPECT_EQ(Contents(array), (std::vector<UINT>{0, 0}));
+}
+
 // Stored forms, little-endian.
 TEST(ValueArrayStoredForm, GoldenBytes) {
     NCFloatArray floats;
