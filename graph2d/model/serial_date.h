@@ -33,7 +33,9 @@ bool CreateSerialDate(double& serial, const VXDATEPARTS& parts, int mode);
 
 // Serial to parts: month, day, year, weekday and day of the year when the
 // serial holds a day number (1 or more) of mode 1 or 2; hour, minute and
-// second always, from the time of day (so 0.5 and -0.5 are both 12:00:00).
+// second always, from the time of day (so 0.5 and -0.5 are both 12:00:00:
+// a negative serial is a day before the epoch plus a time forward, as
+// creation makes it, and decodes back to that time).
 // False, with `parts` untouched, for a serial that is not finite or lies
 // beyond the calendar.
 bool DecipherSerialDate(const double& serial, VXDATEPARTS& parts, int mode);

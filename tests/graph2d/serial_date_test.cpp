@@ -178,6 +178,9 @@ TEST(SerialDate, PureTimesLeaveTheDateMembers) {
         EXPECT_EQ(got.nMinute, c.minute) << c.serial;
         EXPECT_EQ(got.nSecond, c.second) << c.serial;
     }
+    // The time decoded from a negative serial is the one creation put there.
+    EXPECT_EQ(Create(Parts(12, 29, -1, 18), VXSD_EPOCH1899), -0.25);
+    EXPECT_EQ(Create(Parts(12, 28, -1, 12), VXSD_EPOCH1899), -1.5);
 }
 
 TEST(SerialDate, DecodingRejectsWhatIsNoDate) {
