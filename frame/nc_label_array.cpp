@@ -22,6 +22,12 @@ std::vector<CString> SplitFields(LPCTSTR text, int maxFields) {
     return fields;
 }
 
+// Whether any field holds a character: a text of tabs alone gives no
+// label, so it leaves the n empty labels instead of cutting the list.
+bool HasLabelText(const std::vector<CString>& fields) {
+    return std::any_of(fields.begin(), fields.end(), [](const CString& field) { return !field.IsEmpty(); });
+}
+
 int CopyBounded(const CString& text, LPSTR destination, int capacity) {
     if (!destination || capacity <= 0) return 0;
     const int written = std::min(capacity, text.GetLength());
@@ -78,7 +84,7 @@ void NCLabelArray::ImportText(LPCTSTR text, int n) {
     if (n == 0) return;
     SetSize(n);
     const std::vector<CString> fields = SplitFields(text, n);
-    if (fields.empty()) return;
+    if (!HasLabelText(fields)) return;
     for (int k = 0; k < int(fields.size()); ++k) CStringArray::SetAt(k, fields[size_t(k)]);
     if (int(fields.size()) < n) SetSize(int(fields.size()));
 }

@@ -32,7 +32,8 @@ public:
     // field only when it is not empty.
     //
     // n labels from the text; a text that runs short leaves the list at the
-    // fields it gave (none at all: n empty labels).  n < 0 changes nothing.
+    // fields it gave (no text, or tabs alone: n empty labels).  n < 0
+    // changes nothing.
     void ImportText(LPCTSTR text, int n);
     // Labels start .. start + count - 1 from the text, growing the list to
     // cover them; a text that runs short leaves the other labels as they were.

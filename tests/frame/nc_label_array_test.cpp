@@ -62,6 +62,7 @@ TEST(NCLabelArray, GeneratedAndDefaultLabels) {
     const CString sixth = subsets.GetLabel(5);
     EXPECT_STREQ(fifth.GetString(), "Subset 5");
     EXPECT_STREQ(sixth.GetString(), "Subset 6");
+    EXPECT_STREQ(subsets.GetLabel(2147483647).GetString(), "Subset 2147483648");
 }
 
 TEST(NCLabelArray, ExportCoversTheCountOverride) {
@@ -96,6 +97,7 @@ TEST(NCLabelArray, ImportText) {
         {"empty_field_kept", "Jan\t\tFeb", 3, {"Jan", "", "Feb"}},
         {"short_text_cuts", "Jan\tFeb\t", 3, {"Jan", "Feb"}},
         {"empty_text", "", 3, {"", "", ""}},
+        {"tabs_only", "\t", 3, {"", "", ""}},
         {"null_text", nullptr, 2, {"", ""}},
         {"leading_empty", "\tB", 2, {"", "B"}},
         {"zero_count", "Jan", 0, {}},
@@ -116,19 +118,26 @@ TEST(NCLabelArray, ExportThenImportKeepsEmptyLabels) {
 }
 
 TEST(NCLabelArray, ImportRange) {
-    LabelList grown{"a", "b", "c"};
-    grown.ImportRange("x\ty", 2, 2);
-    EXPECT_EQ(Labels(grown), (std::vector<std::string>{"a", "b", "x", "y"}));
-
-    // A short text leaves the rest of the list alone.
-    LabelList kept{"a", "b", "c", "d", "e"};
-    kept.ImportRange("x", 0, 3);
-    EXPECT_EQ(Labels(kept), (std::vector<std::string>{"x", "b", "c", "d", "e"}));
-
-    LabelList untouched{"a"};
-    untouched.ImportRange("x", -1, 1);
-    untouched.ImportRange("x", 0, 0);
-    EXPECT_EQ(Labels(untouched), (std::vector<std::string>{"a"}));
+    const struct {
+        const char* name;
+        const char* text;
+        int start;
+        int count;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"grows_to_cover", "x\ty", 2, 2, {"a", "b", "x", "y"}},
+        // A short text leaves the rest of the list alone.
+        {"short_text_keeps_rest", "x", 0, 3, {"x", "b", "c"}},
+        {"empty_field_blanks_label", "x\t\tz", 0, 3, {"x", "", "z"}},
+        {"no_text_only_grows", nullptr, 3, 2, {"a", "b", "c", "", ""}},
+        {"zero_count_only_grows", "x", 4, 0, {"a", "b", "c", ""}},
+        {"negative_start_refused", "x", -1, 1, {"a", "b", "c"}},
+    };
+    for (const auto& c : cases) {
+        LabelList list{"a", "b", "c"};
+        list.ImportRange(c.text, c.start, c.count);
+        EXPECT_EQ(Labels(list), c.expected) << c.name;
+    }
 }
 
 TEST(NCLabelArray, ScrollAppend) {
