@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "frame/value_arrays.h"
@@ -70,6 +72,19 @@ TEST(ScrollAppend, FloatFillIsTheDoubleFillRoundedAndDWordFillIsZero) {
     EXPECT_EQ(colors.GetAt(0), 6u);
     EXPECT_EQ(colors.GetAt(1), 7u);
     EXPECT_EQ(colors.GetAt(2), 0u);
+}
+
+// Missing-value markers may be NaNs with a payload: they move and enter bit for bit.
+TEST(ScrollAppend, CellsMoveBitForBit) {
+    const float marker = std::bit_cast<float>(0x7FA00001u);  // a signalling NaN
+    NCFloatArray floats;
+    const float initial[] = {1.f, marker, 3.f};
+    floats.SetFromBuffer(initial, 3);
+    const float source[] = {marker};
+    floats.ScrollAppend(source, 1, 3, 1, true, true);
+    EXPECT_EQ(std::bit_cast<uint32_t>(floats.GetAt(0)), 0x7FA00001u);
+    EXPECT_EQ(floats.GetAt(1), 3.f);
+    EXPECT_EQ(std::bit_cast<uint32_t>(floats.GetAt(2)), 0x7FA00001u);
 }
 
 TEST(ScrollAppend, MatrixTooLargeForTheArrayIndexIsRefused) {
