@@ -537,11 +537,6 @@ VX_FIELD(int, m_nLegendLocation, 0, 3082)
 VX_FIELD(int, m_nLegendStyle, 0, 2975)
 VX_FIELD(int, m_nLegendEntries, 0, 0)
 VX_FIELD(LEGENDENTRY*, m_pLegendEntries, nullptr, 0)
-VX_OBJECT(NCUIntArray, m_anLegendSubsets, 2624)
-VX_OBJECT(NCUIntArray, m_anExtraLegendTypes, 2625)
-VX_OBJECT(NCLabelArray, m_aszExtraLegendText, 2626)
-VX_OBJECT(NCDWordArray, m_acrExtraLegendColors, 2627)
-VX_FIELD(BOOL, m_bContourColorLegend, 0, 3690)
 
 // ---- Table annotations: the shared switches, then twenty tables as parallel
 // arrays indexed by the table number, one contiguous block
@@ -585,6 +580,13 @@ VX_ARRAY(int, 20, m_anTableFloatWidth, 0, 2137)
 VX_ARRAY(BOOL, 20, m_abTableWordWrap, 0, 2138)
 VX_ARRAY(BOOL, 20, m_abTableMovable, 0, 2139)
 VX_ARRAY(int, 20, m_anTableInset, 0, 0)
+
+// ---- Legend lists: they follow the table block, which the symbol switches
+// shared with the legend directly precede
+VX_OBJECT(NCUIntArray, m_anLegendSubsets, 2624)
+VX_OBJECT(NCUIntArray, m_anExtraLegendTypes, 2625)
+VX_OBJECT(NCLabelArray, m_aszExtraLegendText, 2626)
+VX_OBJECT(NCDWordArray, m_acrExtraLegendColors, 2627)
 
 // ---- Chart-wide switches, label placement and help
 VX_OBJECT(NCUIntArray, m_anHorzLineAnnotHotSpot, 3138)
@@ -723,6 +725,7 @@ VX_FIELD(int, m_nShadowSteps, 1, 2681)
 VX_FIELD(int, m_nShadowPenWidth, 200, 2682)
 VX_FIELD(int, m_nGraphAnnotPlacement, 0, 2678)
 VX_FIELD(int, m_nKeptSetting2976, 0, 2976)  // kept and saved, read by nothing else
+VX_FIELD(BOOL, m_bContourColorLegend, 0, 3690)  // legend layouts of the 2D graphs and the 3D chart
 VX_FIELD(int, m_nKeptSetting2928, 1, 2928)
 VX_FIELD(int, m_nKeptSetting2638, 0, 2638)
 VX_FIELD(int, m_nCursorPageStep, 20, 3211)
