@@ -12,6 +12,8 @@
 #include <string>
 #include <type_traits>
 
+#include "vxgraphs_window.h"
+
 namespace {
 
 struct TableRow {
@@ -135,8 +137,11 @@ TEST(RBaseEntDefaults, DocumentedFieldsHaveTheirPropertiesAndDefaults) {
         }
         EXPECT_EQ(row->second.property, expected.property);
         if (expected.value == kNone) continue;
-        if (!row->second.value) ADD_FAILURE() << "not a row of one number";
-        else EXPECT_FLOAT_EQ(*row->second.value, expected.value);
+        if (!row->second.value) {
+            ADD_FAILURE() << "not a row of one number";
+            continue;
+        }
+        EXPECT_FLOAT_EQ(*row->second.value, expected.value);
     }
 }
 
@@ -178,6 +183,35 @@ TEST(RBaseEntDefaults, InitDefaultsFillsTheSubsetTablesAndKeepsXAndZ) {
     EXPECT_EQ(chart->m_afZData.GetAt(0), 9.0);
     EXPECT_EQ(chart->m_nSubsets, 1);
     EXPECT_EQ(chart->m_nPoints, 4);
+}
+
+// Reaches the chart base's own message map.
+struct MessageMapOf : RBaseEnt {
+    static const AFX_MSGMAP* Chart() { return GetThisMessageMap(); }
+    static const AFX_MSGMAP* Window() { return CWnd::GetThisMessageMap(); }
+};
+
+bool HasOwnEntry(UINT message) {
+    for (const AFX_MSGMAP_ENTRY* entry = MessageMapOf::Chart()->lpEntries; entry->nMessage; ++entry)
+        if (entry->nMessage == message) return true;
+    return false;
+}
+
+// Each message is the base's own, so a chart kind's map that chains to it
+// gets every one; scroll, timer and wheel messages are left to the kinds.
+// WM_CLOSE has no entry: the help-context entry goes on WM_DESTROY, which a
+// default close reaches as well.
+TEST(RBaseEntDefaults, MessageMapHandlesTheChartMessages) {
+    EXPECT_EQ(MessageMapOf::Chart()->pfnGetBaseMap(), MessageMapOf::Window());
+    const UINT handled[] = {WM_LBUTTONUP,     WM_RBUTTONUP,    WM_RBUTTONDBLCLK,    WM_LBUTTONDOWN,
+                            WM_SETFOCUS,      WM_KILLFOCUS,    VXWM_LAYOUT,         WM_SIZE,
+                            WM_KEYDOWN,       WM_KEYUP,        WM_GETDLGCODE,       WM_PAINT,
+                            WM_CREATE,        WM_LBUTTONDBLCLK, WM_DESTROY,         WM_GETMINMAXINFO,
+                            WM_WINDOWPOSCHANGING, WM_RBUTTONDOWN, WM_MOUSEMOVE,     WM_MBUTTONDOWN,
+                            WM_MBUTTONUP,     WM_MBUTTONDBLCLK};
+    for (UINT message : handled) EXPECT_TRUE(HasOwnEntry(message)) << std::hex << message;
+    for (UINT message : {UINT(WM_HSCROLL), UINT(WM_VSCROLL), UINT(WM_TIMER), UINT(WM_MOUSEWHEEL)})
+        EXPECT_FALSE(HasOwnEntry(message)) << std::hex << message;
 }
 
 }  // namespace
