@@ -45,6 +45,9 @@ void RBaseEnt::AppendUserMenuItems(int nLocation) {
     const int items = std::min(int(m_aszUserMenuText.GetSize()), kUserItems);
     for (int i = 0; i < items; ++i) {
         if (int(m_anUserMenuLocation.GetAt(i)) != nLocation) continue;
+        // A rebuilt menu: the item's old submenu went with the old popup menu.
+        m_ahUserSubMenu[i] = HMENU();
+        m_anUserSubMenuCount[i] = 0;
         if (m_anUserMenuState.GetAt(i * kIdsPerItem) == kStateHidden) continue;
         const CString text = m_aszUserMenuText.GetAt(i);
         if (text.Find(separator) < 0)

@@ -75,6 +75,21 @@ TEST_F(PopupTest, NoItemsForADestroyedPopupMenu) {
     chart.m_hPopupMenu = HMENU();
 }
 
+// An item that had a submenu in the last menu and is plain in the new one
+// is checked and greyed as a plain item.
+TEST_F(PopupTest, ARebuiltMenuForgetsTheOldSubmenus) {
+    RBaseEnt& chart = ChartWithTexts({"Sub|a|b"});
+    chart.AppendUserMenuItems(0);
+    DestroyMenu(chart.m_hPopupMenu);
+    chart.m_aszUserMenuText.SetAt(0, "Plain");
+    chart.m_hPopupMenu = CreatePopupMenu();
+    chart.AppendUserMenuItems(0);
+    chart.m_anUserMenuCheck.SetAtGrow(0, 1);
+    chart.UpdateUserMenuItems();
+    EXPECT_EQ(chart.m_anUserSubMenuCount[0], 0);
+    EXPECT_EQ(DumpMenu(chart.m_hPopupMenu), "Plain*=53144");
+}
+
 TEST_F(PopupTest, ChecksAndGreysFollowTheHostValues) {
     RBaseEnt& chart = ChartWithTexts({"Plain", "Sub|a|b"});
     chart.AppendUserMenuItems(0);
