@@ -189,21 +189,25 @@ void WriteStringLength(CArchive& ar, DWORD nLength)
 }
 
 // The length that follows; wide is set by the 2-byte character marker.
+// Repeated markers are taken in a loop: a stream of nothing but markers
+// must end in endOfFile, not in a recursion as deep as the data is long.
 DWORD ReadStringLength(CArchive& ar, bool& wide)
 {
-    BYTE bLength;
-    ar >> bLength;
-    if (bLength < 0xFF) return bLength;
-    WORD wLength;
-    ar >> wLength;
-    if (wLength == 0xFFFE) {
-        wide = true;
-        return ReadStringLength(ar, wide);
+    for (;;) {
+        BYTE bLength;
+        ar >> bLength;
+        if (bLength < 0xFF) return bLength;
+        WORD wLength;
+        ar >> wLength;
+        if (wLength == 0xFFFE) {
+            wide = true;
+            continue;
+        }
+        if (wLength < 0xFFFF) return wLength;
+        DWORD dwLength;
+        ar >> dwLength;
+        return dwLength;
     }
-    if (wLength < 0xFFFF) return wLength;
-    DWORD dwLength;
-    ar >> dwLength;
-    return dwLength;
 }
 
 // Reads the characters in bounded steps, so that a corrupt length ends in

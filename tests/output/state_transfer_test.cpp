@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "frame/chart_host.h"
@@ -166,6 +168,89 @@ TEST_F(StateTransferTest, ResetWorksForEveryKind) {
         EXPECT_TRUE(VXreset(chart));
         EXPECT_EQ(Stored(chart), fresh);
     }
+}
+
+// A state from outside may be cut anywhere or carry any count, length or
+// version.  Each load must end, without crash or leak, with the result named
+// (-1: either result), and the chart must still take a sound state after it.
+class HostileStateTest : public StateTransferTest {
+protected:
+    static constexpr char kTitle[] = "HOSTILETITLE";
+
+    void SetUp() override {
+        RBaseEnt& source = NewChart(VXOT_GRAPH, &chart_);
+        source.m_strMainTitle = kTitle;
+        source.m_afYData.SetAt(1, 2.5f);
+        original_ = Stored(chart_);
+    }
+
+    // The state with the main title's stored form replaced by `form`, and
+    // with or without the rest of the state after it.
+    Bytes WithTitleForm(const Bytes& form, bool keepRest = true) const {
+        const std::string title(kTitle);
+        const auto at = std::search(original_.begin(), original_.end(), title.begin(), title.end());
+        EXPECT_NE(at, original_.end());
+        Bytes bytes(original_.begin(), at - 1);
+        bytes.insert(bytes.end(), form.begin(), form.end());
+        if (keepRest) bytes.insert(bytes.end(), at + long(title.size()), original_.end());
+        return bytes;
+    }
+
+    Bytes WithDword(size_t offset, DWORD value) const {
+        Bytes bytes = original_;
+        std::memcpy(bytes.data() + offset, &value, sizeof value);
+        return bytes;
+    }
+
+    void ExpectLoad(const char* name, const Bytes& bytes, int result) {
+        const BOOL loaded = Load(chart_, bytes);
+        if (result >= 0) {
+            EXPECT_EQ(loaded, BOOL(result)) << name;
+        }
+        EXPECT_TRUE(Load(chart_, original_)) << name;
+        EXPECT_EQ(Stored(chart_), original_) << name << ": the chart takes a sound state again";
+    }
+
+    HWND chart_{};
+    Bytes original_;
+};
+
+TEST_F(HostileStateTest, EveryCutStateFails) {
+    for (size_t cut = 1; cut < original_.size(); cut += cut < 64 ? 1 : 13)
+        ExpectLoad(("cut at " + std::to_string(cut)).c_str(), Bytes(original_.begin(), original_.begin() + long(cut)),
+                   FALSE);
+}
+
+TEST_F(HostileStateTest, DamagedFieldsFailOrLoadCleanly) {
+    constexpr size_t kVersion = 16, kXCount = 20, kYCount = 24;
+    Bytes markers;
+    for (int i = 0; i < 1000000; ++i) markers.insert(markers.end(), {0xFF, 0xFE, 0xFF});
+    Bytes markersThenEmpty = markers;
+    markersThenEmpty.push_back(0);
+    Bytes otherIdentifier = original_;
+    otherIdentifier[15] ^= 0x5A;
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        int result;
+    } const cases[] = {
+        {"X count above the largest size", WithDword(kXCount, 0xFFFFFFFF), FALSE},
+        {"X count of the largest size", WithDword(kXCount, 0x7FFFFFFF), FALSE},
+        {"Y count past the data", WithDword(kYCount, 0x00100000), FALSE},
+        {"version above the current one", WithDword(kVersion, 99999), TRUE},
+        {"version of the empty state", WithDword(kVersion, 1), -1},
+        {"version 0", WithDword(kVersion, 0), -1},
+        {"version just below 32-bit counts", WithDword(kVersion, 2999), -1},
+        {"negative version", WithDword(kVersion, 0xFFFFFFFF), -1},
+        {"unknown identifier", otherIdentifier, -1},
+        {"identifier alone", Bytes(original_.begin(), original_.begin() + 16), -1},
+        {"title longer than the state", WithTitleForm({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}), FALSE},
+        {"title of 2-byte characters past the end", WithTitleForm({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}),
+         FALSE},
+        {"title of nothing but character markers", WithTitleForm(markers, false), FALSE},
+        {"title after a million character markers", WithTitleForm(markersThenEmpty), TRUE},
+    };
+    for (const Case& c : cases) ExpectLoad(c.name, c.bytes, c.result);
 }
 
 }  // namespace

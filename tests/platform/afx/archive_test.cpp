@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "archive_bytes.h"
@@ -270,4 +271,102 @@ TEST(Archive, ObjectArrayStoresEachObjectOnce)
     EXPECT_EQ(static_cast<CNode*>(loaded[0])->value, 3);
     EXPECT_EQ(loaded[1], loaded[0]);
     EXPECT_EQ(loaded[2], nullptr);
+}
+
+namespace {
+
+std::vector<BYTE> Concat(std::initializer_list<std::vector<BYTE>> parts)
+{
+    std::vector<BYTE> all;
+    for (const std::vector<BYTE>& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// The 2-byte character marker, n times over.
+std::vector<BYTE> WideMarkers(size_t n)
+{
+    std::vector<BYTE> bytes;
+    bytes.reserve(3 * n);
+    for (size_t i = 0; i < n; ++i) bytes.insert(bytes.end(), {0xFF, 0xFE, 0xFF});
+    return bytes;
+}
+
+void LoadString(CArchive& ar)
+{
+    CString s;
+    ar >> s;
+}
+
+void LoadObjects(CArchive& ar)
+{
+    // Every object the stream yields is owned here, whatever happens next.
+    std::vector<std::unique_ptr<CObject>> owned;
+    for (;;) {
+        CObject* p = nullptr;
+        ar >> p;
+        if (!p) return;
+        if (std::none_of(owned.begin(), owned.end(), [&](const auto& o) { return o.get() == p; }))
+            owned.emplace_back(p);
+    }
+}
+
+void LoadNullArray(CArchive& ar)
+{
+    CObArray objects;
+    objects.Serialize(ar);
+}
+
+const std::vector<BYTE> kLeafClass{0xFF, 0xFF, 1, 0, 5, 0, 'C', 'L', 'e', 'a', 'f'};
+
+}  // namespace
+
+// Streams from outside: each must end in the one archive exception named
+// (or load, for -1), without crash, unbounded allocation or leak.
+TEST(Archive, HostileStreamsFailCleanly)
+{
+    struct Case {
+        const char* name;
+        std::vector<BYTE> bytes;
+        void (*load)(CArchive&);
+        int cause;
+    };
+    const Case cases[] = {
+        {"string: lone long-length mark", {0xFF}, LoadString, CArchiveException::endOfFile},
+        {"string: 32-bit length cut short", {0xFF, 0xFF, 0xFF, 0x10, 0x00}, LoadString, CArchiveException::endOfFile},
+        {"string: 2-byte characters cut inside a character", {0xFF, 0xFE, 0xFF, 3, 'a', 0, 'b', 0, 'c'}, LoadString,
+         CArchiveException::endOfFile},
+        {"string: nothing but character markers", WideMarkers(1000000), LoadString, CArchiveException::endOfFile},
+        {"string: a million markers, then an empty text", Concat({WideMarkers(1000000), {0x00}}), LoadString, -1},
+        {"object: stream ends in the tag", {0xFF}, LoadObjects, CArchiveException::endOfFile},
+        {"object: class number 0", {0x00, 0x80}, LoadObjects, CArchiveException::badIndex},
+        {"object: large class number 0", {0xFF, 0x7F, 0, 0, 0, 0x80}, LoadObjects, CArchiveException::badIndex},
+        {"object: largest class number", {0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF}, LoadObjects,
+         CArchiveException::badIndex},
+        {"object: largest object number", {0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0x7F}, LoadObjects,
+         CArchiveException::badIndex},
+        {"object: large number cut short", {0xFF, 0x7F, 1, 0}, LoadObjects, CArchiveException::endOfFile},
+        {"object: class name of 64 characters", Concat({{0xFF, 0xFF, 1, 0, 64, 0}, std::vector<BYTE>(64, 'C')}),
+         LoadObjects, CArchiveException::badClass},
+        {"object: class name of 65535 characters", {0xFF, 0xFF, 1, 0, 0xFF, 0xFF, 'C'}, LoadObjects,
+         CArchiveException::badClass},
+        {"object: class name cut short", {0xFF, 0xFF, 1, 0, 5, 0, 'C', 'L'}, LoadObjects,
+         CArchiveException::endOfFile},
+        {"object: empty class name", {0xFF, 0xFF, 1, 0, 0, 0}, LoadObjects, CArchiveException::badClass},
+        {"object: a class taken for an object", Concat({kLeafClass, {0x01, 0x00}}), LoadObjects,
+         CArchiveException::badIndex},
+        {"object: an object taken for a class", Concat({kLeafClass, {0x02, 0x80}}), LoadObjects,
+         CArchiveException::badIndex},
+        {"object: a class not yet loaded", Concat({kLeafClass, {0x03, 0x80}}), LoadObjects,
+         CArchiveException::badIndex},
+        {"object: a node refers to itself", {0xFF, 0xFF, 2, 0, 5, 0, 'C', 'N', 'o', 'd', 'e', 7, 0, 0, 0, 2, 0, 0, 0},
+         LoadObjects, -1},
+        {"object: a node's member cut short", {0xFF, 0xFF, 2, 0, 5, 0, 'C', 'N', 'o', 'd', 'e', 7, 0, 0, 0, 0x01},
+         LoadObjects, CArchiveException::endOfFile},
+        {"array: count above the largest size", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, LoadNullArray,
+         CArchiveException::badIndex},
+        {"array: largest size, two elements there", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0}, LoadNullArray,
+         CArchiveException::endOfFile},
+        {"array: count cut short", {0xFF, 0xFF, 0x01}, LoadNullArray, CArchiveException::endOfFile},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ArchiveCause(c.bytes, c.load), c.cause) << c.name;
 }
