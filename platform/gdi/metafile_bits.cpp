@@ -45,7 +45,7 @@ VX_EXTERN_C VXPLATFORM_API HMETAFILE CopyMetaFileA(HMETAFILE metafile, LPCSTR fi
 
 VX_EXTERN_C VXPLATFORM_API HMETAFILE GetMetaFileA(LPCSTR fileName) {
     std::vector<uint8_t> contents;
-    if (fileName == nullptr || !ReadWholeFile(fileName, contents)) {
+    if (fileName == nullptr || !ReadMetafileFile(fileName, 0, contents)) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         return HMETAFILE();
     }

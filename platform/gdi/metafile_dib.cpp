@@ -91,6 +91,8 @@ bool MeasureDib(const uint8_t* data, size_t size, UINT usage, DibLayout& layout)
     uint64_t pixels = uint64_t(RowBytes(layout.width, layout.bitCount)) * height;
     if (compression == BI_RLE4 || compression == BI_RLE8) pixels = imageBytes;
     else if (compression != BI_RGB && compression != BI_BITFIELDS) return false;
+    // Each part alone first: huge rows and colour counts could wrap the sum.
+    if (tableBytes > kMaxDibBytes || pixels > kMaxDibBytes) return false;
     const uint64_t total = uint64_t(headerBytes) + tableBytes + pixels;
     if (total > size || total > kMaxDibBytes) return false;
     layout.headerAndColors = size_t(headerBytes + tableBytes);

@@ -41,7 +41,7 @@ BOOL WritePlaceableMetafile(LPCSTR fileName, HMETAFILE metafile, const wmf::Plac
 
 HMETAFILE ReadPlaceableMetafile(LPCSTR fileName, wmf::PlaceableHeader* header) {
     std::vector<uint8_t> contents;
-    if (fileName == nullptr || !ReadWholeFile(fileName, contents)) return HMETAFILE();
+    if (fileName == nullptr || !ReadMetafileFile(fileName, wmf::kPlaceableBytes, contents)) return HMETAFILE();
     return SetPlaceableMetafileBits(contents.data(), contents.size(), header);
 }
 

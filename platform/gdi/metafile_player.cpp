@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/gdi/dc.h"
 #include "platform/gdi/metafile_dib.h"
 #include "platform/gdi/metafile_objects.h"
 
@@ -181,6 +182,37 @@ bool PlayObjectRecord(HDC dc, HGDIOBJ* objects, size_t count, const Record& r) {
     }
 }
 
+// The level each playback under way saved on its DC, innermost last.  A
+// record may not restore past it, or the playback could not hand the DC
+// back as it was given.
+std::vector<std::pair<HDC, int>>& PlaybackFloors() {
+    thread_local std::vector<std::pair<HDC, int>> floors;
+    return floors;
+}
+
+int PlaybackFloor(HDC dc) {
+    const auto& floors = PlaybackFloors();
+    for (auto it = floors.rbegin(); it != floors.rend(); ++it)
+        if (it->first.value == dc.value) return it->second;
+    return 0;
+}
+
+// A recording DC keeps no levels here: the playback of that recording
+// guards its own.
+bool RestoresPastPlayback(HDC dc, int wanted) {
+    const DcRecord* record = FindDc(dc);
+    if (record == nullptr || record->recorder) return false;
+    const int depth = int(record->saved.size());
+    const int level = wanted < 0 ? depth + 1 + wanted : wanted;
+    return level <= PlaybackFloor(dc);
+}
+
+bool PlayRestoreDc(HDC dc, const Record& r) {
+    if (!r.Has(1)) return false;
+    if (!RestoresPastPlayback(dc, r.Short(0))) RestoreDC(dc, r.Short(0));
+    return true;
+}
+
 // Records of one or two coordinates or values, stored last first.
 bool PlaySimple(HDC dc, const Record& r) {
     switch (r.function) {
@@ -207,7 +239,7 @@ bool PlaySimple(HDC dc, const Record& r) {
     case META_LINETO: return r.Has(2) && (LineTo(dc, r.Short(1), r.Short(0)), true);
     case META_OFFSETCLIPRGN: return r.Has(2) && (OffsetClipRgn(dc, r.Short(1), r.Short(0)), true);
     case META_SAVEDC: return SaveDC(dc), true;
-    case META_RESTOREDC: return r.Has(1) && (RestoreDC(dc, r.Short(0)), true);
+    case META_RESTOREDC: return PlayRestoreDc(dc, r);
     case META_SETPIXEL: return r.Has(4) && (SetPixel(dc, r.Short(3), r.Short(2), r.Dword(0)), true);
     case META_PATBLT: return r.Has(6) && (PatBlt(dc, r.Short(5), r.Short(4), r.Short(3), r.Short(2), r.Dword(0)), true);
     default: return true;
@@ -277,6 +309,7 @@ bool WalkMetafile(HDC dc, const MetafileBits& bits, VisitRecord visit, void* con
     std::vector<HGDIOBJ> objects(std::max<size_t>(header->objects, 1));
     auto* table = reinterpret_cast<HANDLETABLE*>(objects.data());
     const int saved = dc ? SaveDC(dc) : 0;
+    if (saved) PlaybackFloors().emplace_back(dc, saved);
     wmf::RecordReader reader(copy.data(), copy.size());
     wmf::Record record;
     wmf::RecordReader::Step step;
@@ -286,7 +319,10 @@ bool WalkMetafile(HDC dc, const MetafileBits& bits, VisitRecord visit, void* con
         if (!visit(context, table, raw, header->objects)) break;
     }
     complete = step == wmf::RecordReader::Step::End;
-    if (saved) RestoreDC(dc, saved);
+    if (saved) {
+        PlaybackFloors().pop_back();
+        RestoreDC(dc, saved);
+    }
     for (HGDIOBJ object : objects)
         if (object) DeleteObject(object);
     return complete;

@@ -1,5 +1,6 @@
 #include "platform/gdi/metafile_store.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -41,6 +42,36 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+namespace {
+
+// Appends up to bytes more from in, growing out only by what arrives.
+void ReadUpTo(std::istream& in, uint64_t bytes, std::vector<uint8_t>& out) {
+    constexpr uint64_t kChunk = 1 << 16;
+    while (bytes > 0 && in) {
+        const size_t chunk = size_t(std::min(bytes, kChunk));
+        const size_t at = out.size();
+        out.resize(at + chunk);
+        in.read(reinterpret_cast<char*>(out.data() + at), std::streamsize(chunk));
+        out.resize(at + size_t(in.gcount()));
+        bytes -= chunk;
+    }
+}
+
+}  // namespace
+
+bool ReadMetafileFile(const std::string& path, size_t prefixBytes, std::vector<uint8_t>& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.clear();
+    const size_t headerEnd = prefixBytes + wmf::kHeaderBytes;
+    ReadUpTo(in, headerEnd, out);
+    if (out.size() == headerEnd) {
+        const uint64_t claimed = uint64_t(wmf::ReadDword(out.data() + prefixBytes + 6)) * 2;
+        if (claimed > wmf::kHeaderBytes) ReadUpTo(in, claimed - wmf::kHeaderBytes, out);
+    }
     return !in.bad();
 }
 

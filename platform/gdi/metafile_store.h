@@ -23,6 +23,10 @@ MetafileBits ValidMetafileBits(const uint8_t* data, size_t size);
 MetafileBits WithType(MetafileBits bits, uint16_t type);
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
+// A metafile file's bytes: prefixBytes (a placeable header, or none), then
+// no more than the metafile header claims, so that an endless file or a
+// device ends the read.  The bytes are not checked here.
+bool ReadMetafileFile(const std::string& path, size_t prefixBytes, std::vector<uint8_t>& out);
 // Writes the bytes anew; a failed write leaves no file behind.
 bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& prefix, const std::vector<uint8_t>& bytes);
 

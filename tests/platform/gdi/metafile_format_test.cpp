@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/gdi/metafile_dib.h"
 #include "platform/gdi/metafile_format.h"
 #include "platform/gdi/metafile_records.h"
 
@@ -135,6 +136,49 @@ TEST(MetafileFormat, RecordGivesItsParameters) {
     EXPECT_EQ(record.Short(2), -5);
     EXPECT_EQ(record.Short(3), 7);
     EXPECT_EQ(reader.Next(record), RecordReader::Step::End);
+}
+
+// A 40-byte DIB header followed by extra bytes.
+std::vector<uint8_t> DibHeader(int32_t width, int32_t height, uint16_t bitCount, uint32_t compression,
+                               uint32_t imageBytes, uint32_t colorsUsed, size_t extra) {
+    std::vector<uint8_t> dib;
+    for (uint32_t d : {40u, uint32_t(width), uint32_t(height), 1u | (uint32_t(bitCount) << 16), compression,
+                       imageBytes, 0u, 0u, colorsUsed, 0u})
+        AppendDword(dib, d);
+    dib.resize(dib.size() + extra);
+    return dib;
+}
+
+TEST(MetafileFormat, DibMeasuringKeepsEveryPartInsideTheBytes) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> dib;
+        bool measured;
+        size_t headerAndColors, pixels;
+    };
+    const Case cases[] = {
+        {"4 x 2 of 8 bits, 2 colours", DibHeader(4, 2, 8, BI_RGB, 0, 2, 8 + 8), true, 48, 8},
+        {"top-down 24 bits", DibHeader(3, -2, 24, BI_RGB, 0, 0, 24), true, 40, 24},
+        {"one pixel byte short", DibHeader(4, 2, 8, BI_RGB, 0, 2, 8 + 7), false, 0, 0},
+        {"rows and colours that wrap the total", DibHeader(0x7FFFFFFF, 0x7FFFFFFF, 32, BI_RGB, 0, 0xFFFFFFFF, 8),
+         false, 0, 0},
+        {"colour count that wraps the total", DibHeader(1, 1, 32, BI_RGB, 0, 0xFFFFFFFF, 8), false, 0, 0},
+        {"run lengths past the bytes", DibHeader(8, 8, 8, BI_RLE8, 0xFFFFFFFF, 1, 8), false, 0, 0},
+        {"width zero", DibHeader(0, 1, 24, BI_RGB, 0, 0, 8), false, 0, 0},
+        {"height of the least value", DibHeader(1, INT32_MIN, 24, BI_RGB, 0, 0, 8), false, 0, 0},
+        {"odd bit count", DibHeader(1, 1, 7, BI_RGB, 0, 0, 8), false, 0, 0},
+        {"unknown compression", DibHeader(1, 1, 24, 9, 0, 0, 8), false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DibLayout layout;
+        ASSERT_EQ(MeasureDib(c.dib.data(), c.dib.size(), DIB_RGB_COLORS, layout), c.measured);
+        EXPECT_FALSE(MeasureDib(c.dib.data(), 39, DIB_RGB_COLORS, layout)) << "a header cut short";
+        if (!c.measured) continue;
+        EXPECT_EQ(layout.headerAndColors, c.headerAndColors);
+        EXPECT_EQ(layout.pixels, c.pixels);
+        EXPECT_LE(layout.headerAndColors + layout.pixels, c.dib.size());
+    }
 }
 
 }  // namespace

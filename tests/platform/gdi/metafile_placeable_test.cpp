@@ -77,5 +77,27 @@ TEST_F(PlaceableFile, OutsideReaderConvertsTheTestPictureWithShapesAndTexts) {
     EXPECT_EQ(texts, 3u) << "the text at each of its three angles";
 }
 
+TEST_F(PlaceableFile, FilesAreReadNoFurtherThanTheirHeadersClaim) {
+    HMETAFILE metafile = Record(DrawShapes);
+    ASSERT_TRUE(WritePlaceableMetafile(wmf_.c_str(), metafile, wmf::PlaceableHeader{}));
+    std::vector<uint8_t> contents;
+    ASSERT_TRUE(ReadWholeFile(wmf_, contents));
+    const std::vector<uint8_t> trailing(1000, 0xAB);
+    {
+        std::ofstream out(wmf_, std::ios::binary | std::ios::app);
+        out.write(reinterpret_cast<const char*>(trailing.data()), std::streamsize(trailing.size()));
+    }
+    std::vector<uint8_t> read;
+    ASSERT_TRUE(ReadMetafileFile(wmf_, wmf::kPlaceableBytes, read));
+    EXPECT_EQ(read, contents) << "bytes after the metafile are left unread";
+    HMETAFILE loaded = ReadPlaceableMetafile(wmf_.c_str(), nullptr);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(testing::BitsOf(loaded), testing::BitsOf(metafile));
+    // An endless input holds no metafile header: both readers stop at once.
+    EXPECT_FALSE(GetMetaFileA("/dev/zero"));
+    EXPECT_FALSE(ReadPlaceableMetafile("/dev/zero", nullptr));
+    for (HMETAFILE m : {loaded, metafile}) DeleteMetaFile(m);
+}
+
 }  // namespace
 }  // namespace vxp::gdi

@@ -248,5 +248,146 @@ TEST(MetafilePlayback, EveryTruncationAndRandomDamageIsSurvived) {
     EXPECT_EQ(HandleCounts(), before);
 }
 
+
+// Records written word by word, as a hostile file would hold them.
+struct HostileRecord {
+    uint16_t function;
+    std::vector<uint16_t> words;
+};
+
+std::vector<uint8_t> BitsOfRecords(const std::vector<HostileRecord>& records, uint16_t objects) {
+    wmf::RecordWriter writer;
+    for (const HostileRecord& r : records) {
+        wmf::Params params;
+        for (uint16_t w : r.words) params.Word(w);
+        writer.Write(r.function, params);
+    }
+    return writer.Finish(MEMORYMETAFILE, objects);
+}
+
+// A packed DIB header (and nothing after it) as record words.
+std::vector<uint16_t> DibHeaderWords(uint32_t width, uint32_t height, uint16_t bitCount, uint32_t compression,
+                                     uint32_t imageBytes, uint32_t colorsUsed) {
+    const uint32_t dwords[] = {40, width, height, 1u | (uint32_t(bitCount) << 16), compression, imageBytes,
+                               0, 0, colorsUsed, 0};
+    std::vector<uint16_t> words;
+    for (uint32_t d : dwords) words.insert(words.end(), {uint16_t(d), uint16_t(d >> 16)});
+    return words;
+}
+
+std::vector<uint16_t> Concat(std::vector<uint16_t> a, const std::vector<uint16_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::vector<uint16_t> kSolidRedBrush = {BS_SOLID, 0x00FF, 0x0000, 0};
+const std::vector<uint16_t> kRedPen = {PS_SOLID, 3, 0, 0x00FF, 0};
+const std::vector<uint16_t> kOneRectRegion = {0, 6, 0, 0, 30, 1, 2, 10, 10, 40, 40, 2, 10, 40, 10, 40, 2};
+
+TEST(MetafilePlayback, HostileRecordsAreSurvivedAndLeaveTheTargetAsItWas) {
+    // Stretch a DIB record's fixed words (rop, usage, then eight shorts)
+    // before the header words.
+    auto stretchDib = [](const std::vector<uint16_t>& dib) {
+        return HostileRecord{META_STRETCHDIB,
+                             Concat({0x0020, 0x00CC, DIB_RGB_COLORS, 4, 4, 0, 0, 10, 10, 10, 10}, dib)};
+    };
+    struct Case {
+        const char* what;
+        std::vector<HostileRecord> records;
+        uint16_t objects;
+    };
+    const Case cases[] = {
+        {"DIB sizes that wrap around when added",
+         {stretchDib(DibHeaderWords(0x7FFFFFFF, 0x7FFFFFFF, 32, BI_RGB, 0, 0xFFFFFFFF))}, 0},
+        {"DIB of huge rows in few bytes",
+         {stretchDib(DibHeaderWords(0x7FFFFFFF, 0x7FFFFFFF, 1, BI_RGB, 0, 2))}, 0},
+        {"run-length DIB of huge size in few bytes",
+         {stretchDib(Concat(DibHeaderWords(0x7FFFFFFF, 0x7FFFFFFF, 8, BI_RLE8, 4, 1), {0, 0, 0, 0, 1, 0}))}, 0},
+        {"run-length DIB running past its bytes",
+         {stretchDib(Concat(DibHeaderWords(8, 8, 8, BI_RLE8, 0x7FFF, 1), {0, 0, 0x01FF, 0}))}, 0},
+        {"DIB pattern brush of huge size in few bytes",
+         {{META_DIBCREATEPATTERNBRUSH, Concat({BS_DIBPATTERNPT, DIB_RGB_COLORS},
+                                               DibHeaderWords(0x7FFFFFFF, 0x7FFFFFFF, 32, BI_RGB, 0, 0xFFFFFFFF))}},
+         1},
+        {"DIB with palette indices and a table past the record",
+         {{META_STRETCHDIB, Concat({0x0020, 0x00CC, DIB_PAL_COLORS, 4, 4, 0, 0, 10, 10, 10, 10},
+                                   DibHeaderWords(4, 4, 8, BI_RGB, 0, 0))}},
+         0},
+        {"selecting a slot past the table", {{META_SELECTOBJECT, {0xFFFF}}}, 2},
+        {"deleting a slot past the table", {{META_DELETEOBJECT, {2}}}, 2},
+        {"creating with no slot free",
+         {{META_CREATEPENINDIRECT, kRedPen}, {META_CREATEPENINDIRECT, kRedPen}}, 1},
+        {"selecting a slot deleted before", {{META_CREATEPENINDIRECT, kRedPen}, {META_DELETEOBJECT, {0}},
+                                              {META_SELECTOBJECT, {0}}, {META_LINETO, {50, 50}}}, 1},
+        {"deleting the selected pen, then drawing",
+         {{META_CREATEPENINDIRECT, kRedPen}, {META_SELECTOBJECT, {0}}, {META_DELETEOBJECT, {0}},
+          {META_LINETO, {50, 50}}, {META_RECTANGLE, {40, 40, 10, 10}}}, 1},
+        {"a pen used as a clip region and a fill brush",
+         {{META_CREATEPENINDIRECT, kRedPen}, {META_CREATEREGION, kOneRectRegion}, {META_SELECTCLIPREGION, {0}},
+          {META_PAINTREGION, {0}}, {META_INVERTREGION, {0}}, {META_FILLREGION, {0, 0}}, {META_FILLREGION, {0, 1}},
+          {META_FRAMEREGION, {1, 1, 0}}, {META_FRAMEREGION, {1, 0, 2, 2}}}, 2},
+        {"a brush used as a font and a region selected",
+         {{META_CREATEBRUSHINDIRECT, kSolidRedBrush}, {META_CREATEREGION, kOneRectRegion},
+          {META_SELECTOBJECT, {1}}, {META_SELECTOBJECT, {0}}, {META_TEXTOUT, {1, 'a', 5, 5}}}, 2},
+        {"region of no scans and of empty scans",
+         {{META_CREATEREGION, {0, 6, 0, 0, 22, 0, 0, 0, 0, 0, 0}},
+          {META_CREATEREGION, {0, 6, 0, 0, 30, 2, 0, 0, 0, 0, 0, 0, 5, 9, 0, 0, 9, 5, 0}}}, 2},
+        {"region scans of inverted bands", {{META_CREATEREGION, {0, 6, 0, 0, 30, 1, 2, 0, 0, 0, 0, 2, 40, 10, 40, 10, 2}},
+                                            {META_PAINTREGION, {0}}}, 1},
+        {"polygons of no, one and two points",
+         {{META_POLYGON, {0}}, {META_POLYGON, {1, 5, 5}}, {META_POLYLINE, {0}}, {META_POLYLINE, {1, 5, 5}},
+          {META_POLYGON, {2, 5, 5, 9, 9}}}, 0},
+        {"polypolygons of no polygons and empty ones",
+         {{META_POLYPOLYGON, {0}}, {META_POLYPOLYGON, {2, 0, 0}}, {META_POLYPOLYGON, {2, 1, 0, 5, 5}},
+          {META_POLYPOLYGON, {1, 3, 0x8000, 0x8000, 0x7FFF, 0x8000, 0x7FFF, 0x7FFF}}}, 0},
+        {"texts of no characters", {{META_TEXTOUT, {0, 5, 5}}, {META_EXTTEXTOUT, {5, 5, 0, 0}},
+                                    {META_EXTTEXTOUT, {5, 5, 0, ETO_OPAQUE | ETO_CLIPPED, 9, 9, 0, 0}}}, 0},
+        {"extended text with advances cut short", {{META_EXTTEXTOUT, {5, 5, 4, 0, 'a' | 'b' << 8, 'c' | 'd' << 8, 7}}}, 0},
+        {"zero and negative scale denominators",
+         {{META_SETMAPMODE, {MM_ANISOTROPIC}}, {META_SCALEWINDOWEXT, {0, 1, 0, 1}},
+          {META_SCALEVIEWPORTEXT, {0xFFFF, 0, 0xFFFF, 0}}, {META_RECTANGLE, {40, 40, 10, 10}}}, 0},
+        {"zero and extreme extents",
+         {{META_SETMAPMODE, {MM_ANISOTROPIC}}, {META_SETWINDOWEXT, {0, 0}}, {META_SETVIEWPORTEXT, {0, 0}},
+          {META_ELLIPSE, {40, 40, 10, 10}}, {META_SETWINDOWEXT, {1, 1}}, {META_SETVIEWPORTEXT, {0x7FFF, 0x7FFF}},
+          {META_ELLIPSE, {0x7FFF, 0x7FFF, 0x8000, 0x8000}}, {META_ROUNDRECT, {0x7FFF, 0x7FFF, 0x7FFF, 0x7FFF, 0, 0}},
+          {META_PIE, {1, 2, 3, 4, 0x7FFF, 0x7FFF, 0x8000, 0x8000}}, {META_POLYGON, {3, 0x8000, 0x8000, 0x7FFF, 0, 0, 0x7FFF}},
+          {META_LINETO, {0x7FFF, 0x8000}}}, 0},
+        {"extreme text and pen sizes",
+         {{META_CREATEFONTINDIRECT, {0x8000, 0x7FFF, 0x8000, 0x8000, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}},
+          {META_CREATEPENINDIRECT, {PS_SOLID, 0x7FFF, 0, 0, 0}}, {META_SELECTOBJECT, {0}}, {META_SELECTOBJECT, {1}},
+          {META_TEXTOUT, {2, 'a' | 'b' << 8, 5, 5}}, {META_LINETO, {80, 80}}}, 2},
+        {"restoring states the playback did not save",
+         {{META_SETTEXTCOLOR, {0x00FF, 0}}, {META_RESTOREDC, {1}}, {META_SETTEXTCOLOR, {0x00FF, 0}},
+          {META_RESTOREDC, {0x8000}}, {META_SAVEDC, {}}, {META_RESTOREDC, {0xFFFE}}, {META_SETMAPMODE, {MM_ANISOTROPIC}}}, 0},
+        {"values out of every range",
+         {{META_SETMAPMODE, {0xFFFF}}, {META_SETBKMODE, {0xFFFF}}, {META_SETROP2, {0}}, {META_SETPOLYFILLMODE, {9}},
+          {META_SETSTRETCHBLTMODE, {0xFFFF}}, {META_SETTEXTALIGN, {0xFFFF}}, {META_TEXTOUT, {1, 'a', 5, 5}},
+          {META_SETPIXEL, {0xFFFF, 0xFFFF, 0x8000, 0x8000}}, {META_PATBLT, {0xFFFF, 0xFFFF, 0x8000, 0x8000, 0x8000, 0x8000}}},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HandleCounts before;
+        const std::vector<uint8_t> bits = BitsOfRecords(c.records, c.objects);
+        {
+            Canvas canvas(kWidth, kHeight);
+            const HGDIOBJ pen = GetCurrentObject(canvas.Dc(), OBJ_PEN);
+            const HGDIOBJ font = GetCurrentObject(canvas.Dc(), OBJ_FONT);
+            HMETAFILE metafile = SetMetaFileBitsEx(UINT(bits.size()), bits.data());
+            ASSERT_TRUE(metafile);
+            PlayMetaFile(canvas.Dc(), metafile);
+            Seen seen;
+            EnumMetaFile(canvas.Dc(), metafile, Collect, LPARAM(&seen));
+            EXPECT_EQ(GetCurrentObject(canvas.Dc(), OBJ_PEN), pen);
+            EXPECT_EQ(GetCurrentObject(canvas.Dc(), OBJ_FONT), font);
+            EXPECT_EQ(GetMapMode(canvas.Dc()), MM_TEXT);
+            EXPECT_EQ(GetTextColor(canvas.Dc()), RGB(0, 0, 0));
+            EXPECT_EQ(SaveDC(canvas.Dc()), 1) << "no saved state is left behind";
+            DeleteMetaFile(metafile);
+        }
+        EXPECT_EQ(HandleCounts(), before);
+    }
+}
+
 }  // namespace
 }  // namespace vxp::gdi
