@@ -215,12 +215,6 @@ protected:
     Bytes original_;
 };
 
-TEST_F(HostileStateTest, EveryCutStateFails) {
-    for (size_t cut = 1; cut < original_.size(); cut += cut < 64 ? 1 : 13)
-        ExpectLoad(("cut at " + std::to_string(cut)).c_str(), Bytes(original_.begin(), original_.begin() + long(cut)),
-                   FALSE);
-}
-
 TEST_F(HostileStateTest, DamagedFieldsFailOrLoadCleanly) {
     constexpr size_t kVersion = 16, kXCount = 20, kYCount = 24;
     Bytes markers;
@@ -251,6 +245,29 @@ TEST_F(HostileStateTest, DamagedFieldsFailOrLoadCleanly) {
         {"title after a million character markers", WithTitleForm(markersThenEmpty), TRUE},
     };
     for (const Case& c : cases) ExpectLoad(c.name, c.bytes, c.result);
+}
+
+// Every kind's state, cut at every byte and with each 4 bytes overwritten
+// by extreme counts: every load ends, the cut ones fail, and the chart
+// still reproduces its own state afterwards.
+TEST_F(StateTransferTest, EveryKindSurvivesEveryCutAndOverwrite) {
+    for (int type : {VXOT_GRAPH, VXOT_PIECHART, VXOT_SGRAPH, VXOT_PGRAPH, VXOT_SGRAPH3D}) {
+        SCOPED_TRACE(type);
+        HWND chart;
+        NewChart(type, &chart);
+        const Bytes original = Stored(chart);
+        for (size_t cut = 1; cut < original.size(); ++cut)
+            EXPECT_FALSE(Load(chart, Bytes(original.begin(), original.begin() + long(cut)))) << cut;
+        for (size_t at = 0; at + sizeof(DWORD) <= original.size(); ++at) {
+            for (DWORD extreme : {0xFFFFFFFFu, 0x7FFFFFFFu, 0x80000000u, 0x00010000u}) {
+                Bytes damaged = original;
+                std::memcpy(damaged.data() + at, &extreme, sizeof extreme);
+                Load(chart, damaged);
+            }
+        }
+        EXPECT_TRUE(Load(chart, original));
+        EXPECT_EQ(Stored(chart), original);
+    }
 }
 
 }  // namespace
