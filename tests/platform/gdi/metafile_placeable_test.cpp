@@ -99,5 +99,47 @@ TEST_F(PlaceableFile, FilesAreReadNoFurtherThanTheirHeadersClaim) {
     for (HMETAFILE m : {loaded, metafile}) DeleteMetaFile(m);
 }
 
+TEST(PlaceableBytes, BrokenPlaceableBytesAreRefusedAndTheHeaderLeftAlone) {
+    HMETAFILE metafile = Record(DrawShapes);
+    wmf::PlaceableHeader written;
+    written.right = 300;
+    const std::vector<uint8_t> good = PlaceableMetafileBytes(metafile, written);
+    DeleteMetaFile(metafile);
+    ASSERT_FALSE(good.empty());
+    const size_t metafileAt = wmf::kPlaceableBytes;
+    struct Case {
+        const char* what;
+        size_t cut;           // bytes kept
+        size_t patchAt;       // where a word is changed, or SIZE_MAX
+        uint16_t patchValue;
+    };
+    const Case cases[] = {
+        {"nothing", 0, SIZE_MAX, 0},
+        {"placeable header cut short", wmf::kPlaceableBytes - 1, SIZE_MAX, 0},
+        {"placeable header alone", wmf::kPlaceableBytes, SIZE_MAX, 0},
+        {"metafile header cut short", metafileAt + wmf::kHeaderBytes - 1, SIZE_MAX, 0},
+        {"records cut short", good.size() - 2, SIZE_MAX, 0},
+        {"wrong key", good.size(), 0, 0x1234},
+        {"wrong checksum", good.size(), 20, 0xFFFF},
+        {"metafile size past the bytes", good.size(), metafileAt + 8, 0x0100},
+        {"metafile size below its header", good.size(), metafileAt + 6, 4},
+        {"metafile of another kind", good.size(), metafileAt, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> bytes(good.begin(), good.begin() + long(c.cut));
+        if (c.patchAt != SIZE_MAX) wmf::StoreWord(bytes.data() + c.patchAt, c.patchValue);
+        wmf::PlaceableHeader header;
+        header.left = 77;
+        EXPECT_FALSE(SetPlaceableMetafileBits(bytes.data(), bytes.size(), &header));
+        EXPECT_EQ(header.left, 77) << "the caller's header is not touched";
+    }
+    wmf::PlaceableHeader header;
+    HMETAFILE loaded = SetPlaceableMetafileBits(good.data(), good.size(), &header);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(header.right, 300);
+    DeleteMetaFile(loaded);
+}
+
 }  // namespace
 }  // namespace vxp::gdi
