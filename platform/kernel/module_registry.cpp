@@ -6,16 +6,15 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "bounded_read.h"
 #include "resource_store.h"
 
 namespace vxp {
 namespace {
 
 // Resource libraries are small; anything far larger is not one.
-constexpr std::uintmax_t kMaxResourceFile = 64u << 20;
+constexpr size_t kMaxResourceFile = 64u << 20;
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -46,13 +45,9 @@ std::vector<std::string> FoldersFromEnvironment() {
 }
 
 std::optional<std::vector<uint8_t>> ReadSmallFile(const std::filesystem::path& path) {
-    std::error_code error;
-    std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxResourceFile) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.eof() && in.fail()) return std::nullopt;
-    return bytes;
+    std::optional<std::string> text = ReadRegularFile(path.string(), kMaxResourceFile);
+    if (!text) return std::nullopt;
+    return std::vector<uint8_t>(text->begin(), text->end());
 }
 
 template <class T>

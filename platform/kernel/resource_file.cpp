@@ -70,7 +70,8 @@ public:
         if (form != kTextKey) ok_ = false;
         WORD length = U16();
         const uint8_t* p = Take(length);
-        return p ? std::string(p, p + length) : std::string();
+        // Stored as the look-ups spell them, whatever case the file uses.
+        return p ? TextResourceKey(std::string(p, p + length)) : std::string();
     }
     void Fail() { ok_ = false; }
 
@@ -84,7 +85,10 @@ private:
 
 ResourceKey MakeResourceKey(LPCSTR typeOrName) {
     if (IS_INTRESOURCE(typeOrName)) return static_cast<WORD>(reinterpret_cast<ULONG_PTR>(typeOrName));
-    std::string text = typeOrName;
+    return TextResourceKey(typeOrName);
+}
+
+ResourceKey TextResourceKey(std::string text) {
     if (text.size() > 1 && text[0] == '#') {
         char* end = nullptr;
         unsigned long number = std::strtoul(text.c_str() + 1, &end, 10);

@@ -30,6 +30,8 @@ using ResourceKey = std::variant<WORD, std::string>;
 // compare without regard to case, as the system's names do, so they are
 // kept in upper case.
 ResourceKey MakeResourceKey(LPCSTR typeOrName);
+// The same for a text, as a resource library spells it.
+ResourceKey TextResourceKey(std::string text);
 
 struct ResourceEntry {
     ResourceKey type;

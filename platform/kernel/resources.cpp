@@ -70,8 +70,10 @@ LPVOID LockResource(HGLOBAL hResData) {
         return nullptr;
     }
     // Resources are read-only to their users; the system hands out a
-    // writable-typed pointer all the same.
-    return const_cast<uint8_t*>(data->data());
+    // writable-typed pointer all the same.  An empty resource still locks:
+    // a null pointer would read as a failure.
+    static const uint8_t empty = 0;
+    return const_cast<uint8_t*>(data->empty() ? &empty : data->data());
 }
 
 DWORD SizeofResource(HMODULE hModule, HRSRC hResInfo) {

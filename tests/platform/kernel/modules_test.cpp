@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/kernel/bounded_read.h"
 #include "platform/kernel/handle_table.h"
 #include "platform/kernel/modules.h"
 #include "platform/kernel/resource_file.h"
@@ -150,6 +151,127 @@ TEST_F(Modules, MalformedResourceLibraryIsRefused) {
     }
     good.push_back(0);
     EXPECT_FALSE(vxp::DecodeResourceFile(good));
+}
+
+// A library of two entries, a string and a text-keyed blob:
+//   0 header (count at 8) | 12 string entry: type key 12, name key 15,
+//   size 18, "abc" 22 | 25 blob entry: type key 25 (length 26), name key
+//   34, size 42, data 46 | 48 end.
+std::vector<uint8_t> TwoEntryLibrary() {
+    return vxp::EncodeResourceFile({vxp::StringEntry(1, "abc"),
+                                    {vxp::MakeResourceKey("CUSTOM"), vxp::MakeResourceKey("NAMED"), {7, 8}}});
+}
+
+void PutBytes(std::vector<uint8_t>& bytes, size_t at, uint32_t value, size_t width) {
+    for (size_t i = 0; i < width; ++i) bytes.at(at + i) = static_cast<uint8_t>(value >> (8 * i));
+}
+
+TEST_F(Modules, HostileResourceLibrariesAreRefusedWhole) {
+    const std::vector<uint8_t> good = TwoEntryLibrary();
+    ASSERT_EQ(good.size(), 48u);
+    ASSERT_TRUE(vxp::DecodeResourceFile(good));
+    struct Case {
+        const char* what;
+        size_t at;
+        uint32_t value;
+        size_t width;
+    } cases[] = {
+        {"magic", 0, 'W', 1},
+        {"version 0", 4, 0, 2},
+        {"version 2", 4, 2, 2},
+        {"no entries, data runs on", 8, 0, 4},
+        {"one entry, data runs on", 8, 1, 4},
+        {"one entry more than held", 8, 3, 4},
+        {"count huge", 8, 0xFFFFFFFF, 4},
+        {"count negative", 8, 0x80000000, 4},
+        {"type key form 2", 12, 2, 1},
+        {"type key form 255", 12, 0xFF, 1},
+        {"name key form 2", 15, 2, 1},
+        {"size 0: the text reads as a key", 18, 0, 4},
+        {"size runs into the next entry", 18, 4, 4},
+        {"size past the end", 18, 27, 4},
+        {"size huge", 18, 0xFFFFFFFF, 4},
+        {"size negative", 18, 0x80000000, 4},
+        {"text key empty: its text reads as a key", 26, 0, 2},
+        {"text key past the end", 26, 0xFFFF, 2},
+        {"last size one short", 42, 1, 4},
+        {"last size one long", 42, 3, 4},
+    };
+    const size_t resourcesBefore = vxp::LiveHandleCount(vxp::HandleKind::Resource);
+    auto expectRefused = [&](const std::vector<uint8_t>& bytes) {
+        EXPECT_FALSE(vxp::DecodeResourceFile(bytes));
+        std::ofstream(folder_ / "vxres32b.dll", std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        EXPECT_FALSE(LoadLibrary("vxres32b.dll"));
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_EXE_FORMAT));
+        // Nothing of a refused file is kept.
+        EXPECT_EQ(vxp::LiveHandleCount(vxp::HandleKind::Resource), resourcesBefore);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> bytes = good;
+        PutBytes(bytes, c.at, c.value, c.width);
+        expectRefused(bytes);
+    }
+    for (size_t cut = 0; cut < good.size(); ++cut) {
+        SCOPED_TRACE(testing::Message() << "cut at " << cut);
+        expectRefused(std::vector<uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut)));
+    }
+}
+
+TEST_F(Modules, ResourceLibraryEdgeFormsLoad) {
+    // Names in any case, a "#number" name, an empty name and empty data.
+    std::vector<uint8_t> bytes = vxp::EncodeResourceFile({
+        {std::string("custom"), std::string("named"), {7}},
+        {std::string("Custom"), std::string("#130"), {9}},
+        {std::string("CUSTOM"), std::string(), {}},
+        vxp::StringEntry(5, ""),
+    });
+    std::ofstream(folder_ / "vxres32b.dll", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    HMODULE lib = LoadLibrary("vxres32b.dll");
+    ASSERT_TRUE(lib);
+    HRSRC named = FindResource(lib, "Named", "CUSTOM");
+    ASSERT_TRUE(named);
+    EXPECT_EQ(*static_cast<const uint8_t*>(LockResource(LoadResource(lib, named))), 7);
+    HRSRC numbered = FindResource(lib, MAKEINTRESOURCE(130), "custom");
+    ASSERT_TRUE(numbered);
+    EXPECT_EQ(*static_cast<const uint8_t*>(LockResource(LoadResource(lib, numbered))), 9);
+    HRSRC empty = FindResource(lib, "", "custom");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(SizeofResource(lib, empty), 0u);
+    // An empty resource is there all the same: it locks to a pointer.
+    EXPECT_NE(LockResource(LoadResource(lib, empty)), nullptr);
+    char text[4] = "xyz";
+    EXPECT_EQ(LoadString(lib, 5, text, sizeof text), 0);
+    EXPECT_STREQ(text, "");
+    EXPECT_TRUE(FreeLibrary(lib));
+}
+
+TEST_F(Modules, SpecialFilesAreNoResourceLibraries) {
+    // A device would read for ever; it is not taken for a library.
+    std::filesystem::create_symlink("/dev/zero", folder_ / "vxres32b.dll");
+    EXPECT_FALSE(LoadLibrary("vxres32b.dll"));
+    std::filesystem::remove(folder_ / "vxres32b.dll");
+    std::filesystem::create_directory(folder_ / "vxres32b.dll");
+    EXPECT_FALSE(LoadLibrary("vxres32b.dll"));
+}
+
+TEST_F(Modules, BoundedReadTakesOnlySmallRegularFiles) {
+    std::ofstream(folder_ / "four") << "abcd";
+    struct Case {
+        std::string path;
+        size_t limit;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {folder_ / "four", 4, "abcd"},
+        {folder_ / "four", 3, std::nullopt},
+        {folder_ / "missing", 4, std::nullopt},
+        {folder_.Path(), 4, std::nullopt},
+        {"/dev/zero", 4, std::nullopt},
+        {"/dev/null", 4, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(vxp::ReadRegularFile(c.path, c.limit), c.expected) << c.path << " " << c.limit;
 }
 
 TEST_F(Modules, ComponentModulesAndTheProcess) {
