@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <set>
 #include <sstream>
+#include <unordered_map>
+
+#include "bounded_read.h"
 
 namespace vxp {
 namespace {
@@ -15,12 +18,21 @@ std::string Trim(const std::string& text) {
     return first < last ? std::string(first, last) : std::string();
 }
 
+// Settings files are a few lines; anything larger is not one.
+constexpr size_t kMaxSettingsFile = 1u << 20;
+
 std::string Unquote(const std::string& value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') return value.substr(1, value.size() - 2);
     return value;
 }
 
 }  // namespace
+
+std::string FoldedName(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
 
 bool SameName(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
@@ -32,36 +44,40 @@ IniFile IniFile::Parse(const std::string& text) {
     IniFile ini;
     std::istringstream in(text);
     std::string line;
-    Section* current = nullptr;
+    // Indexes by folded name, so that a file of many names parses in
+    // n log n rather than n squared.
+    std::unordered_map<std::string, size_t> sectionIndex;
+    std::vector<std::set<std::string>> keysSeen;
+    size_t current = 0;
+    bool inSection = false;
     while (std::getline(in, line)) {
         std::string trimmed = Trim(line);
         if (trimmed.empty() || trimmed[0] == ';') continue;
         if (trimmed[0] == '[') {
             size_t close = trimmed.find(']');
             std::string name = Trim(trimmed.substr(1, close == std::string::npos ? std::string::npos : close - 1));
-            auto it = std::find_if(ini.sections_.begin(), ini.sections_.end(),
-                                   [&](const Section& s) { return SameName(s.name, name); });
-            current = it != ini.sections_.end() ? &*it : &ini.sections_.emplace_back(Section{name, {}});
+            auto [it, added] = sectionIndex.try_emplace(FoldedName(name), ini.sections_.size());
+            if (added) {
+                ini.sections_.push_back(Section{name, {}});
+                keysSeen.emplace_back();
+            }
+            current = it->second;
+            inSection = true;
             continue;
         }
         size_t equals = trimmed.find('=');
-        if (!current || equals == std::string::npos) continue;
+        if (!inSection || equals == std::string::npos) continue;
         std::string key = Trim(trimmed.substr(0, equals));
-        std::string value = Unquote(Trim(trimmed.substr(equals + 1)));
-        auto it = std::find_if(current->entries.begin(), current->entries.end(),
-                               [&](const auto& entry) { return SameName(entry.first, key); });
         // The first occurrence of a key wins, as the system reads it.
-        if (it == current->entries.end()) current->entries.emplace_back(key, value);
+        if (!keysSeen[current].insert(FoldedName(key)).second) continue;
+        ini.sections_[current].entries.emplace_back(key, Unquote(Trim(trimmed.substr(equals + 1))));
     }
     return ini;
 }
 
 IniFile IniFile::Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return IniFile();
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    std::optional<std::string> text = ReadRegularFile(path, kMaxSettingsFile);
+    return text ? Parse(*text) : IniFile();
 }
 
 const IniFile::Section* IniFile::Find(const std::string& section) const {

@@ -12,7 +12,8 @@ namespace vxp {
 class IniFile {
 public:
     static IniFile Parse(const std::string& text);
-    // Missing or unreadable files hold nothing.
+    // Missing, unreadable, special (a device, a pipe) and oversized files
+    // hold nothing.
     static IniFile Read(const std::string& path);
 
     const std::string* Value(const std::string& section, const std::string& key) const;
@@ -32,5 +33,8 @@ private:
 
 // Case-insensitive equality of names, as the profile compares them.
 bool SameName(const std::string& a, const std::string& b);
+// The one spelling of a name that SameName takes as equal to it, for
+// look-up tables.
+std::string FoldedName(std::string name);
 
 }  // namespace vxp

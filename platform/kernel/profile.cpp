@@ -6,6 +6,7 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "ini_file.h"
@@ -70,9 +71,9 @@ public:
     std::vector<std::string> Names(const char* section) {
         std::lock_guard lock(mutex_);
         std::vector<std::string> names;
+        std::set<std::string> seen;
         auto add = [&](const std::string& name) {
-            if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return SameName(n, name); }))
-                names.push_back(name);
+            if (seen.insert(FoldedName(name)).second) names.push_back(name);
         };
         for (const InjectedValue& v : injected_)
             if (!section || SameName(v.section, section)) add(section ? v.key : v.section);

@@ -2,8 +2,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "platform/kernel/locale_profile.h"
 #include "platform/kernel/profile.h"
@@ -105,6 +109,90 @@ TEST_F(Profile, SettingsFileNamedByTheEnvironment) {
     EXPECT_EQ(Read("windows", "device", "none"), "none");
 }
 
+// Whatever the file holds, reading it ends, and a file that cannot be a
+// settings file holds no keys.
+TEST_F(Profile, SettingsFilesThatAreNoTextHoldNothing) {
+    std::filesystem::create_symlink("/dev/zero", folder_ / "zero.ini");
+    ASSERT_EQ(mkfifo((folder_ / "pipe.ini").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder_ / "folder.ini");
+    {
+        std::ofstream big(folder_ / "big.ini");
+        big << "[windows]\ndevice=Big\n" << std::string(2u << 20, ';') << "\n";
+    }
+    for (const char* name : {"zero.ini", "pipe.ini", "folder.ini", "big.ini"}) {
+        SCOPED_TRACE(name);
+        vxp::SetSettingsFile(folder_ / name);
+        EXPECT_EQ(Read("windows", "device", "none"), "none");
+        char list[8];
+        EXPECT_EQ(GetProfileString(nullptr, nullptr, "", list, sizeof list), 0u);
+        EXPECT_EQ(std::string(list, 2), std::string("\0\0", 2));
+    }
+}
+
+TEST_F(Profile, OddSettingsLines) {
+    using namespace std::string_literals;
+    const std::string text = "key=before any section\r\n"
+                             "[unclosed\r\n"
+                             "a=1\r\n"
+                             "[]\n"
+                             "=no key\n"
+                             "no equals sign\n"
+                             "[ Unclosed ]\n"
+                             "A=second\n"
+                             "b = \"\n"
+                             "c=\"\"\n"
+                             "d=x\0y\n"
+                             "[intl]"s;
+    std::ofstream(folder_ / "odd.ini", std::ios::binary) << text;
+    vxp::SetSettingsFile(folder_ / "odd.ini");
+    struct Case {
+        const char* section;
+        const char* key;
+        std::string expected;
+    } cases[] = {
+        {"unclosed", "a", "1"},        // the first of two spellings wins
+        {"UNCLOSED", "b", "\""},       // one quote is no pair
+        {"unclosed", "c", ""},
+        {"unclosed", "d", std::string("x\0y", 3)},
+        {"", "", "no key"},
+        {"unclosed", "no equals sign", "none"},
+        {"unclosed", "key", "none"},   // it came before any section
+        {"intl", "a", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.section << "/" << c.key);
+        char buffer[32];
+        DWORD n = GetProfileString(c.section, c.key, "none", buffer, sizeof buffer);
+        EXPECT_EQ(std::string(buffer, n), c.expected);
+    }
+    char list[64];
+    DWORD n = GetProfileString(nullptr, nullptr, "", list, sizeof list);
+    EXPECT_EQ(std::string(list, n), std::string("unclosed\0\0intl\0", 15));
+}
+
+// Many names: each is kept once, in the order of the file, the first
+// spelling and value winning.
+TEST_F(Profile, ManyNamesKeepTheirOrderAndFirstValues) {
+    constexpr int kKeys = 20000;
+    {
+        std::ofstream out(folder_ / "many.ini");
+        for (int round = 0; round < 2; ++round) {
+            out << (round ? "[MANY]\n" : "[many]\n");
+            for (int i = 0; i < kKeys; ++i) out << (round ? "K" : "k") << i << "=" << round << "\n";
+        }
+    }
+    vxp::SetSettingsFile(folder_ / "many.ini");
+    EXPECT_EQ(Read("Many", "k0", ""), "0");
+    EXPECT_EQ(Read("many", "K19999", ""), "0");
+    std::vector<char> list(20 * kKeys);
+    DWORD n = GetProfileString("many", nullptr, "", list.data(), DWORD(list.size()));
+    std::string expected;
+    for (int i = 0; i < kKeys; ++i) expected += "k" + std::to_string(i) + '\0';
+    EXPECT_EQ(std::string(list.data(), n), expected);
+    n = GetProfileString(nullptr, nullptr, "", list.data(), DWORD(list.size()));
+    EXPECT_EQ(std::string(list.data(), n), std::string("many\0", 5));
+}
+
 // The locale's own forms as nl_langinfo gives them, mapped to the keys.
 TEST(LocaleProfile, TimeAndDateFormsMapToTheKeys) {
     struct Case {
@@ -130,6 +218,14 @@ TEST(LocaleProfile, TimeAndDateFormsMapToTheKeys) {
         {"%Y", "%H", "sTime", nullptr},
         {"%Y", "%H", "iDate", nullptr},
         {"%Y", "%H", "sList", nullptr},
+        // Forms cut short or holding only escapes.
+        {"%", "%", "sShortDate", nullptr},
+        {"%", "%", "iTime", nullptr},
+        {"%E", "%O", "sDate", nullptr},
+        {"%%d", "%H%%", "sShortDate", "%d"},
+        {"%%d", "%H%%", "iTime", "1"},
+        {"%d%", "%H:", "sShortDate", "dd"},
+        {"%d%", "%H:", "sTime", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dateFormat << " " << c.timeFormat << " " << c.key);
