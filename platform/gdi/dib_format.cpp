@@ -14,14 +14,16 @@ bool KnownDepth(int bits) { return bits == 1 || bits == 4 || bits == 8 || bits =
 
 uint32_t QuadToPixel(const RGBQUAD& q) { return (uint32_t(q.rgbRed) << 16) | (uint32_t(q.rgbGreen) << 8) | q.rgbBlue; }
 
-// A colour channel from a bit mask, widened to 8 bits.
+// A colour channel from a bit mask, widened to 8 bits.  A mask with gaps
+// spans more bits than it counts: the result is cut to 8 bits so it never
+// reaches the other channels.
 uint32_t Channel(uint32_t value, uint32_t mask) {
     if (mask == 0) return 0;
     int shift = std::countr_zero(mask);
     int width = std::popcount(mask);
     uint32_t v = (value & mask) >> shift;
-    if (width >= 8) return v >> (width - 8);
-    return (v << (8 - width)) | (v >> (2 * width - 8 > 0 ? 2 * width - 8 : 0));
+    if (width >= 8) return (v >> (width - 8)) & 0xFFu;
+    return ((v << (8 - width)) | (v >> (2 * width - 8 > 0 ? 2 * width - 8 : 0))) & 0xFFu;
 }
 
 uint32_t MaskedPixel(uint32_t value, const uint32_t masks[3]) {
@@ -90,6 +92,10 @@ std::optional<DibLayout> DibLayout::From(const BITMAPINFO* info, UINT usage, con
     if (h.biWidth <= 0 || h.biHeight == 0 || h.biHeight == INT32_MIN || !KnownDepth(h.biBitCount)) return std::nullopt;
     bool bitfields = h.biCompression == BI_BITFIELDS && (h.biBitCount == 16 || h.biBitCount == 32);
     if (h.biCompression != BI_RGB && !bitfields) return std::nullopt;
+    // A header longer than the plain one holds the masks itself (bytes 40 to
+    // 52); one too short for them has none to read.
+    constexpr size_t kMasksEnd = sizeof(BITMAPINFOHEADER) + 3 * sizeof(DWORD);
+    if (bitfields && h.biSize != sizeof(BITMAPINFOHEADER) && h.biSize < kMasksEnd) return std::nullopt;
     DibLayout layout;
     layout.width = h.biWidth;
     layout.height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
