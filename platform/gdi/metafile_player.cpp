@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/dc.h"
@@ -197,19 +199,32 @@ int PlaybackFloor(HDC dc) {
     return 0;
 }
 
-// A recording DC keeps no levels here: the playback of that recording
-// guards its own.
-bool RestoresPastPlayback(HDC dc, int wanted) {
+// How many states a DC holds saved, or nothing for a recording DC: the
+// playback of that recording guards its own levels.
+std::optional<int> SavedDepth(HDC dc) {
     const DcRecord* record = FindDc(dc);
-    if (record == nullptr || record->recorder) return false;
-    const int depth = int(record->saved.size());
-    const int level = wanted < 0 ? depth + 1 + wanted : wanted;
-    return level <= PlaybackFloor(dc);
+    if (record == nullptr || record->recorder) return std::nullopt;
+    return int(record->saved.size());
 }
 
 bool PlayRestoreDc(HDC dc, const Record& r) {
     if (!r.Has(1)) return false;
-    if (!RestoresPastPlayback(dc, r.Short(0))) RestoreDC(dc, r.Short(0));
+    const int wanted = r.Short(0);
+    const std::optional<int> depth = SavedDepth(dc);
+    const int level = depth && wanted < 0 ? *depth + 1 + wanted : wanted;
+    if (!depth || level > PlaybackFloor(dc)) RestoreDC(dc, wanted);
+    return true;
+}
+
+// Saved states a playback may stack above its own: each copies the DC's
+// state, clip region included, so a run of save records alone could
+// otherwise exhaust memory.
+constexpr int kMaxPlaybackSaves = 1024;
+
+bool PlaySaveDc(HDC dc) {
+    const std::optional<int> depth = SavedDepth(dc);
+    const int floor = PlaybackFloor(dc);
+    if (!depth || floor == 0 || *depth - floor < kMaxPlaybackSaves) SaveDC(dc);
     return true;
 }
 
@@ -238,7 +253,7 @@ bool PlaySimple(HDC dc, const Record& r) {
     case META_MOVETO: return r.Has(2) && (MoveToEx(dc, r.Short(1), r.Short(0), nullptr), true);
     case META_LINETO: return r.Has(2) && (LineTo(dc, r.Short(1), r.Short(0)), true);
     case META_OFFSETCLIPRGN: return r.Has(2) && (OffsetClipRgn(dc, r.Short(1), r.Short(0)), true);
-    case META_SAVEDC: return SaveDC(dc), true;
+    case META_SAVEDC: return PlaySaveDc(dc);
     case META_RESTOREDC: return PlayRestoreDc(dc, r);
     case META_SETPIXEL: return r.Has(4) && (SetPixel(dc, r.Short(3), r.Short(2), r.Dword(0)), true);
     case META_PATBLT: return r.Has(6) && (PatBlt(dc, r.Short(5), r.Short(4), r.Short(3), r.Short(2), r.Dword(0)), true);

@@ -389,5 +389,41 @@ TEST(MetafilePlayback, HostileRecordsAreSurvivedAndLeaveTheTargetAsItWas) {
     }
 }
 
+// The deepest saved level a target DC reached while the records played.
+int CALLBACK PlayAndProbeDepth(HDC dc, HANDLETABLE* table, METARECORD* record, int objects, LPARAM data) {
+    PlayMetaFileRecord(dc, table, record, UINT(objects));
+    const int depth = SaveDC(dc) - 1;
+    RestoreDC(dc, -1);
+    int& deepest = *reinterpret_cast<int*>(data);
+    deepest = std::max(deepest, depth);
+    return 1;
+}
+
+TEST(MetafilePlayback, SaveRecordsStackOnlySoFarAboveThePlayback) {
+    // Each save copies the clip region: a long run of them must not copy
+    // it without end, while the nesting real drawings use plays in full.
+    struct Case {
+        int saves;
+        bool allKept;
+    };
+    for (const Case c : {Case{100, true}, Case{20000, false}}) {
+        SCOPED_TRACE(c.saves);
+        std::vector<HostileRecord> records = {{META_CREATEREGION, kOneRectRegion}, {META_SELECTCLIPREGION, {0}}};
+        records.insert(records.end(), size_t(c.saves), HostileRecord{META_SAVEDC, {}});
+        records.insert(records.end(), size_t(c.saves), HostileRecord{META_RESTOREDC, {0xFFFF}});
+        const std::vector<uint8_t> bits = BitsOfRecords(records, 1);
+        HMETAFILE metafile = SetMetaFileBitsEx(UINT(bits.size()), bits.data());
+        ASSERT_TRUE(metafile);
+        Canvas canvas(kWidth, kHeight);
+        int deepest = 0;
+        EXPECT_TRUE(EnumMetaFile(canvas.Dc(), metafile, PlayAndProbeDepth, LPARAM(&deepest)));
+        const int playbackOwn = 1;
+        if (c.allKept) EXPECT_EQ(deepest, playbackOwn + c.saves);
+        else EXPECT_LT(deepest, c.saves);
+        EXPECT_EQ(SaveDC(canvas.Dc()), 1) << "no saved state is left behind";
+        DeleteMetaFile(metafile);
+    }
+}
+
 }  // namespace
 }  // namespace vxp::gdi
