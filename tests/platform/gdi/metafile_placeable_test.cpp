@@ -93,9 +93,12 @@ TEST_F(PlaceableFile, FilesAreReadNoFurtherThanTheirHeadersClaim) {
     HMETAFILE loaded = ReadPlaceableMetafile(wmf_.c_str(), nullptr);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(testing::BitsOf(loaded), testing::BitsOf(metafile));
-    // An endless input holds no metafile header: both readers stop at once.
-    EXPECT_FALSE(GetMetaFileA("/dev/zero"));
-    EXPECT_FALSE(ReadPlaceableMetafile("/dev/zero", nullptr));
+    // An endless input holds no metafile header: both readers stop at once;
+    // a folder is no file.
+    for (const std::string& path : {std::string("/dev/zero"), ::testing::TempDir()}) {
+        EXPECT_FALSE(GetMetaFileA(path.c_str())) << path;
+        EXPECT_FALSE(ReadPlaceableMetafile(path.c_str(), nullptr)) << path;
+    }
     for (HMETAFILE m : {loaded, metafile}) DeleteMetaFile(m);
 }
 
