@@ -43,9 +43,9 @@ BOOL RBaseEnt::Notify(UINT nCode) {
     const int id = ::GetDlgCtrlID(hWnd);
     bool stillOurs;
     {
-        ChartBusy busy(*this);
+        const WindowStays stays(*this);
         ::SendMessage(hTarget, WM_COMMAND, MAKEWPARAM(id, nCode), LPARAM(hWnd.value));
-        stillOurs = busy.Alive() && m_hWnd == hWnd;
+        stillOurs = stays();
     }  // may delete the chart: nothing of it is read after this
     return stillOurs;
 }

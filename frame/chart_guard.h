@@ -18,3 +18,17 @@ public:
 private:
     RBaseEnt& chart_;
 };
+
+// Whether the chart still shows in the window it had when the check began:
+// a host reached through a notification may destroy the chart there or give
+// it a new window.  Holds the chart alive meanwhile.
+class WindowStays {
+public:
+    explicit WindowStays(RBaseEnt& chart) : busy_(chart), chart_(chart), hWnd_(chart.GetSafeHwnd()) {}
+    bool operator()() const { return busy_.Alive() && chart_.GetSafeHwnd() == hWnd_; }
+
+private:
+    ChartBusy busy_;
+    RBaseEnt& chart_;
+    HWND hWnd_;
+};

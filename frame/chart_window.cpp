@@ -31,20 +31,6 @@ void LoadChartCursor(HCURSOR& hCursor, HINSTANCE module, WORD id, int* pnSetting
     if (pnSetting && *pnSetting == 0) *pnSetting = int(hCursor.value);
 }
 
-// Whether the chart still shows in the window a handler began with: a host
-// reached through a notification of Reinitialize or ResetImage may destroy
-// the chart there or give it a new window.
-class WindowStays {
-public:
-    explicit WindowStays(RBaseEnt& chart) : busy_(chart), chart_(chart), hWnd_(chart.GetSafeHwnd()) {}
-    bool operator()() const { return busy_.Alive() && chart_.GetSafeHwnd() == hWnd_; }
-
-private:
-    ChartBusy busy_;
-    RBaseEnt& chart_;
-    HWND hWnd_;
-};
-
 float PageScale(int clientSide, int pageSide, UINT zeroMessage) {
     if (pageSide == 0) {
         VXDebugOutput(zeroMessage);
