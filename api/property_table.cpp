@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "api/property_rule_builders.h"
 #include "frame/rbase_ent_fields.h"
 #include "charts/graph3d/sgraph3d.h"
 #include "charts/pie/pie_chart.h"
@@ -249,28 +250,6 @@ const PropertyRow kAccessorRows[] = {
     VX_SURFACE_ROW(VXP_adAPPENDZDATA, DoubleArray, m_adZData),
 };
 
-constexpr CellBound Below(int limit) { return {Bound::Below, limit}; }
-constexpr CellBound kSize{Bound::Size, 0};
-constexpr CellBound kSubsets{Bound::Subsets, 0};
-constexpr CellBound kPoints{Bound::Points, 0};
-constexpr CellBound kCells{Bound::Cells, 0};
-constexpr CellBound kUnbounded{Bound::Unbounded, 0};
-
-constexpr PropertyRule Rule(UINT id, uint16_t flags, Action action = Action::None, int kept = 0) {
-    PropertyRule rule;
-    rule.id = id;
-    rule.flags = flags;
-    rule.action = action;
-    rule.kept = kept;
-    return rule;
-}
-constexpr PropertyRule Text(UINT id, int kept, Action action = Action::None) { return Rule(id, 0, action, kept); }
-constexpr PropertyRule Cells(UINT id, CellBound set, CellBound get, int kept = 0, uint16_t flags = 0) {
-    PropertyRule rule = Rule(id, flags, Action::None, kept);
-    rule.setBound = set;
-    rule.getBound = get;
-    return rule;
-}
 constexpr PropertyRule Append(UINT id, UINT target, uint16_t flags) {
     PropertyRule rule = Rule(id, uint16_t(flags | kScrollAppend | kSetOnly));
     rule.appendTarget = target;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "api/property_rule_builders.h"
 #include "api/property_rules_2d.h"
 #include "api/property_table.h"
 #include "graph2d/model/base_grph.h"
@@ -192,56 +193,10 @@ const PropertyRow kRows[] = {
 #undef VX_POLAR_ROW
 #undef VX_ZOOM_ROW
 
-constexpr PropertyRule Adjusted(UINT id) {
-    PropertyRule rule;
-    rule.id = id;
-    rule.action = Action::Graph2D;
-    return rule;
-}
-
-constexpr PropertyRule ReadOnly(UINT id) {
-    PropertyRule rule;
-    rule.id = id;
-    rule.flags = kReadOnly;
-    return rule;
-}
-
-constexpr PropertyRule TerminatedRecord(UINT id) {
-    PropertyRule rule;
-    rule.id = id;
-    rule.action = Action::ExtraAxisRecord;
-    return rule;
-}
-
-constexpr PropertyRule MissingValue(UINT id) {
-    PropertyRule rule;
-    rule.id = id;
-    rule.action = Action::MissingValue;
-    return rule;
-}
-
-constexpr PropertyRule Text(UINT id, int kept) {
-    PropertyRule rule;
-    rule.id = id;
-    rule.kept = kept;
-    return rule;
-}
-
-constexpr PropertyRule Cells(UINT id, CellBound set, CellBound get, int kept = 0, uint16_t flags = 0) {
-    PropertyRule rule;
-    rule.id = id;
-    rule.flags = flags;
-    rule.kept = kept;
-    rule.setBound = set;
-    rule.getBound = get;
-    return rule;
-}
-constexpr CellBound Below(int limit) { return {Bound::Below, limit}; }
-constexpr CellBound kSize{Bound::Size, 0};
-constexpr CellBound kSubsets{Bound::Subsets, 0};
-constexpr CellBound kPoints{Bound::Points, 0};
-constexpr CellBound kCells{Bound::Cells, 0};
-constexpr CellBound kUnbounded{Bound::Unbounded, 0};
+constexpr PropertyRule Adjusted(UINT id) { return Rule(id, 0, Action::Graph2D); }
+constexpr PropertyRule ReadOnly(UINT id) { return Rule(id, kReadOnly); }
+constexpr PropertyRule TerminatedRecord(UINT id) { return Rule(id, 0, Action::ExtraAxisRecord); }
+constexpr PropertyRule MissingValue(UINT id) { return Rule(id, 0, Action::MissingValue); }
 constexpr CellBound kAnnotations = Below(300000);
 
 const PropertyRule kRules[] = {
