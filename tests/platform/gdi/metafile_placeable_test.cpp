@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,10 +14,18 @@
 namespace vxp::gdi {
 namespace {
 
+// One pair of files per test and process: ctest runs the tests of this
+// suite at once.
+std::string TestFilePath(const char* extension) {
+    return ::testing::TempDir() + "metafile_placeable_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(getpid()) +
+           extension;
+}
+
 class PlaceableFile : public ::testing::Test {
 protected:
-    std::string wmf_ = ::testing::TempDir() + "metafile_placeable_test.wmf";
-    std::string svg_ = ::testing::TempDir() + "metafile_placeable_test.svg";
+    std::string wmf_ = TestFilePath(".wmf");
+    std::string svg_ = TestFilePath(".svg");
     void TearDown() override {
         std::remove(wmf_.c_str());
         if (!std::getenv("KEEP_SVG")) std::remove(svg_.c_str());

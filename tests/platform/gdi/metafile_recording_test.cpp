@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -234,7 +236,10 @@ TEST(MetafileDc, CloseGivesAMemoryMetafileAndDeleteDcDiscards) {
 
 class MetafileFile : public ::testing::Test {
 protected:
-    std::string path_ = ::testing::TempDir() + "metafile_dc_test.wmf";
+    // One file per test and process: ctest runs the tests of this suite at once.
+    std::string path_ = ::testing::TempDir() + "metafile_dc_test_" +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                        std::to_string(getpid()) + ".wmf";
     void TearDown() override { std::remove(path_.c_str()); }
 };
 
