@@ -6,7 +6,7 @@
 #include "api/array_values.h"
 #include "api/property_frame.h"
 #include "api/property_rules_2d.h"
-#include "graph2d/model/base_grph.h"
+#include "graph2d/model/as_graph.h"
 
 namespace vx::props {
 namespace {
@@ -66,10 +66,6 @@ void PresizeDataArrays(RBaseEnt& chart) {
     } catch (CException* e) {
         e->Delete();
     }
-}
-
-BaseGrph* AsGraph(RBaseEnt& chart) {
-    return chart.IsKindOf(RUNTIME_CLASS(BaseGrph)) ? static_cast<BaseGrph*>(&chart) : nullptr;
 }
 
 // Cursor modes in which the setters store the position as given.

@@ -12,15 +12,12 @@
 #include "api/property_rule_builders.h"
 #include "api/property_rules_2d.h"
 #include "api/property_table.h"
-#include "graph2d/model/base_grph.h"
+#include "graph2d/model/as_graph.h"
 
 namespace vx::props {
 namespace {
 
-BaseGrph* AsGraph(RBaseEntFields& fields) {
-    auto& chart = static_cast<RBaseEnt&>(fields);
-    return chart.IsKindOf(RUNTIME_CLASS(BaseGrph)) ? static_cast<BaseGrph*>(&chart) : nullptr;
-}
+BaseGrph* AsGraph(RBaseEntFields& fields) { return vx::AsGraph(static_cast<RBaseEnt&>(fields)); }
 
 template <class T>
 struct PerAxis : std::false_type {};
