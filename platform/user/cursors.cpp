@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/kernel/handle_table.h"
+#include "platform/user/display_bridge.h"
 #include "platform/user/window_class.h"
 
 namespace vxp::user {
@@ -74,7 +75,63 @@ CursorImage* FindImage(HICON handle, ImageKind kind) {
     return image != nullptr && image->kind == kind ? image : nullptr;
 }
 
+LPCSTR ResourceName(const std::string& text) {
+    if (text.size() > 1 && text[0] == '#') return MAKEINTRESOURCE(std::stoi(text.substr(1)));
+    return text.c_str();
+}
+
+uint32_t ReadLittleEndian(const BYTE* bytes, int count) {
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = (value << 8) | bytes[i];
+    return value;
+}
+
+// A cursor resource: the hot spot, a 1-bit DIB header and palette, then the
+// colour mask and the transparency mask stacked, rows bottom-up.
+std::optional<display::CursorLook> DecodeCursor(const BYTE* bytes, size_t size) {
+    constexpr size_t kHeader = 4 + 40 + 8;
+    if (size < kHeader) return std::nullopt;
+    display::CursorLook look;
+    look.hotSpot = POINT{LONG(ReadLittleEndian(bytes, 2)), LONG(ReadLittleEndian(bytes + 2, 2))};
+    look.width = int(ReadLittleEndian(bytes + 8, 4));
+    look.height = int(ReadLittleEndian(bytes + 12, 4)) / 2;
+    if (ReadLittleEndian(bytes + 18, 2) != 1 || look.width <= 0 || look.width > 256 || look.height <= 0 ||
+        look.height > 256)
+        return std::nullopt;
+    size_t rowBytes = size_t((look.width + 31) / 32) * 4;
+    size_t maskBytes = rowBytes * size_t(look.height);
+    if (size < kHeader + 2 * maskBytes) return std::nullopt;
+    const BYTE* colour = bytes + kHeader;
+    const BYTE* transparent = colour + maskBytes;
+    look.pixels.resize(size_t(look.width) * size_t(look.height));
+    for (int y = 0; y < look.height; ++y) {
+        size_t row = size_t(look.height - 1 - y) * rowBytes;
+        for (int x = 0; x < look.width; ++x) {
+            BYTE bit = BYTE(0x80 >> (x % 8));
+            bool clear = transparent[row + size_t(x / 8)] & bit;
+            bool white = colour[row + size_t(x / 8)] & bit;
+            look.pixels[size_t(y) * size_t(look.width) + size_t(x)] = clear ? 0 : white ? 2 : 1;
+        }
+    }
+    return look;
+}
+
 }  // namespace
+
+std::optional<display::CursorLook> CursorLookOf(HCURSOR cursor) {
+    CursorImage* image = FindImage(cursor, ImageKind::Cursor);
+    if (image == nullptr) return std::nullopt;
+    if (!image->module) {
+        display::CursorLook look;
+        look.systemId = WORD(std::stoi(image->name.substr(1)));
+        return look;
+    }
+    HRSRC found = FindResource(image->module, ResourceName(image->name), RT_CURSOR);
+    HGLOBAL data = found ? LoadResource(image->module, found) : HGLOBAL();
+    const BYTE* bytes = data ? static_cast<const BYTE*>(LockResource(data)) : nullptr;
+    if (bytes == nullptr) return std::nullopt;
+    return DecodeCursor(bytes, SizeofResource(image->module, found));
+}
 
 std::string CursorResourceName(HCURSOR cursor) {
     CursorImage* image = FindImage(cursor, ImageKind::Cursor);
@@ -97,6 +154,7 @@ HCURSOR SetCursor(HCURSOR cursor) {
     if (cursor && FindImage(cursor, ImageKind::Cursor) == nullptr) return Tables().current;
     HCURSOR old = Tables().current;
     Tables().current = cursor;
+    if (cursor != old) CursorOnDisplay(cursor);
     return old;
 }
 

@@ -2,8 +2,10 @@
 // handles LoadCursor gives stay valid for the process.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "platform/display/display.h"
 #include "vxplatform.h"
 
 namespace vxp::user {
@@ -13,5 +15,8 @@ namespace vxp::user {
 std::string CursorResourceName(HCURSOR cursor);
 // The module a cursor came from (null for the system's).
 HINSTANCE CursorModule(HCURSOR cursor);
+// How the display shows the cursor: a system cursor by its number, a
+// module's by its monochrome image; none for no cursor (or an unreadable one).
+std::optional<display::CursorLook> CursorLookOf(HCURSOR cursor);
 
 }  // namespace vxp::user

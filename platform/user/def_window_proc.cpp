@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/user/desktop.h"
+#include "platform/user/display_bridge.h"
 #include "platform/user/message_params.h"
 #include "platform/user/nonclient_paint.h"
 #include "platform/user/scroll_bars.h"
@@ -114,6 +115,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_NCACTIVATE: return TRUE;
         case WM_SETTEXT:
             window->text = lParam != 0 ? ParamPointer<const char>(lParam) : "";
+            ShowOnDisplay(hwnd);
             return TRUE;
         case WM_GETTEXT: return CopyText(*window, wParam, lParam);
         case WM_GETTEXTLENGTH: return static_cast<LRESULT>(window->text.size());

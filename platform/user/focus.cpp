@@ -1,4 +1,5 @@
 // Keyboard focus, activation of top-level windows and the mouse capture.
+#include "platform/user/display_bridge.h"
 #include "platform/user/message_params.h"
 #include "platform/user/window.h"
 #include "platform/user/window_events.h"
@@ -112,6 +113,7 @@ HWND SetCapture(HWND hwnd) {
     HWND old = State().capture;
     if (CheckedWindow(hwnd) == nullptr) return HWND();
     State().capture = hwnd;
+    CaptureOnDisplay(hwnd);
     if (old && old != hwnd && IsWindow(old)) SendMessage(old, WM_CAPTURECHANGED, 0, HandleParam(hwnd));
     return old;
 }
@@ -119,6 +121,7 @@ HWND SetCapture(HWND hwnd) {
 BOOL ReleaseCapture(void) {
     HWND old = State().capture;
     State().capture = HWND();
+    if (old) CaptureOnDisplay(HWND());
     if (old && IsWindow(old)) SendMessage(old, WM_CAPTURECHANGED, 0, 0);
     return TRUE;
 }

@@ -3,20 +3,14 @@
 // waits in the queue.
 #pragma once
 
+#include "platform/display/display.h"
 #include "vxplatform.h"
 
 namespace vxp::user {
 
-enum class InputKind : uint8_t { MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp };
-
-// One event of the person at the screen, as the test interface injects it.
-struct InputEvent {
-    InputKind kind = InputKind::MouseMove;
-    POINT screen{0, 0};  // mouse events
-    int button = VK_LBUTTON;  // VK_LBUTTON, VK_RBUTTON, VK_MBUTTON
-    int wheelDelta = 0;
-    int virtualKey = 0;  // key events
-};
+// The display's events and the test interface's injected ones are the same.
+using display::InputEvent;
+using display::InputKind;
 
 void InjectInput(const InputEvent& event);
 bool InputPending();

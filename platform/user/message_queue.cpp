@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "platform/user/display_bridge.h"
 #include "platform/user/input_state.h"
 #include "platform/user/message_clock.h"
 #include "platform/user/message_sources.h"
@@ -23,7 +24,6 @@ struct QueueState {
     MSG last{};  // the last message retrieved, for GetMessageTime/Pos
     int sendDepth = 0;
     std::function<bool(MSG&)> preTranslate;
-    std::function<bool()> waitForInput;
 };
 
 QueueState& Queue() {
@@ -62,12 +62,16 @@ std::optional<MSG> TakeQuit(bool remove) {
 
 std::optional<MSG> Retrieve(const MessageFilter& filter, UINT removeFlags) {
     bool remove = (removeFlags & PM_REMOVE) != 0;
+    PollDisplay();
     std::optional<MSG> msg = TakePosted(filter, remove);
     if (!msg) msg = TakeQuit(remove);
     if (!msg) msg = TakeInputMessage(filter, remove);
     if (!msg) msg = TakePaintMessage(filter);
     if (!msg) msg = TakeTimerMessage(filter, remove);
-    if (!msg) return std::nullopt;
+    if (!msg) {
+        PresentDisplay();  // idle: what the paint messages drew goes to the screen
+        return std::nullopt;
+    }
     if (remove) RunGetMessageHooks(*msg, removeFlags);
     Queue().last = *msg;
     return msg;
@@ -97,8 +101,6 @@ void StampMessage(MSG& msg) {
 void SetMessagePreTranslator(std::function<bool(MSG&)> preTranslate) {
     Queue().preTranslate = std::move(preTranslate);
 }
-
-void SetIdleWaiter(std::function<bool()> waitForInput) { Queue().waitForInput = std::move(waitForInput); }
 
 void PumpUntilIdle() {
     MSG msg;
@@ -172,8 +174,7 @@ BOOL GetMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
     }
     for (;;) {
         if (PeekMessage(msg, hwnd, filterMin, filterMax, PM_REMOVE)) return msg->message != WM_QUIT;
-        auto& wait = Queue().waitForInput;
-        if (!wait || !wait()) break;
+        if (!WaitForDisplay()) break;
     }
     *msg = MSG{};
     msg->message = WM_QUIT;
@@ -183,7 +184,7 @@ BOOL GetMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
 
 BOOL WaitMessage(void) {
     MSG msg;
-    return PeekMessage(&msg, HWND(), 0, 0, PM_NOREMOVE) || (Queue().waitForInput && Queue().waitForInput());
+    return PeekMessage(&msg, HWND(), 0, 0, PM_NOREMOVE) || WaitForDisplay();
 }
 
 LRESULT DispatchMessage(const MSG* msg) {

@@ -1,5 +1,7 @@
 // The thread's message queue: posted messages, the quit request, and the
 // sources GetMessage draws on when nothing is posted (input, paint, timers).
+// When nothing is pending, GetMessage waits on the display; headless nothing
+// can arrive, and it answers as if WM_QUIT had been posted, so no loop hangs.
 #pragma once
 
 #include <functional>
@@ -31,10 +33,6 @@ void PumpUntilIdle();
 // The framework's pre-translation of each message a pump of the layer
 // retrieves; answering true means the message was handled.
 void SetMessagePreTranslator(std::function<bool(MSG&)> preTranslate);
-// What GetMessage does when nothing is pending: ask the display for more
-// input (true means input may have arrived); headless there is none, and
-// GetMessage answers as if WM_QUIT had been posted, so no loop hangs.
-void SetIdleWaiter(std::function<bool()> waitForInput);
 
 void StampMessage(MSG& msg);
 

@@ -12,6 +12,8 @@ std::optional<MSG> TakeInputMessage(const MessageFilter& filter, bool remove);
 // WM_PAINT stays pending until the window is validated, so it is never removed.
 std::optional<MSG> TakePaintMessage(const MessageFilter& filter);
 std::optional<MSG> TakeTimerMessage(const MessageFilter& filter, bool remove);
+// How long until the next timer falls due (0: one is due); none without timers.
+std::optional<DWORD> TimeToNextTimer();
 // Runs the WH_GETMESSAGE hooks on a message being retrieved.
 void RunGetMessageHooks(MSG& msg, UINT removeFlags);
 // The timer procedure DispatchMessage may call for a WM_TIMER: only a live

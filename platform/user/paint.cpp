@@ -9,6 +9,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/region.h"
+#include "platform/user/display_bridge.h"
 #include "platform/user/message_params.h"
 #include "platform/user/message_sources.h"
 #include "platform/user/window.h"
@@ -175,6 +176,7 @@ HDC WindowDc(HWND hwnd, bool wholeWindow) {
     RECT area = wholeWindow ? WholeWindow(*window) : ClientAreaInWindow(*window);
     POINT origin{windowOrigin.x + area.left, windowOrigin.y + area.top};
     gdi::Region clip = VisibleRegion(*window, wholeWindow);
+    DrawnOnDisplay(TopLevelOf(hwnd), surface, clip.Box());
     clip.Offset(-origin.x, -origin.y);
     HDC dc = gdi::CreateSurfaceDc(surface, origin, &clip);
     if (dc) Tables().dcs[dc] = hwnd;
@@ -215,6 +217,7 @@ void ResizeBackingSurface(HWND hwnd) {
         for (int y = 0; y < height; ++y) std::copy_n(slot->Row(y), width, next->Row(y));
     }
     slot = std::move(next);
+    DrawnOnDisplay(hwnd, slot, whole);
 }
 
 void InvalidateWindowArea(HWND hwnd, bool) {

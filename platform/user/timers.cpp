@@ -59,6 +59,16 @@ std::optional<MSG> TakeTimerMessage(const MessageFilter& filter, bool remove) {
     return std::nullopt;
 }
 
+std::optional<DWORD> TimeToNextTimer() {
+    DWORD now = CurrentTime();
+    std::optional<DWORD> soonest;
+    for (const Timer& timer : Timers()) {
+        DWORD wait = IsDue(timer, now) ? 0 : timer.due - now;
+        if (!soonest || wait < *soonest) soonest = wait;
+    }
+    return soonest;
+}
+
 TIMERPROC LiveTimerProc(HWND hwnd, UINT_PTR id, LPARAM claimedProc) {
     Timer* timer = FindTimer(hwnd, id);
     if (timer == nullptr || reinterpret_cast<LPARAM>(timer->proc) != claimedProc) return nullptr;

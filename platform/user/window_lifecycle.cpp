@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/user/creation_hook.h"
+#include "platform/user/display_bridge.h"
 #include "platform/user/message_params.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/window.h"
@@ -121,6 +122,7 @@ void FinishDestroy(HWND hwnd) {
     if (window == nullptr) return;
     KillWindowTimers(hwnd);
     ForgetWindowPaint(hwnd);
+    if (!window->parent) ForgetOnDisplay(hwnd);
     DiscardPostedMessages(hwnd);
     if (window->menu && !(window->style & WS_CHILD)) DestroyMenu(window->menu);
     Unlink(hwnd, window->parent);

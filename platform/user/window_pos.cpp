@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/user/desktop.h"
+#include "platform/user/display_bridge.h"
 #include "platform/user/message_params.h"
 #include "platform/user/window.h"
 #include "platform/user/window_events.h"
@@ -90,6 +91,7 @@ BOOL PlaceWindow(HWND hwnd, WINDOWPOS pos) {
     RECT oldClient = window->reportedClient;
     bool wasVisible = (window->style & WS_VISIBLE) != 0;
     ApplyPlacement(*window, pos);
+    ShowOnDisplay(hwnd);
     if (pos.flags & SWP_HIDEWINDOW) ActivateAnotherWindow(hwnd);
     ResizeBackingSurface(hwnd);
     RepaintAfterPlacement(hwnd, oldRect, wasVisible, pos.flags);
@@ -175,6 +177,7 @@ void ChangeShowState(HWND hwnd, Window& window, int command) {
                      SWP_NOZORDER | SWP_NOACTIVATE);
     } else if (minimize) {
         window.style = (window.style | WS_MINIMIZE) & ~WS_MAXIMIZE;
+        ShowOnDisplay(hwnd);
     } else if (restore && (window.style & (WS_MAXIMIZE | WS_MINIMIZE))) {
         bool wasMaximized = (window.style & WS_MAXIMIZE) != 0;
         window.style &= ~(WS_MAXIMIZE | WS_MINIMIZE);

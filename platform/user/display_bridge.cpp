@@ -1,0 +1,143 @@
+#include "platform/user/display_bridge.h"
+
+#include <chrono>
+
+#include "platform/display/display.h"
+#include "platform/gdi/dc.h"
+#include "platform/user/cursors.h"
+#include "platform/user/input_state.h"
+#include "platform/user/message_clock.h"
+#include "platform/user/message_sources.h"
+#include "platform/user/paint.h"
+#include "platform/user/window.h"
+
+namespace vxp::user {
+namespace {
+
+using display::Display;
+
+// Popup menus and tooltips: borderless popups that float above the rest.
+bool Floats(const Window& window) {
+    return (window.style & WS_POPUP) && (window.style & WS_CAPTION) != WS_CAPTION &&
+           (window.exStyle & (WS_EX_TOPMOST | WS_EX_TOOLWINDOW));
+}
+
+display::TopLevelView ViewOf(const Window& window) {
+    display::TopLevelView view;
+    view.rect = window.rect;
+    view.title = window.text;
+    view.visible = (window.style & WS_VISIBLE) && !(window.style & WS_MINIMIZE);
+    view.floating = Floats(window);
+    return view;
+}
+
+void Announce(Display& display, HWND hwnd) {
+    Window* window = FindWindowRecord(hwnd);
+    if (window == nullptr || window->parent) return;
+    display.Show(hwnd, ViewOf(*window));
+    if (std::shared_ptr<gdi::Surface> surface = WindowSurface(hwnd, nullptr))
+        display.Drawn(hwnd, surface, RECT{0, 0, surface->Width(), surface->Height()});
+}
+
+// Time follows the real clock while a person is at the screen, so timers
+// fire and double clicks are told apart as they would be.
+void FollowRealClock() {
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point last = Clock::now();
+    Clock::time_point now = Clock::now();
+    auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - last);
+    if (elapsed.count() <= 0) return;
+    AdvanceTime(static_cast<DWORD>(elapsed.count()));
+    last += elapsed;
+}
+
+// The display in use; one that takes over (chosen, or headless after a loss)
+// is told the screen's windows and cursor as they are.
+Display& Current() {
+    static Display* known = nullptr;
+    Display& display = display::ActiveDisplay();
+    if (&display == known) return display;
+    known = &display;
+    if (std::optional<display::ScreenInfo> screen = display.Screen()) {
+        gdi::ScreenSettings settings = gdi::Screen();
+        settings.width = screen->width;
+        settings.height = screen->height;
+        settings.logPixels = screen->logPixels;
+        gdi::SetScreen(settings);
+    }
+    std::vector<HWND> windows = TopLevelWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) Announce(display, *it);
+    CursorOnDisplay(GetCursor());
+    return display;
+}
+
+class WindowManagerEvents final : public display::DisplayEvents {
+public:
+    void Input(const display::InputEvent& event) override {
+        FollowRealClock();
+        InjectInput(event);
+    }
+
+    void Placed(HWND hwnd, const RECT& rect) override {
+        Window* window = FindWindowRecord(hwnd);
+        if (window == nullptr || window->parent || EqualRect(&window->rect, &rect)) return;
+        SetWindowPos(hwnd, HWND(), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    void CloseAsked(HWND hwnd) override {
+        if (IsWindow(hwnd) && IsWindowEnabled(hwnd)) PostMessage(hwnd, WM_CLOSE, 0, 0);
+    }
+
+    void Activated(HWND hwnd, bool active) override {
+        if (!IsWindow(hwnd)) return;
+        if (active && GetActiveWindow() != hwnd && IsWindowEnabled(hwnd)) SetActiveWindow(hwnd);
+        if (!active && GetActiveWindow() == hwnd) SetActiveWindow(HWND());
+    }
+};
+
+WindowManagerEvents& Events() {
+    static WindowManagerEvents events;
+    return events;
+}
+
+}  // namespace
+
+void ShowOnDisplay(HWND hwnd) {
+    Window* window = FindWindowRecord(hwnd);
+    if (window != nullptr && !window->parent) Current().Show(hwnd, ViewOf(*window));
+}
+
+void ForgetOnDisplay(HWND hwnd) { Current().Forget(hwnd); }
+
+void DrawnOnDisplay(HWND topLevel, const std::shared_ptr<gdi::Surface>& surface, const RECT& rect) {
+    Current().Drawn(topLevel, surface, rect);
+}
+
+void CursorOnDisplay(HCURSOR cursor) {
+    std::optional<display::CursorLook> look = CursorLookOf(cursor);
+    Current().SetCursor(look ? &*look : nullptr);
+}
+
+void CaptureOnDisplay(HWND capture) { Current().Capture(capture ? TopLevelOf(capture) : HWND()); }
+
+void PollDisplay() {
+    Display& display = Current();
+    if (!display.Interactive()) return;
+    FollowRealClock();
+    display.Poll(Events());
+}
+
+void PresentDisplay() { Current().Present(); }
+
+bool WaitForDisplay() {
+    Display& display = Current();
+    display.Present();
+    bool more = display.Wait(Events(), TimeToNextTimer());
+    if (display.Interactive()) FollowRealClock();
+    return more;
+}
+
+bool DisplayInteractive() { return Current().Interactive(); }
+
+}  // namespace vxp::user
