@@ -41,6 +41,14 @@ public:
     virtual int DrawDateXAxis(int nPass, BOOL bMeasureOnly);
     virtual void StepDateByUnit(int nUnit, double* pdSerial, VXDATEPARTS* pDate);
 
+    // ---- Data derived from the host's data (graph2d/model/generated_dates.cpp)
+    // A Graph in date mode without X values gets one generated serial date
+    // per point; steps of 0 or below -3 are refused with a debug message.
+    void GenerateDateXValues();
+    // The time of day that starts each day of a compressed date axis: that of
+    // the generated series, else the time of day of the host's date start.
+    double DayStartTime() const;
+
 protected:
     // Scrolling, zooming, the data cursor and dragging of the 2D graphs
     // (graph2d/model/base_grph_input.cpp).

@@ -127,6 +127,7 @@ const DefaultCase kDefaults[] = {
     VX_DEFAULT(m_dStackedDataMax, 100.0),
     VX_DEFAULT(m_adYRawMin, 0.0),
     VX_DEFAULT(m_adYRawMax, 100.0),
+    VX_DEFAULT(m_dGeneratedDayStart, -1.0),
     VX_DEFAULT(m_dCompressedXMin, 0.0),
     VX_DEFAULT(m_dCompressedXMax, 100.0),
     VX_DEFAULT(m_dCompressedXDataMax, 100.0),

@@ -1,0 +1,158 @@
+// The X values of a Graph in date mode whose host gave none: one serial date
+// per point from a start and a step of minutes, a day, a week or a month.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+#include "graph2d/model/base_grph.h"
+#include "graph2d/model/serial_date.h"
+#include "render/truncated_product.h"
+#include "vxgraphs.h"
+
+namespace {
+
+constexpr int kDayStep = -1;
+constexpr int kWeekStep = -2;
+constexpr int kMonthStep = -3;
+constexpr int64_t kMinutesPerDay = 1440;
+constexpr int kFriday = 5;
+constexpr int kSaturday = 6;
+constexpr int kDaysPerWeek = 7;
+constexpr UINT kMsgDataInvalid = 50021;
+// Intraday series look one step ahead for midnight, nudged past rounding.
+constexpr double kAfterMidnightNudge = 5e-7;
+
+bool IsValidStep(int step) { return step >= 1 || (step <= kDayStep && step >= kMonthStep); }
+
+// The walk from point to point: the day D, the time of day F each day starts
+// at, the point k within its day (or the week count), and whether a series
+// that fills whole days still has its first midnight ahead.
+class DateSeries {
+public:
+    DateSeries(const BaseGrph& chart)
+        : step_(chart.m_nDateStep),
+          stepsPerDay_(chart.m_nDateStepsPerDay),
+          mode_(chart.m_nDateMode),
+          skipWeekends_(chart.m_bSkipWeekends != 0) {
+        fraction_ = std::modf(chart.m_dDateStart, &day_);
+        if (step_ < 0) fraction_ = 0.0;
+        awaitsMidnight_ = step_ >= 1 && fraction_ > vx::FloatConstant(1e-6f) &&
+                          int64_t{step_} * stepsPerDay_ == kMinutesPerDay;
+    }
+
+    double Next() {
+        const double x = Value(index_);
+        ++index_;
+        Advance(x);
+        return x;
+    }
+
+    double DayStart() const { return fraction_; }
+
+private:
+    double Value(int k) const {
+        if (step_ >= 1) return double(step_) * k / 60.0 / 24.0 + fraction_ + day_;
+        if (step_ == kWeekStep) return double(kDaysPerWeek) * k + fraction_ + day_;
+        return fraction_ + day_;
+    }
+
+    void Advance(double x) {
+        if (step_ >= 1) {
+            AdvanceMinutes(x);
+        } else if (step_ == kDayStep) {
+            day_ = NextDay(day_, x);
+        } else if (step_ == kMonthStep) {
+            day_ = std::floor(NextMonth(x));
+        }
+    }
+
+    void AdvanceMinutes(double x) {
+        if (index_ >= stepsPerDay_) {
+            index_ = 0;
+            day_ = NextDay(day_, x);
+        } else if (awaitsMidnight_ && std::floor(Value(index_) + kAfterMidnightNudge) != day_) {
+            // The first day ends at midnight; the next starts there.
+            const double leaving = day_;
+            index_ = 0;
+            fraction_ = 0.0;
+            awaitsMidnight_ = false;
+            day_ = NextDay(day_, leaving);
+        }
+    }
+
+    // The day after `day`; skipping weekends, by the weekday of `dated`.
+    double NextDay(double day, double dated) const {
+        if (!skipWeekends_) return day + 1;
+        switch (WeekdayOf(dated)) {
+        case kFriday: return day + 3;
+        case kSaturday: return day + 2;
+        default: return day + 1;
+        }
+    }
+
+    // -1 when the serial holds no date of the chart's mode.
+    int WeekdayOf(double serial) const {
+        VXDATEPARTS parts{};
+        parts.nWeekday = -1;
+        vx::DecipherSerialDate(serial, parts, mode_);
+        return parts.nWeekday;
+    }
+
+    // The same day and time one month on; `x` itself when that date is
+    // outside the calendar.
+    double NextMonth(double x) const {
+        VXDATEPARTS parts{};
+        if (!vx::DecipherSerialDate(x, parts, mode_) || parts.nMonth == 0) return x;
+        if (++parts.nMonth > 12) {
+            parts.nMonth = 1;
+            ++parts.nYear;
+        }
+        double next = x;
+        vx::CreateSerialDate(next, parts, mode_);
+        return next;
+    }
+
+    const int step_;
+    const int stepsPerDay_;
+    const int mode_;
+    const bool skipWeekends_;
+    double day_ = 0.0;
+    double fraction_ = 0.0;
+    int index_ = 0;
+    bool awaitsMidnight_ = false;
+};
+
+template <class Array>
+void Fill(Array& xs, const std::vector<double>& values) {
+    xs.SetSize(int(values.size()));
+    auto* cells = xs.GetData();
+    using Cell = std::remove_pointer_t<decltype(cells)>;
+    for (size_t p = 0; p < values.size(); ++p) cells[p] = Cell(values[p]);
+}
+
+}  // namespace
+
+void BaseGrph::GenerateDateXValues() {
+    if (m_wObjectType != VXOT_GRAPH || m_nDateMode == 0) return;
+    if ((m_bXDouble ? m_adXData.GetSize() : m_afXData.GetSize()) != 0) return;
+    if (!IsValidStep(m_nDateStep)) {
+        // Every point would share one X value, and the X data once written
+        // would keep a corrected step from being used.
+        VXDebugOutput(kMsgDataInvalid);
+        return;
+    }
+    DateSeries series(*this);
+    std::vector<double> values(size_t(std::max(m_nPoints, 0)));
+    for (double& x : values) x = series.Next();
+    if (m_bXDouble) Fill(m_adXData, values);
+    else Fill(m_afXData, values);
+    m_dGeneratedDayStart = series.DayStart();
+}
+
+double BaseGrph::DayStartTime() const {
+    if (m_dGeneratedDayStart >= 0.0) return m_dGeneratedDayStart;
+    double day = 0.0;
+    return std::modf(m_dDateStart, &day);
+}
