@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/gdi/dib_format.h"
 #include "platform/gdi/metafile_format.h"
 
 namespace vxp::gdi::wmf {
@@ -82,11 +83,14 @@ bool MeasureDib(const uint8_t* data, size_t size, UINT usage, DibLayout& layout)
     case 1: case 4: case 8: case 16: case 24: case 32: break;
     default: return false;
     }
-    uint64_t colors = colorsUsed;
-    if (layout.bitCount <= 8 && colors == 0) colors = uint64_t(1) << layout.bitCount;
-    if (colors > 256 && layout.bitCount <= 8) return false;
-    uint64_t tableBytes = colors * (usage == DIB_PAL_COLORS ? 2 : 4);
-    if (compression == BI_BITFIELDS && headerBytes == kInfoHeaderBytes) tableBytes += 12;
+    // The table as every other DIB reader of the layer measures it: at most
+    // one entry per pixel value, none above 8 bits, whatever biClrUsed says.
+    BITMAPINFOHEADER header{};
+    header.biSize = headerBytes;
+    header.biBitCount = WORD(layout.bitCount);
+    header.biCompression = compression;
+    header.biClrUsed = colorsUsed;
+    const uint64_t tableBytes = gdi::DibLayout::ColorTableBytes(header, usage);
     const uint64_t height = uint64_t(layout.height < 0 ? -int64_t(layout.height) : layout.height);
     uint64_t pixels = uint64_t(RowBytes(layout.width, layout.bitCount)) * height;
     if (compression == BI_RLE4 || compression == BI_RLE8) pixels = imageBytes;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "gdi_test_support.h"
+#include "metafile_test_util.h"
 #include "platform/gdi/png_file.h"
 #include "platform/kernel/modules.h"
 #include "platform/kernel/resources.h"
@@ -59,8 +60,9 @@ Dib Plain(int width, int height, int bitCount, DWORD compression = BI_RGB) {
     return dib;
 }
 
-// 2 x 2, 24 bits.
+// 2 x 2, 24 and 32 bits.
 Dib Rgb24() { return Plain(2, 2, 24); }
+Dib Rgb32() { return Plain(2, 2, 32); }
 
 // 2 x 2, 8 bits with a two-colour table (red, blue).
 Dib Paletted8() {
@@ -68,6 +70,13 @@ Dib Paletted8() {
     dib.header.biClrUsed = 2;
     dib.table = {0, 0, 255, 0, 255, 0, 0, 0};
     dib.bits = {0, 1, 0, 0, 1, 0, 0, 0};
+    return dib;
+}
+
+// 2 x 2, 4 bits with a full sixteen-colour table.
+Dib Paletted4() {
+    Dib dib = Plain(2, 2, 4);
+    dib.table.assign(16 * 4, 0x33);
     return dib;
 }
 
@@ -159,6 +168,9 @@ const std::vector<DibCase>& DibCases() {
         {"unknown compression", With(Rgb24, [](Dib& d) { d.header.biCompression = 0xFFFFFFFF; }), Refused},
         {"masks on 24 bits", With(Rgb24, [](Dib& d) { d.header.biCompression = BI_BITFIELDS; }), Refused},
         {"masks on 8 bits", With(Paletted8, [](Dib& d) { d.header.biCompression = BI_BITFIELDS; }), Refused},
+        // Tables are measured by the depth: a count past it asks for no more.
+        {"4 bits, colours used 32", With(Paletted4, [](Dib& d) { d.header.biClrUsed = 32; }), Loads},
+        {"32 bits, colours used 8388314", With(Rgb32, [](Dib& d) { d.header.biClrUsed = 8388314; }), Loads},
         {"colours used 300", With(Paletted8, [](Dib& d) { d.header.biClrUsed = 300; }), Short},
         {"colours used 0xFFFFFFFF", With(Paletted8, [](Dib& d) { d.header.biClrUsed = 0xFFFFFFFF; }), Short},
     };
@@ -319,6 +331,7 @@ TEST_F(ImageHostileTest, CallerDibHeadersThatLieAreRefused) {
                   readable)
             << c.name;
         EXPECT_EQ(SetDIBits(dc, target, 0, 2, caller.bits.data(), info, DIB_RGB_COLORS) != 0, readable) << c.name;
+
         void* pixels = nullptr;
         HBITMAP section = CreateDIBSection(dc, info, DIB_RGB_COLORS, &pixels, HANDLE(), 0);
         EXPECT_EQ(bool(section), readable && dib.header.biBitCount == 32) << c.name;
@@ -326,6 +339,35 @@ TEST_F(ImageHostileTest, CallerDibHeadersThatLieAreRefused) {
         if (section) DeleteObject(section);
     }
     DeleteObject(target);
+}
+
+// A metafile copies the header, table and bits into its record: never
+// more than the header itself declares, whatever its colour count says
+// (the sanitizers watch the callers' exact buffers).
+TEST_F(ImageHostileTest, MetafilesRecordNoMoreOfACallersDibThanItsHeaderHolds) {
+    for (const DibCase& c : DibCases()) {
+        if (c.outcome == Short) continue;
+        CallerDib caller(c.make());
+        HDC recorder = CreateMetaFileA(nullptr);
+        StretchDIBits(recorder, 0, 0, 2, 2, 0, 0, 2, 2, caller.bits.data(), caller.Info(), DIB_RGB_COLORS, SRCCOPY);
+        DeleteMetaFile(CloseMetaFile(recorder));
+    }
+    constexpr size_t kStretchDibWords = 2 + 1 + 8;  // rop, usage, two rectangles
+    for (Dib dib : {With(Paletted4, [](Dib& d) { d.header.biClrUsed = 32; })(),
+                    With(Rgb32, [](Dib& d) { d.header.biClrUsed = 8388314; })()}) {
+        CallerDib caller(dib);
+        HDC recorder = CreateMetaFileA(nullptr);
+        EXPECT_EQ(StretchDIBits(recorder, 0, 0, 2, 2, 0, 0, 2, 2, caller.bits.data(), caller.Info(), DIB_RGB_COLORS,
+                                SRCCOPY),
+                  2);
+        HMETAFILE metafile = CloseMetaFile(recorder);
+        const std::vector<RecordWords> records = RecordsOf(BitsOf(metafile));
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].function, META_STRETCHDIB);
+        EXPECT_EQ(records[0].params.size(), kStretchDibWords + (caller.info.size() + caller.bits.size()) / 2)
+            << dib.header.biBitCount << " bits";
+        DeleteMetaFile(metafile);
+    }
 }
 
 TEST_F(ImageHostileTest, ScanRangesStayInsideTheCallersBits) {
