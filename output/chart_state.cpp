@@ -1,6 +1,7 @@
 // The first section of every chart's state, behind RBaseEnt::Serialize.
 #include "output/chart_state.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "frame/archive_version.h"
@@ -58,9 +59,59 @@ BOOL ReadStateHeader(CArchive& ar) {
     return TRUE;
 }
 
+// Subsets x points of a chart whose data is not given yet: at most this
+// many cells, whatever data the chart holds.
+constexpr int64_t kCellsWithoutData = int64_t(1) << 20;
+
+struct ChartCounts {
+    int subsets;
+    int points;
+
+    explicit ChartCounts(const RBaseEnt& chart) : subsets(chart.m_nSubsets), points(chart.m_nPoints) {}
+    void Restore(RBaseEnt& chart) const {
+        chart.m_nSubsets = subsets;
+        chart.m_nPoints = points;
+    }
+};
+
+// Counts below 1 stand for 1, as Reinitialize makes them.
+bool CountsFitTheData(const RBaseEnt& chart) {
+    const int64_t dataCells = std::max({chart.m_afXData.GetSize(), chart.m_afYData.GetSize(), chart.m_afZData.GetSize()});
+    const int64_t cells = std::max<int64_t>(chart.m_nSubsets, 1) * std::max<int64_t>(chart.m_nPoints, 1);
+    return cells <= std::max(dataCells, kCellsWithoutData);
+}
+
+// The override is the chart's count made at Reinitialize: a stored one
+// beyond the list's own count would make the text exports generate labels
+// without end.
+void BoundCountOverride(NCLabelArray& labels, int count) {
+    const int limit = std::max(labels.GetSize(), count);
+    labels.m_nCountOverride = std::clamp(labels.m_nCountOverride, 0, limit);
+}
+
+void BoundCountOverrides(RBaseEnt& chart) {
+    BoundCountOverride(chart.m_aszSubsetLabels, chart.m_nSubsets);
+    BoundCountOverride(chart.m_aszPointLabels, chart.m_nPoints);
+    BoundCountOverride(chart.m_aszGraphAnnotText, 0);
+    BoundCountOverride(chart.m_aszExtraLegendText, 0);
+}
+
 }  // namespace
 
 namespace vx {
+
+void LoadChartState(RBaseEnt& chart, CArchive& ar, BOOL bPartial) {
+    const ChartCounts before(chart);
+    try {
+        chart.Serialize(ar, bPartial);
+        if (!CountsFitTheData(chart)) AfxThrowArchiveException(CArchiveException::badIndex);
+    } catch (CException*) {
+        before.Restore(chart);
+        BoundCountOverrides(chart);
+        throw;
+    }
+    BoundCountOverrides(chart);
+}
 
 void SerializeChartBase(RBaseEnt& chart, CArchive& ar, BOOL bPartial) {
     if (ar.IsStoring()) {

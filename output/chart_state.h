@@ -31,4 +31,11 @@ inline constexpr int kEmptyStateVersion = 1;
 // exceptions, and what was read before stays.
 void SerializeChartBase(RBaseEnt& chart, CArchive& ar, BOOL bPartial);
 
+// Loads a whole state through the chart's Serialize.  The subset and point
+// counts must fit the data the chart then holds (or a small chart without
+// data), and each label list's count override its own count; a state that
+// asks more fails as damaged.  A failed load leaves the counts as they were;
+// the other fields read before it keep their new values.
+void LoadChartState(RBaseEnt& chart, CArchive& ar, BOOL bPartial);
+
 }  // namespace vx

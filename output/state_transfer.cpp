@@ -5,6 +5,7 @@
 #include "frame/chart_registry.h"
 #include "frame/export_guard.h"
 #include "frame/library_state.h"
+#include "output/chart_state.h"
 #include "vxgraphs.h"
 
 namespace {
@@ -68,7 +69,7 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXstore(HWND hObject, HGLOBAL* phGlobal, DWORD* pd
     });
 }
 
-// What was read before a failure keeps its new value.
+// What was read before a failure keeps its new value, but for the counts.
 VX_EXTERN_C VXGRAPHS_API BOOL VXload(HWND hObject, HGLOBAL* phGlobal) {
     return vx::GuardedExport(BOOL(FALSE), [&] {
         if (!phGlobal || !*phGlobal) {
@@ -85,7 +86,7 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXload(HWND hObject, HGLOBAL* phGlobal) {
         }
         file.SeekToBegin();
         CArchive ar(&file, CArchive::load);
-        chart->Serialize(ar, dllPartialState);
+        vx::LoadChartState(*chart, ar, dllPartialState);
         ar.Close();
         return TRUE;
     });

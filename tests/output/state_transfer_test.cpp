@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -245,6 +246,74 @@ TEST_F(HostileStateTest, DamagedFieldsFailOrLoadCleanly) {
         {"title after a million character markers", WithTitleForm(markersThenEmpty), TRUE},
     };
     for (const Case& c : cases) ExpectLoad(c.name, c.bytes, c.result);
+}
+
+// The counts size the index lists at the next reinitialization: a state
+// may ask no more cells than its data holds, or a small chart's worth.
+TEST_F(HostileStateTest, CountsPastTheDataFailAndLeaveTheCountsAsTheyWere) {
+    constexpr int kFloorSide = 1 << 10;
+    const struct {
+        int subsets, points, yValues;
+        BOOL loads;
+    } cases[] = {
+        {INT_MAX, 4, 0, FALSE},          {2, INT_MAX, 0, FALSE},        {INT_MAX, INT_MAX, 0, FALSE},
+        {kFloorSide, kFloorSide, 0, TRUE}, {kFloorSide + 1, kFloorSide, 0, FALSE},
+        {2, 1 << 20, 1 << 21, TRUE},     {3, 1 << 20, 1 << 21, FALSE},  {-5, INT_MIN, 0, TRUE},
+    };
+    for (const auto& c : cases) {
+        HWND source;
+        RBaseEnt& damaged = NewChart(VXOT_GRAPH, &source);
+        damaged.m_nSubsets = c.subsets;
+        damaged.m_nPoints = c.points;
+        if (c.yValues) damaged.m_afYData.SetSize(c.yValues);
+        RBaseEnt& target = *vx::FindChart(chart_);
+        const int subsets = target.m_nSubsets, points = target.m_nPoints;
+        EXPECT_EQ(Load(chart_, Stored(source)), c.loads) << c.subsets << " x " << c.points;
+        if (!c.loads) {
+            EXPECT_EQ(target.m_nSubsets, subsets);
+            EXPECT_EQ(target.m_nPoints, points);
+        }
+        EXPECT_TRUE(VXreinitialize(chart_));
+        EXPECT_TRUE(Load(chart_, original_));
+        VXdestroy(source);
+    }
+}
+
+// A state cut right after its counts fails on the bytes it lacks; the
+// counts it gave are not kept either.
+TEST_F(HostileStateTest, AStateCutAfterItsCountsLeavesTheCounts) {
+    HWND source;
+    RBaseEnt& damaged = NewChart(VXOT_GRAPH, &source);
+    damaged.m_nSubsets = 0x7FFFFFF0;
+    damaged.m_nPoints = 0x7FFFFFF1;
+    const Bytes stored = Stored(source);
+    const BYTE pointsMarker[] = {0xF1, 0xFF, 0xFF, 0x7F};
+    const auto at = std::search(stored.begin(), stored.end(), std::begin(pointsMarker), std::end(pointsMarker));
+    ASSERT_NE(at, stored.end());
+    RBaseEnt& target = *vx::FindChart(chart_);
+    EXPECT_FALSE(Load(chart_, Bytes(stored.begin(), at + 4)));
+    EXPECT_EQ(target.m_nSubsets, 1);
+    EXPECT_EQ(target.m_nPoints, 4);
+    EXPECT_TRUE(VXreinitialize(chart_));
+    EXPECT_EQ(target.m_anAllPoints.GetSize(), 4);
+}
+
+// The label lists' count overrides come from the counts: a stored one
+// beyond them is cut to them, so the text exports stay as long as the chart.
+TEST_F(HostileStateTest, LabelCountOverridesAreBoundByTheCounts) {
+    HWND source;
+    RBaseEnt& damaged = NewChart(VXOT_GRAPH, &source);
+    for (NCLabelArray* labels : {&damaged.m_aszSubsetLabels, &damaged.m_aszPointLabels, &damaged.m_aszGraphAnnotText,
+                                 &damaged.m_aszExtraLegendText})
+        labels->m_nCountOverride = INT_MAX;
+    damaged.m_aszGraphAnnotText.SetAtGrow(1, "second");
+    ASSERT_TRUE(Load(chart_, Stored(source)));
+    const RBaseEnt& target = *vx::FindChart(chart_);
+    EXPECT_EQ(target.m_aszSubsetLabels.m_nCountOverride, 1);
+    EXPECT_EQ(target.m_aszPointLabels.m_nCountOverride, 4);
+    EXPECT_EQ(target.m_aszGraphAnnotText.m_nCountOverride, 2);
+    EXPECT_EQ(target.m_aszExtraLegendText.m_nCountOverride, 0);
+    EXPECT_EQ(target.m_aszSubsetLabels.GetTextLength(), 2) << "one generated label and its tab";
 }
 
 // Every kind's state, cut at every byte and with each 4 bytes overwritten
