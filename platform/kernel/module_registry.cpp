@@ -180,15 +180,26 @@ HMODULE ModuleRegistry::LoadResourceLibrary(const std::string& key) {
 }
 
 BOOL ModuleRegistry::Free(HMODULE handle) {
-    std::lock_guard lock(mutex_);
-    Module* module = modules_.Find(handle.value);
-    if (!module) return Fail<BOOL>(ERROR_INVALID_HANDLE);
-    bool transient = module->origin == Origin::Builtin || module->origin == Origin::ResourceLibrary;
-    if (!transient || --module->loads > 0) return TRUE;
-    byKey_.erase(module->key);
-    modules_.Remove(handle.value);
-    ResourceStore::Instance().RemoveModule(handle);
+    std::vector<std::function<void(HMODULE)>> handlers;
+    {
+        std::lock_guard lock(mutex_);
+        Module* module = modules_.Find(handle.value);
+        if (!module) return Fail<BOOL>(ERROR_INVALID_HANDLE);
+        bool transient = module->origin == Origin::Builtin || module->origin == Origin::ResourceLibrary;
+        if (!transient || --module->loads > 0) return TRUE;
+        byKey_.erase(module->key);
+        modules_.Remove(handle.value);
+        ResourceStore::Instance().RemoveModule(handle);
+        handlers = freeHandlers_;
+    }
+    // Outside the lock: a handler may ask the registry again.
+    for (const auto& handler : handlers) handler(handle);
     return TRUE;
+}
+
+void ModuleRegistry::AddFreeHandler(std::function<void(HMODULE)> handler) {
+    std::lock_guard lock(mutex_);
+    freeHandlers_.push_back(std::move(handler));
 }
 
 FARPROC ModuleRegistry::Entry(HMODULE handle, LPCSTR entry) {

@@ -1,6 +1,7 @@
 // The modules of the process behind LoadLibrary and its family.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -31,6 +32,9 @@ public:
     std::optional<std::string> FileName(HMODULE module);
     bool IsLive(HMODULE module);
     HMODULE Process();
+    // Called with each module as its last FreeLibrary removes it, so that
+    // other layers drop what they keep of it.
+    void AddFreeHandler(std::function<void(HMODULE)> handler);
 
 private:
     enum class Origin { Process, Component, Builtin, ResourceLibrary };
@@ -55,6 +59,7 @@ private:
     std::map<std::string, uint32_t> byKey_;
     std::map<std::string, Builtin> builtins_;
     std::optional<std::vector<std::string>> folders_;
+    std::vector<std::function<void(HMODULE)>> freeHandlers_;
     uint32_t process_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/kernel/handle_table.h"
+#include "platform/kernel/module_registry.h"
 #include "platform/user/display_bridge.h"
 #include "platform/user/window_class.h"
 
@@ -25,9 +26,25 @@ struct CursorTables {
     int showCount = 0;
 };
 
+void DropModuleImages(HMODULE module);
+
+// Images die with their module, as the system frees a module's shared
+// icons when the module goes.
 CursorTables& Tables() {
-    static CursorTables tables;
+    static CursorTables tables = [] {
+        ModuleRegistry::Instance().AddFreeHandler(DropModuleImages);
+        return CursorTables();
+    }();
     return tables;
+}
+
+void DropModuleImages(HMODULE module) {
+    CursorTables& tables = Tables();
+    std::erase_if(tables.loaded, [&](const auto& entry) {
+        if (std::get<1>(entry.first) != module.value) return false;
+        tables.images.Remove(entry.second.value);
+        return true;
+    });
 }
 
 constexpr WORD kSystemCursors[] = {32512, 32513, 32514, 32515, 32516, 32640, 32641, 32642,

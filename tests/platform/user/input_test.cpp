@@ -1,3 +1,7 @@
+#include "../kernel/temp_folder.h"
+#include "platform/kernel/handle_table.h"
+#include "platform/kernel/modules.h"
+#include "platform/kernel/resource_file.h"
 #include "platform/kernel/resources.h"
 #include "user_test_support.h"
 
@@ -161,6 +165,31 @@ TEST_F(InputTest, CursorsOfTheSystemAndOfModuleResources) {
     EXPECT_EQ(CurrentCursorName(), "#1580");
     EXPECT_EQ(SetCursor(HCURSOR(0x01234567u)), own) << "a stale handle leaves the cursor as it is";
     EXPECT_EQ(CurrentCursor(), own);
+}
+
+// A resource library's images go with it: loading, using and freeing it
+// again and again leaves no image behind.
+TEST_F(InputTest, CursorsAndIconsOfAResourceLibraryDieWithIt) {
+    vxtest::TempFolder folder;
+    const std::vector<uint8_t> image(8, 0);
+    ASSERT_TRUE(vxp::WriteResourceFile(
+        folder / "vxcursors.dll",
+        {{vxp::MakeResourceKey(RT_GROUP_CURSOR), vxp::MakeResourceKey(MAKEINTRESOURCE(1580)), image},
+         {vxp::MakeResourceKey(RT_GROUP_ICON), vxp::MakeResourceKey("CHART"), image}}));
+    vxp::SetResourceFolders({folder.Path()});
+    const size_t images = vxp::LiveHandleCount(vxp::HandleKind::Icon);
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        HMODULE library = LoadLibrary("vxcursors");
+        ASSERT_TRUE(library);
+        HCURSOR cursor = LoadCursor(library, MAKEINTRESOURCE(1580));
+        ASSERT_TRUE(cursor);
+        EXPECT_EQ(LoadCursor(library, MAKEINTRESOURCE(1580)), cursor) << "shared while the library lives";
+        EXPECT_TRUE(LoadIcon(library, "CHART"));
+        EXPECT_TRUE(FreeLibrary(library));
+        EXPECT_EQ(vxp::LiveHandleCount(vxp::HandleKind::Icon), images) << "cycle " << cycle;
+        EXPECT_FALSE(DestroyCursor(cursor)) << "the handle died with its module";
+    }
+    vxp::ResetResourceFolders();
 }
 
 TEST_F(InputTest, DisabledWindowsGetNoMouseInput) {
