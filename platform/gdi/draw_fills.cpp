@@ -90,6 +90,7 @@ COLORREF GetPixel(HDC handle, int x, int y) {
 }
 
 int FillRect(HDC handle, const RECT* rect, HBRUSH brush) {
+    brush = FillBrush(brush);
     DcRecord* dc = FindDc(handle);
     if (!dc || !rect || !FindBrush(brush)) return 0;
     if (dc->recorder) return RecordRectFill(*dc, *rect, brush, PATCOPY);
@@ -99,6 +100,7 @@ int FillRect(HDC handle, const RECT* rect, HBRUSH brush) {
 }
 
 int FrameRect(HDC handle, const RECT* rect, HBRUSH brush) {
+    brush = FillBrush(brush);
     DcRecord* dc = FindDc(handle);
     if (!dc || !rect || !FindBrush(brush)) return 0;
     RECT box = SurfaceBox(*dc, *rect);
@@ -148,6 +150,7 @@ BOOL DrawFocusRect(HDC handle, const RECT* rect) {
 }
 
 BOOL FillRgn(HDC handle, HRGN region, HBRUSH brush) {
+    brush = FillBrush(brush);
     DcRecord* dc = FindDc(handle);
     Region* source = FindRegion(region);
     if (!dc || !source || !FindBrush(brush)) return FALSE;
@@ -165,6 +168,7 @@ BOOL PaintRgn(HDC handle, HRGN region) {
 }
 
 BOOL FrameRgn(HDC handle, HRGN region, HBRUSH brush, int width, int height) {
+    brush = FillBrush(brush);
     DcRecord* dc = FindDc(handle);
     Region* source = FindRegion(region);
     if (!dc || !source || !FindBrush(brush) || width <= 0 || height <= 0) return FALSE;

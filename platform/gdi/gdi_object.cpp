@@ -2,6 +2,7 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/metafile_recorder.h"
+#include "platform/gdi/metafile_store.h"
 
 #include <algorithm>
 #include <array>
@@ -30,7 +31,9 @@ ObjectKind KindOf(const ObjectData& data) {
     return kinds[data.index()];
 }
 
-PenObject StockPen(UINT style, COLORREF color) { return PenObject{LOGPEN{style, POINT{0, 0}, color}}; }
+PenObject StockPen(UINT style, COLORREF color, LONG width = 0) {
+    return PenObject{LOGPEN{style, POINT{width, 0}, color}};
+}
 
 BrushObject StockBrush(UINT style, COLORREF color) { return BrushObject{LOGBRUSH{style, color, 0}, nullptr, false}; }
 
@@ -66,7 +69,10 @@ std::optional<ObjectData> StockData(int index) {
     case NULL_BRUSH: return StockBrush(BS_NULL, 0);
     case WHITE_PEN: return StockPen(PS_SOLID, RGB(255, 255, 255));
     case BLACK_PEN: return StockPen(PS_SOLID, RGB(0, 0, 0));
-    case NULL_PEN: return StockPen(PS_NULL, 0);
+    case NULL_PEN: return StockPen(PS_NULL, 0, 1);
+    // The DC's own brush and pen colours start white and black.
+    case DC_BRUSH: return StockBrush(BS_SOLID, RGB(255, 255, 255));
+    case DC_PEN: return StockPen(PS_SOLID, RGB(0, 0, 0));
     case OEM_FIXED_FONT: return StockFont("Terminal", 12, FW_NORMAL, FIXED_PITCH | FF_MODERN);
     case ANSI_FIXED_FONT: return StockFont("Courier", 13, FW_NORMAL, FIXED_PITCH | FF_MODERN);
     case ANSI_VAR_FONT: return StockFont("MS Sans Serif", 13, FW_NORMAL, VARIABLE_PITCH | FF_SWISS);
@@ -157,7 +163,10 @@ int GetBitmapObject(const BitmapObject& bitmap, int size, LPVOID buffer) {
 
 int GetObjectRecord(const GdiObject& object, int size, LPVOID buffer) {
     switch (object.kind) {
-    case ObjectKind::Pen: return CopyOut(&std::get<PenObject>(object.data).logPen, sizeof(LOGPEN), size, buffer);
+    case ObjectKind::Pen:
+        // A pen is never copied in part.
+        if (buffer && size < int(sizeof(LOGPEN))) return 0;
+        return CopyOut(&std::get<PenObject>(object.data).logPen, sizeof(LOGPEN), size, buffer);
     case ObjectKind::Brush:
         return CopyOut(&std::get<BrushObject>(object.data).logBrush, sizeof(LOGBRUSH), size, buffer);
     case ObjectKind::Font: return CopyOut(&std::get<FontObject>(object.data).logFont, sizeof(LOGFONTA), size, buffer);
@@ -186,6 +195,17 @@ void ReleaseObject(HGDIOBJ handle) {
     if (!object || --object->uses > 0) return;
     object->uses = 0;
     if (object->deletePending) Objects().Remove(handle);
+}
+
+namespace {
+HBRUSH (*systemColorBrushes)(int index) = nullptr;
+}  // namespace
+
+void SetSystemColorBrushes(HBRUSH (*brushOf)(int index)) { systemColorBrushes = brushOf; }
+
+HBRUSH FillBrush(HBRUSH brush) {
+    if (brush.value == 0 || brush.value > COLOR_COUNT || !systemColorBrushes) return brush;
+    return systemColorBrushes(int(brush.value) - 1);
 }
 
 HGDIOBJ StockObject(int index) { return index == kDefaultBitmapIndex ? HGDIOBJ() : Objects().Stock(index); }
@@ -219,6 +239,7 @@ int GetObjectA(HGDIOBJ handle, int size, LPVOID buffer) {
 // DC handles are answered too: callers tell metafile and memory DCs apart so.
 DWORD GetObjectType(HGDIOBJ handle) {
     if (GdiObject* object = FindObject(handle)) return DWORD(object->kind);
+    if (FindMetafile(HMETAFILE(handle.value))) return OBJ_METAFILE;
     const DcRecord* dc = FindDc(HDC(handle.value));
     if (!dc) return 0;
     return dc->kind == DcKind::Memory ? OBJ_MEMDC : dc->kind == DcKind::Metafile ? OBJ_METADC : OBJ_DC;

@@ -91,6 +91,13 @@ inline Region* FindRegion(HGDIOBJ h) {
 void RetainObject(HGDIOBJ handle);
 void ReleaseObject(HGDIOBJ handle);
 
+// Fill calls take COLOR_x + 1 in place of a brush and paint that system
+// colour; the window layer, which keeps the colours, gives their brushes.
+void SetSystemColorBrushes(HBRUSH (*brushOf)(int index));
+// The brush a fill call means: a system colour's brush for COLOR_x + 1,
+// else the handle as given.
+HBRUSH FillBrush(HBRUSH brush);
+
 // The stock object of a GetStockObject index, or null.
 HGDIOBJ StockObject(int index);
 // The 1 x 1 monochrome bitmap selected into a new memory DC.

@@ -1,4 +1,7 @@
 // Pens and brushes.
+#include <cstdint>
+#include <cstdlib>
+
 #include "platform/gdi/gdi_object.h"
 
 using namespace vxp::gdi;
@@ -29,10 +32,13 @@ HBRUSH CreatePatternFrom(HBITMAP handle) {
 
 }  // namespace
 
+// A null pen or brush is the stock one, as on the system: nothing to
+// create, nothing to free.
 HPEN CreatePenIndirect(const LOGPEN* pen) {
     if (!pen || !ValidPenStyle(pen->lopnStyle & PS_STYLE_MASK)) return HPEN();
+    if ((pen->lopnStyle & PS_STYLE_MASK) == PS_NULL) return HPEN(GetStockObject(NULL_PEN));
     LOGPEN record = *pen;
-    record.lopnWidth.x = record.lopnWidth.x < 0 ? 0 : record.lopnWidth.x;
+    record.lopnWidth.x = record.lopnWidth.x == INT32_MIN ? INT32_MAX : std::abs(record.lopnWidth.x);
     record.lopnWidth.y = 0;
     return HPEN(AddObject(PenObject{record}));
 }
@@ -46,7 +52,7 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* brush) {
     if (!brush) return HBRUSH();
     switch (brush->lbStyle) {
     case BS_SOLID: return AddBrush(BrushObject{LOGBRUSH{BS_SOLID, brush->lbColor, 0}, nullptr, false});
-    case BS_NULL: return AddBrush(BrushObject{LOGBRUSH{BS_NULL, 0, 0}, nullptr, false});
+    case BS_NULL: return HBRUSH(GetStockObject(NULL_BRUSH));
     case BS_HATCHED:
         if (!ValidHatch(brush->lbHatch)) return HBRUSH();
         return AddBrush(BrushObject{LOGBRUSH{BS_HATCHED, brush->lbColor, brush->lbHatch}, nullptr, false});

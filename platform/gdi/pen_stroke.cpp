@@ -14,7 +14,9 @@ PenStroke::PenStroke(DcRecord& dc) {
     visible_ = style != PS_NULL;
     insideFrame_ = style == PS_INSIDEFRAME;
     int logicalWidth = pen->logPen.lopnWidth.x;
-    width_ = logicalWidth <= 1 ? 1 : std::max(1, dc.state.mapping.WidthToDevice(logicalWidth));
+    // Only width 0 is cosmetic: every other width, 1 included, scales with
+    // the mapping, and whatever comes out one pixel wide takes the fast path.
+    width_ = logicalWidth == 0 ? 1 : std::max(1, dc.state.mapping.WidthToDevice(logicalWidth));
     thin_.paint = SolidPaint(dc, pen->logPen.lopnColor);
     // Dashes are a cosmetic pen's; a wider dashed pen draws solid.
     if (width_ == 1 && style >= PS_DASH && style <= PS_DASHDOTDOT) {

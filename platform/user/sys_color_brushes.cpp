@@ -15,3 +15,8 @@ HBRUSH GetSysColorBrush(int index) {
     }
     return brush;
 }
+
+// The fill calls of the drawing layer find the system colour brushes here.
+namespace {
+const bool kFillBrushesKnown = (vxp::gdi::SetSystemColorBrushes(&GetSysColorBrush), true);
+}  // namespace

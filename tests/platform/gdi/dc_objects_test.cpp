@@ -96,6 +96,9 @@ TEST_F(DcObjectsTest, ObjectTypesOfObjectsAndDcs) {
     EXPECT_EQ(GetObjectType(GetStockObject(SYSTEM_FONT)), DWORD(OBJ_FONT));
     EXPECT_EQ(GetObjectType(HGDIOBJ(memory)), DWORD(OBJ_MEMDC));
     EXPECT_EQ(GetObjectType(HGDIOBJ(screen)), DWORD(OBJ_DC));
+    HMETAFILE metafile = CloseMetaFile(CreateMetaFileA(nullptr));
+    EXPECT_EQ(GetObjectType(HGDIOBJ(metafile.value)), DWORD(OBJ_METAFILE));
+    DeleteMetaFile(metafile);
     DeleteDC(memory);
     EXPECT_EQ(GetObjectType(HGDIOBJ(memory)), 0u);
     DeleteDC(screen);
@@ -107,7 +110,8 @@ TEST_F(DcObjectsTest, StockObjectsAreNeverFreedNorCounted) {
     EXPECT_TRUE(DeleteObject(pen));
     EXPECT_EQ(GetObjectType(pen), DWORD(OBJ_PEN));
     for (int index : {WHITE_BRUSH, LTGRAY_BRUSH, GRAY_BRUSH, DKGRAY_BRUSH, BLACK_BRUSH, NULL_BRUSH, WHITE_PEN,
-                      BLACK_PEN, NULL_PEN, SYSTEM_FONT, ANSI_VAR_FONT, DEFAULT_GUI_FONT, DEFAULT_PALETTE})
+                      BLACK_PEN, NULL_PEN, SYSTEM_FONT, ANSI_VAR_FONT, DEFAULT_GUI_FONT, DEFAULT_PALETTE, DC_BRUSH,
+                      DC_PEN})
         EXPECT_TRUE(GetStockObject(index)) << index;
     EXPECT_FALSE(GetStockObject(9));
     LOGBRUSH brush{};
@@ -116,6 +120,36 @@ TEST_F(DcObjectsTest, StockObjectsAreNeverFreedNorCounted) {
     LOGFONTA font{};
     EXPECT_EQ(GetObject(GetStockObject(ANSI_VAR_FONT), sizeof font, &font), int(sizeof font));
     EXPECT_STREQ(font.lfFaceName, "MS Sans Serif");
+}
+
+// Pens read back as the system keeps them: the magnitude of a negative
+// width, the stock pen and brush for the null styles, never a part of the
+// record.
+TEST_F(DcObjectsTest, PensAndBrushesReadBackAsTheSystemKeepsThem) {
+    const struct {
+        HGDIOBJ object;
+        LOGPEN expected;
+    } pens[] = {
+        {CreatePen(PS_DASH, -3, RGB(1, 2, 3)), {PS_DASH, {3, 0}, RGB(1, 2, 3)}},
+        {CreatePen(PS_NULL, 5, RGB(1, 2, 3)), {PS_NULL, {1, 0}, 0}},
+        {GetStockObject(DC_PEN), {PS_SOLID, {0, 0}, RGB(0, 0, 0)}},
+    };
+    for (const auto& p : pens) {
+        LOGPEN pen{};
+        EXPECT_EQ(GetObject(p.object, sizeof pen, &pen), int(sizeof pen));
+        EXPECT_EQ(pen.lopnStyle, p.expected.lopnStyle);
+        EXPECT_EQ(pen.lopnWidth.x, p.expected.lopnWidth.x);
+        EXPECT_EQ(pen.lopnColor, p.expected.lopnColor);
+        EXPECT_EQ(GetObject(p.object, sizeof pen - 1, &pen), 0) << "too small for a LOGPEN";
+        DeleteObject(p.object);
+    }
+    EXPECT_EQ(CreatePen(PS_NULL, 1, RGB(9, 9, 9)), HPEN(GetStockObject(NULL_PEN)));
+    const LOGBRUSH null{BS_NULL, RGB(9, 9, 9), 0};
+    EXPECT_EQ(CreateBrushIndirect(&null), HBRUSH(GetStockObject(NULL_BRUSH)));
+    LOGBRUSH brush{};
+    GetObject(GetStockObject(DC_BRUSH), sizeof brush, &brush);
+    EXPECT_EQ(brush.lbStyle, UINT(BS_SOLID));
+    EXPECT_EQ(brush.lbColor, RGB(255, 255, 255));
 }
 
 TEST_F(DcObjectsTest, GetObjectDescribesBitmapsAndDibSections) {

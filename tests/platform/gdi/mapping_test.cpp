@@ -75,24 +75,34 @@ TEST_F(MappingTest, MetricModesGrowUpwardsAndIgnoreExtents) {
     }
 }
 
-TEST_F(MappingTest, PensScaleWithTheMappingButCosmeticPensStayOnePixel) {
-    for (auto [width, expectedRows] : {std::pair{0, 1}, {1, 1}, {4, 8}}) {
-        HDC dc = Canvas(60, 40);
-        SetMapMode(dc, MM_ANISOTROPIC);
-        SetWindowExtEx(dc, 1, 1, nullptr);
-        SetViewportExtEx(dc, 2, 2, nullptr);
-        HPEN pen = CreatePen(PS_SOLID, width, RGB(0, 0, 0));
-        HGDIOBJ old = SelectObject(dc, pen);
-        MoveToEx(dc, 2, 10, nullptr);
-        LineTo(dc, 28, 10);
-        SetMapMode(dc, MM_TEXT);
-        int rows = 0;
-        for (int y = 0; y < 40; ++y) rows += GetPixel(dc, 30, y) == RGB(0, 0, 0);
-        EXPECT_EQ(rows, expectedRows) << "width " << width;
-        EXPECT_EQ(GetPixel(dc, 30, 20), RGB(0, 0, 0)) << "width " << width;  // logical y 10 is device y 20
-        SelectObject(dc, old);
-        DeleteObject(pen);
-    }
+// Only width 0 stays one pixel under every mapping; every other width, 1
+// included, scales with it (never below one pixel), dashed or solid.
+TEST_F(MappingTest, PensScaleWithTheMappingButWidthZeroStaysOnePixel) {
+    struct Scale {
+        int window, viewport;
+        int thickness[4];  // for widths 0, 1, 2, 3
+    } const scales[] = {{4, 1, {1, 1, 1, 1}}, {1, 1, {1, 1, 2, 3}}, {1, 2, {1, 2, 4, 6}}, {1, 4, {1, 4, 8, 12}}};
+    constexpr int kLineY = 24, kFrom = 4, kTo = 44;
+    for (const Scale& scale : scales)
+        for (int style : {PS_SOLID, PS_DASH})
+            for (int width = 0; width <= 3; ++width) {
+                HDC dc = Canvas(60, 48);
+                SetMapMode(dc, MM_ANISOTROPIC);
+                SetWindowExtEx(dc, scale.window, scale.window, nullptr);
+                SetViewportExtEx(dc, scale.viewport, scale.viewport, nullptr);
+                HPEN pen = CreatePen(style, width, RGB(0, 0, 0));
+                HGDIOBJ old = SelectObject(dc, pen);
+                auto logical = [&](int device) { return device * scale.window / scale.viewport; };
+                MoveToEx(dc, logical(kFrom), logical(kLineY), nullptr);
+                LineTo(dc, logical(kTo), logical(kLineY));
+                SetMapMode(dc, MM_TEXT);
+                int rows = 0;
+                for (int y = 0; y < 48; ++y) rows += CountColor(dc, RECT{kFrom + 8, y, kTo - 8, y + 1}, RGB(0, 0, 0)) > 0;
+                EXPECT_EQ(rows, scale.thickness[width])
+                    << "width " << width << ", style " << style << ", " << scale.viewport << "/" << scale.window;
+                SelectObject(dc, old);
+                DeleteObject(pen);
+            }
 }
 
 TEST_F(MappingTest, ShapesAndBlitsFollowTheMapping) {

@@ -180,6 +180,22 @@ TEST_F(PaintTest, HiddenScrollBarGivesItsRoomBackToTheClient) {
     EXPECT_EQ(client.bottom, 150);
 }
 
+// COLOR_x + 1 stands for the brush of that system colour in every fill call.
+TEST_F(PaintTest, FillsTakeASystemColourInPlaceOfABrush) {
+    HDC dc = CreateCompatibleDC(HDC());
+    HBITMAP bitmap = CreateBitmap(8, 4, 1, 32, nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const RECT left{0, 0, 4, 4}, right{4, 0, 8, 4};
+    EXPECT_TRUE(FillRect(dc, &left, HBRUSH(uint32_t(COLOR_HIGHLIGHT + 1))));
+    EXPECT_TRUE(FillRect(dc, &right, HBRUSH(uint32_t(COLOR_BTNFACE + 1))));
+    EXPECT_EQ(GetPixel(dc, 1, 1), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(GetPixel(dc, 6, 2), GetSysColor(COLOR_BTNFACE));
+    EXPECT_FALSE(FillRect(dc, &left, HBRUSH(uint32_t(COLOR_COUNT + 1)))) << "no such colour, no such brush";
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+}
+
 TEST_F(PaintTest, PixelsSaveAsPng) {
     HWND top = CreateTop(WS_POPUP | WS_VISIBLE, {0, 0, 40, 30});
     PaintsIn(top, kRed);
