@@ -143,6 +143,32 @@ typedef struct tagCUSTOMLABELREQUEST {
 static_assert(sizeof(CUSTOMLABELREQUEST) == 64, "CUSTOMLABELREQUEST is exchanged with hosts as 64 bytes");
 #endif
 
+/* Statistical subsets appended to the Y data (VXP_anAUTOSTATSUBSETS): one
+   value over all points (1-9), one value per point across the subsets
+   (51-60), or every subset sorted with an accumulated-percent subset on the
+   right Y axis (90, 91).  The deviations are sample standard deviations. */
+#define VXST_MINALL 1
+#define VXST_MAXALL 2
+#define VXST_AVGALL 3
+#define VXST_AVGPLUS1SALL 4
+#define VXST_AVGPLUS2SALL 5
+#define VXST_AVGPLUS3SALL 6
+#define VXST_AVGMINUS1SALL 7
+#define VXST_AVGMINUS2SALL 8
+#define VXST_AVGMINUS3SALL 9
+#define VXST_SUMPERPOINT 51
+#define VXST_MINPERPOINT 52
+#define VXST_MAXPERPOINT 53
+#define VXST_AVGPERPOINT 54
+#define VXST_AVGPLUS1SPERPOINT 55
+#define VXST_AVGPLUS2SPERPOINT 56
+#define VXST_AVGPLUS3SPERPOINT 57
+#define VXST_AVGMINUS1SPERPOINT 58
+#define VXST_AVGMINUS2SPERPOINT 59
+#define VXST_AVGMINUS3SPERPOINT 60
+#define VXST_SORTASCENDING 90
+#define VXST_SORTDESCENDING 91
+
 /* Table annotation location codes; the axis families add the axis index. */
 #define VXTA_TOPCENTER 0
 #define VXTA_TOPLEFT 1

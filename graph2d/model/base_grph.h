@@ -41,7 +41,11 @@ public:
     virtual int DrawDateXAxis(int nPass, BOOL bMeasureOnly);
     virtual void StepDateByUnit(int nUnit, double* pdSerial, VXDATEPARTS* pDate);
 
-    // ---- Data derived from the host's data (graph2d/model/generated_dates.cpp)
+    // ---- Data derived from the host's data (graph2d/model/statistical_subsets.cpp,
+    // generated_dates.cpp)
+    // Appends the subsets that the codes of m_aStatSubsetCodes ask for and
+    // empties the list; invalid codes are dropped with a debug message.
+    void BuildStatisticalSubsets();
     // A Graph in date mode without X values gets one generated serial date
     // per point; steps of 0 or below -3 are refused with a debug message.
     void GenerateDateXValues();

@@ -11,7 +11,7 @@
 #include "charts/graph/graph.h"
 #include "charts/sgraph/sgraph.h"
 #include "graph2d/model/serial_date.h"
-#include "tests/frame/chart_host.h"
+#include "frame/chart_host.h"
 #include "vxgraphs.h"
 
 namespace {
