@@ -274,7 +274,7 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
 HGDIOBJ GetCurrentObject(HDC handle, UINT type) {
     DcRecord* dc = FindDc(handle);
     if (!dc) return HGDIOBJ();
-    if (dc->recorder) return dc->recorder->GetCurrentObject(type);
+    if (dc->recorder) return HGDIOBJ();  // a metafile DC keeps no objects to ask for
     switch (type) {
     case OBJ_PEN: return dc->state.pen;
     case OBJ_BRUSH: return dc->state.brush;

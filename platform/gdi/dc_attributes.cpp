@@ -25,6 +25,13 @@ T GetAttribute(HDC handle, T DcState::*field, T failure) {
     return dc ? dc->state.*field : failure;
 }
 
+// The attributes that a metafile DC, as on the system, does not answer.
+template <class T>
+T GetUnrecordedAttribute(HDC handle, T DcState::*field, T failure) {
+    DcRecord* dc = FindDc(handle);
+    return dc && !dc->recorder ? dc->state.*field : failure;
+}
+
 }  // namespace
 
 COLORREF SetTextColor(HDC dc, COLORREF color) {
@@ -37,7 +44,7 @@ COLORREF SetBkColor(HDC dc, COLORREF color) {
     return SetAttribute(dc, &DcState::bkColor, color, true, COLORREF(CLR_INVALID),
                         [&](MetafileRecorder& r) { return r.SetBkColor(color); });
 }
-COLORREF GetBkColor(HDC dc) { return GetAttribute(dc, &DcState::bkColor, COLORREF(CLR_INVALID)); }
+COLORREF GetBkColor(HDC dc) { return GetUnrecordedAttribute(dc, &DcState::bkColor, COLORREF(CLR_INVALID)); }
 
 int SetBkMode(HDC dc, int mode) {
     return SetAttribute(dc, &DcState::bkMode, mode, mode == TRANSPARENT || mode == OPAQUE, 0,
@@ -61,7 +68,7 @@ int SetPolyFillMode(HDC dc, int mode) {
     return SetAttribute(dc, &DcState::polyFillMode, mode, mode == ALTERNATE || mode == WINDING, 0,
                         [&](MetafileRecorder& r) { return r.SetPolyFillMode(mode); });
 }
-int GetPolyFillMode(HDC dc) { return GetAttribute(dc, &DcState::polyFillMode, 0); }
+int GetPolyFillMode(HDC dc) { return GetUnrecordedAttribute(dc, &DcState::polyFillMode, 0); }
 
 int SetStretchBltMode(HDC dc, int mode) {
     return SetAttribute(dc, &DcState::stretchMode, mode, mode >= BLACKONWHITE && mode <= HALFTONE, 0,
@@ -105,7 +112,7 @@ BOOL MoveToEx(HDC handle, int x, int y, LPPOINT previous) {
 
 BOOL GetCurrentPositionEx(HDC handle, LPPOINT position) {
     DcRecord* dc = FindDc(handle);
-    if (!dc || !position) return FALSE;
+    if (!dc || dc->recorder || !position) return FALSE;
     *position = dc->state.position;
     return TRUE;
 }

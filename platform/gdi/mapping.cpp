@@ -119,6 +119,13 @@ BOOL GetMapping(HDC handle, T Mapping::*field, T* out) {
     return TRUE;
 }
 
+// A metafile DC keeps no viewport to answer, as on the system.
+template <class T>
+BOOL GetViewport(HDC handle, T Mapping::*field, T* out) {
+    const DcRecord* dc = FindDc(handle);
+    return dc && !dc->recorder && GetMapping(handle, field, out);
+}
+
 bool SetExtent(Mapping& m, SIZE Mapping::*field, int cx, int cy) {
     if (cx == 0 || cy == 0) return false;
     if (IsFixedScale(m.mode)) return true;
@@ -218,9 +225,9 @@ BOOL ScaleViewportExtEx(HDC handle, int xNum, int xDenom, int yNum, int yDenom, 
 }
 
 BOOL GetWindowOrgEx(HDC handle, LPPOINT origin) { return GetMapping(handle, &Mapping::windowOrg, origin); }
-BOOL GetViewportOrgEx(HDC handle, LPPOINT origin) { return GetMapping(handle, &Mapping::viewportOrg, origin); }
+BOOL GetViewportOrgEx(HDC handle, LPPOINT origin) { return GetViewport(handle, &Mapping::viewportOrg, origin); }
 BOOL GetWindowExtEx(HDC handle, LPSIZE extent) { return GetMapping(handle, &Mapping::windowExt, extent); }
-BOOL GetViewportExtEx(HDC handle, LPSIZE extent) { return GetMapping(handle, &Mapping::viewportExt, extent); }
+BOOL GetViewportExtEx(HDC handle, LPSIZE extent) { return GetViewport(handle, &Mapping::viewportExt, extent); }
 
 BOOL LPtoDP(HDC handle, LPPOINT points, int count) { return Transform(handle, points, count, &Mapping::ToDevice); }
 BOOL DPtoLP(HDC handle, LPPOINT points, int count) { return Transform(handle, points, count, &Mapping::ToLogical); }

@@ -13,6 +13,7 @@ constexpr uint16_t kRegionObjectType = 6;
 constexpr size_t kRegionHeaderWords = 11;  // up to and with the bounding box
 constexpr size_t kLogFontWords = 9;        // before the face name
 constexpr size_t kFaceBytes = LF_FACESIZE;
+constexpr size_t kMaxPaletteEntries = 0xFFFF;
 
 ObjectRecord PenRecord(const LOGPEN& pen) {
     return {META_CREATEPENINDIRECT, Params()
@@ -55,6 +56,15 @@ ObjectRecord FontRecord(const LOGFONTA& font) {
                                          .Coord(font.lfWeight)
                                          .Bytes(bytes, sizeof bytes)
                                          .Bytes(face, sizeof face)};
+}
+
+// A LOGPALETTE: version, count, then each entry's four bytes.
+std::optional<ObjectRecord> PaletteRecord(const PaletteObject& palette) {
+    constexpr uint16_t kPaletteVersion = 0x300;
+    if (palette.entries.size() > kMaxPaletteEntries) return std::nullopt;
+    Params params = Params().Word(kPaletteVersion).Word(uint16_t(palette.entries.size()));
+    params.Bytes(palette.entries.data(), palette.entries.size() * sizeof(PALETTEENTRY));
+    return ObjectRecord{META_CREATEPALETTE, params};
 }
 
 HGDIOBJ PenFromRecord(const Record& record) {
@@ -133,6 +143,7 @@ std::optional<ObjectRecord> CreateRecordOf(const GdiObject& object) {
     if (const auto* pen = std::get_if<PenObject>(&object.data)) return PenRecord(pen->logPen);
     if (const auto* brush = std::get_if<BrushObject>(&object.data)) return BrushRecord(*brush);
     if (const auto* font = std::get_if<FontObject>(&object.data)) return FontRecord(font->logFont);
+    if (const auto* palette = std::get_if<PaletteObject>(&object.data)) return PaletteRecord(*palette);
     return std::nullopt;
 }
 

@@ -32,16 +32,20 @@ public:
     virtual BOOL ScaleWindowExtEx(int xNum, int xDenom, int yNum, int yDenom, LPSIZE old) = 0;
     virtual BOOL ScaleViewportExtEx(int xNum, int xDenom, int yNum, int yDenom, LPSIZE old) = 0;
 
-    // Saved states.
+    // Saved states: SaveDC answers 1, RestoreDC succeeds, as on the system.
     virtual int SaveDC() = 0;
     virtual BOOL RestoreDC(int saved) = 0;
 
     // Objects.  SelectObject of a region selects it as the clip region, as on
-    // any DC.  GetCurrentObject answers from the recording's own selection
-    // (the DC's font for laying out DrawText, for instance).
+    // any DC; a palette is refused (SelectPalette takes it).  GetCurrentObject
+    // answers from the recording's own selection, for the layer itself (the
+    // DC's font for laying out DrawText): the public call fails on a
+    // metafile DC, as on the system.
     virtual HGDIOBJ SelectObject(HGDIOBJ object) = 0;
     virtual HGDIOBJ GetCurrentObject(UINT type) = 0;
     virtual int SelectClipRgn(HRGN region) = 0;
+    virtual HPALETTE SelectPalette(HPALETTE palette) = 0;
+    virtual UINT RealizePalette() = 0;
 
     // Attributes.
     virtual COLORREF SetTextColor(COLORREF color) = 0;

@@ -67,28 +67,15 @@ T MetafileRecording::SetValue(T State::*field, T value, uint16_t function, const
     return std::exchange(state_.*field, value);
 }
 
-BOOL MetafileRecording::SetPoint(POINT State::*field, POINT value, LPPOINT old, uint16_t function) {
-    if (old) *old = state_.*field;
-    state_.*field = value;
-    Write(function, wmf::Params().Coord(value.y).Coord(value.x));
-    return TRUE;
-}
-
-BOOL MetafileRecording::SetExtent(SIZE State::*field, int x, int y, LPSIZE old, uint16_t function) {
-    if (x == 0 || y == 0) return FALSE;
-    if (old) *old = state_.*field;
-    state_.*field = SIZE{x, y};
+// The calls that move a point or change an extent record it and, as on
+// the system, leave their out-value alone: a metafile DC keeps no mapping.
+BOOL MetafileRecording::RecordPoint(int x, int y, uint16_t function) {
     Write(function, wmf::Params().Coord(y).Coord(x));
     return TRUE;
 }
 
-BOOL MetafileRecording::ScaleExtent(SIZE State::*field, int xNum, int xDenom, int yNum, int yDenom, LPSIZE old,
-                                    uint16_t function) {
+BOOL MetafileRecording::ScaleExtent(int xNum, int xDenom, int yNum, int yDenom, uint16_t function) {
     if (xDenom == 0 || yDenom == 0 || xNum == 0 || yNum == 0) return FALSE;
-    SIZE& extent = state_.*field;
-    if (old) *old = extent;
-    extent.cx = LONG(int64_t(extent.cx) * xNum / xDenom);
-    extent.cy = LONG(int64_t(extent.cy) * yNum / yDenom);
     Write(function, wmf::Params().Coord(yDenom).Coord(yNum).Coord(xDenom).Coord(xNum));
     return TRUE;
 }
@@ -98,58 +85,50 @@ int MetafileRecording::SetMapMode(int mode) {
     return SetValue(&State::mapMode, mode, META_SETMAPMODE, wmf::Params().Word(uint16_t(mode)));
 }
 
-BOOL MetafileRecording::SetWindowOrgEx(int x, int y, LPPOINT old) {
-    return SetPoint(&State::windowOrg, POINT{x, y}, old, META_SETWINDOWORG);
+BOOL MetafileRecording::SetWindowOrgEx(int x, int y, LPPOINT) { return RecordPoint(x, y, META_SETWINDOWORG); }
+
+BOOL MetafileRecording::SetViewportOrgEx(int x, int y, LPPOINT) { return RecordPoint(x, y, META_SETVIEWPORTORG); }
+
+BOOL MetafileRecording::SetWindowExtEx(int x, int y, LPSIZE) {
+    return x != 0 && y != 0 && RecordPoint(x, y, META_SETWINDOWEXT);
 }
 
-BOOL MetafileRecording::SetViewportOrgEx(int x, int y, LPPOINT old) {
-    return SetPoint(&State::viewportOrg, POINT{x, y}, old, META_SETVIEWPORTORG);
+BOOL MetafileRecording::SetViewportExtEx(int x, int y, LPSIZE) {
+    return x != 0 && y != 0 && RecordPoint(x, y, META_SETVIEWPORTEXT);
 }
 
-BOOL MetafileRecording::SetWindowExtEx(int x, int y, LPSIZE old) {
-    return SetExtent(&State::windowExt, x, y, old, META_SETWINDOWEXT);
+BOOL MetafileRecording::OffsetWindowOrgEx(int dx, int dy, LPPOINT) {
+    return RecordPoint(dx, dy, META_OFFSETWINDOWORG);
 }
 
-BOOL MetafileRecording::SetViewportExtEx(int x, int y, LPSIZE old) {
-    return SetExtent(&State::viewportExt, x, y, old, META_SETVIEWPORTEXT);
+BOOL MetafileRecording::OffsetViewportOrgEx(int dx, int dy, LPPOINT) {
+    return RecordPoint(dx, dy, META_OFFSETVIEWPORTORG);
 }
 
-BOOL MetafileRecording::OffsetWindowOrgEx(int dx, int dy, LPPOINT old) {
-    if (old) *old = state_.windowOrg;
-    state_.windowOrg.x += dx;
-    state_.windowOrg.y += dy;
-    Write(META_OFFSETWINDOWORG, wmf::Params().Coord(dy).Coord(dx));
-    return TRUE;
+BOOL MetafileRecording::ScaleWindowExtEx(int xNum, int xDenom, int yNum, int yDenom, LPSIZE) {
+    return ScaleExtent(xNum, xDenom, yNum, yDenom, META_SCALEWINDOWEXT);
 }
 
-BOOL MetafileRecording::OffsetViewportOrgEx(int dx, int dy, LPPOINT old) {
-    if (old) *old = state_.viewportOrg;
-    state_.viewportOrg.x += dx;
-    state_.viewportOrg.y += dy;
-    Write(META_OFFSETVIEWPORTORG, wmf::Params().Coord(dy).Coord(dx));
-    return TRUE;
+BOOL MetafileRecording::ScaleViewportExtEx(int xNum, int xDenom, int yNum, int yDenom, LPSIZE) {
+    return ScaleExtent(xNum, xDenom, yNum, yDenom, META_SCALEVIEWPORTEXT);
 }
 
-BOOL MetafileRecording::ScaleWindowExtEx(int xNum, int xDenom, int yNum, int yDenom, LPSIZE old) {
-    return ScaleExtent(&State::windowExt, xNum, xDenom, yNum, yDenom, old, META_SCALEWINDOWEXT);
-}
-
-BOOL MetafileRecording::ScaleViewportExtEx(int xNum, int xDenom, int yNum, int yDenom, LPSIZE old) {
-    return ScaleExtent(&State::viewportExt, xNum, xDenom, yNum, yDenom, old, META_SCALEVIEWPORTEXT);
-}
-
+// As on the system, every save answers 1 and every restore succeeds.
 int MetafileRecording::SaveDC() {
     saved_.push_back(state_);
     Write(META_SAVEDC);
-    return int(saved_.size());
+    return 1;
 }
 
 BOOL MetafileRecording::RestoreDC(int saved) {
-    // Recorded relative to the top, since the player's DC has levels of its
-    // own below ours.
+    // A level among our own saves is recorded relative to the top, since the
+    // player's DC has levels of its own below ours; any other goes as given.
     const int depth = int(saved_.size());
     const int count = saved < 0 ? -saved : depth - saved + 1;
-    if (saved == 0 || count <= 0 || count > depth) return FALSE;
+    if (saved == 0 || count <= 0 || count > depth) {
+        Write(META_RESTOREDC, wmf::Params().Coord(saved));
+        return TRUE;
+    }
     Write(META_RESTOREDC, wmf::Params().Coord(-count));
     state_ = saved_[size_t(depth - count)];
     saved_.resize(size_t(depth - count));
@@ -181,7 +160,9 @@ std::optional<uint16_t> MetafileRecording::SlotOf(HGDIOBJ object) {
 }
 
 bool MetafileRecording::InUse(size_t slot) const {
-    auto selects = [slot](const State& s) { return s.pen == int(slot) || s.brush == int(slot) || s.font == int(slot); };
+    auto selects = [slot](const State& s) {
+        return s.pen == int(slot) || s.brush == int(slot) || s.font == int(slot) || s.palette == int(slot);
+    };
     return selects(state_) || std::any_of(saved_.begin(), saved_.end(), selects);
 }
 
@@ -219,6 +200,10 @@ HGDIOBJ MetafileRecording::SelectObject(HGDIOBJ object) {
     const GdiObject* found = FindObject(object);
     if (!found) return HGDIOBJ();
     if (found->kind == ObjectKind::Region) return HGDIOBJ(uint32_t(SelectClipRgn(HRGN(object))));
+    if (found->kind == ObjectKind::Palette) {
+        SetLastError(ERROR_INVALID_FUNCTION);  // palettes go through SelectPalette
+        return HGDIOBJ();
+    }
     int* selection = SelectionFor(found->kind);
     if (!selection) return HGDIOBJ();
     const ObjectKind kind = found->kind;
@@ -240,6 +225,21 @@ HGDIOBJ MetafileRecording::GetCurrentObject(UINT type) {
     case OBJ_PAL: return GetStockObject(DEFAULT_PALETTE);
     default: return HGDIOBJ();
     }
+}
+
+// The system answers 1 for the palette it records, never the previous one.
+HPALETTE MetafileRecording::SelectPalette(HPALETTE palette) {
+    const std::optional<uint16_t> slot = FindPalette(palette) ? SlotOf(palette) : std::nullopt;
+    if (!slot) return HPALETTE();
+    Write(META_SELECTPALETTE, wmf::Params().Word(*slot));
+    state_.palette = int(*slot);
+    ReleaseOrphans();
+    return HPALETTE(1u);
+}
+
+UINT MetafileRecording::RealizePalette() {
+    Write(META_REALIZEPALETTE);
+    return 1;
 }
 
 template <class Use>
@@ -303,14 +303,9 @@ int MetafileRecording::SetStretchBltMode(int mode) {
     return SetValue(&State::stretchMode, mode, META_SETSTRETCHBLTMODE, wmf::Params().Word(uint16_t(mode)));
 }
 
-BOOL MetafileRecording::MoveToEx(int x, int y, LPPOINT old) {
-    return SetPoint(&State::position, POINT{x, y}, old, META_MOVETO);
-}
+BOOL MetafileRecording::MoveToEx(int x, int y, LPPOINT) { return RecordPoint(x, y, META_MOVETO); }
 
-BOOL MetafileRecording::LineTo(int x, int y) {
-    state_.position = POINT{x, y};
-    return Shape(META_LINETO, wmf::Params().Coord(y).Coord(x));
-}
+BOOL MetafileRecording::LineTo(int x, int y) { return Shape(META_LINETO, wmf::Params().Coord(y).Coord(x)); }
 
 BOOL MetafileRecording::Shape(uint16_t function, const wmf::Params& params) {
     Write(function, params);

@@ -41,6 +41,8 @@ public:
     HGDIOBJ SelectObject(HGDIOBJ object) override;
     HGDIOBJ GetCurrentObject(UINT type) override;
     int SelectClipRgn(HRGN region) override;
+    HPALETTE SelectPalette(HPALETTE palette) override;
+    UINT RealizePalette() override;
     COLORREF SetTextColor(COLORREF color) override;
     COLORREF SetBkColor(COLORREF color) override;
     int SetBkMode(int mode) override;
@@ -89,10 +91,6 @@ private:
     // What the calls report back and SaveDC keeps.
     struct State {
         int mapMode = MM_TEXT;
-        POINT windowOrg{0, 0};
-        SIZE windowExt{1, 1};
-        POINT viewportOrg{0, 0};
-        SIZE viewportExt{1, 1};
         COLORREF textColor = RGB(0, 0, 0);
         COLORREF bkColor = RGB(255, 255, 255);
         int bkMode = OPAQUE;
@@ -101,10 +99,10 @@ private:
         int rop2 = R2_COPYPEN;
         int polyFillMode = ALTERNATE;
         int stretchMode = BLACKONWHITE;
-        POINT position{0, 0};
         int pen = kDefault;
         int brush = kDefault;
         int font = kDefault;
+        int palette = kDefault;
     };
 
     // A slot keeps its object alive (retained in the object table), so a
@@ -118,10 +116,8 @@ private:
     void Write(uint16_t function, const wmf::Params& params = wmf::Params());
     template <class T>
     T SetValue(T State::*field, T value, uint16_t function, const wmf::Params& params);
-    BOOL SetPoint(POINT State::*field, POINT value, LPPOINT old, uint16_t function);
-    BOOL SetExtent(SIZE State::*field, int x, int y, LPSIZE old, uint16_t function);
-    BOOL ScaleExtent(SIZE State::*field, int xNum, int xDenom, int yNum, int yDenom, LPSIZE old,
-                     uint16_t function);
+    BOOL RecordPoint(int x, int y, uint16_t function);
+    BOOL ScaleExtent(int xNum, int xDenom, int yNum, int yDenom, uint16_t function);
     BOOL Shape(uint16_t function, const wmf::Params& params);
     BOOL PointList(uint16_t function, const POINT* points, int count);
 

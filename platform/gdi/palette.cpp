@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/metafile_recorder.h"
 #include "platform/gdi/gdi_object.h"
 
 using namespace vxp::gdi;
@@ -38,6 +39,7 @@ HPALETTE CreatePalette(const LOGPALETTE* palette) {
 HPALETTE SelectPalette(HDC handle, HPALETTE palette, BOOL) {
     DcRecord* dc = FindDc(handle);
     if (!dc || !FindPalette(palette)) return HPALETTE();
+    if (dc->recorder) return dc->recorder->SelectPalette(palette);
     HPALETTE previous = dc->state.palette;
     RetainObject(palette);
     dc->state.palette = palette;
@@ -49,6 +51,7 @@ HPALETTE SelectPalette(HDC handle, HPALETTE palette, BOOL) {
 UINT RealizePalette(HDC handle) {
     DcRecord* dc = FindDc(handle);
     if (!dc) return UINT(GDI_ERROR);
+    if (dc->recorder) return dc->recorder->RealizePalette();
     const PaletteObject* palette = FindPalette(dc->state.palette);
     return dc->bitsPixel <= 8 && palette ? UINT(palette->entries.size()) : 0;
 }

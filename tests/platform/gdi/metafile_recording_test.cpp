@@ -105,44 +105,81 @@ TEST(MetafileRecording, UnselectedObjectIsDeletedAtOnceAndSavedStatesKeepObjects
                                      META_DELETEOBJECT}));
 }
 
-TEST(MetafileRecording, RestoreDcIsRecordedRelativeAndRefusedBeyondTheSavedStates) {
+TEST(MetafileRecording, RestoreDcIsRecordedRelativeToItsOwnSavesElseAsGiven) {
     MetafileRecording recording("");
-    EXPECT_EQ(recording.SaveDC(), 1);
-    EXPECT_EQ(recording.SaveDC(), 2);
-    EXPECT_EQ(recording.SaveDC(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(recording.SaveDC(), 1) << "every save answers 1";
     EXPECT_TRUE(recording.RestoreDC(2));  // back to the state before the second save
-    EXPECT_FALSE(recording.RestoreDC(-2));
-    EXPECT_FALSE(recording.RestoreDC(0));
+    EXPECT_TRUE(recording.RestoreDC(-2)) << "beyond the saves: recorded as given";
     EXPECT_TRUE(recording.RestoreDC(-1));
-    EXPECT_FALSE(recording.RestoreDC(1));
     const auto records = RecordsOf(recording.Finish());
-    ASSERT_EQ(records.size(), 5u);
+    ASSERT_EQ(records.size(), 6u);
     EXPECT_EQ(records[3], (RecordWords{META_RESTOREDC, {uint16_t(-2)}}));
-    EXPECT_EQ(records[4], (RecordWords{META_RESTOREDC, {uint16_t(-1)}}));
+    EXPECT_EQ(records[4], (RecordWords{META_RESTOREDC, {uint16_t(-2)}}));
+    EXPECT_EQ(records[5], (RecordWords{META_RESTOREDC, {uint16_t(-1)}}));
 }
 
-TEST(MetafileRecording, CallsReturnThePreviousValues) {
+TEST(MetafileRecording, AttributeCallsReturnThePreviousValues) {
     MetafileRecording recording("");
     EXPECT_EQ(recording.SetMapMode(MM_ANISOTROPIC), MM_TEXT);
     EXPECT_EQ(recording.SetMapMode(99), 0);
-    SIZE extent{};
-    EXPECT_TRUE(recording.SetWindowExtEx(500, 400, &extent));
-    EXPECT_EQ(extent.cx, 1);
     EXPECT_FALSE(recording.SetWindowExtEx(0, 400, nullptr));
-    EXPECT_TRUE(recording.ScaleWindowExtEx(1, 2, 3, 4, &extent));
-    EXPECT_EQ(extent.cx, 500);
-    EXPECT_TRUE(recording.SetWindowExtEx(1, 1, &extent));
-    EXPECT_EQ(extent.cx, 250);
-    EXPECT_EQ(extent.cy, 300);
+    EXPECT_FALSE(recording.ScaleWindowExtEx(1, 0, 3, 4, nullptr));
     EXPECT_EQ(recording.SetTextColor(RGB(1, 2, 3)), RGB(0, 0, 0));
     EXPECT_EQ(recording.SetBkMode(TRANSPARENT), OPAQUE);
-    POINT position{};
-    recording.MoveToEx(5, 6, nullptr);
-    recording.LineTo(7, 8);
-    recording.MoveToEx(0, 0, &position);
-    EXPECT_EQ(position.x, 7);
-    EXPECT_EQ(position.y, 8);
-    recording.Finish();
+    EXPECT_EQ(FunctionsOf(recording.Finish()), (std::vector<uint16_t>{META_SETMAPMODE, META_SETTEXTCOLOR, META_SETBKMODE}));
+}
+
+// What a metafile DC answers, as the system's does: it keeps no state to
+// read, and out-values of the calls that set one stay as they were.
+TEST(MetafileDc, AnswersAsTheSystemsDoes) {
+    HDC dc = CreateMetaFileA(nullptr);
+    const PALETTEENTRY entry{1, 2, 3, 0};
+    LOGPALETTE logPalette{0x300, 1, {entry}};
+    HPALETTE palette = CreatePalette(&logPalette);
+    POINT point{7, 7};
+    SIZE size{7, 7};
+    const auto untouched = [&] { return point.x == 7 && point.y == 7 && size.cx == 7 && size.cy == 7; };
+    SetLastError(0);
+    const struct {
+        const char* call;
+        bool asTheSystem;
+    } answers[] = {
+        {"SaveDC", SaveDC(dc) == 1},
+        {"a second SaveDC", SaveDC(dc) == 1},
+        {"RestoreDC beyond the saves", RestoreDC(dc, 5) == TRUE},
+        {"RestoreDC -1", RestoreDC(dc, -1) == TRUE},
+        {"GetViewportOrgEx", !GetViewportOrgEx(dc, &point)},
+        {"GetViewportExtEx", !GetViewportExtEx(dc, &size)},
+        {"GetCurrentPositionEx", !GetCurrentPositionEx(dc, &point)},
+        {"GetCurrentObject", !GetCurrentObject(dc, OBJ_PEN) && !GetCurrentObject(dc, OBJ_FONT)},
+        {"GetPolyFillMode", GetPolyFillMode(dc) == 0},
+        {"GetBkColor", GetBkColor(dc) == CLR_INVALID},
+        {"SetWindowOrgEx", SetWindowOrgEx(dc, 1, 2, &point) && untouched()},
+        {"SetViewportOrgEx", SetViewportOrgEx(dc, 1, 2, &point) && untouched()},
+        {"SetWindowExtEx", SetWindowExtEx(dc, 3, 4, &size) && untouched()},
+        {"SetViewportExtEx", SetViewportExtEx(dc, 3, 4, &size) && untouched()},
+        {"OffsetWindowOrgEx", OffsetWindowOrgEx(dc, 1, 1, &point) && untouched()},
+        {"OffsetViewportOrgEx", OffsetViewportOrgEx(dc, 1, 1, &point) && untouched()},
+        {"ScaleWindowExtEx", ScaleWindowExtEx(dc, 1, 2, 1, 2, &size) && untouched()},
+        {"ScaleViewportExtEx", ScaleViewportExtEx(dc, 1, 2, 1, 2, &size) && untouched()},
+        {"MoveToEx", MoveToEx(dc, 5, 6, &point) && untouched()},
+        {"SelectObject of a palette", !SelectObject(dc, palette) && GetLastError() == DWORD(ERROR_INVALID_FUNCTION)},
+        {"SelectPalette", SelectPalette(dc, palette, FALSE) == HPALETTE(1u)},
+        {"RealizePalette", RealizePalette(dc) == 1},
+    };
+    for (const auto& answer : answers) EXPECT_TRUE(answer.asTheSystem) << answer.call;
+    HMETAFILE metafile = CloseMetaFile(dc);
+    EXPECT_EQ(FunctionsOf(testing::BitsOf(metafile)),
+              (std::vector<uint16_t>{META_SAVEDC, META_SAVEDC, META_RESTOREDC, META_RESTOREDC, META_SETWINDOWORG,
+                                     META_SETVIEWPORTORG, META_SETWINDOWEXT, META_SETVIEWPORTEXT,
+                                     META_OFFSETWINDOWORG, META_OFFSETVIEWPORTORG, META_SCALEWINDOWEXT,
+                                     META_SCALEVIEWPORTEXT, META_MOVETO, META_CREATEPALETTE, META_SELECTPALETTE,
+                                     META_REALIZEPALETTE}));
+    const auto records = RecordsOf(testing::BitsOf(metafile));
+    EXPECT_EQ(records[2].params, (std::vector<uint16_t>{5})) << "a level beyond the saves goes as given";
+    EXPECT_EQ(records[13].params, (std::vector<uint16_t>{0x300, 1, 0x0201, 0x0003})) << "the LOGPALETTE";
+    DeleteMetaFile(metafile);
+    DeleteObject(palette);
 }
 
 TEST(MetafileRecording, CoordinatesAreClampedAndLongPolylinesSplit) {
