@@ -15,7 +15,9 @@ constexpr uint64_t kMaxDibBytes = uint64_t(1) << 30;
 
 size_t RowBytes(int width, int bitCount) { return ((size_t(width) * size_t(bitCount) + 31) / 32) * 4; }
 
-void StoreInfoHeader(uint8_t* out, int width, int height, int bitCount, uint32_t colors, uint32_t imageBytes) {
+// biClrUsed stays 0, as the system writes it: the tables we write hold every
+// entry of their depth.
+void StoreInfoHeader(uint8_t* out, int width, int height, int bitCount, uint32_t imageBytes) {
     std::memset(out, 0, kInfoHeaderBytes);
     StoreDword(out, kInfoHeaderBytes);
     StoreDword(out + 4, uint32_t(width));
@@ -24,7 +26,6 @@ void StoreInfoHeader(uint8_t* out, int width, int height, int bitCount, uint32_t
     StoreWord(out + 14, uint16_t(bitCount));
     StoreDword(out + 16, BI_RGB);
     StoreDword(out + 20, imageBytes);
-    StoreDword(out + 32, colors);
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ std::vector<uint8_t> PackSurfaceArea(const Surface& surface, const RECT& area) {
     if (width <= 0 || height <= 0 || uint64_t(RowBytes(width, 24)) * uint64_t(height) > kMaxDibBytes) return {};
     const size_t rowBytes = RowBytes(width, 24);
     std::vector<uint8_t> dib(kInfoHeaderBytes + rowBytes * size_t(height), 0);
-    StoreInfoHeader(dib.data(), width, height, 24, 0, uint32_t(rowBytes * size_t(height)));
+    StoreInfoHeader(dib.data(), width, height, 24, uint32_t(rowBytes * size_t(height)));
     for (int row = 0; row < height; ++row) {
         const int y = area.bottom - 1 - row;  // bottom-up
         uint8_t* out = dib.data() + kInfoHeaderBytes + rowBytes * size_t(row);
@@ -57,7 +58,7 @@ std::vector<uint8_t> PackMonochrome(const Surface& surface) {
     const size_t rowBytes = RowBytes(width, 1);
     const size_t colorBytes = 8;
     std::vector<uint8_t> dib(kInfoHeaderBytes + colorBytes + rowBytes * size_t(height), 0);
-    StoreInfoHeader(dib.data(), width, height, 1, 2, uint32_t(rowBytes * size_t(height)));
+    StoreInfoHeader(dib.data(), width, height, 1, uint32_t(rowBytes * size_t(height)));
     StoreDword(dib.data() + kInfoHeaderBytes + 4, 0x00FFFFFF);  // entry 1 white, entry 0 black
     for (int row = 0; row < height; ++row) {
         uint8_t* out = dib.data() + kInfoHeaderBytes + colorBytes + rowBytes * size_t(row);

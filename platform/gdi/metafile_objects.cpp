@@ -11,6 +11,9 @@ namespace {
 
 constexpr uint16_t kRegionObjectType = 6;
 constexpr size_t kRegionHeaderWords = 11;  // up to and with the bounding box
+// The value the system writes in a region's object-count field, which
+// readers ignore.
+constexpr uint32_t kRegionObjectCount = 0x2F6;
 constexpr size_t kLogFontWords = 9;        // before the face name
 constexpr size_t kFaceBytes = LF_FACESIZE;
 constexpr size_t kMaxPaletteEntries = 0xFFFF;
@@ -167,7 +170,7 @@ Params RegionParams(const Region& region) {
     }
     const RECT box = region.Box();
     Params params;
-    params.Word(0).Word(kRegionObjectType).Dword(0);
+    params.Word(0).Word(kRegionObjectType).Dword(kRegionObjectCount);
     params.Word(uint16_t(kRegionHeaderWords * 2 + scans.Data().size()));
     params.Word(uint16_t(scanCount)).Word(uint16_t(maxPairs));
     params.Coord(box.left).Coord(box.top).Coord(box.right).Coord(box.bottom);

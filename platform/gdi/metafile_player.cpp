@@ -323,7 +323,9 @@ bool WalkMetafile(HDC dc, const MetafileBits& bits, VisitRecord visit, void* con
     std::vector<uint8_t> copy(bits);
     std::vector<HGDIOBJ> objects(std::max<size_t>(header->objects, 1));
     auto* table = reinterpret_cast<HANDLETABLE*>(objects.data());
-    const int saved = dc ? SaveDC(dc) : 0;
+    // The player guards the DC's state with a save of its own, but not a
+    // recording's: that would record more than the played records.
+    const int saved = dc && SavedDepth(dc) ? SaveDC(dc) : 0;
     if (saved) PlaybackFloors().emplace_back(dc, saved);
     wmf::RecordReader reader(copy.data(), copy.size());
     wmf::Record record;

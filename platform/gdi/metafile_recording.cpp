@@ -260,15 +260,17 @@ bool MetafileRecording::WithRegion(HRGN handle, Use use) {
     return region && WithRegion(*region, use);
 }
 
+// Recorded as the system records it: the region created, selected as an
+// object and deleted; the answer is NULLREGION, since the recording has no
+// clip region of its own to describe.
 int MetafileRecording::SelectClipRgn(HRGN handle) {
     // A record cannot select "no region": the widest region a metafile can
     // hold clips nothing on any device it plays on.
     const Region everything(RECT{INT16_MIN, INT16_MIN, INT16_MAX, INT16_MAX});
     const Region* region = handle ? FindRegion(handle) : &everything;
     if (!region) return ERROR;
-    const auto select = [this](uint16_t slot) { Write(META_SELECTCLIPREGION, wmf::Params().Word(slot)); };
-    if (!WithRegion(*region, select)) return ERROR;
-    return handle ? region->Complexity() : SIMPLEREGION;
+    const auto select = [this](uint16_t slot) { Write(META_SELECTOBJECT, wmf::Params().Word(slot)); };
+    return WithRegion(*region, select) ? NULLREGION : ERROR;
 }
 
 COLORREF MetafileRecording::SetTextColor(COLORREF color) {
@@ -440,40 +442,41 @@ BOOL MetafileRecording::PatBlt(int x, int y, int width, int height, DWORD rop) {
     return Shape(META_PATBLT, wmf::Params().Dword(rop).Coord(height).Coord(width).Coord(y).Coord(x));
 }
 
-std::vector<uint8_t> MetafileRecording::SourceDib(HDC source, int x, int y, int width, int height, int& dibWidth,
-                                                  int& dibHeight) const {
+std::vector<uint8_t> MetafileRecording::SourceDib(HDC source, int x, int y, int width, int height,
+                                                  RECT& area) const {
     DcRecord* dc = FindDc(source);
     if (!dc || !dc->surface) return {};
     const POINT a = dc->ToSurface(dc->ToDevice(x, y));
     const POINT b = dc->ToSurface(dc->ToDevice(x + width, y + height));
-    const RECT area{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-    dibWidth = area.right - area.left;
-    dibHeight = area.bottom - area.top;
-    return wmf::PackSurfaceArea(*dc->surface, area);
+    area = RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    const Surface& bitmap = *dc->surface;
+    return wmf::PackSurfaceArea(bitmap, RECT{0, 0, bitmap.Width(), bitmap.Height()});
 }
 
+// As the system records them: the whole source bitmap, with the source
+// rectangle in its pixels.
 BOOL MetafileRecording::BitBlt(int x, int y, int width, int height, HDC source, int xSource, int ySource,
                                DWORD rop) {
     if (!UsesSource(rop)) return PatBlt(x, y, width, height, rop);
-    return StretchBlt(x, y, width, height, source, xSource, ySource, width, height, rop);
+    RECT area{};
+    const std::vector<uint8_t> dib = SourceDib(source, xSource, ySource, width, height, area);
+    if (dib.empty()) return FALSE;
+    wmf::Params params = wmf::Params().Dword(rop).Coord(area.top).Coord(area.left);
+    params.Coord(height).Coord(width).Coord(y).Coord(x).Bytes(dib.data(), dib.size());
+    return Shape(META_DIBBITBLT, params);
 }
 
+// A stretch stays one, of any sizes and raster operation, while there is a
+// source bitmap to record.
 BOOL MetafileRecording::StretchBlt(int x, int y, int width, int height, HDC source, int xSource, int ySource,
                                    int widthSource, int heightSource, DWORD rop) {
-    if (!UsesSource(rop)) return PatBlt(x, y, width, height, rop);
-    int dibWidth = 0;
-    int dibHeight = 0;
-    const std::vector<uint8_t> dib = SourceDib(source, xSource, ySource, widthSource, heightSource, dibWidth, dibHeight);
-    if (dib.empty()) return FALSE;
-    wmf::Params params = wmf::Params().Dword(rop);
-    const bool sameSize = dibWidth == std::abs(width) && dibHeight == std::abs(height);
-    if (sameSize) {
-        params.Coord(0).Coord(0).Coord(height).Coord(width).Coord(y).Coord(x);
-    } else {
-        params.Coord(dibHeight).Coord(dibWidth).Coord(0).Coord(0).Coord(height).Coord(width).Coord(y).Coord(x);
-    }
+    RECT area{};
+    const std::vector<uint8_t> dib = SourceDib(source, xSource, ySource, widthSource, heightSource, area);
+    if (dib.empty()) return UsesSource(rop) ? FALSE : PatBlt(x, y, width, height, rop);
+    wmf::Params params = wmf::Params().Dword(rop).Coord(area.bottom - area.top).Coord(area.right - area.left);
+    params.Coord(area.top).Coord(area.left).Coord(height).Coord(width).Coord(y).Coord(x);
     params.Bytes(dib.data(), dib.size());
-    return Shape(sameSize ? META_DIBBITBLT : META_DIBSTRETCHBLT, params);
+    return Shape(META_DIBSTRETCHBLT, params);
 }
 
 int MetafileRecording::StretchDIBits(int xDest, int yDest, int widthDest, int heightDest, int xSource, int ySource,

@@ -136,9 +136,9 @@ private:
     bool WithRegion(const Region& region, Use use);
     template <class Use>
     bool WithRegion(HRGN region, Use use);
-    // The pixels of a source DC as a DIB, for blits.
-    std::vector<uint8_t> SourceDib(HDC source, int x, int y, int width, int height, int& dibWidth,
-                                   int& dibHeight) const;
+    // The whole bitmap of a source DC as a DIB, for blits, and the source
+    // rectangle in its pixels.
+    std::vector<uint8_t> SourceDib(HDC source, int x, int y, int width, int height, RECT& area) const;
 
     std::string fileName_;
     wmf::RecordWriter writer_;

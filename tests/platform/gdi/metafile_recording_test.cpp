@@ -199,25 +199,107 @@ TEST(MetafileRecording, CoordinatesAreClampedAndLongPolylinesSplit) {
     EXPECT_EQ(records[1].params[1 + 2 * 32766], records[2].params[1]);
 }
 
+// As the system records a clip region: created, selected as an object and
+// deleted, with the system's words in the region's header.
 TEST(MetafileRecording, ClipRegionIsATemporaryObject) {
     MetafileRecording recording("");
     HRGN region = CreateRectRgn(10, 20, 30, 40);
     HRGN other = CreateRectRgn(25, 35, 50, 60);
+    EXPECT_EQ(recording.SelectClipRgn(region), NULLREGION);
     CombineRgn(region, region, other, RGN_OR);
-    EXPECT_EQ(recording.SelectClipRgn(region), COMPLEXREGION);
-    EXPECT_EQ(recording.SelectClipRgn(HRGN()), SIMPLEREGION);
+    EXPECT_EQ(recording.SelectClipRgn(region), NULLREGION);
+    EXPECT_EQ(recording.SelectClipRgn(HRGN()), NULLREGION);
     const auto bits = recording.Finish();
-    EXPECT_EQ(FunctionsOf(bits), (std::vector<uint16_t>{META_CREATEREGION, META_SELECTCLIPREGION, META_DELETEOBJECT,
-                                                        META_CREATEREGION, META_SELECTCLIPREGION,
-                                                        META_DELETEOBJECT}));
+    EXPECT_EQ(FunctionsOf(bits), (std::vector<uint16_t>{META_CREATEREGION, META_SELECTOBJECT, META_DELETEOBJECT,
+                                                        META_CREATEREGION, META_SELECTOBJECT, META_DELETEOBJECT,
+                                                        META_CREATEREGION, META_SELECTOBJECT, META_DELETEOBJECT}));
+    const auto records = RecordsOf(bits);
+    // Next in chain, type 6, object count, size, one scan of one pair, the
+    // box, then the scan: its count, top and bottom, the pair, its count.
+    EXPECT_EQ(records[0].params,
+              (std::vector<uint16_t>{0, 6, 0x2F6, 0, 34, 1, 1, 10, 20, 30, 40, 2, 20, 40, 10, 30, 2}));
     // The recorded region reads back as the same pixels.
     wmf::RecordReader reader(bits.data(), bits.size());
     wmf::Record record;
-    ASSERT_EQ(reader.Next(record), wmf::RecordReader::Step::Record);
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(reader.Next(record), wmf::RecordReader::Step::Record);
     HGDIOBJ copy = wmf::CreateObjectFromRecord(record);
     ASSERT_TRUE(copy);
     EXPECT_TRUE(EqualRgn(HRGN(copy), region));
     for (HGDIOBJ o : {copy, HGDIOBJ(region), HGDIOBJ(other)}) DeleteObject(o);
+}
+
+// Blits carry the whole source bitmap and the source rectangle in it; a
+// stretch stays a stretch at equal sizes and for PATCOPY.
+TEST(MetafileDc, BlitsRecordTheWholeSourceBitmap) {
+    HDC source = CreateCompatibleDC(HDC());
+    HBITMAP bitmap = CreateBitmap(4, 3, 1, 32, nullptr);
+    HGDIOBJ old = SelectObject(source, bitmap);
+    HDC dc = CreateMetaFileA(nullptr);
+    EXPECT_TRUE(BitBlt(dc, 5, 6, 2, 2, source, 1, 1, SRCCOPY));
+    EXPECT_TRUE(StretchBlt(dc, 5, 6, 2, 2, source, 1, 1, 2, 2, SRCCOPY));
+    EXPECT_TRUE(StretchBlt(dc, 5, 6, 8, 6, source, 0, 1, 4, 2, PATCOPY));
+    HMETAFILE metafile = CloseMetaFile(dc);
+    const auto records = RecordsOf(testing::BitsOf(metafile));
+    ASSERT_EQ(records.size(), 3u);
+    constexpr uint16_t kCopyLow = 0x0020, kCopyHigh = 0x00CC, kPatLow = 0x0021, kPatHigh = 0x00F0;
+    const struct {
+        uint16_t function;
+        std::vector<uint16_t> words;  // before the DIB
+    } expected[] = {
+        {META_DIBBITBLT, {kCopyLow, kCopyHigh, 1, 1, 2, 2, 6, 5}},
+        {META_DIBSTRETCHBLT, {kCopyLow, kCopyHigh, 2, 2, 1, 1, 2, 2, 6, 5}},
+        {META_DIBSTRETCHBLT, {kPatLow, kPatHigh, 2, 4, 1, 0, 6, 8, 6, 5}},
+    };
+    for (size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(i);
+        const RecordWords& record = records[i];
+        const size_t n = expected[i].words.size();
+        EXPECT_EQ(record.function, expected[i].function);
+        ASSERT_GT(record.params.size(), n + 20);
+        EXPECT_EQ(std::vector<uint16_t>(record.params.begin(), record.params.begin() + long(n)), expected[i].words);
+        // BITMAPINFOHEADER of the whole 4 x 3 bitmap, 24 bits, no colour count.
+        const std::vector<uint16_t> header(record.params.begin() + long(n), record.params.begin() + long(n) + 20);
+        EXPECT_EQ(header, (std::vector<uint16_t>{40, 0, 4, 0, 3, 0, 1, 24, 0, 0, 36, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    }
+    DeleteMetaFile(metafile);
+    SelectObject(source, old);
+    DeleteObject(bitmap);
+    DeleteDC(source);
+}
+
+// Played onto a recording, a metafile adds its own records and nothing of
+// the player's: no save and restore around them.
+TEST(MetafileDc, PlayingIntoARecordingRecordsThePlayedRecordsOnly) {
+    HDC first = CreateMetaFileA(nullptr);
+    Rectangle(first, 1, 2, 3, 4);
+    LineTo(first, 5, 6);
+    HMETAFILE played = CloseMetaFile(first);
+    HDC second = CreateMetaFileA(nullptr);
+    EXPECT_TRUE(PlayMetaFile(second, played));
+    HMETAFILE copy = CloseMetaFile(second);
+    EXPECT_EQ(RecordsOf(testing::BitsOf(copy)), RecordsOf(testing::BitsOf(played)));
+    DeleteMetaFile(copy);
+    DeleteMetaFile(played);
+}
+
+// A monochrome pattern brush as the system records it: BS_PATTERN, a 1-bit
+// DIB with biClrUsed 0 and its black and white table.
+TEST(MetafileDc, PatternBrushRecordsItsDib) {
+    const WORD rows[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
+    HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, rows);
+    HBRUSH brush = CreatePatternBrush(bitmap);
+    HDC dc = CreateMetaFileA(nullptr);
+    SelectObject(dc, brush);
+    HMETAFILE metafile = CloseMetaFile(dc);
+    const auto records = RecordsOf(testing::BitsOf(metafile));
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records[0].function, META_DIBCREATEPATTERNBRUSH);
+    const std::vector<uint16_t> start(records[0].params.begin(), records[0].params.begin() + 26);
+    EXPECT_EQ(start, (std::vector<uint16_t>{BS_PATTERN, DIB_RGB_COLORS, 40, 0, 8, 0, 8, 0, 1, 1, 0, 0, 32, 0, 0, 0, 0,
+                                            0, 0, 0, 0, 0, 0, 0, 0xFFFF, 0x00FF}));
+    DeleteMetaFile(metafile);
+    DeleteObject(brush);
+    DeleteObject(bitmap);
 }
 
 TEST(MetafileRecording, FontRecordCarriesTheLogFont) {
