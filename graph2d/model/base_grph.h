@@ -53,6 +53,33 @@ public:
     // the generated series, else the time of day of the host's date start.
     double DayStartTime() const;
 
+    // ---- Drawing ranges, histogram bins and tick intervals of one image
+    // (graph2d/model/draw_ranges.cpp, tick_intervals.cpp, base_grph_in_view.cpp).
+    // The axes in view, the points and subsets in view and the per-image
+    // flags (m_bHasBottomX ... m_bHistogram) are set before.
+
+    // The drawn ranges and spans of every axis in view from the data ranges;
+    // FALSE when the data are invalid or a drawn axis spans nothing (debug
+    // message 50021): the image is then abandoned.
+    BOOL ComputeDrawRanges();
+    // Bins of the first axis's values into m_afHistogramCounts.
+    void ComputeHistogramBins();
+    // The axis kinds of ComputeTicks; the index is the shown position of the
+    // Y kinds and the extra axis of kinds 5 and 6, else unused.
+    enum TickKind { kTicksX, kTicksLeftY, kTicksRightY, kTicksTopX, kTicksZ, kTicksExtraX, kTicksExtraTopX };
+    // Major and minor interval (times 100), decimals and label format of one
+    // axis for the current axis lengths, scales and label font.
+    void ComputeTicks(int nIndex, int nKind);
+    // Every axis, writing the intervals of automatic axes back into the
+    // manual-interval fields in data units.
+    void ComputeAllTicks();
+
+    // Positions of m_aShownAxes that name an axis, at most six: the list up
+    // to its first entry beyond the axis table.
+    int ShownAxisCount() const;
+    int PointsInView() const;
+    int SubsetsInView() const;
+
 protected:
     // Scrolling, zooming, the data cursor and dragging of the 2D graphs
     // (graph2d/model/base_grph_input.cpp).

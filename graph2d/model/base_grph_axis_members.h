@@ -215,6 +215,9 @@ VX_FIELD(BOOL, m_bXLabelZeroPad, 0, 3655)
 VX_FIELD(int, m_nHistogramMaxCount, 0, 0)
 VX_FIELD(double, m_dHistogramBinWidth, 0.0, 0)
 VX_FIELD(int, m_nHistogramBins, 0, 0)
+// Count of bin j (1..bins) of the i-th subset in view at i x bins + j - 1;
+// kept apart from the Z data, which stay the host's.
+VX_OBJECT(NCFloatArray, m_afHistogramCounts, 0)
 VX_FIELD(float, m_fXTickOffset, 1.0f, 0)
 VX_FIELD(vx::ByShownPosition<float>, m_afYTickOffset, vx::ByShownPosition<float>(1.0f), 0)
 VX_FIELD(double, m_dStackedDataMin, 1.0, 0)

@@ -1,0 +1,309 @@
+// The ranges one image of a 2D graph is drawn with: the data ranges of the
+// range scan, bent by the Y zoom percentages, percent stacking, the
+// histogram, the zoom window and the compressed date axis, and their spans.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "graph2d/model/base_grph.h"
+#include "render/truncated_product.h"
+#include "vxgraphs.h"
+
+namespace {
+
+constexpr UINT kDataInvalid = 50021;
+// Percent stacks are drawn to 102, so the full stack does not touch the top.
+constexpr double kPercentStackTop = 102.0;
+// While the data are rescaled, a zoom window keeps at least this width.
+constexpr double kMinZoomWidth = vx::FloatConstant(0.00003f);
+
+// One side of the Y axis at a shown position: what is drawn, by position,
+// and its settings and data range, by axis number.
+struct YSide {
+    BOOL shown;
+    double& drawnMin;
+    double& drawnMax;
+    BOOL& log;
+    double& span;
+    double& zoomDataMin;
+    double& zoomDataMax;
+    double& zoomMin;
+    double& zoomMax;
+    double dataMin;
+    double dataMax;
+    BOOL logComputed;
+    int zoomPercent;
+    int zoomOffsetPercent;
+    int rangeMode;
+};
+
+YSide LeftY(BaseGrph& g, int position) {
+    const vx::ShownPos i{position};
+    const size_t b = g.m_aShownAxes.GetAt(position);
+    const size_t k = size_t(position);
+    return {g.m_abHasLeftY[i],        g.m_adYMin[i],          g.m_adYMax[i],        g.m_abYLog[i],
+            g.m_adYSpan[k],           g.m_adYZoomDataMin[i],  g.m_adYZoomDataMax[i], g.m_adYZoomMin[k],
+            g.m_adYZoomMax[k],        g.m_adYDataMin[b],      g.m_adYDataMax[b],    g.m_abYLogComputed[b],
+            g.m_anYZoomPercent[b],    g.m_anYZoomOffsetPercent[b], g.m_anYRangeMode[b]};
+}
+
+YSide RightY(BaseGrph& g, int position) {
+    const vx::ShownPos i{position};
+    const size_t b = g.m_aShownAxes.GetAt(position);
+    const size_t k = size_t(position);
+    return {g.m_abHasRightY[i],          g.m_adRightYMin[i],          g.m_adRightYMax[i],
+            g.m_abRightYLog[i],          g.m_adRightYSpan[k],         g.m_adRightYZoomDataMin[i],
+            g.m_adRightYZoomDataMax[i],  g.m_adRightYZoomMin[k],      g.m_adRightYZoomMax[k],
+            g.m_adRightYDataMin[b],      g.m_adRightYDataMax[b],      g.m_abRightYLogComputed[b],
+            g.m_anRightYZoomPercent[b],  g.m_anRightYZoomOffsetPercent[b], g.m_anRightYRangeMode[b]};
+}
+
+void SetExtraRange(const EXTRAAXISINFO& axis, double& min, double& max, BOOL& log) {
+    min = axis.fMin;
+    max = axis.fMax;
+    log = axis.bLog;
+}
+
+void SetDataXRanges(BaseGrph& g) {
+    if (g.m_bHasBottomX) {
+        g.m_dXDrawnMin = g.m_dXDataMin;
+        g.m_dXMax = g.m_dXDataMax;
+        g.m_bXLog = g.m_bXLogComputed;
+    }
+    if (g.m_wObjectType == VXOT_SGRAPH) {
+        for (size_t i = 0; i < size_t(vx::kExtraAxisCount); ++i) {
+            SetExtraRange(g.m_aExtraXAxis[i], g.m_adExtraXMin[i], g.m_adExtraXMax[i], g.m_abExtraXLog[i]);
+            SetExtraRange(g.m_aExtraTopXAxis[i], g.m_adExtraTopXMin[i], g.m_adExtraTopXMax[i], g.m_abExtraTopXLog[i]);
+        }
+    }
+    if (g.m_bHasTopX) {
+        g.m_dTopXMin = g.m_dTopXDataMin;
+        g.m_dTopXMax = g.m_dTopXDataMax;
+        g.m_bTopXLog = g.m_bTopXLogComputed;
+    }
+}
+
+// Points 1..N with half a slot (the point margin) beyond each end.
+void SetPointNumberXRange(BaseGrph& g) {
+    const int points = g.m_nCurPointsPerPage >= g.m_nPoints ? g.m_nPoints : g.PointsInView();
+    const double margin = g.m_fPointMargin;
+    g.m_bXLog = FALSE;
+    g.m_dXDrawnMin = 1.0 - margin;
+    g.m_dXMax = points + margin;
+}
+
+// The data range, or with a zoom percentage z the range of which the data
+// fill z percent, starting the offset's share of it below the data minimum.
+void SetDataYRange(YSide side) {
+    side.log = side.logComputed;
+    if (side.zoomPercent == 0) {
+        side.drawnMin = side.dataMin;
+        side.drawnMax = side.dataMax;
+        side.zoomDataMin = 0.0;
+        side.zoomDataMax = 0.0;
+        return;
+    }
+    const double width = (100.0 / side.zoomPercent) * (side.dataMax - side.dataMin);
+    side.drawnMin = side.dataMin - (side.zoomOffsetPercent / 100.0) * width;
+    side.drawnMax = side.drawnMin + width;
+    side.zoomDataMin = side.dataMin;
+    side.zoomDataMax = side.dataMax;
+}
+
+int PositionOfAxis(const BaseGrph& g, int axis) {
+    for (int i = 0; i < g.ShownAxisCount(); ++i) {
+        if (g.m_aShownAxes.GetAt(i) == UINT(axis)) return i;
+    }
+    return -1;
+}
+
+void SetStackedRange(BaseGrph& g) {
+    const int position = PositionOfAxis(g, g.m_nPercentAxis);
+    if (position < 0) return;
+    const bool right = g.m_nStackedPercent != 0 ? g.m_nStackedPercent == 2 : g.m_bStacked == 2;
+    const YSide side = right ? RightY(g, position) : LeftY(g, position);
+    if (g.m_nStackedPercent != 0) {
+        side.drawnMin = 0.0;
+        side.drawnMax = kPercentStackTop;
+    } else {
+        // Range modes 2 and 3 fix the maximum the host asked for.
+        const bool fixedMax = side.rangeMode == 2 || side.rangeMode == 3;
+        side.drawnMax = fixedMax ? g.m_dStackedDataMax : std::max(side.dataMax, g.m_dStackedDataMax);
+        side.drawnMin = g.m_dStackedDataMin;
+    }
+    side.log = FALSE;
+}
+
+void SetHistogramRanges(BaseGrph& g) {
+    const vx::ShownPos first{0};
+    g.m_dXDrawnMin = 0.0;
+    g.m_dXMax = g.m_nHistogramBins + 1.0;
+    g.m_adYMin[first] = 0.0;
+    g.m_adYMax[first] = g.m_nHistogramMaxCount;
+    g.m_abYLog[first] = FALSE;
+}
+
+void KeepMinimumZoomWidth(double& min, double max) {
+    if (max - min < kMinZoomWidth) min = max - kMinZoomWidth;
+}
+
+void DrawZoomWindow(double& drawnMin, double& drawnMax, double zoomMin, double zoomMax) {
+    drawnMin = zoomMin;
+    drawnMax = zoomMax;
+}
+
+void DrawXZoomWindows(BaseGrph& g) {
+    if (g.m_bExponentScalesData) KeepMinimumZoomWidth(g.m_dXZoomMin, g.m_dXZoomMax);
+    DrawZoomWindow(g.m_dXDrawnMin, g.m_dXMax, g.m_dXZoomMin, g.m_dXZoomMax);
+    DrawZoomWindow(g.m_dTopXMin, g.m_dTopXMax, g.m_dTopXZoomMin, g.m_dTopXZoomMax);
+    for (size_t i = 0; i < size_t(vx::kExtraAxisCount); ++i) {
+        DrawZoomWindow(g.m_adExtraXMin[i], g.m_adExtraXMax[i], g.m_adExtraXZoomMin[i], g.m_adExtraXZoomMax[i]);
+        DrawZoomWindow(g.m_adExtraTopXMin[i], g.m_adExtraTopXMax[i], g.m_adExtraTopXZoomMin[i],
+                       g.m_adExtraTopXZoomMax[i]);
+    }
+}
+
+void DrawYZoomWindow(const BaseGrph& g, YSide side) {
+    if (g.m_bExponentScalesData) KeepMinimumZoomWidth(side.zoomMin, side.zoomMax);
+    // Scaled to the points in view, the scan has already ranged the zoomed data.
+    if (side.shown && !g.m_bScaleToPointsInView) DrawZoomWindow(side.drawnMin, side.drawnMax, side.zoomMin, side.zoomMax);
+}
+
+void DrawZoomWindows(BaseGrph& g) {
+    if (g.m_wObjectType == VXOT_SGRAPH) DrawXZoomWindows(g);
+    for (int i = 0; i < g.ShownAxisCount(); ++i) {
+        DrawYZoomWindow(g, LeftY(g, i));
+        DrawYZoomWindow(g, RightY(g, i));
+    }
+}
+
+// A compressed date axis leaves out the gaps between days (and weekends),
+// so its drawn maximum is moved down by a day gap for every whole day.
+double CompressedXSpan(BaseGrph& g) {
+    g.m_dCompressedXMin = g.m_dXDrawnMin;
+    if (g.m_bZoomed) {
+        g.m_dCompressedXMax = g.m_dXMax;
+    } else {
+        const double days = std::trunc(g.m_dXMax) - std::trunc(g.m_dXDrawnMin);
+        g.m_dCompressedXMax = g.m_nFirstWeekendDay != 0 ? g.m_dXMax - (days - 2) * g.m_dDayGap - 2
+                                                        : g.m_dXMax - days * g.m_dDayGap;
+    }
+    return g.m_dCompressedXMax - g.m_dCompressedXMin;
+}
+
+void SetYSpan(YSide side) {
+    if (side.shown) side.span = side.drawnMax - side.drawnMin;
+}
+
+void ComputeSpans(BaseGrph& g) {
+    if (g.m_bHasBottomX) g.m_dXSpan = g.m_bCompressedDateAxis ? CompressedXSpan(g) : g.m_dXMax - g.m_dXDrawnMin;
+    if (g.m_bHasTopX) g.m_dTopXSpan = g.m_dTopXMax - g.m_dTopXMin;
+    for (size_t i = 0; i < size_t(vx::kExtraAxisCount); ++i) {
+        g.m_adExtraXSpan[i] = g.m_adExtraXMax[i] - g.m_adExtraXMin[i];
+        g.m_adExtraTopXSpan[i] = g.m_adExtraTopXMax[i] - g.m_adExtraTopXMin[i];
+    }
+    for (int i = 0; i < g.ShownAxisCount(); ++i) {
+        SetYSpan(LeftY(g, i));
+        SetYSpan(RightY(g, i));
+    }
+}
+
+// A span of 0, or one that infinite or undefined ends made, scales nothing.
+bool Spans(double span) { return std::isfinite(span) && span != 0.0; }
+
+bool DrawnSpansValid(BaseGrph& g) {
+    if (g.m_bHasBottomX && !Spans(g.m_dXSpan)) return false;
+    if (g.m_bHasTopX && !Spans(g.m_dTopXSpan)) return false;
+    for (int i = 0; i < g.ShownAxisCount(); ++i) {
+        for (const YSide& side : {LeftY(g, i), RightY(g, i)}) {
+            if (side.shown && !Spans(side.span)) return false;
+        }
+    }
+    return true;
+}
+
+// The decade labels of logarithmic axes then follow the exponent in effect.
+void SetExponentShifts(BaseGrph& g) {
+    g.m_bXLogExponentShift = TRUE;
+    g.m_bTopXLogExponentShift = TRUE;
+    for (int i = 0; i < g.ShownAxisCount(); ++i) {
+        g.m_abYLogExponentShift[vx::ShownPos(i)] = TRUE;
+        g.m_abRightYLogExponentShift[vx::ShownPos(i)] = TRUE;
+    }
+}
+
+// Y value of a subset at a point in the chart's data layout; 0 outside the data.
+double YValue(const BaseGrph& g, int subset, int point) {
+    const int64_t cell = g.m_bSubsetMajor ? int64_t(subset) * g.m_nPoints + point : int64_t(point) * g.m_nSubsets + subset;
+    if (subset < 0 || point < 0 || cell > INT32_MAX) return 0.0;
+    return g.m_bYDouble ? g.m_adYData.GetAt(int(cell)) : double(g.m_afYData.GetAt(int(cell)));
+}
+
+int HistogramBinCount(int points) {
+    if (points < 30) return 7;
+    if (points < 70) return 9;
+    if (points < 150) return 11;
+    if (points < 250) return 13;
+    return 15;
+}
+
+// Bin j holds the values above min + (j - 1) x width up to min + j x width;
+// the minimum and what lies below fall into bin 1, what lies beyond into
+// the last (an undefined quotient, of a zero width, into bin 1).
+int HistogramBinOf(double value, double min, double width, int bins) {
+    const double bin = std::ceil((value - min) / width);
+    if (bin >= bins) return bins;
+    return bin > 1 ? int(bin) : 1;
+}
+
+}  // namespace
+
+BOOL BaseGrph::ComputeDrawRanges() {
+    SetDataXRanges(*this);
+    if (m_bXByPointNumber) SetPointNumberXRange(*this);
+    for (int i = 0; i < ShownAxisCount(); ++i) {
+        SetDataYRange(LeftY(*this, i));
+        SetDataYRange(RightY(*this, i));
+    }
+    if (m_bStacked) SetStackedRange(*this);
+    if (m_bHistogram) {
+        ComputeHistogramBins();
+        SetHistogramRanges(*this);
+    } else if (m_bZoomed) {
+        DrawZoomWindows(*this);
+    }
+    ComputeSpans(*this);
+    if (!DrawnSpansValid(*this)) {
+        VXDebugOutput(kDataInvalid);
+        return FALSE;
+    }
+    SetExponentShifts(*this);
+    return TRUE;
+}
+
+void BaseGrph::ComputeHistogramBins() {
+    const int points = PointsInView();
+    const int subsets = SubsetsInView();
+    const int bins = HistogramBinCount(points);
+    const double min = m_adYRawMin[0];
+    const double width = (m_adYRawMax[0] - min) / bins;
+    const bool log = m_abYLogComputed[0] != 0;
+    m_nHistogramBins = bins;
+    m_dHistogramBinWidth = width;
+    m_afHistogramCounts.RemoveAll();
+    m_afHistogramCounts.SetSize(subsets * bins);
+    float largest = 0.0f;
+    for (int i = 0; i < subsets; ++i) {
+        const UINT subset = m_paActiveSubsets->GetAt(i);
+        if (m_aConstantSubsets.Contains(subset) || m_aRightYSubsets[0].Contains(subset)) continue;
+        for (int k = 0; k < points; ++k) {
+            const double value = YValue(*this, int(subset), int(m_pActivePoints->GetAt(k)));
+            // Infinite and undefined values are missing, as in the range scan.
+            if (value == m_dNullValue || !std::isfinite(value)) continue;
+            float& count = m_afHistogramCounts[i * bins + HistogramBinOf(log ? std::log10(value) : value, min, width, bins) - 1];
+            count += 1.0f;
+            largest = std::max(largest, count);
+        }
+    }
+    m_nHistogramMaxCount = int(largest) + 1;
+}
