@@ -96,6 +96,18 @@ static_assert(sizeof(VXDATEPARTS) == 32, "VXDATEPARTS is exchanged with hosts as
 #define VXSD_EPOCH1899 1 /* 30 December 1899 is day 0 */
 #define VXSD_EPOCH0001 2 /* 1 January of year 1 is day 1 */
 
+/* Range modes of the axes (VXP_nYRANGEMODE and its X, top-X, right-Y and Z
+   twins): where the automatic range takes the manual ends instead. */
+#define VXRM_AUTO 0
+#define VXRM_MIN 1
+#define VXRM_MAX 2
+#define VXRM_MINMAX 3
+
+/* Scale controls of the axes (VXP_nYSCALECONTROL and its twins). */
+#define VXSC_AUTO 0   /* logarithmic when the data span more than three decades */
+#define VXSC_LINEAR 1
+#define VXSC_LOG 2    /* logarithmic when all the data are positive */
+
 /* Date units of the date X axes, coarsest first. */
 #define VXDU_20YEARS 0
 #define VXDU_10YEARS 1

@@ -29,6 +29,18 @@ public:
     // pages this chart shows; 0 when it does not show that page.
     int GetCustomizePage(int nPageId) override;
 
+    // ---- Data ranges (graph2d/model/range_scan.cpp, scale_by_exponent.cpp)
+    // Finds the data range of every axis, repairs, widens and margins it,
+    // chooses the exponents and the logarithmic scales, and writes the
+    // automatic ends back into the manual range fields.  FALSE (debug
+    // message 50021) when a used axis is left without a finite, non-zero span.
+    BOOL ScanDataRanges();
+    // Multiplies in place the data of one kind of subsets of an axis by
+    // fFactor, leaving null values alone: 0 the bottom-X values, 4 the
+    // top-X values, 1 the left-Y values, 3 the right-Y values, 2 the
+    // stacked point totals.  Other kinds do nothing.
+    void ScaleDataByExponent(int nAxis, int nKind, float fFactor);
+
     // Hooks of the logarithmic and the date X axis.  The base has neither
     // axis: the measures give 0 and the others leave their arguments alone;
     // the chart types with such an axis replace them.

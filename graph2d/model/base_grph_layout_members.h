@@ -85,6 +85,10 @@ VX_FIELD(int, m_nBoundZoneMode, 0, 3010)
 VX_FIELD(int, m_nXBoundZoneMode, 0, 0)
 VX_FIELD(double, m_dUpperBound, 0.0, 3015)
 VX_FIELD(double, m_dLowerBound, 0.0, 3020)
+// The limits in the units of the first axis's data ranges (range scan):
+// the host's limits, rescaled like the data while the exponent rescales them.
+VX_FIELD(double, m_dUpperBoundInUse, 0.0, 0)
+VX_FIELD(double, m_dLowerBoundInUse, 0.0, 0)
 VX_OBJECT(NCString, m_strUpperBoundCaption, 3025)
 VX_OBJECT(NCString, m_strLowerBoundCaption, 3030)
 VX_FIELD(double, m_dLeftBound, 0.0, 0)
