@@ -20,9 +20,9 @@ VX_EXTERN_C VXPLATFORM_API UINT GetMetaFileBitsEx(HMETAFILE metafile, UINT size,
 }
 
 VX_EXTERN_C VXPLATFORM_API HMETAFILE SetMetaFileBitsEx(UINT size, const BYTE* data) {
-    MetafileBits bits = ValidMetafileBits(data, size);
+    MetafileBits bits = RepairedMetafileBits(data, size);
     if (bits.empty()) {
-        SetLastError(ERROR_INVALID_PARAMETER);
+        SetLastError(ERROR_INVALID_DATA);  // the system's answer, for no bytes and a zeroed header alike
         return HMETAFILE();
     }
     return AddMetafile(std::move(bits));
@@ -34,18 +34,25 @@ VX_EXTERN_C VXPLATFORM_API HMETAFILE CopyMetaFileA(HMETAFILE metafile, LPCSTR fi
         SetLastError(ERROR_INVALID_HANDLE);
         return HMETAFILE();
     }
-    if (fileName == nullptr) return AddMetafile(WithType(*bits, MEMORYMETAFILE));
-    MetafileBits onDisk = WithType(*bits, DISKMETAFILE);
-    if (!WriteWholeFile(fileName, {}, onDisk)) {
+    MetafileBits copy = AsMemoryType(*bits);
+    if (fileName == nullptr) return AddMetafile(std::move(copy));
+    if (!FileOpens(fileName, GENERIC_WRITE)) return HMETAFILE();
+    if (!WriteWholeFile(fileName, {}, copy)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return HMETAFILE();
     }
-    return AddMetafile(std::move(onDisk));
+    return AddMetafile(std::move(copy));
 }
 
 VX_EXTERN_C VXPLATFORM_API HMETAFILE GetMetaFileA(LPCSTR fileName) {
     std::vector<uint8_t> contents;
-    if (fileName == nullptr || !ReadMetafileFile(fileName, 0, contents)) {
+    if (fileName == nullptr) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return HMETAFILE();
+    }
+    if (!FileOpens(fileName, GENERIC_READ)) return HMETAFILE();
+    // Read whole: the records, not a wrong header, say where it ends.
+    if (!ReadMetafileFile(fileName, 0, contents, true)) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         return HMETAFILE();
     }

@@ -1,5 +1,4 @@
 // Metafile DCs: opening a recording and closing it into a metafile.
-#include <fstream>
 #include <memory>
 
 #include "platform/gdi/dc.h"
@@ -8,17 +7,15 @@
 
 using namespace vxp::gdi;
 
+// A disk recording holds its file from the start, without sharing: opening
+// it meanwhile is a sharing violation, as on the system.
 VX_EXTERN_C VXPLATFORM_API HDC CreateMetaFileA(LPCSTR fileName) {
-    std::string name = fileName ? fileName : "";
+    std::unique_ptr<HeldFile> file;
     if (fileName) {
-        // The file exists from the start, as the recording's destination.
-        std::ofstream probe(name, std::ios::binary | std::ios::trunc);
-        if (!probe || name.empty()) {
-            SetLastError(ERROR_PATH_NOT_FOUND);
-            return HDC();
-        }
+        file = std::make_unique<HeldFile>(fileName);
+        if (!file->Held()) return HDC();
     }
-    return CreateRecordingDc(std::make_shared<MetafileRecording>(std::move(name)));
+    return CreateRecordingDc(std::make_shared<MetafileRecording>(std::move(file)));
 }
 
 VX_EXTERN_C VXPLATFORM_API HMETAFILE CloseMetaFile(HDC handle) {
@@ -29,11 +26,12 @@ VX_EXTERN_C VXPLATFORM_API HMETAFILE CloseMetaFile(HDC handle) {
         return HMETAFILE();
     }
     MetafileBits bits = recording->Finish();
-    const std::string fileName = recording->FileName();
+    std::unique_ptr<HeldFile> file = recording->TakeFile();
     DeleteDC(handle);
-    if (!fileName.empty() && !WriteWholeFile(fileName, {}, bits)) {
+    if (file && !file->Write(bits)) {
+        file->Discard();
         SetLastError(ERROR_WRITE_PROTECT);
         return HMETAFILE();
     }
-    return AddMetafile(std::move(bits));
+    return AddMetafile(std::move(bits), std::move(file));
 }

@@ -1,7 +1,6 @@
 #include "platform/gdi/metafile_recording.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -31,19 +30,19 @@ bool UsesSource(DWORD rop) { return (((rop >> 2) ^ rop) & 0x00330000u) != 0; }
 
 }  // namespace
 
-MetafileRecording::MetafileRecording(std::string fileName) : fileName_(std::move(fileName)) {}
+MetafileRecording::MetafileRecording(std::unique_ptr<HeldFile> file) : file_(std::move(file)) {}
 
 MetafileRecording::~MetafileRecording() {
     if (finished_) return;
     ReleaseAll();
-    if (!fileName_.empty()) std::remove(fileName_.c_str());
+    if (file_) file_->Discard();
 }
 
 MetafileBits MetafileRecording::Finish() {
     if (finished_) return {};
     ReleaseAll();
     finished_ = true;
-    return writer_.Finish(fileName_.empty() ? MEMORYMETAFILE : DISKMETAFILE, uint16_t(slots_.size()));
+    return writer_.Finish(MEMORYMETAFILE, uint16_t(slots_.size()));
 }
 
 void MetafileRecording::ReleaseSlot(Slot& slot) {

@@ -3,6 +3,7 @@
 // recording from its first use until it is neither selected nor alive.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -18,14 +19,17 @@ namespace vxp::gdi {
 
 class MetafileRecording final : public MetafileRecorder {
 public:
-    // A disk metafile is written to fileName when it closes.
-    explicit MetafileRecording(std::string fileName);
+    // A disk metafile holds its file from the start and is written to it
+    // when it closes; a memory one has none.
+    explicit MetafileRecording(std::unique_ptr<HeldFile> file = nullptr);
     // A recording deleted while open leaves no file behind.
     ~MetafileRecording() override;
 
-    const std::string& FileName() const { return fileName_; }
-    // Ends the recording and hands out its bytes.
+    // Ends the recording and hands out its bytes, with mtType 1 as the
+    // system writes every metafile.
     MetafileBits Finish();
+    // The held file, for the metafile handle to keep.
+    std::unique_ptr<HeldFile> TakeFile() { return std::move(file_); }
 
     int SetMapMode(int mode) override;
     BOOL SetWindowOrgEx(int x, int y, LPPOINT old) override;
@@ -140,7 +144,7 @@ private:
     // rectangle in its pixels.
     std::vector<uint8_t> SourceDib(HDC source, int x, int y, int width, int height, RECT& area) const;
 
-    std::string fileName_;
+    std::unique_ptr<HeldFile> file_;
     wmf::RecordWriter writer_;
     bool finished_ = false;
     State state_;

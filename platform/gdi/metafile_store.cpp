@@ -2,28 +2,58 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 #include "platform/gdi/metafile_format.h"
+#include "platform/gdi/metafile_records.h"
 #include "platform/kernel/handle_table.h"
 
 namespace vxp::gdi {
 namespace {
 
-HandleTable<MetafileBits>& Metafiles() {
-    static HandleTable<MetafileBits> table(HandleKind::Metafile);
+struct StoredMetafile {
+    MetafileBits bits;
+    std::unique_ptr<HeldFile> file;
+};
+
+HandleTable<StoredMetafile>& Metafiles() {
+    static HandleTable<StoredMetafile> table(HandleKind::Metafile);
     return table;
 }
 
 }  // namespace
 
-HMETAFILE AddMetafile(MetafileBits bits) {
-    return HMETAFILE(Metafiles().Add(std::make_unique<MetafileBits>(std::move(bits))));
+HeldFile::HeldFile(const std::string& path)
+    : path_(path), handle_(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, HANDLE())) {}
+
+HeldFile::~HeldFile() {
+    if (Held()) CloseHandle(handle_);
 }
 
-const MetafileBits* FindMetafile(HMETAFILE metafile) { return Metafiles().Find(metafile.value); }
+bool HeldFile::Write(const std::vector<uint8_t>& bytes) {
+    DWORD written = 0;
+    return Held() && WriteFile(handle_, bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
+           written == bytes.size();
+}
+
+void HeldFile::Discard() {
+    if (!Held()) return;
+    CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
+    DeleteFileA(path_.c_str());
+}
+
+HMETAFILE AddMetafile(MetafileBits bits, std::unique_ptr<HeldFile> file) {
+    return HMETAFILE(Metafiles().Add(std::make_unique<StoredMetafile>(StoredMetafile{std::move(bits), std::move(file)})));
+}
+
+const MetafileBits* FindMetafile(HMETAFILE metafile) {
+    const StoredMetafile* stored = Metafiles().Find(metafile.value);
+    return stored ? &stored->bits : nullptr;
+}
 
 bool RemoveMetafile(HMETAFILE metafile) { return Metafiles().Remove(metafile.value) != nullptr; }
 
@@ -33,9 +63,31 @@ MetafileBits ValidMetafileBits(const uint8_t* data, size_t size) {
     return MetafileBits(data, data + size_t(header->sizeWords) * 2);
 }
 
-MetafileBits WithType(MetafileBits bits, uint16_t type) {
-    if (bits.size() >= wmf::kHeaderBytes) wmf::StoreWord(bits.data(), type);
+MetafileBits RepairedMetafileBits(const uint8_t* data, size_t size) {
+    if (data == nullptr || size < wmf::kHeaderBytes) return {};
+    wmf::RecordReader reader(data, size);
+    wmf::Record record;
+    wmf::RecordReader::Step step;
+    while ((step = reader.Next(record)) == wmf::RecordReader::Step::Record) {
+    }
+    if (step != wmf::RecordReader::Step::End) return {};
+    const size_t end = size_t(record.start - data) + size_t(record.sizeWords) * 2;
+    MetafileBits bits(data, data + end);
+    wmf::StoreDword(bits.data() + 6, uint32_t(end / 2));
+    return wmf::ParseHeader(bits.data(), bits.size()) ? bits : MetafileBits();
+}
+
+MetafileBits AsMemoryType(MetafileBits bits) {
+    if (bits.size() >= wmf::kHeaderBytes) wmf::StoreWord(bits.data(), MEMORYMETAFILE);
     return bits;
+}
+
+bool FileOpens(const std::string& path, DWORD access) {
+    const DWORD disposition = (access & GENERIC_WRITE) ? OPEN_ALWAYS : OPEN_EXISTING;
+    HANDLE file = CreateFileA(path.c_str(), access, FILE_SHARE_READ, nullptr, disposition, 0, HANDLE());
+    if (file == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(file);
+    return true;
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
@@ -62,15 +114,19 @@ void ReadUpTo(std::istream& in, uint64_t bytes, std::vector<uint8_t>& out) {
 
 }  // namespace
 
-bool ReadMetafileFile(const std::string& path, size_t prefixBytes, std::vector<uint8_t>& out) {
+bool ReadMetafileFile(const std::string& path, size_t prefixBytes, std::vector<uint8_t>& out, bool wholeFile) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     out.clear();
     const size_t headerEnd = prefixBytes + wmf::kHeaderBytes;
     ReadUpTo(in, headerEnd, out);
     if (out.size() == headerEnd) {
-        const uint64_t claimed = uint64_t(wmf::ReadDword(out.data() + prefixBytes + 6)) * 2;
-        if (claimed > wmf::kHeaderBytes) ReadUpTo(in, claimed - wmf::kHeaderBytes, out);
+        std::error_code error;
+        const bool plainFile = wholeFile && std::filesystem::is_regular_file(path, error);
+        const uint64_t fileBytes = plainFile ? std::filesystem::file_size(path, error) : 0;
+        const uint64_t claimed = prefixBytes + uint64_t(wmf::ReadDword(out.data() + prefixBytes + 6)) * 2;
+        const uint64_t wanted = std::max(claimed, error ? 0 : fileBytes);
+        if (wanted > headerEnd) ReadUpTo(in, wanted - headerEnd, out);
     }
     return !in.bad();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,29 @@ namespace vxp::gdi {
 
 using MetafileBits = std::vector<uint8_t>;
 
-HMETAFILE AddMetafile(MetafileBits bits);
+// A file opened through the kernel and held without sharing, as the system
+// holds a disk metafile while it is recorded and while its handle lives.
+class HeldFile {
+public:
+    // Creates (or empties) the file; Held() is false when it cannot be had.
+    explicit HeldFile(const std::string& path);
+    ~HeldFile();
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+    bool Held() const { return handle_ != INVALID_HANDLE_VALUE; }
+    bool Write(const std::vector<uint8_t>& bytes);
+    // Lets the file go and deletes it.
+    void Discard();
+
+private:
+    std::string path_;
+    HANDLE handle_;
+};
+
+// A metafile handle; one from a disk recording holds its file until
+// DeleteMetaFile.
+HMETAFILE AddMetafile(MetafileBits bits, std::unique_ptr<HeldFile> file = nullptr);
 // Null for a handle that is not a live metafile.
 const MetafileBits* FindMetafile(HMETAFILE metafile);
 bool RemoveMetafile(HMETAFILE metafile);
@@ -19,14 +42,23 @@ bool RemoveMetafile(HMETAFILE metafile);
 // A validated copy of metafile bytes (trimmed to the header's size), or an
 // empty vector when they are not a metafile.
 MetafileBits ValidMetafileBits(const uint8_t* data, size_t size);
-// The same bits with the header's type changed (memory or disk).
-MetafileBits WithType(MetafileBits bits, uint16_t type);
+// The same, but the records decide the size, as SetMetaFileBitsEx and
+// GetMetaFile take them on the system: they must end with the end record
+// within size, and a header whose size is wrong is corrected.
+MetafileBits RepairedMetafileBits(const uint8_t* data, size_t size);
+// The same bits with the header's type set to 1, as every metafile the
+// system hands out or writes has it.
+MetafileBits AsMemoryType(MetafileBits bits);
+// Whether the file can be opened now with that access (not held by a
+// recording or a live metafile handle); false leaves the last error set.
+bool FileOpens(const std::string& path, DWORD access);
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
 // A metafile file's bytes: prefixBytes (a placeable header, or none), then
-// no more than the metafile header claims, so that an endless file or a
-// device ends the read.  The bytes are not checked here.
-bool ReadMetafileFile(const std::string& path, size_t prefixBytes, std::vector<uint8_t>& out);
+// no more than the metafile header claims (or, with wholeFile, a plain
+// file holds), so that an endless file or a device ends the read.  The
+// bytes are not checked here.
+bool ReadMetafileFile(const std::string& path, size_t prefixBytes, std::vector<uint8_t>& out, bool wholeFile = false);
 // Writes the bytes anew; a failed write leaves no file behind.
 bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& prefix, const std::vector<uint8_t>& bytes);
 

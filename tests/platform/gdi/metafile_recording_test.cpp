@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/gdi/metafile_format.h"
 #include "platform/gdi/metafile_objects.h"
 #include "platform/gdi/metafile_recording.h"
 #include "platform/gdi/metafile_test_util.h"
@@ -21,7 +22,7 @@ using testing::RecordWords;
 constexpr uint16_t kLowColor = 0x00FF;  // RGB(255, 0, 0) as the low word
 
 TEST(MetafileRecording, PenIsCreatedOnFirstUseAndSelectedBySlot) {
-    MetafileRecording recording("");
+    MetafileRecording recording;
     HPEN pen = CreatePen(PS_DASH, 3, RGB(255, 0, 0));
     const HGDIOBJ previous = recording.SelectObject(pen);
     EXPECT_EQ(previous, GetStockObject(BLACK_PEN));
@@ -40,7 +41,7 @@ TEST(MetafileRecording, PenIsCreatedOnFirstUseAndSelectedBySlot) {
 }
 
 TEST(MetafileRecording, ObjectDeletedWhileSelectedStaysUntilDeselected) {
-    MetafileRecording recording("");
+    MetafileRecording recording;
     HPEN first = CreatePen(PS_SOLID, 1, 0);
     HPEN second = CreatePen(PS_SOLID, 2, 0);
     recording.SelectObject(first);
@@ -66,7 +67,7 @@ TEST(MetafileRecording, ObjectDeletedWhileSelectedStaysUntilDeselected) {
 TEST(MetafileRecording, FontDeletedWhileSelectedStaysAliveForLayoutUntilDeselected) {
     const HandleCounts before;
     {
-        MetafileRecording recording("");
+        MetafileRecording recording;
         LOGFONTA font{};
         font.lfHeight = -20;
         HFONT handle = CreateFontIndirectA(&font);
@@ -86,7 +87,7 @@ TEST(MetafileRecording, FontDeletedWhileSelectedStaysAliveForLayoutUntilDeselect
 }
 
 TEST(MetafileRecording, UnselectedObjectIsDeletedAtOnceAndSavedStatesKeepObjectsInUse) {
-    MetafileRecording recording("");
+    MetafileRecording recording;
     HBRUSH kept = CreateSolidBrush(0);
     HBRUSH other = CreateSolidBrush(RGB(1, 2, 3));
     recording.SelectObject(kept);
@@ -106,7 +107,7 @@ TEST(MetafileRecording, UnselectedObjectIsDeletedAtOnceAndSavedStatesKeepObjects
 }
 
 TEST(MetafileRecording, RestoreDcIsRecordedRelativeToItsOwnSavesElseAsGiven) {
-    MetafileRecording recording("");
+    MetafileRecording recording;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(recording.SaveDC(), 1) << "every save answers 1";
     EXPECT_TRUE(recording.RestoreDC(2));  // back to the state before the second save
     EXPECT_TRUE(recording.RestoreDC(-2)) << "beyond the saves: recorded as given";
@@ -119,7 +120,7 @@ TEST(MetafileRecording, RestoreDcIsRecordedRelativeToItsOwnSavesElseAsGiven) {
 }
 
 TEST(MetafileRecording, AttributeCallsReturnThePreviousValues) {
-    MetafileRecording recording("");
+    MetafileRecording recording;
     EXPECT_EQ(recording.SetMapMode(MM_ANISOTROPIC), MM_TEXT);
     EXPECT_EQ(recording.SetMapMode(99), 0);
     EXPECT_FALSE(recording.SetWindowExtEx(0, 400, nullptr));
@@ -183,7 +184,7 @@ TEST(MetafileDc, AnswersAsTheSystemsDoes) {
 }
 
 TEST(MetafileRecording, CoordinatesAreClampedAndLongPolylinesSplit) {
-    MetafileRecording recording("");
+    MetafileRecording recording;
     recording.LineTo(70000, -70000);
     std::vector<POINT> points(40000);
     for (size_t i = 0; i < points.size(); ++i) points[i] = POINT{LONG(i), LONG(i % 7)};
@@ -202,7 +203,7 @@ TEST(MetafileRecording, CoordinatesAreClampedAndLongPolylinesSplit) {
 // As the system records a clip region: created, selected as an object and
 // deleted, with the system's words in the region's header.
 TEST(MetafileRecording, ClipRegionIsATemporaryObject) {
-    MetafileRecording recording("");
+    MetafileRecording recording;
     HRGN region = CreateRectRgn(10, 20, 30, 40);
     HRGN other = CreateRectRgn(25, 35, 50, 60);
     EXPECT_EQ(recording.SelectClipRgn(region), NULLREGION);
@@ -303,7 +304,7 @@ TEST(MetafileDc, PatternBrushRecordsItsDib) {
 }
 
 TEST(MetafileRecording, FontRecordCarriesTheLogFont) {
-    MetafileRecording recording("");
+    MetafileRecording recording;
     LOGFONTA font{};
     font.lfHeight = -24;
     font.lfEscapement = 900;
@@ -362,22 +363,75 @@ protected:
     void TearDown() override { std::remove(path_.c_str()); }
 };
 
-TEST_F(MetafileFile, DiskMetafileIsWrittenOnCloseAndLoadsAgain) {
+// The file opens as the system writes it (mtType 1, header of 9 words,
+// version 0x300) and is held, unshared, while it is recorded and while
+// its handle lives.
+TEST_F(MetafileFile, DiskMetafileIsHeldWhileItLivesAndLoadsAgain) {
     const HandleCounts before;
     HDC dc = CreateMetaFileA(path_.c_str());
     ASSERT_TRUE(dc);
     SetWindowExtEx(dc, 300, 200, nullptr);
+    auto opensNow = [&] {
+        HANDLE file = CreateFileA(path_.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, 0, HANDLE());
+        if (file == INVALID_HANDLE_VALUE) return false;
+        CloseHandle(file);
+        return true;
+    };
+    EXPECT_FALSE(opensNow()) << "held while recorded";
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_SHARING_VIOLATION));
+    EXPECT_FALSE(CreateMetaFileA(path_.c_str())) << "a second recording cannot take it";
     HMETAFILE recorded = CloseMetaFile(dc);
     ASSERT_TRUE(recorded);
+    EXPECT_FALSE(opensNow()) << "held while its handle lives";
+    EXPECT_FALSE(GetMetaFileA(path_.c_str()));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_SHARING_VIOLATION));
     const auto bits = testing::BitsOf(recorded);
-    EXPECT_EQ(bits[0], DISKMETAFILE);
+    DeleteMetaFile(recorded);
+    EXPECT_TRUE(opensNow());
+    std::vector<uint8_t> contents;
+    ASSERT_TRUE(ReadWholeFile(path_, contents));
+    EXPECT_EQ(contents, bits);
+    ASSERT_GE(contents.size(), 6u);
+    EXPECT_EQ(std::vector<uint8_t>(contents.begin(), contents.begin() + 6), (std::vector<uint8_t>{1, 0, 9, 0, 0, 3}));
     HMETAFILE loaded = GetMetaFileA(path_.c_str());
     ASSERT_TRUE(loaded);
     EXPECT_EQ(testing::BitsOf(loaded), bits);
     HMETAFILE copy = CopyMetaFileA(loaded, nullptr);
     EXPECT_EQ(testing::BitsOf(copy)[0], MEMORYMETAFILE);
-    for (HMETAFILE m : {recorded, loaded, copy}) DeleteMetaFile(m);
+    for (HMETAFILE m : {loaded, copy}) DeleteMetaFile(m);
     EXPECT_EQ(HandleCounts(), before);
+}
+
+// Records that end well make a metafile whatever size the header claims;
+// no bytes, or a header of zeros, are refused as the system refuses them.
+TEST_F(MetafileFile, AWrongHeaderSizeIsCorrectedFromTheRecords) {
+    HDC dc = CreateMetaFileA(nullptr);
+    LineTo(dc, 3, 4);
+    HMETAFILE metafile = CloseMetaFile(dc);
+    const std::vector<uint8_t> bits = testing::BitsOf(metafile);
+    DeleteMetaFile(metafile);
+    for (uint32_t claimed : {0u, 9u, uint32_t(bits.size() / 2 - 1), 0x7FFFFFFFu}) {
+        std::vector<uint8_t> wrong = bits;
+        wmf::StoreDword(wrong.data() + 6, claimed);
+        HMETAFILE repaired = SetMetaFileBitsEx(UINT(wrong.size()), wrong.data());
+        ASSERT_TRUE(repaired) << claimed;
+        EXPECT_EQ(testing::BitsOf(repaired), bits) << claimed;
+        DeleteMetaFile(repaired);
+        ASSERT_TRUE(WriteWholeFile(path_, {}, wrong));
+        HMETAFILE loaded = GetMetaFileA(path_.c_str());
+        ASSERT_TRUE(loaded) << claimed;
+        EXPECT_EQ(testing::BitsOf(loaded), bits) << claimed;
+        DeleteMetaFile(loaded);
+    }
+    const std::vector<uint8_t> zeros(bits.size(), 0);
+    for (const std::vector<uint8_t>* refused : {&zeros, &bits}) {
+        SetLastError(0);
+        EXPECT_FALSE(SetMetaFileBitsEx(refused == &bits ? 0 : UINT(zeros.size()), refused->data()));
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_DATA));
+    }
+    std::vector<uint8_t> cut(bits.begin(), bits.end() - 2);  // the end record cut short
+    EXPECT_FALSE(SetMetaFileBitsEx(UINT(cut.size()), cut.data()));
 }
 
 TEST_F(MetafileFile, DiscardedDiskMetafileLeavesNoFile) {

@@ -91,11 +91,10 @@ TEST_F(MetaFileDcTest, DestroyedWhileOpenDiscardsTheRecordingAndItsFile) {
     EXPECT_EQ(std::fopen(path.c_str(), "rb"), nullptr);
     CMetaFileDC meta;
     ASSERT_TRUE(meta.Create(path.c_str()));
-    HMETAFILE metafile = meta.Close();
+    ::DeleteMetaFile(meta.Close());  // its handle holds the file until then
     HMETAFILE loaded = ::GetMetaFileA(path.c_str());
     EXPECT_TRUE(loaded);
     ::DeleteMetaFile(loaded);
-    ::DeleteMetaFile(metafile);
     std::remove(path.c_str());
 }
 
