@@ -101,21 +101,38 @@ void Report(T* out, T value) {
     if (out) *out = value;
 }
 
+// What a query answers for a field of the mapping.
+template <class T>
+T Reported(HDC, const DcRecord& dc, T Mapping::*field) {
+    return dc.state.mapping.*field;
+}
+
+// The metric modes report the extents the system gives them: the device's
+// size in pixels as the viewport, in the mode's units as the window.  The
+// mapping itself keeps the exact ratio of units per inch.
+SIZE Reported(HDC handle, const DcRecord& dc, SIZE Mapping::*field) {
+    const Mapping& m = dc.state.mapping;
+    const int units = UnitsPerInch(m.mode);
+    if (units == 0) return m.*field;
+    const int width = GetDeviceCaps(handle, HORZRES), height = GetDeviceCaps(handle, VERTRES);
+    if (field == &Mapping::viewportExt) return SIZE{width, -height};
+    return SIZE{ScaleRounded(width, units, dc.logPixelsX), ScaleRounded(height, units, dc.logPixelsY)};
+}
+
 // Runs change on the DC's mapping after reporting the old value of field.
 template <class T, class Change>
 BOOL ChangeMapping(HDC handle, T Mapping::*field, T* previous, Change change) {
     DcRecord* dc = FindDc(handle);
     if (!dc) return FALSE;
-    Mapping& m = dc->state.mapping;
-    Report(previous, m.*field);
-    return change(*dc, m) ? TRUE : FALSE;
+    Report(previous, Reported(handle, *dc, field));
+    return change(*dc, dc->state.mapping) ? TRUE : FALSE;
 }
 
 template <class T>
 BOOL GetMapping(HDC handle, T Mapping::*field, T* out) {
     DcRecord* dc = FindDc(handle);
     if (!dc || !out) return FALSE;
-    *out = dc->state.mapping.*field;
+    *out = Reported(handle, *dc, field);
     return TRUE;
 }
 

@@ -58,15 +58,29 @@ TEST_F(MappingTest, IsotropicKeepsUnitsSquare) {
     DeleteDC(dc);
 }
 
-TEST_F(MappingTest, MetricModesGrowUpwardsAndIgnoreExtents) {
+// The metric modes report the system's extents, the 1920 x 1080 screen in
+// pixels and in the mode's units, while an inch stays 96 pixels.
+TEST_F(MappingTest, MetricModesGrowUpwardsIgnoreExtentsAndReportTheDeviceSize) {
     struct Case {
         int mode;
-        int units;  // logical units per inch
-    } cases[] = {{MM_LOMETRIC, 254}, {MM_HIMETRIC, 2540}, {MM_LOENGLISH, 100}, {MM_HIENGLISH, 1000}, {MM_TWIPS, 1440}};
+        int units;   // logical units per inch
+        SIZE window;  // the screen in those units
+    } cases[] = {{MM_LOMETRIC, 254, {5080, 2858}},     {MM_HIMETRIC, 2540, {50800, 28575}},
+                 {MM_LOENGLISH, 100, {2000, 1125}},    {MM_HIENGLISH, 1000, {20000, 11250}},
+                 {MM_TWIPS, 1440, {28800, 16200}}};
     for (const Case& c : cases) {
         HDC dc = CreateCompatibleDC(HDC());
         SetMapMode(dc, c.mode);
-        EXPECT_TRUE(SetWindowExtEx(dc, 5, 5, nullptr));  // accepted, ignored
+        SIZE previous{};
+        EXPECT_TRUE(SetWindowExtEx(dc, 5, 5, &previous));  // accepted, ignored
+        EXPECT_EQ(previous.cx, c.window.cx) << c.mode;
+        SIZE window{}, viewport{};
+        EXPECT_TRUE(GetWindowExtEx(dc, &window));
+        EXPECT_TRUE(GetViewportExtEx(dc, &viewport));
+        EXPECT_EQ(window.cx, c.window.cx) << c.mode;
+        EXPECT_EQ(window.cy, c.window.cy) << c.mode;
+        EXPECT_EQ(viewport.cx, 1920) << c.mode;
+        EXPECT_EQ(viewport.cy, -1080) << c.mode;
         POINT p{c.units, -c.units};
         LPtoDP(dc, &p, 1);
         EXPECT_EQ(p.x, 96) << c.mode;
