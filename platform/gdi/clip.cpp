@@ -1,6 +1,7 @@
 // The application's clip region of a DC, in device coordinates.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_object.h"
@@ -22,15 +23,23 @@ RECT DeviceRect(const DcRecord& dc, int left, int top, int right, int bottom) {
     return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
+// The pixels of the DC's surface in device coordinates; a memory DC with
+// its default 1 x 1 bitmap has that one pixel, as on the system.
+std::optional<RECT> SurfaceBounds(const DcRecord& dc) {
+    if (dc.surface)
+        return RECT{-dc.deviceOrigin.x, -dc.deviceOrigin.y, dc.surface->Width() - dc.deviceOrigin.x,
+                    dc.surface->Height() - dc.deviceOrigin.y};
+    if (dc.kind == DcKind::Memory && dc.state.bitmap == DefaultBitmap()) return RECT{0, 0, 1, 1};
+    return std::nullopt;
+}
+
 // The region drawing may use now, in device coordinates, for combining.
 Region CurrentClip(DcRecord& dc) {
     if (dc.state.clip) return *dc.state.clip;
     Region all = dc.deviceClip ? *dc.deviceClip : Region();
-    if (dc.surface) {
-        RECT bounds{-dc.deviceOrigin.x, -dc.deviceOrigin.y, dc.surface->Width() - dc.deviceOrigin.x,
-                    dc.surface->Height() - dc.deviceOrigin.y};
-        if (dc.deviceClip) all.IntersectRect(bounds);
-        else all = Region(bounds);
+    if (const std::optional<RECT> bounds = SurfaceBounds(dc)) {
+        if (dc.deviceClip) all.IntersectRect(*bounds);
+        else all = Region(*bounds);
     }
     return all;
 }
@@ -107,11 +116,13 @@ int GetClipBox(HDC handle, LPRECT box) {
     return clip.Complexity();
 }
 
+// Without a clip region the answer is 0 whatever region is passed, even none.
 int GetClipRgn(HDC handle, HRGN region) {
     DcRecord* dc = FindDc(handle);
-    Region* target = FindRegion(region);
-    if (!dc || !target) return -1;
+    if (!dc) return -1;
     if (!dc->state.clip) return 0;
+    Region* target = FindRegion(region);
+    if (!target) return -1;
     *target = *dc->state.clip;
     return 1;
 }

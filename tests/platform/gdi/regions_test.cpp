@@ -105,6 +105,28 @@ TEST_F(RegionsTest, DrawingStaysInsideTheClipRegion) {
     EXPECT_EQ(box.right, 20);
 }
 
+// The clip queries answer as the system's: no clip region is 0 even for no
+// region to copy into, and a fresh memory DC clips to its 1 x 1 bitmap.
+TEST_F(RegionsTest, ClipQueriesWithoutAClipRegion) {
+    HDC memory = CreateCompatibleDC(HDC());
+    EXPECT_EQ(GetClipRgn(memory, HRGN()), 0);
+    RECT box{};
+    EXPECT_EQ(GetClipBox(memory, &box), SIMPLEREGION);
+    EXPECT_EQ(box.left, 0);
+    EXPECT_EQ(box.top, 0);
+    EXPECT_EQ(box.right, 1);
+    EXPECT_EQ(box.bottom, 1);
+    EXPECT_EQ(IntersectClipRect(memory, 0, 0, 5, 5), SIMPLEREGION);
+    EXPECT_EQ(GetClipRgn(memory, HRGN()), -1) << "a clip region and nothing to copy it into";
+    HRGN copy = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(GetClipRgn(memory, copy), 1);
+    RECT copied{};
+    GetRgnBox(copy, &copied);
+    EXPECT_EQ(copied.right, 1) << "what was left of the one pixel";
+    DeleteObject(copy);
+    DeleteDC(memory);
+}
+
 TEST_F(RegionsTest, ClipRegionIsSavedWithTheDcAndIntersectClipRectNarrowsIt) {
     HDC dc = Canvas(10, 10);
     SaveDC(dc);
