@@ -993,4 +993,10 @@ VX_EXTERN_C VXPLATFORM_API HWND GetOpenClipboardWindow(void);
 /* ---- Help ---- */
 VX_EXTERN_C VXPLATFORM_API BOOL WinHelp(HWND hwnd, LPCSTR helpFile, UINT command, ULONG_PTR data);
 
+/* ---- Display ---- */
+/* Shows the windows on the named display from now on: "x11" (the X server
+   DISPLAY names) or "headless", the default (unless VX_DISPLAY=x11 is set).
+   FALSE, with a debug message, when it cannot be opened: headless then. */
+VX_EXTERN_C VXPLATFORM_API BOOL VxUseDisplay(LPCSTR name);
+
 #endif

@@ -121,5 +121,7 @@ bool UseDisplay(const std::string& name);
 void DisplayLost();
 
 std::unique_ptr<Display> MakeHeadlessDisplay();
+// Null (with a debug message) when no X server answers.
+std::unique_ptr<Display> OpenX11Display();
 
 }  // namespace vxp::display

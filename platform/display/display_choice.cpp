@@ -24,6 +24,7 @@ Choice& State() {
 }
 
 std::unique_ptr<Display> Open(const std::string& name) {
+    if (name == "x11") return OpenX11Display();
     if (name != "headless") OutputDebugString(("vxplatform: unknown display \"" + name + "\"; running headless\n").c_str());
     return nullptr;
 }
@@ -36,7 +37,13 @@ void Install(std::unique_ptr<Display> next) {
 
 std::string FromEnvironment() {
     const char* wanted = std::getenv("VX_DISPLAY");
-    return wanted != nullptr ? wanted : "headless";
+    if (wanted == nullptr || std::string(wanted) != "x11") return "headless";
+    const char* server = std::getenv("DISPLAY");
+    if (server == nullptr || *server == '\0') {
+        OutputDebugString("vxplatform: VX_DISPLAY=x11 but DISPLAY is not set; running headless\n");
+        return "headless";
+    }
+    return "x11";
 }
 
 }  // namespace
@@ -62,3 +69,5 @@ bool UseDisplay(const std::string& name) {
 void DisplayLost() { State().lost = true; }
 
 }  // namespace vxp::display
+
+BOOL VxUseDisplay(LPCSTR name) { return vxp::display::UseDisplay(name != nullptr ? name : "") ? TRUE : FALSE; }

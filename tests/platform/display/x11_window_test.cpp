@@ -1,0 +1,114 @@
+// Top-level windows on the X server: placed, titled and painted as the
+// platform has them, and the window manager's close and resize coming back.
+#include "platform/kernel/debug_output.h"
+#include "x11_test_support.h"
+
+#include <algorithm>
+
+namespace vxp::testing {
+namespace {
+
+constexpr COLORREF kTeal = RGB(0, 128, 128);
+
+class X11WindowTest : public X11Test {};
+
+TEST_F(X11WindowTest, AWindowShowsItsSurfaceAtItsPlace) {
+    HWND hwnd = CreateFilledWindow("Shown", RECT{60, 40, 460, 340}, kTeal);
+    Window shown = None;
+    ASSERT_TRUE(RunUntil([&] { return (shown = XWindowTitled("Shown")) != None; }));
+    Settle();
+    XWindowAttributes attributes;
+    ASSERT_TRUE(XGetWindowAttributes(probe_, shown, &attributes));
+    EXPECT_EQ(attributes.x, 60);
+    EXPECT_EQ(attributes.y, 40);
+    EXPECT_EQ(attributes.width, 400);
+    EXPECT_EQ(attributes.height, 300);
+    EXPECT_EQ(attributes.map_state, IsViewable);
+    Pixels onServer = XPixels(shown);
+    Pixels painted = ReadPixels(hwnd, true);
+    ASSERT_EQ(onServer.width, painted.width);
+    ASSERT_EQ(onServer.height, painted.height);
+    EXPECT_EQ(onServer.colors, painted.colors);
+    EXPECT_GT(onServer.Count(kTeal), 300 * 200) << "the client area is painted";
+
+    // Moved, retitled and hidden by the platform, the X window follows.
+    SetWindowPos(hwnd, HWND(), 100, 80, 300, 200, SWP_NOZORDER);
+    SetWindowText(hwnd, "Renamed");
+    Settle();
+    EXPECT_EQ(XWindowTitled("Renamed"), shown);
+    XGetWindowAttributes(probe_, shown, &attributes);
+    EXPECT_EQ(attributes.x, 100);
+    EXPECT_EQ(attributes.width, 300);
+    EXPECT_EQ(XPixels(shown).colors, ReadPixels(hwnd, true).colors);
+    ShowWindow(hwnd, SW_HIDE);
+    Settle();
+    XGetWindowAttributes(probe_, shown, &attributes);
+    EXPECT_EQ(attributes.map_state, IsUnmapped);
+    DestroyWindow(hwnd);
+    Settle();
+    EXPECT_EQ(XWindowTitled("Renamed"), Window(None));
+}
+
+TEST_F(X11WindowTest, TheWindowManagersCloseAndResizeArriveAsMessages) {
+    HWND hwnd = CreateFilledWindow("Managed", RECT{10, 10, 310, 210}, kTeal);
+    Window shown = None;
+    ASSERT_TRUE(RunUntil([&] { return (shown = XWindowTitled("Managed")) != None; }));
+
+    XResizeWindow(probe_, shown, 500, 350);
+    XFlush(probe_);
+    ASSERT_TRUE(RunUntil([&] {
+        RECT rect;
+        GetWindowRect(hwnd, &rect);
+        return rect.right - rect.left == 500 && rect.bottom - rect.top == 350;
+    }));
+    Settle();
+    Pixels onServer = XPixels(shown);
+    EXPECT_EQ(onServer.width, 500);
+    EXPECT_EQ(onServer.colors, ReadPixels(hwnd, true).colors);
+    EXPECT_EQ(onServer.At(480, 330), kTeal) << "the grown area is repainted";
+
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = shown;
+    close.xclient.message_type = XInternAtom(probe_, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = long(XInternAtom(probe_, "WM_DELETE_WINDOW", False));
+    XSendEvent(probe_, shown, False, NoEventMask, &close);
+    XFlush(probe_);
+    EXPECT_TRUE(RunUntil([&] { return !IsWindow(hwnd); })) << "DefWindowProc destroys on WM_CLOSE";
+}
+
+TEST_F(X11WindowTest, TheHostCarriesOnHeadlessWhenTheServerGoes) {
+    std::vector<std::string> messages;
+    ScopedDebugSink sink([&](const char* text) { messages.emplace_back(text); });
+    HWND hwnd = CreateFilledWindow("Orphan", RECT{0, 0, 200, 100}, kTeal);
+    ASSERT_TRUE(RunUntil([&] { return XWindowTitled("Orphan") != None; }));
+    XCloseDisplay(std::exchange(probe_, nullptr));
+    server_->Kill();
+
+    MSG msg;
+    EXPECT_FALSE(GetMessage(&msg, HWND(), 0, 0)) << "headless again: nothing can arrive";
+    SetWindowPos(hwnd, HWND(), 0, 0, 300, 150, SWP_NOZORDER | SWP_NOMOVE);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    RunUntilIdle();
+    EXPECT_EQ(ReadPixels(hwnd).At(250, 80), kTeal) << "the window still paints";
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& text) { return text.find("X server went away") != std::string::npos; }),
+              1);
+}
+
+TEST(X11DisplayChoice, AServerThatDoesNotAnswerLeavesTheDisplayHeadless) {
+    std::vector<std::string> messages;
+    ScopedDebugSink sink([&](const char* text) { messages.emplace_back(text); });
+    setenv("DISPLAY", ":4095", 1);
+    EXPECT_FALSE(VxUseDisplay("x11"));
+    EXPECT_FALSE(VxUseDisplay("vga"));
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find("cannot open the X display \":4095\""), std::string::npos);
+    EXPECT_NE(messages[1].find("unknown display \"vga\""), std::string::npos);
+    MSG msg;
+    EXPECT_FALSE(GetMessage(&msg, HWND(), 0, 0)) << "headless: GetMessage never waits";
+}
+
+}  // namespace
+}  // namespace vxp::testing

@@ -1,0 +1,51 @@
+#include "xvfb_server.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace vxp::testing {
+
+std::unique_ptr<XvfbServer> XvfbServer::Start(int width, int height) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return nullptr;
+    std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    std::string fd = std::to_string(pipeFds[1]);
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(pipeFds[0]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+               "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    // The server writes its display number once it accepts connections.
+    std::string number;
+    char c;
+    while (pid > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') number.push_back(c);
+    close(pipeFds[0]);
+    if (pid <= 0) return nullptr;
+    if (number.empty()) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return nullptr;
+    }
+    return std::unique_ptr<XvfbServer>(new XvfbServer(pid, ":" + number));
+}
+
+void XvfbServer::Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = 0;
+}
+
+XvfbServer::~XvfbServer() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+}
+
+}  // namespace vxp::testing
