@@ -18,7 +18,8 @@ constexpr double kPercentStackTop = 102.0;
 constexpr double kMinZoomWidth = vx::FloatConstant(0.00003f);
 
 // One side of the Y axis at a shown position: what is drawn, by position,
-// and its settings and data range, by axis number.
+// and its settings and data range, by axis number.  The spans too are
+// rewritten by position here, after the range scan wrote them by axis.
 struct YSide {
     BOOL shown;
     double& drawnMin;
@@ -37,25 +38,48 @@ struct YSide {
     int rangeMode;
 };
 
+// The zoom windows are plain arrays (the host addresses them through the
+// working axis) but hold one window per shown position.
 YSide LeftY(BaseGrph& g, int position) {
     const vx::ShownPos i{position};
-    const size_t b = g.m_aShownAxes.GetAt(position);
     const size_t k = size_t(position);
-    return {g.m_abHasLeftY[i],        g.m_adYMin[i],          g.m_adYMax[i],        g.m_abYLog[i],
-            g.m_adYSpan[k],           g.m_adYZoomDataMin[i],  g.m_adYZoomDataMax[i], g.m_adYZoomMin[k],
-            g.m_adYZoomMax[k],        g.m_adYDataMin[b],      g.m_adYDataMax[b],    g.m_abYLogComputed[b],
-            g.m_anYZoomPercent[b],    g.m_anYZoomOffsetPercent[b], g.m_anYRangeMode[b]};
+    const size_t b = g.m_aShownAxes.GetAt(position);
+    return {.shown = g.m_abHasLeftY[i],
+            .drawnMin = g.m_adYMin[i],
+            .drawnMax = g.m_adYMax[i],
+            .log = g.m_abYLog[i],
+            .span = g.m_adYSpan[k],
+            .zoomDataMin = g.m_adYZoomDataMin[i],
+            .zoomDataMax = g.m_adYZoomDataMax[i],
+            .zoomMin = g.m_adYZoomMin[k],
+            .zoomMax = g.m_adYZoomMax[k],
+            .dataMin = g.m_adYDataMin[b],
+            .dataMax = g.m_adYDataMax[b],
+            .logComputed = g.m_abYLogComputed[b],
+            .zoomPercent = g.m_anYZoomPercent[b],
+            .zoomOffsetPercent = g.m_anYZoomOffsetPercent[b],
+            .rangeMode = g.m_anYRangeMode[b]};
 }
 
 YSide RightY(BaseGrph& g, int position) {
     const vx::ShownPos i{position};
-    const size_t b = g.m_aShownAxes.GetAt(position);
     const size_t k = size_t(position);
-    return {g.m_abHasRightY[i],          g.m_adRightYMin[i],          g.m_adRightYMax[i],
-            g.m_abRightYLog[i],          g.m_adRightYSpan[k],         g.m_adRightYZoomDataMin[i],
-            g.m_adRightYZoomDataMax[i],  g.m_adRightYZoomMin[k],      g.m_adRightYZoomMax[k],
-            g.m_adRightYDataMin[b],      g.m_adRightYDataMax[b],      g.m_abRightYLogComputed[b],
-            g.m_anRightYZoomPercent[b],  g.m_anRightYZoomOffsetPercent[b], g.m_anRightYRangeMode[b]};
+    const size_t b = g.m_aShownAxes.GetAt(position);
+    return {.shown = g.m_abHasRightY[i],
+            .drawnMin = g.m_adRightYMin[i],
+            .drawnMax = g.m_adRightYMax[i],
+            .log = g.m_abRightYLog[i],
+            .span = g.m_adRightYSpan[k],
+            .zoomDataMin = g.m_adRightYZoomDataMin[i],
+            .zoomDataMax = g.m_adRightYZoomDataMax[i],
+            .zoomMin = g.m_adRightYZoomMin[k],
+            .zoomMax = g.m_adRightYZoomMax[k],
+            .dataMin = g.m_adRightYDataMin[b],
+            .dataMax = g.m_adRightYDataMax[b],
+            .logComputed = g.m_abRightYLogComputed[b],
+            .zoomPercent = g.m_anRightYZoomPercent[b],
+            .zoomOffsetPercent = g.m_anRightYZoomOffsetPercent[b],
+            .rangeMode = g.m_anRightYRangeMode[b]};
 }
 
 void SetExtraRange(const EXTRAAXISINFO& axis, double& min, double& max, BOOL& log) {
@@ -126,7 +150,7 @@ void SetStackedRange(BaseGrph& g) {
         side.drawnMin = 0.0;
         side.drawnMax = kPercentStackTop;
     } else {
-        // Range modes 2 and 3 fix the maximum the host asked for.
+        // With a manual maximum (range modes 2 and 3) the stack alone sets it.
         const bool fixedMax = side.rangeMode == 2 || side.rangeMode == 3;
         side.drawnMax = fixedMax ? g.m_dStackedDataMax : std::max(side.dataMax, g.m_dStackedDataMax);
         side.drawnMin = g.m_dStackedDataMin;
@@ -166,7 +190,8 @@ void DrawXZoomWindows(BaseGrph& g) {
 void DrawYZoomWindow(const BaseGrph& g, YSide side) {
     if (g.m_bExponentScalesData) KeepMinimumZoomWidth(side.zoomMin, side.zoomMax);
     // Scaled to the points in view, the scan has already ranged the zoomed data.
-    if (side.shown && !g.m_bScaleToPointsInView) DrawZoomWindow(side.drawnMin, side.drawnMax, side.zoomMin, side.zoomMax);
+    if (side.shown && !g.m_bScaleToPointsInView)
+        DrawZoomWindow(side.drawnMin, side.drawnMax, side.zoomMin, side.zoomMax);
 }
 
 void DrawZoomWindows(BaseGrph& g) {
@@ -234,7 +259,8 @@ void SetExponentShifts(BaseGrph& g) {
 
 // Y value of a subset at a point in the chart's data layout; 0 outside the data.
 double YValue(const BaseGrph& g, int subset, int point) {
-    const int64_t cell = g.m_bSubsetMajor ? int64_t(subset) * g.m_nPoints + point : int64_t(point) * g.m_nSubsets + subset;
+    const int64_t cell =
+        g.m_bSubsetMajor ? int64_t(subset) * g.m_nPoints + point : int64_t(point) * g.m_nSubsets + subset;
     if (subset < 0 || point < 0 || cell > INT32_MAX) return 0.0;
     return g.m_bYDouble ? g.m_adYData.GetAt(int(cell)) : double(g.m_afYData.GetAt(int(cell)));
 }
@@ -300,7 +326,8 @@ void BaseGrph::ComputeHistogramBins() {
             const double value = YValue(*this, int(subset), int(m_pActivePoints->GetAt(k)));
             // Infinite and undefined values are missing, as in the range scan.
             if (value == m_dNullValue || !std::isfinite(value)) continue;
-            float& count = m_afHistogramCounts[i * bins + HistogramBinOf(log ? std::log10(value) : value, min, width, bins) - 1];
+            const int bin = HistogramBinOf(log ? std::log10(value) : value, min, width, bins);
+            float& count = m_afHistogramCounts[i * bins + bin - 1];
             count += 1.0f;
             largest = std::max(largest, count);
         }

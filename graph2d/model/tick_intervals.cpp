@@ -330,7 +330,8 @@ void ComputeYTicks(BaseGrph& g, int index) {
 void BaseGrph::ComputeTicks(int nIndex, int nKind) {
     const std::optional<TickAxis> axis = TickAxisOf(*this, nIndex, nKind);
     if (!axis) return;
-    Intervals intervals = axis->manual ? Intervals{axis->manualIntervals.major * 100.0, axis->manualIntervals.minor * 100.0}
+    const Intervals& manual = axis->manualIntervals;
+    Intervals intervals = axis->manual ? Intervals{manual.major * 100.0, manual.minor * 100.0}
                                        : vx::ticks::StartIntervals(axis->span, 10.0);
     if (axis->fractions) intervals = vx::ticks::FractionIntervals(intervals);
     if (!axis->manual && axis->limited) {
