@@ -3,9 +3,9 @@
 // histogram, the zoom window and the compressed date axis, and their spans.
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "graph2d/model/base_grph.h"
+#include "graph2d/model/data_cells.h"
 #include "render/truncated_product.h"
 #include "vxgraphs.h"
 
@@ -257,13 +257,12 @@ void SetExponentShifts(BaseGrph& g) {
     }
 }
 
-// Y value of a subset at a point in the chart's data layout; 0 outside the data.
-double YValue(const BaseGrph& g, int subset, int point) {
-    const int64_t cell =
-        g.m_bSubsetMajor ? int64_t(subset) * g.m_nPoints + point : int64_t(point) * g.m_nSubsets + subset;
-    if (subset < 0 || point < 0 || cell > INT32_MAX) return 0.0;
-    return g.m_bYDouble ? g.m_adYData.GetAt(int(cell)) : double(g.m_afYData.GetAt(int(cell)));
-}
+struct HistogramBins {
+    double min;
+    double width;
+    int count;
+    bool log;  // the values are counted by their decades
+};
 
 int HistogramBinCount(int points) {
     if (points < 30) return 7;
@@ -276,15 +275,37 @@ int HistogramBinCount(int points) {
 // Bin j holds the values above min + (j - 1) x width up to min + j x width;
 // the minimum and what lies below fall into bin 1, what lies beyond into
 // the last (an undefined quotient, of a zero width, into bin 1).
-int HistogramBinOf(double value, double min, double width, int bins) {
-    const double bin = std::ceil((value - min) / width);
-    if (bin >= bins) return bins;
+int HistogramBinOf(double value, const HistogramBins& bins) {
+    const double bin = std::ceil((value - bins.min) / bins.width);
+    if (bin >= bins.count) return bins.count;
     return bin > 1 ? int(bin) : 1;
+}
+
+// Counts one subset's values at the points in view into its row of bins;
+// the largest count of the row.
+template <class Cells>
+float CountInBins(const BaseGrph& g, const Cells& cells, UINT subset, const HistogramBins& bins, float* row) {
+    const vx::CellLayout layout = vx::CellLayoutOf(g);
+    float largest = 0.0f;
+    for (int k = 0; k < g.PointsInView(); ++k) {
+        const double value = cells.At(layout.Index(subset, g.m_pActivePoints->GetAt(k)));
+        // Infinite and undefined values are missing, as in the range scan.
+        if (value == g.m_dNullValue || !std::isfinite(value)) continue;
+        float& count = row[HistogramBinOf(bins.log ? std::log10(value) : value, bins) - 1];
+        count += 1.0f;
+        largest = std::max(largest, count);
+    }
+    return largest;
 }
 
 }  // namespace
 
 BOOL BaseGrph::ComputeDrawRanges() {
+    // Scaled to the points in view, the data ranges follow every scroll.
+    if (m_bScaleToPointsInView && !ScanDataRanges()) {
+        m_bDataValid = FALSE;
+        return FALSE;
+    }
     SetDataXRanges(*this);
     if (m_bXByPointNumber) SetPointNumberXRange(*this);
     for (int i = 0; i < ShownAxisCount(); ++i) {
@@ -310,27 +331,20 @@ BOOL BaseGrph::ComputeDrawRanges() {
 void BaseGrph::ComputeHistogramBins() {
     const int points = PointsInView();
     const int subsets = SubsetsInView();
-    const int bins = HistogramBinCount(points);
+    const int count = HistogramBinCount(points);
     const double min = m_adYRawMin[0];
-    const double width = (m_adYRawMax[0] - min) / bins;
-    const bool log = m_abYLogComputed[0] != 0;
-    m_nHistogramBins = bins;
-    m_dHistogramBinWidth = width;
+    const HistogramBins bins{min, (m_adYRawMax[0] - min) / count, count, m_abYLogComputed[0] != 0};
+    m_nHistogramBins = bins.count;
+    m_dHistogramBinWidth = bins.width;
     m_afHistogramCounts.RemoveAll();
-    m_afHistogramCounts.SetSize(subsets * bins);
+    m_afHistogramCounts.SetSize(subsets * bins.count);
     float largest = 0.0f;
     for (int i = 0; i < subsets; ++i) {
         const UINT subset = m_paActiveSubsets->GetAt(i);
         if (m_aConstantSubsets.Contains(subset) || m_aRightYSubsets[0].Contains(subset)) continue;
-        for (int k = 0; k < points; ++k) {
-            const double value = YValue(*this, int(subset), int(m_pActivePoints->GetAt(k)));
-            // Infinite and undefined values are missing, as in the range scan.
-            if (value == m_dNullValue || !std::isfinite(value)) continue;
-            const int bin = HistogramBinOf(log ? std::log10(value) : value, min, width, bins);
-            float& count = m_afHistogramCounts[i * bins + bin - 1];
-            count += 1.0f;
-            largest = std::max(largest, count);
-        }
+        float* row = m_afHistogramCounts.GetData() + i * bins.count;
+        vx::WithYCells(*this,
+                       [&](auto cells) { largest = std::max(largest, CountInBins(*this, cells, subset, bins, row)); });
     }
     m_nHistogramMaxCount = int(largest) + 1;
 }

@@ -6,9 +6,11 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "graph2d/image_axes_host.h"
+#include "graph2d/range_scan_host.h"
 #include "render/truncated_product.h"
 #include "vxgraphs.h"
 
@@ -256,15 +258,44 @@ TEST_F(DrawRangesTest, ZoomWindowsReplaceTheDrawnRangesAndKeepAWidthWhileDataAre
     EXPECT_TRUE(TakeLogged(kDataInvalid));
 }
 
+TEST_F(DrawRangesTest, ScaledToThePointsInViewTheDataAreScannedAgain) {
+    BaseGrph& g = NewGraph(VXOT_GRAPH);
+    ShowAxes(g, {0});
+    g.m_nPoints = 6;
+    const float y[] = {1.0f, 2.0f, 3.0f, 50.0f, 60.0f, 70.0f};
+    g.m_afYData.SetFromBuffer(y, 6);
+    vx::testing::SetAxes(g, {1});
+    ViewSubsets(g, {0});
+    ViewPoints(g, 3);
+    g.m_bScaleToPointsInView = TRUE;
+    g.m_bDataValid = TRUE;
+    ASSERT_TRUE(g.ComputeDrawRanges());
+    EXPECT_LT(g.m_adYDataMax[0], 50.0);
+    EXPECT_EQ(g.m_adYMin[kFirst], g.m_adYDataMin[0]);
+    EXPECT_EQ(g.m_adYMax[kFirst], g.m_adYDataMax[0]);
+    EXPECT_TRUE(g.m_bDataValid);
+    // A failed scan fails the image with its own message only.
+    g.m_bYDouble = TRUE;
+    const double huge[] = {-1.7e308, 1.7e308};
+    g.m_adYData.SetFromBuffer(huge, 2);
+    EXPECT_FALSE(g.ComputeDrawRanges());
+    EXPECT_FALSE(g.m_bDataValid);
+    EXPECT_EQ(TakeLines(), Lines({kDataInvalid}));
+}
+
 TEST_F(DrawRangesTest, ScaledToThePointsInViewTheYRangesStayTheScans) {
     BaseGrph& g = TwoAxisGraph();
     g.m_bZoomed = TRUE;
     g.m_bScaleToPointsInView = TRUE;
-    g.m_adYZoomMin[0] = 40.0;
-    g.m_adYZoomMax[0] = 50.0;
+    vx::testing::SetAxes(g, {1});
+    g.m_adYZoomMin = {40.0, 40.0};
+    g.m_adYZoomMax = {50.0, 50.0};
     ASSERT_TRUE(g.ComputeDrawRanges());
-    EXPECT_EQ(g.m_adYMin[kFirst], 0.0);
-    EXPECT_EQ(g.m_adYMax[kFirst], 100.0);
+    for (auto [position, axis] : {std::pair{kFirst, 2}, {kSecond, 0}}) {
+        EXPECT_EQ(g.m_adYMin[position], g.m_adYDataMin[size_t(axis)]);
+        EXPECT_EQ(g.m_adYMax[position], g.m_adYDataMax[size_t(axis)]);
+        EXPECT_NE(g.m_adYMax[position], 50.0);
+    }
 }
 
 TEST_F(DrawRangesTest, ACompressedDateAxisLeavesOutADayGapPerWholeDay) {
