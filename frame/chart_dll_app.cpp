@@ -12,6 +12,7 @@
 #include "platform/afx/wnd/wnd.h"
 #include "platform/kernel/modules.h"
 #include "resources/cursors.h"
+#include "resources/dialog_templates.h"
 #include "vxgraphs.h"
 
 #ifndef CS_BYTEALIGNWINDOW
@@ -196,6 +197,7 @@ BOOL CChartDllApp::InitInstance() {
     vx::ClearLibraryState();
     LoadGraphicsEntries();
     vx::RegisterLibraryCursors(m_hInstance);
+    vx::RegisterLibraryDialogs(m_hInstance);
     ChooseResourceLibrary();
     if (!CreateRegistries()) {
         DeleteRegistries();

@@ -1,5 +1,6 @@
 #include "frame/chart_guard.h"
 
+#include "vxgraphs.h"
 #include "vxgraphs_window.h"
 
 namespace {
@@ -48,4 +49,12 @@ BOOL RBaseEnt::Notify(UINT nCode) {
         stillOurs = stays();
     }  // may delete the chart: nothing of it is read after this
     return stillOurs;
+}
+
+bool vx::RebuildWithSettingsInUse(RBaseEnt& chart) {
+    ChartBusy busy(chart);
+    chart.ReinitializeCustoms();
+    if (!busy.Alive()) return false;
+    chart.ResetImage(VXRI_TOTAL, 0, 0);
+    return busy.Alive();
 }

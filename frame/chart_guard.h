@@ -32,3 +32,12 @@ private:
     RBaseEnt& chart_;
     HWND hWnd_;
 };
+
+namespace vx {
+
+// ReinitializeCustoms, then ResetImage(VXRI_TOTAL, 0, 0).  A chart kind's
+// ReinitializeCustoms reports to the host, which may destroy the chart
+// there: then nothing more is built and the result is false.
+bool RebuildWithSettingsInUse(RBaseEnt& chart);
+
+}  // namespace vx

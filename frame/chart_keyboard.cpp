@@ -39,16 +39,6 @@ int CursorActionOf(UINT nChar, bool shift, int mode) {
     }
 }
 
-// ReinitializeCustoms of a chart kind reports to the host, which may destroy
-// the chart there: then nothing more is built or painted for it.
-bool RebuildWithSettingsInUse(RBaseEnt& chart) {
-    ChartBusy busy(chart);
-    chart.ReinitializeCustoms();
-    if (!busy.Alive()) return false;
-    chart.ResetImage(0, 0, 0);
-    return busy.Alive();
-}
-
 }  // namespace
 
 bool RBaseEnt::MoveDataCursorByKey(UINT nChar, bool shift) {
@@ -88,6 +78,9 @@ void RBaseEnt::KeyCommand(UINT nChar, UINT nScrollMessage) {
         case 'C': if (m_bAllowCustomize) SendMessage(WM_COMMAND, VXMC_COLORPAGE, 0); break;
         case 'F': if (m_bAllowCustomize) SendMessage(WM_COMMAND, VXMC_FONTPAGE, 0); break;
         case 'D': if (m_bAllowExport) LaunchTextExport(FALSE, nullptr); break;
+        case 'M': LaunchMaximize(); break;
+        case 'P': if (m_bAllowExport) LaunchPrintDialog(0, 0, TRUE); break;
+        case 'X': if (m_bAllowExport) LaunchExportDialog(); break;
         case 'S': CycleViewingStyle(); break;
         case 'T': ToggleCustomSet(); break;
         case 'U':
@@ -104,13 +97,13 @@ void RBaseEnt::CycleViewingStyle() {
         style = m_bMonoWithSymbols ? VXVS_MONOSYMBOL : VXVS_MONO;
     else
         style = VXVS_COLOR;
-    if (RebuildWithSettingsInUse(*this)) RepaintNow();
+    if (vx::RebuildWithSettingsInUse(*this)) RepaintNow();
 }
 
 void RBaseEnt::ToggleCustomSet() {
     if (!m_bHasCustomSet) return;
     m_bUseCustomSet = !m_bUseCustomSet;
-    if (RebuildWithSettingsInUse(*this)) RepaintNow();
+    if (vx::RebuildWithSettingsInUse(*this)) RepaintNow();
 }
 
 void RBaseEnt::OnKeyUp(UINT nChar, UINT, UINT) {

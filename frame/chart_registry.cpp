@@ -39,6 +39,17 @@ void UnregisterChart(HWND hChart) {
     if (dllChartRegistry) dllChartRegistry->RemoveKey(hChart);
 }
 
+HWND HandleOfChart(const RBaseEnt& chart) {
+    if (!dllChartRegistry) return HWND();
+    for (POSITION position = dllChartRegistry->GetStartPosition(); position;) {
+        HWND handle;
+        void* entry = nullptr;
+        dllChartRegistry->GetNextAssoc(position, handle, entry);
+        if (static_cast<CObject*>(entry) == &chart) return handle;
+    }
+    return HWND();
+}
+
 bool IsObjectTypeId(int value) {
     return std::find(std::begin(kObjectTypeIds), std::end(kObjectTypeIds), value) != std::end(kObjectTypeIds);
 }

@@ -14,6 +14,9 @@ RBaseEnt* LookUpChart(HWND hChart);
 // Raises the framework's memory exception when the entry cannot be made.
 void RegisterChart(HWND hChart, RBaseEnt* chart);
 void UnregisterChart(HWND hChart);
+// The handle the chart is registered under, its window's or its number;
+// null when it is not registered.
+HWND HandleOfChart(const RBaseEnt& chart);
 
 // Whether a VXcreate argument names a chart kind (VXOT_).
 bool IsObjectTypeId(int value);

@@ -51,11 +51,6 @@ int ScalePageUnit(LONG pageUnit, float scale) {
 // The width or height between two such positions, held to the int range too.
 int Span(int from, int to) { return int(std::clamp<long long>(0LL + to - from, INT_MIN, INT_MAX)); }
 
-// The host window when one is set, else the chart's own.
-HWND WindowShowing(const RBaseEnt& chart) {
-    return ::IsWindow(chart.m_hWndHost) ? chart.m_hWndHost : chart.GetSafeHwnd();
-}
-
 // The placeholder and the memory bitmap start white; the chart's own
 // backgrounds are part of the image played over it.
 void FillBlank(HDC hDC, const RECT& client) {
@@ -149,17 +144,40 @@ void RBaseEnt::DeleteMemoryBitmap() {
 // kept is made for every paint, compatible with the paint DC.  TRUE when a
 // new bitmap was made.
 BOOL RBaseEnt::PrepareMemoryBitmap(HDC hPaintDC, const RECT& client) {
-    if (m_bKeepMemoryBitmap && m_hMemBitmap && m_hMemDC && !m_bCacheDirty) return FALSE;
+    if (!m_bKeepMemoryBitmap) return MakeMemoryBitmap(hPaintDC, hPaintDC, client);
+    if (m_hMemBitmap && m_hMemDC && !m_bCacheDirty) return FALSE;
+    const HDC screen = ::GetDC(HWND());
+    const BOOL made = MakeMemoryBitmap(HDC(), screen, client);
+    ::ReleaseDC(HWND(), screen);
+    return made;
+}
+
+// The old pair goes first; when either new one cannot be made the chart is
+// left with neither.
+BOOL RBaseEnt::MakeMemoryBitmap(HDC hCompatibleDC, HDC hBitmapDC, const RECT& client) {
     DeleteMemoryBitmap();
-    const HDC screen = m_bKeepMemoryBitmap ? ::GetDC(HWND()) : hPaintDC;
-    m_hMemDC = ::CreateCompatibleDC(m_bKeepMemoryBitmap ? HDC() : hPaintDC);
+    m_hMemDC = ::CreateCompatibleDC(hCompatibleDC);
     if (m_hMemDC) {
         ::SetMapMode(m_hMemDC, MapModeOfImage());
-        m_hMemBitmap = ::CreateCompatibleBitmap(screen, client.right, client.bottom);
+        m_hMemBitmap = ::CreateCompatibleBitmap(hBitmapDC, client.right, client.bottom);
     }
-    if (m_bKeepMemoryBitmap) ::ReleaseDC(HWND(), screen);
     if (!m_hMemBitmap) DeleteMemoryBitmap();
     return m_hMemBitmap ? TRUE : FALSE;
+}
+
+// Without a screen DC the old pair goes all the same, so the paint that
+// follows does not use a bitmap of a stale size.
+BOOL RBaseEnt::AllocateMemoryBitmap() {
+    RECT client{};
+    if (!m_hWnd || !::GetClientRect(m_hWnd, &client)) return FALSE;
+    const HDC screen = ::GetDC(HWND());
+    if (!screen) {
+        DeleteMemoryBitmap();
+        return FALSE;
+    }
+    const BOOL made = MakeMemoryBitmap(screen, screen, client);
+    ::ReleaseDC(HWND(), screen);
+    return made;
 }
 
 // A bitmap made for this paint holds nothing yet, so it is filled even
@@ -226,7 +244,7 @@ void RBaseEnt::OnSize(UINT nType, int cx, int cy) {
     ResetImage(0, 0, 0);
     if (!stays()) return;
     SendMessage(WM_SETREDRAW, TRUE, 0);
-    ::InvalidateRect(WindowShowing(*this), nullptr, FALSE);
+    ::InvalidateRect(WindowShowing(), nullptr, FALSE);
 }
 
 void RBaseEnt::InvalidateFocusRing() {
@@ -306,8 +324,10 @@ void RBaseEnt::ComputeScaleFactors() {
     if (m_nDeviceHeight != 0) m_fLogicalPerPixelY = float(m_nLogicalHeight) / float(m_nDeviceHeight);
 }
 
+HWND RBaseEnt::WindowShowing() const { return ::IsWindow(m_hWndHost) ? m_hWndHost : GetSafeHwnd(); }
+
 void RBaseEnt::RepaintNow() {
-    const HWND target = WindowShowing(*this);
+    const HWND target = WindowShowing();
     ::InvalidateRect(target, nullptr, FALSE);
     ::UpdateWindow(target);
 }

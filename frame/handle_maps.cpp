@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "vxgraphs.h"
+
 IMPLEMENT_DYNAMIC(CMapHWndToPtr, CObject)
 IMPLEMENT_DYNAMIC(CMapHWndToWord, CObject)
 
@@ -151,4 +153,15 @@ void CMapHWndToPtr::GetNextAssoc(POSITION& rNextPosition, HWND& rKey, void*& rVa
     rNextPosition = reinterpret_cast<POSITION>(pNext);
     rKey = pAssoc->key;
     rValue = pAssoc->value;
+}
+
+UINT vx::ChartHelpContext(WORD wObjectType) {
+    switch (wObjectType) {
+        case VXOT_GRAPH: return VXHC_GRAPH;
+        case VXOT_PIECHART: return VXHC_PIE;
+        case VXOT_SGRAPH:
+        case VXOT_PGRAPH: return VXHC_SGRAPH;
+        case VXOT_SGRAPH3D: return VXHC_3D;
+        default: return 0;
+    }
 }

@@ -73,3 +73,11 @@ public:
     // Keeps the low 16 bits of the context.
     void SetAt(HWND key, UINT context) { CMapHWndTo::SetAt(key, WORD(context)); }
 };
+
+namespace vx {
+
+// The help context of a chart kind (VXHC_) for its windows and dialogs; 0
+// for an id that is no chart kind.
+UINT ChartHelpContext(WORD wObjectType);
+
+}  // namespace vx

@@ -49,15 +49,23 @@ void RBaseEnt::WriteBackMenuSettings() {
 
 BOOL RBaseEnt::OnCommonMenuCommand(UINT nID) {
     switch (nID) {
+        // These windows change no setting here, and the chart kind is not
+        // asked to redraw: the command ends with the launch.
         case VXMC_CUSTOMIZE: return LaunchCustomize();
-        case VXMC_MAXIMIZE:
-        case VXMC_EXPORTDIALOG:
-            // Their windows change no setting here, and the chart kind is
-            // not asked to redraw: the command ends with their launch.
-            return TRUE;
+        case VXMC_MAXIMIZE: return LaunchMaximize();
+        case VXMC_EXPORTDIALOG: return LaunchExportDialog();
+        // The sheet at one page, then the settings written back as for the
+        // other commands, unless the host destroyed the chart meanwhile.
         case VXMC_FONTPAGE:
-        case VXMC_COLORPAGE:
-            break;  // the sheet's pages open elsewhere; the settings are written back
+        case VXMC_COLORPAGE: {
+            const ChartBusy busy(*this);
+            if (nID == VXMC_FONTPAGE)
+                LaunchFontDialog();
+            else
+                LaunchColorDialog();
+            if (!busy.Alive()) return TRUE;
+            break;
+        }
         case VXMC_HELP: {
             WORD context = 0;
             if (dllHelpContextMap && dllHelpContextMap->Lookup(m_hWnd, context))

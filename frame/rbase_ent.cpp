@@ -46,13 +46,6 @@ RBaseEnt::RBaseEnt() = default;
 // and CWnd's destroys a window still attached.
 RBaseEnt::~RBaseEnt() { DeleteModelessDialogs(); }
 
-void RBaseEnt::DeleteModelessDialogs() {
-    for (CWnd** dialog : {&m_pCustomizeSheet, &m_pExportDlg, &m_pMaximizeDlg, &m_pPrintDlg, &m_pTextExportDlg}) {
-        delete *dialog;
-        *dialog = nullptr;
-    }
-}
-
 void RBaseEnt::DrawCursor(HDC, int) {}
 
 void RBaseEnt::HitTest(int x, int y) { FindLegendOrLabelHotSpot(ClientToLogical({x, y})); }
@@ -73,8 +66,6 @@ BOOL RBaseEnt::ShowPopupMenu(int x, int y) {
 }
 
 BOOL RBaseEnt::OnMenuCommand(UINT) { return TRUE; }
-
-int RBaseEnt::LaunchCustomize() { return 0; }
 
 int RBaseEnt::GetCustomizePage(int nPageId) { return CustomizePagePosition(nPageId); }
 

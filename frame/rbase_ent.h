@@ -4,8 +4,13 @@
 // chart kinds; each base body is what a chart kind without its own gets.
 #pragma once
 
+#include <functional>
+
 #include "frame/rbase_ent_fields.h"
 #include "platform/afx/wnd/wnd.h"
+
+class CDialog;
+class ChartBusy;
 
 class RBaseEnt : public CWnd, public RBaseEntFields {
     DECLARE_SERIAL(RBaseEnt)
@@ -100,6 +105,28 @@ public:
     void ReadDeviceCaps(CDC* pDC);
     void InitDeviceMetrics(CDC* pDC);
 
+    // The dialogs of the chart (frame/dialog_launch.cpp).  The colour and
+    // font launches open the customization sheet at that page; the maximize
+    // window shows a copy of the chart made from its stored state (0 when
+    // maximizing is not allowed or its window cannot be made, else 1).
+    int LaunchColorDialog();
+    int LaunchFontDialog();
+    int LaunchMaximize();
+    // Runs a dialog of the chart modally with m_bDialogRunning set, then
+    // gives the focus back to the window that shows the chart; the dialog's
+    // result, -1 when it could not be made.
+    int DoModalDialog(CDialog* pDlg);
+    // The export and print dialogs: 0, nothing exported, until they exist.
+    int LaunchExportDialog();
+    int LaunchPrintDialog(int nWidth, int nHeight, BOOL bFullPage);
+
+    // The memory DC and bitmap of the client size, compatible with the
+    // screen, for a host that paints the chart through them; FALSE, with
+    // neither, when they cannot be made or the chart has no window.
+    BOOL AllocateMemoryBitmap();
+    // The host window when one is set, else the chart's own.
+    HWND WindowShowing() const;
+
     // Host-defined popup menu items (frame/popup_menu.cpp): appends those of
     // location nLocation to m_hPopupMenu, and refreshes their check marks
     // and grey states before the menu is shown.
@@ -151,11 +178,23 @@ protected:
 private:
     friend class ChartBusy;
     void DeleteModelessDialogs();
+    CWnd* DialogOwner();
+    int RunModal(const std::function<INT_PTR()>& run);
+    void OpenModelessSheet(int nStartPage);
+    int RunModalSheet(int nStartPage);
+    // FALSE when the host destroyed the chart meanwhile.
+    BOOL ActOnSheetResult(int nResult, const ChartBusy& busy);
+    BOOL RedrawWithSettingsInUse();
+    int RunModalMaximize();
+    int OpenModelessMaximize();
+    void StoreMaximizeData();
+    void FreeMaximizeData();
     BOOL RunForcedUpdate();
     void PaintImage(HDC hDC, const RECT& client);
     void PaintThroughMemory(HDC hDC, const RECT& client, bool refill);
     void PaintDirect(HDC hDC, const RECT& client);
     BOOL PrepareMemoryBitmap(HDC hPaintDC, const RECT& client);
+    BOOL MakeMemoryBitmap(HDC hCompatibleDC, HDC hBitmapDC, const RECT& client);
     void DeleteMemoryBitmap();
     void DrawFocusFrame(HDC hDC, const RECT& client);
     void InvalidateFocusRing();

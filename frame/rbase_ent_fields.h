@@ -19,7 +19,9 @@
 #include "vxgraphs.h"
 
 class CDC;
+class CMaximizeDlg;
 class CMetaFileDC;
+class CPropSheet;
 class CWnd;
 
 namespace vx {

@@ -47,17 +47,6 @@ void NormaliseDataShadows(int& nShadows) {
     if (nShadows != kDataShadowsOff && nShadows != kDataShadows3D) nShadows = kDataShadowsShadow;
 }
 
-int HelpContextOf(WORD wObjectType) {
-    switch (wObjectType) {
-    case 300: return VXHC_GRAPH;
-    case 302: return VXHC_PIE;
-    case 304:
-    case 308: return VXHC_SGRAPH;
-    case 312: return VXHC_3D;
-    default: return 0;
-    }
-}
-
 void FillIndexList(NCUIntArray& list, int count) {
     if (list.GetSize() == count) return;
     list.RemoveAll();
@@ -84,8 +73,8 @@ BOOL RBaseEnt::Reinitialize() {
     m_bReinitPending = FALSE;
     m_bResetPending = TRUE;
     m_bDataValid = TRUE;
-    if (const int context = HelpContextOf(m_wObjectType); context && dllHelpContextMap && m_hWnd)
-        dllHelpContextMap->SetAt(m_hWnd, UINT(context));
+    if (const UINT context = vx::ChartHelpContext(m_wObjectType); context && dllHelpContextMap && m_hWnd)
+        dllHelpContextMap->SetAt(m_hWnd, context);
     m_nPoints = std::max(m_nPoints, 1);
     m_nSubsets = std::max(m_nSubsets, 1);
     FillIndexList(m_anAllSubsets, m_nSubsets);

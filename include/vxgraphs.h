@@ -73,6 +73,23 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXload(HWND hObject, HGLOBAL* phGlobal);
 /* Normalises the chart's settings and rebuilds its derived tables. */
 VX_EXTERN_C VXGRAPHS_API BOOL VXreinitialize(HWND hObject);
 
+/* Host integration.  The help context of an open dialog, page, control or
+   chart window, 0 for a window none registered. */
+VX_EXTERN_C VXGRAPHS_API int VXgethelpcontext(HWND hWnd);
+/* Offers a message the host's loop has just taken to the library's modeless
+   dialogs; non-zero: consumed, not to be translated or dispatched. */
+VX_EXTERN_C VXGRAPHS_API BOOL VXfilterdllmsg(MSG* pMsg);
+/* The library's idle work, for a host showing its modeless dialogs to call
+   when its queue is empty; returns 0. */
+VX_EXTERN_C VXGRAPHS_API int VXprocessdllidle(void);
+/* Paints the chart's bitmap and gradient backgrounds into hTargetDC within
+   *pRect, with work bitmaps compatible with hReferenceDC; 1 when the chart
+   is registered, painted or not. */
+VX_EXTERN_C VXGRAPHS_API BOOL VXbitmapandgradients(HWND hObject, HDC hReferenceDC, HDC hTargetDC, RECT* pRect);
+/* Makes the memory DC and bitmap (client size) the chart's window paints
+   through when painting through a memory bitmap is on; 1 on success. */
+VX_EXTERN_C VXGRAPHS_API BOOL VXallocateindmemory(HWND hObject);
+
 /* A date split into its parts, exchanged with the host as eight 32-bit
    integers (32 bytes).  In a daylight-saving rule nDay holds the week of the
    month (1..5, 5 = the last). */

@@ -250,13 +250,14 @@ INSTANTIATE_TEST_SUITE_P(
         KeyActionCase{"UnusedKey", VXFK_ALL, kNoCursor, 'K', false, false, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Space, C, F and D act only while their setting allows them.
+// Space, C, F and D act only while their setting allows them; C and F open
+// the sheet through their commands.
 TEST_F(KeyActionTest, CommandKeysFollowTheirSettings) {
     for (BOOL allowed : {FALSE, TRUE}) {
         InputChart& chart = MakeInputChart();
         chart.m_bAllowCustomize = chart.m_bAllowExport = allowed;
         for (int key : {VK_SPACE, int('C'), int('F'), int('D')}) PressWith(key, false);
-        EXPECT_EQ(log.customizeLaunches, allowed ? 1 : 0);
+        EXPECT_EQ(log.customizeLaunches, allowed ? 3 : 0);
         EXPECT_EQ(log.textExports, allowed ? 1 : 0);
         EXPECT_EQ(log.Commands().size(), allowed ? 2u : 0u);
         VXdestroy(chartHandle);

@@ -78,19 +78,19 @@ TEST_F(RBaseEntTest, BaseOperationsOfAChartKindWithoutItsOwn) {
 
 TEST_F(RBaseEntTest, DeletingAChartRemovesItsWindowAndDialogs) {
     bool dialogDeleted = false;
-    HWND hWnd, hSheet;
+    HWND hWnd, hDialog;
     {
         std::unique_ptr<RBaseEnt> chart(new RBaseEnt);
         chart->InitDefaults();
         ASSERT_TRUE(CreateWindowFor(*chart, 100, 50));
         hWnd = chart->GetSafeHwnd();
-        auto* sheet = new OwnedDialog(dialogDeleted);
-        chart->m_pCustomizeSheet = sheet;
-        ASSERT_TRUE(sheet->CreateEx(0, kChartClass, "", WS_POPUP, 0, 0, 40, 30, hWnd, HMENU()));
-        hSheet = sheet->GetSafeHwnd();
+        auto* dialog = new OwnedDialog(dialogDeleted);
+        chart->m_pExportDlg = dialog;
+        ASSERT_TRUE(dialog->CreateEx(0, kChartClass, "", WS_POPUP, 0, 0, 40, 30, hWnd, HMENU()));
+        hDialog = dialog->GetSafeHwnd();
     }
     EXPECT_FALSE(IsWindow(hWnd));
-    EXPECT_FALSE(IsWindow(hSheet)) << "the open sheet is closed";
+    EXPECT_FALSE(IsWindow(hDialog)) << "the open dialog is closed";
     EXPECT_TRUE(dialogDeleted);
     EXPECT_EQ(vxp::LiveHandleCount(vxp::HandleKind::Window), windowsBefore);
 }

@@ -1,0 +1,204 @@
+// The chart's dialogs: the customization sheet, modal or modeless at a
+// chosen page, and the maximize window with its copy of the chart.  The
+// modeless ones are the chart's: shown again while their windows exist,
+// made anew by the next launch after that, and deleted with the chart.
+#include <utility>
+
+#include "frame/chart_guard.h"
+#include "frame/chart_registry.h"
+#include "output/maximize_dlg.h"
+#include "resources/dialog_templates.h"
+#include "ui/prop_sheet.h"
+#include "vxgraphs.h"
+
+namespace {
+
+constexpr int kColorPage = 2935;
+constexpr int kFontPage = 2934;
+// Popup, visible, caption, system menu, modal frame and the 0x00010000 bit.
+constexpr DWORD kModelessSheetStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | 0x00010000;
+static_assert(kModelessSheetStyle == 0x90C90080);
+constexpr int kFirstFollowingCursorMode = 4;
+constexpr int kLastFollowingCursorMode = 7;
+
+template <class Dialog>
+void DeleteDialog(Dialog*& dialog) {
+    delete std::exchange(dialog, nullptr);
+}
+
+// A modeless dialog whose window still exists is only brought back.
+bool ShowAgain(CWnd* dialog) {
+    if (!dialog || !::IsWindow(dialog->GetSafeHwnd())) return false;
+    dialog->ShowWindow(SW_SHOW);
+    dialog->SetFocus();
+    return true;
+}
+
+}  // namespace
+
+void RBaseEnt::DeleteModelessDialogs() {
+    DeleteDialog(m_pCustomizeSheet);
+    DeleteDialog(m_pExportDlg);
+    DeleteDialog(m_pMaximizeDlg);
+    DeleteDialog(m_pPrintDlg);
+    DeleteDialog(m_pTextExportDlg);
+}
+
+// The parent of the window that shows the chart; the chart itself when
+// that has none.
+CWnd* RBaseEnt::DialogOwner() {
+    const HWND shown = WindowShowing();
+    if (const HWND parent = shown ? ::GetParent(shown) : HWND()) return CWnd::FromHandle(parent);
+    return this;
+}
+
+int RBaseEnt::RunModal(const std::function<INT_PTR()>& run) {
+    m_bDialogRunning = TRUE;
+    const INT_PTR result = run();
+    m_bDialogRunning = FALSE;
+    // A windowless chart without a host takes the focus from no one.
+    if (const HWND back = WindowShowing()) ::SetFocus(back);
+    return int(result);
+}
+
+int RBaseEnt::DoModalDialog(CDialog* pDlg) {
+    return pDlg ? RunModal([pDlg] { return pDlg->DoModal(); }) : -1;
+}
+
+int RBaseEnt::LaunchCustomize() {
+    const int startPage = GetCustomizePage(m_nCustomizeStartPage);
+    m_nCustomizeStartPage = 0;
+    if (m_bModalDialogs) return RunModalSheet(startPage);
+    OpenModelessSheet(startPage);
+    return 0;
+}
+
+int RBaseEnt::LaunchColorDialog() {
+    m_nCustomizeStartPage = kColorPage;
+    return LaunchCustomize();
+}
+
+int RBaseEnt::LaunchFontDialog() {
+    m_nCustomizeStartPage = kFontPage;
+    return LaunchCustomize();
+}
+
+// A sheet shown again keeps the page it was at.  The modeless sheet acts
+// on its own buttons and reports to the host itself.
+void RBaseEnt::OpenModelessSheet(int nStartPage) {
+    if (ShowAgain(m_pCustomizeSheet)) return;
+    DeleteDialog(m_pCustomizeSheet);
+    m_pCustomizeSheet = new CPropSheet(DialogOwner(), this, UINT(nStartPage));
+    m_pCustomizeSheet->Create(this, kModelessSheetStyle, WS_EX_DLGMODALFRAME | (m_bDialogsTopmost ? WS_EX_TOPMOST : 0));
+}
+
+// The host may destroy the chart while the sheet runs or in any of the
+// notifications that follow; the guard keeps the object until this ends.
+int RBaseEnt::RunModalSheet(int nStartPage) {
+    const ChartBusy busy(*this);
+    {
+        CPropSheet sheet(DialogOwner(), this, UINT(nStartPage));
+        m_nDialogResult = RunModal([&sheet] { return sheet.DoModal(); });
+    }
+    const int result = m_nDialogResult;
+    if (!busy.Alive() || !ActOnSheetResult(result, busy)) return result;
+    if (result != IDCANCEL) {
+        Notify(VXWN_CUSTOMIZATION);
+    } else if (m_hMemDC && m_bUseMemoryBitmap && m_bKeepMemoryBitmap &&
+               m_nCursorMode >= kFirstFollowingCursorMode && m_nCursorMode <= kLastFollowingCursorMode) {
+        // The kept bitmap holds no cursor; the repaint draws it again.
+        ::InvalidateRect(WindowShowing(), nullptr, FALSE);
+    }
+    return result;
+}
+
+BOOL RBaseEnt::ActOnSheetResult(int nResult, const ChartBusy& busy) {
+    switch (nResult) {
+        case IDOK:
+            m_bCustomized = TRUE;
+            m_bUseCustomSet = !m_bNoCustomSet;
+            if (!m_bNoCustomSet) m_bHasCustomSet = TRUE;  // so the T key can switch back to it
+            return RedrawWithSettingsInUse();
+        case IDC_SHEET_ORIGINAL:
+            m_bCustomized = TRUE;
+            m_bUseCustomSet = FALSE;
+            return RedrawWithSettingsInUse();
+        case IDC_SHEET_EXPORT:
+            // The window is brought up to date before the export dialog
+            // covers it.
+            ::UpdateWindow(m_hWnd);
+            ::UpdateWindow(WindowShowing());
+            LaunchExportDialog();
+            return busy.Alive();
+        case IDC_SHEET_MAXIMIZE:
+            ::UpdateWindow(WindowShowing());
+            LaunchMaximize();
+            return busy.Alive();
+        default: return TRUE;
+    }
+}
+
+BOOL RBaseEnt::RedrawWithSettingsInUse() {
+    if (!vx::RebuildWithSettingsInUse(*this)) return FALSE;
+    ::InvalidateRect(WindowShowing(), nullptr, FALSE);
+    return TRUE;
+}
+
+int RBaseEnt::LaunchExportDialog() { return 0; }
+
+int RBaseEnt::LaunchPrintDialog(int, int, BOOL) { return 0; }
+
+// The stored state passes to the maximize window, which frees it once its
+// copy holds it and clears m_hMaximizeData; a block it never took is freed
+// here or by the next launch.
+int RBaseEnt::LaunchMaximize() {
+    if (!m_bAllowMaximize) return 0;
+    const ChartBusy busy(*this);
+    StoreMaximizeData();
+    int result = 0;
+    TRY { result = m_bModalDialogs ? RunModalMaximize() : OpenModelessMaximize(); }
+    CATCH_ALL(e) {
+        e->Delete();
+        FreeMaximizeData();
+        result = 0;
+    }
+    END_CATCH_ALL
+    return result;
+}
+
+int RBaseEnt::RunModalMaximize() {
+    CMaximizeDlg dialog(m_wObjectType, &m_hMaximizeData, DialogOwner());
+    dialog.m_bModal = m_bModalDialogs;
+    dialog.m_bAutoClose = m_bAutoCloseDialogs;
+    const int result = DoModalDialog(&dialog);
+    FreeMaximizeData();
+    return result == -1 ? 0 : 1;
+}
+
+int RBaseEnt::OpenModelessMaximize() {
+    if (ShowAgain(m_pMaximizeDlg)) return 1;
+    DeleteDialog(m_pMaximizeDlg);
+    m_pMaximizeDlg = new CMaximizeDlg(m_wObjectType, &m_hMaximizeData, DialogOwner());
+    m_pMaximizeDlg->m_bModal = m_bModalDialogs;
+    m_pMaximizeDlg->m_bAutoClose = m_bAutoCloseDialogs;
+    m_pMaximizeDlg->Create(vx::kMaximizeDialogTemplate, this);
+    if (m_bDialogsTopmost && m_pMaximizeDlg->GetSafeHwnd())
+        ::SetWindowPos(m_pMaximizeDlg->GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0,
+                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE);
+    return 1;
+}
+
+// Through the handle the chart is registered under, so that a windowless
+// chart is stored too.
+void RBaseEnt::StoreMaximizeData() {
+    FreeMaximizeData();
+    DWORD size = 0;
+    VXstore(vx::HandleOfChart(*this), &m_hMaximizeData, &size);
+    m_nMaximizeDataSize = int(size);
+}
+
+void RBaseEnt::FreeMaximizeData() {
+    if (m_hMaximizeData) ::GlobalFree(m_hMaximizeData);
+    m_hMaximizeData = HGLOBAL();
+    m_nMaximizeDataSize = 0;
+}
