@@ -51,8 +51,7 @@ struct CursorLook {
 // What the platform's clipboard offers to other programs.
 struct ClipboardOffer {
     std::optional<std::string> text;  // Windows-1252
-    std::vector<uint8_t> png;         // a bitmap, as image/png
-    std::vector<uint8_t> bmp;         // and as image/bmp
+    std::vector<uint8_t> dib;         // a CF_DIB block
 };
 
 // The screen as the display measures it.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <vector>
 
+#include "platform/display/clipboard_images.h"
 #include "platform/display/x11_text.h"
 
 namespace vxp::display {
@@ -77,8 +78,7 @@ bool X11Clipboard::Serve(Window requestor, Atom property, Atom target) {
     if (target == targets_) {
         std::vector<Atom> targets{targets_};
         if (offer.text) targets.insert(targets.end(), {utf8_, XA_STRING});
-        if (!offer.png.empty()) targets.push_back(png_);
-        if (!offer.bmp.empty()) targets.push_back(bmp_);
+        if (!offer.dib.empty()) targets.insert(targets.end(), {png_, bmp_});
         return put(XA_ATOM, 32, targets.data(), targets.size());
     }
     if (target == utf8_ && offer.text) {
@@ -89,8 +89,10 @@ bool X11Clipboard::Serve(Window requestor, Atom property, Atom target) {
         std::string text = BetweenAnsiAndLatin1(*offer.text);
         return put(XA_STRING, 8, text.data(), text.size());
     }
-    if (target == png_ && !offer.png.empty()) return put(png_, 8, offer.png.data(), offer.png.size());
-    if (target == bmp_ && !offer.bmp.empty()) return put(bmp_, 8, offer.bmp.data(), offer.bmp.size());
+    if (target == png_ || target == bmp_) {
+        std::vector<uint8_t> file = target == png_ ? PngOfDib(offer.dib) : BmpFileOfDib(offer.dib);
+        return !file.empty() && put(target, 8, file.data(), file.size());
+    }
     return false;
 }
 

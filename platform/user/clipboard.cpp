@@ -8,6 +8,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/user/display_bridge.h"
 #include "platform/user/message_params.h"
 #include "platform/user/registered_names.h"
 #include "vxplatform.h"
@@ -25,6 +26,7 @@ struct ClipboardState {
     bool failNextOpen = false;
     int setDataFailsAt = 0;  // the n-th SetClipboardData from the switch fails; 0: none
     int setDataCalls = 0;
+    bool changed = false;  // emptied or given data since it was opened
     std::map<UINT, HANDLE> data;  // in the order of the formats' numbers
 };
 
@@ -54,6 +56,52 @@ void Release(UINT format, HANDLE data) {
 void FreeAll() {
     for (const auto& [format, data] : State().data) Release(format, data);
     State().data.clear();
+}
+
+// The previous owner is told its data are gone.
+void TakeOver(HWND newOwner) {
+    HWND previous = State().owner;
+    if (previous && IsWindow(previous)) SendMessage(previous, WM_DESTROYCLIPBOARD, 0, 0);
+    FreeAll();
+    State().owner = newOwner;
+}
+
+std::vector<BYTE> BlockBytes(HANDLE data) {
+    HGLOBAL block(data);
+    const BYTE* bytes = static_cast<const BYTE*>(GlobalLock(block));
+    if (bytes == nullptr) return {};
+    std::vector<BYTE> copy(bytes, bytes + GlobalSize(block));
+    GlobalUnlock(block);
+    return copy;
+}
+
+// Text and a bitmap are what other programs on the display take.
+void OfferToDisplay() {
+    display::ClipboardOffer offer;
+    auto& data = State().data;
+    if (auto text = data.find(CF_TEXT); text != data.end() && text->second) {
+        std::vector<BYTE> bytes = BlockBytes(text->second);
+        offer.text = std::string(bytes.begin(), std::find(bytes.begin(), bytes.end(), BYTE(0)));
+    }
+    if (auto dib = data.find(CF_DIB); dib != data.end() && dib->second) offer.dib = BlockBytes(dib->second);
+    OfferClipboardOnDisplay(offer);
+}
+
+// Another program's text, while it holds the display's clipboard, is what
+// the clipboard holds.
+void TakeFromDisplay() {
+    std::optional<std::string> text = ForeignClipboardText();
+    if (!text) return;
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text->size() + 1);
+    char* bytes = static_cast<char*>(GlobalLock(block));
+    if (bytes == nullptr) {
+        GlobalFree(block);
+        return;
+    }
+    std::memcpy(bytes, text->c_str(), text->size() + 1);
+    GlobalUnlock(block);
+    TakeOver(HWND());
+    State().data[CF_TEXT] = HANDLE(block);
 }
 
 bool RequireOpen() {
@@ -90,11 +138,14 @@ BOOL OpenClipboard(HWND owner) {
     }
     state.open = true;
     state.openedBy = owner;
+    state.changed = false;
+    TakeFromDisplay();
     return TRUE;
 }
 
 BOOL CloseClipboard(void) {
     if (!RequireOpen()) return FALSE;
+    if (State().changed) OfferToDisplay();
     State().open = false;
     State().openedBy = HWND();
     return TRUE;
@@ -102,10 +153,8 @@ BOOL CloseClipboard(void) {
 
 BOOL EmptyClipboard(void) {
     if (!RequireOpen()) return FALSE;
-    HWND previous = State().owner;
-    if (previous && IsWindow(previous)) SendMessage(previous, WM_DESTROYCLIPBOARD, 0, 0);
-    FreeAll();
-    State().owner = State().openedBy;
+    TakeOver(State().openedBy);
+    State().changed = true;
     return TRUE;
 }
 
@@ -124,6 +173,7 @@ HANDLE SetClipboardData(UINT format, HANDLE data) {
     auto it = stored.find(format);
     if (it != stored.end() && it->second != data) Release(format, it->second);
     stored[format] = data;
+    State().changed = true;
     return data ? data : HANDLE();
 }
 

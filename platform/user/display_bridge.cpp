@@ -121,6 +121,10 @@ void CursorOnDisplay(HCURSOR cursor) {
 
 void CaptureOnDisplay(HWND capture) { Current().Capture(capture ? TopLevelOf(capture) : HWND()); }
 
+void OfferClipboardOnDisplay(const display::ClipboardOffer& offer) { Current().OfferClipboard(offer); }
+
+std::optional<std::string> ForeignClipboardText() { return Current().ForeignClipboardText(); }
+
 void PollDisplay() {
     Display& display = Current();
     if (!display.Interactive()) return;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/display/display.h"
 #include "platform/gdi/surface.h"
 #include "vxplatform.h"
 
@@ -17,6 +18,9 @@ void ForgetOnDisplay(HWND hwnd);
 void DrawnOnDisplay(HWND topLevel, const std::shared_ptr<gdi::Surface>& surface, const RECT& rect);
 void CursorOnDisplay(HCURSOR cursor);
 void CaptureOnDisplay(HWND capture);
+void OfferClipboardOnDisplay(const display::ClipboardOffer& offer);
+// Another program's clipboard text (Windows-1252), while it holds the clipboard.
+std::optional<std::string> ForeignClipboardText();
 
 // Takes in what the display sent, without waiting; Present pushes what was drawn.
 void PollDisplay();
