@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/user/dialog_manager.h"
+#include "platform/user/display_bridge.h"
 #include "platform/user/dialog_state.h"
 #include "platform/user/message_params.h"
 #include "platform/user/message_queue.h"
@@ -65,8 +66,18 @@ std::string CaptionOf(HWND dialog) {
     return caption;
 }
 
-// Shown, scripted, and cancelled when the script leaves it open; a dialog
-// procedure that ignores the cancel is ended for it, so nothing hangs.
+// The person at the screen works the dialog until it ends, or the display
+// goes away (headless, nothing can arrive).
+void WaitForPerson(const ModalRun& run) {
+    while (!RunEnded(run)) {
+        PumpUntilIdle();
+        if (RunEnded(run) || QuitPending() || !WaitForDisplay()) return;
+    }
+}
+
+// Shown, scripted (or worked by the person at the screen), and cancelled when
+// left open; a dialog procedure that ignores the cancel is ended for it, so
+// nothing hangs.
 void Converse(ModalRun& run, HWND owner, int templateId, const std::function<void(HWND)>& answer) {
     ShowWindow(run.dialog, SW_SHOW);
     SetActiveWindow(run.dialog);
@@ -78,6 +89,8 @@ void Converse(ModalRun& run, HWND owner, int templateId, const std::function<voi
                    TakeDialogScript(DialogShown{run.dialog, owner, templateId, CaptionOf(run.dialog)});
                script && script->run) {
         script->run(run.dialog);
+    } else if (DisplayInteractive()) {
+        WaitForPerson(run);
     }
     PumpUntilIdle();
     if (RunEnded(run)) return;

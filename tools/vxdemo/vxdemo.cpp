@@ -1,8 +1,10 @@
 // The gallery host: one chart of every kind in one top-level window, painted
 // through the message loop like any host's, each chart window's pixels then
-// written to OUT/demo/NAME.png with OUT/demo/index.html showing them all.
+// written to OUT/demo/NAME.png with OUT/demo/index.html showing them all;
+// or, with --show, the gallery on the X display until the person closes it.
 //
 //   vxdemo OUT
+//   vxdemo --show
 #include <png.h>
 #include <sys/stat.h>
 
@@ -43,9 +45,18 @@ struct Pixels {
 
 bool MakeFolder(const std::string& path) { return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
 
+// Closing the gallery ends the message loop; the charts go before their window.
+LRESULT CALLBACK GalleryProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CLOSE) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
 HWND MakeGalleryWindow() {
     WNDCLASS wc{};
-    wc.lpfnWndProc = DefWindowProc;
+    wc.lpfnWndProc = GalleryProc;
     wc.lpszClassName = "VxDemoGallery";
     if (!RegisterClass(&wc)) return HWND();
     const int rows = (int(std::size(kCharts)) + kColumns - 1) / kColumns;
@@ -143,36 +154,68 @@ bool WriteIndex(const std::string& path, const std::vector<Shot>& shots) {
     return bool(html.flush());
 }
 
-}  // namespace
+struct Gallery {
+    HWND window;
+    std::vector<HWND> charts;  // null where a chart could not be made
+};
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: vxdemo OUT\n");
-        return 2;
-    }
-    const std::string folder = std::string(argv[1]) + "/demo";
-    if (!MakeFolder(argv[1]) || !MakeFolder(folder)) {
-        std::fprintf(stderr, "vxdemo: cannot make %s\n", folder.c_str());
-        return 1;
-    }
-    const HWND gallery = MakeGalleryWindow();
-    if (!gallery) {
-        std::fprintf(stderr, "vxdemo: no gallery window\n");
-        return 1;
-    }
-    std::vector<HWND> charts;
+Gallery ShowGallery() {
+    Gallery gallery{MakeGalleryWindow(), {}};
+    if (!gallery.window) return gallery;
     for (size_t i = 0; i < std::size(kCharts); ++i) {
         const int column = int(i) % kColumns, row = int(i) / kColumns;
         const RECT rect = {column * kChartWidth + 10, row * kChartHeight + 10, (column + 1) * kChartWidth,
                            (row + 1) * kChartHeight};
-        const HWND chart = VXcreate(kCharts[i].objectType, WS_VISIBLE, &rect, gallery, kFirstChartId + UINT(i));
+        const HWND chart =
+            VXcreate(kCharts[i].objectType, WS_VISIBLE, &rect, gallery.window, kFirstChartId + UINT(i));
         if (!chart) std::fprintf(stderr, "vxdemo: no %s chart\n", kCharts[i].name);
-        charts.push_back(chart);
+        gallery.charts.push_back(chart);
     }
-    ShowWindow(gallery, SW_SHOW);
-    UpdateWindow(gallery);
+    ShowWindow(gallery.window, SW_SHOW);
+    UpdateWindow(gallery.window);
     PumpUntilIdle();
+    return gallery;
+}
 
+void CloseGallery(const Gallery& gallery) {
+    for (const HWND chart : gallery.charts)
+        if (chart) VXdestroy(chart);
+    DestroyWindow(gallery.window);
+}
+
+// The person clicks, types and zooms until closing the window (or until the
+// X server goes away).
+int RunOnDisplay() {
+    if (!VxUseDisplay("x11")) {
+        std::fprintf(stderr, "vxdemo: no X display to show the gallery on (is DISPLAY set?)\n");
+        return 1;
+    }
+    const Gallery gallery = ShowGallery();
+    if (!gallery.window) {
+        std::fprintf(stderr, "vxdemo: no gallery window\n");
+        return 1;
+    }
+    MSG msg;
+    while (GetMessage(&msg, HWND(), 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    CloseGallery(gallery);
+    return 0;
+}
+
+int WritePictures(const std::string& out) {
+    const std::string folder = out + "/demo";
+    if (!MakeFolder(out) || !MakeFolder(folder)) {
+        std::fprintf(stderr, "vxdemo: cannot make %s\n", folder.c_str());
+        return 1;
+    }
+    const Gallery gallery = ShowGallery();
+    if (!gallery.window) {
+        std::fprintf(stderr, "vxdemo: no gallery window\n");
+        return 1;
+    }
+    const std::vector<HWND>& charts = gallery.charts;
     std::vector<Shot> shots;
     int failures = 0;
     for (size_t i = 0; i < std::size(kCharts); ++i) {
@@ -180,9 +223,8 @@ int main(int argc, char** argv) {
         const bool written = charts[i] && WritePng(ReadWindow(charts[i]), path);
         if (!written) ++failures;
         shots.push_back({&kCharts[i], written});
-        if (charts[i]) VXdestroy(charts[i]);
     }
-    DestroyWindow(gallery);
+    CloseGallery(gallery);
     if (!WriteIndex(folder + "/index.html", shots)) {
         std::fprintf(stderr, "vxdemo: cannot write %s/index.html\n", folder.c_str());
         return 1;
@@ -190,4 +232,14 @@ int main(int argc, char** argv) {
     std::printf("vxdemo: %d of %zu charts written to %s\n", int(std::size(kCharts)) - failures, std::size(kCharts),
                 folder.c_str());
     return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: vxdemo OUT | vxdemo --show\n");
+        return 2;
+    }
+    return std::string(argv[1]) == "--show" ? RunOnDisplay() : WritePictures(argv[1]);
 }
