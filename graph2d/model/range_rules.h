@@ -3,6 +3,7 @@
 // decision, the range margin and the widest value text.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "vxgraphs.h"
@@ -20,8 +21,8 @@ struct ScanRange {
     T max = -kStart;
 
     void Extend(T value) {
-        if (value < min) min = value;
-        if (value > max) max = value;
+        min = std::min(value, min);
+        max = std::max(value, max);
     }
     void Set(double low, double high) {
         min = T(low);

@@ -3,6 +3,8 @@
 // of every axis and are finished in the last pass.  Y, right Y and the
 // stacked sums belong to the pass's axis.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -127,6 +129,20 @@ std::optional<double> FirstSunday(double first, double last, int mode) {
     const double sunday = start + (7 - parts.nWeekday + kSunday) % 7;
     if (sunday > last) return std::nullopt;
     return sunday;
+}
+
+// A value as its part of 0 or more and its negative part, one of them 0.
+// By the sign bit rather than a comparison, which the compiler turns into a
+// branch that data of mixed signs keep mispredicting.
+struct SignedParts {
+    double positive;
+    double negative;
+};
+
+SignedParts SplitBySign(double value) {
+    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    const uint64_t negativeMask = uint64_t(int64_t(bits) >> 63);
+    return {std::bit_cast<double>(bits & ~negativeMask), std::bit_cast<double>(bits & negativeMask)};
 }
 
 // The subset roles of one pass, by subset number.
@@ -274,6 +290,8 @@ private:
         const bool zoomed = g_.m_wObjectType == VXOT_SGRAPH && g_.m_bZoomed && g_.m_bScaleToPointsInView;
         const ZoomWindow bottom = {g_.m_dXZoomMin, g_.m_dXZoomMax, g_.m_dNullXValue};
         const ZoomWindow top = {g_.m_dTopXZoomMin, g_.m_dTopXZoomMax, g_.m_dNullXValue};
+        const vx::Cells z(std::as_const(g_.m_afZData));
+        const auto everyCell = [](size_t) { return true; };
         vx::WithYCells(std::as_const(g_), [&](auto y) {
             vx::WithXCells(std::as_const(g_), [&](auto x) {
                 ForEachScannedSubset([&](size_t s) {
@@ -282,45 +300,36 @@ private:
                     rightYByCodes_ = rightYByCodes_ || (role & kRightYCoded);
                     topXByCodes_ = topXByCodes_ || (role & kTopXCoded);
                     const bool onTopX = role & (kTopXListed | kTopXCoded);
+                    DataRange& yRange = role & (kRightYListed | kRightYCoded) ? rightY_ : y_;
+                    if (zoomed) {
+                        const ZoomWindow& zoom = onTopX ? top : bottom;
+                        ExtendBySubset(y, s, g_.m_dNullValue, yRange, [&](size_t i) { return zoom.Keeps(x.At(i)); });
+                    } else {
+                        ExtendBySubset(y, s, g_.m_dNullValue, yRange, everyCell);
+                    }
+                    if (!g_.m_bXByPointNumber) ExtendBySubset(x, s, g_.m_dNullXValue, onTopX ? topX_ : x_, everyCell);
                     if (g_.m_bNoStackedArea && s == 0) scanZ_ = true;
-                    const ZoomWindow* zoom = zoomed ? (onTopX ? &top : &bottom) : nullptr;
-                    const bool onRightY = role & (kRightYListed | kRightYCoded);
-                    ScanSubset(y, x, s, onRightY ? rightY_ : y_, onTopX ? topX_ : x_, zoom);
+                    if (scanZ_) ExtendBySubset(z, s, g_.m_dNullValue, z_, everyCell);
                 });
             });
         });
         zScanned_ = zScanned_ || scanZ_;
     }
 
-    // One subset's cells into its Y and X ranges and the Z range.  The
-    // ranges run in locals so that the loop keeps them in registers.
-    template <class YCells, class XCells>
-    void ScanSubset(const YCells& y, const XCells& x, size_t s, DataRange& yTarget, DataRange& xTarget,
-                    const ZoomWindow* zoom) {
-        const double nullY = g_.m_dNullValue;
-        const double nullX = g_.m_dNullXValue;
-        const bool scanX = !g_.m_bXByPointNumber;
-        const bool scanZ = scanZ_;
-        const vx::Cells z(std::as_const(g_.m_afZData));
-        DataRange yRange = yTarget;
-        DataRange xRange = xTarget;
-        ZRange zRange = z_;
+    // Extends a range by the subset's scanned cells that are neither null
+    // nor infinite and that `keeps` (given the cell's index) lets through.
+    // The range runs in a local so that the loop keeps it in registers.
+    template <class Range, class Cells, class Keeps>
+    void ExtendBySubset(const Cells& cells, size_t s, double nullValue, Range& target, Keeps keeps) const {
+        Range range = target;
+        const size_t first = layout_.Index(s, 0);
+        const size_t stride = layout_.subsetMajor ? 1 : layout_.subsets;
         ForEachScannedPoint([&](size_t p) {
-            const size_t i = layout_.Index(s, p);
-            const double value = y.At(i);
-            if (value != nullY && std::isfinite(value) && (!zoom || zoom->Keeps(x.At(i)))) yRange.Extend(value);
-            if (scanX) {
-                const double xValue = x.At(i);
-                if (xValue != nullX && std::isfinite(xValue)) xRange.Extend(xValue);
-            }
-            if (scanZ) {
-                const float zValue = z.At(i);
-                if (double(zValue) != nullY && std::isfinite(zValue)) zRange.Extend(zValue);
-            }
+            const size_t i = first + p * stride;
+            const auto value = cells.At(i);
+            if (double(value) != nullValue && std::isfinite(value) && keeps(i)) range.Extend(value);
         });
-        yTarget = yRange;
-        xTarget = xRange;
-        z_ = zRange;
+        target = range;
     }
 
     // Half the spacing of subset 0's first two X values.
@@ -372,6 +381,41 @@ private:
         return 0;
     }
 
+    // The points a block at a time, and within a block subset after subset,
+    // so that every subset is read in its own order and the sums of a point
+    // still add its subsets in order.
+    template <class YCells>
+    void SumStackedBlocks(const YCells& y, const std::vector<size_t>& subsets) {
+        constexpr size_t kBlock = 1024;
+        std::array<double, kBlock> positive;
+        std::array<double, kBlock> negative;
+        const double nullY = g_.m_dNullValue;
+        const size_t stride = layout_.subsetMajor ? 1 : layout_.subsets;
+        DataRange sums = stacked_;
+        for (size_t start = 0; start < layout_.points; start += kBlock) {
+            const size_t count = std::min(kBlock, layout_.points - start);
+            std::fill_n(positive.begin(), count, 0.0);
+            std::fill_n(negative.begin(), count, 0.0);
+            for (size_t s : subsets) {
+                const size_t first = layout_.Index(s, start);
+                for (size_t k = 0; k < count; ++k) {
+                    const double value = y.At(first + k * stride);
+                    const SignedParts parts = SplitBySign((value != nullY && std::isfinite(value)) ? value : 0.0);
+                    positive[k] += parts.positive;
+                    negative[k] += parts.negative;
+                }
+            }
+            for (size_t k = 0; k < count; ++k) {
+                g_.m_pdPointBuffer[start + k] = positive[k] - negative[k];
+                sums.max = std::max(sums.max, positive[k]);
+                sums.min = std::min(sums.min, negative[k]);
+            }
+        }
+        // The minimum starts at 0: any negative sum rules out percent stacking.
+        if (sums.min < stacked_.min) g_.m_bNoPercentStacking = TRUE;
+        stacked_ = sums;
+    }
+
     // Per point, the positive and the negative values of the stacked
     // subsets; the point buffer keeps the sum of their sizes.
     void SumStackedSubsets() {
@@ -386,24 +430,7 @@ private:
             vx::SubsetFlags(g_.m_aComparisonSubsets[size_t(g_.m_nPercentAxis)], layout_.subsets);
         std::erase_if(subsets, [&](size_t s) { return comparison[s]; });
         stacked_.min = 0;
-        const double nullY = g_.m_dNullValue;
-        vx::WithYCells(std::as_const(g_), [&](auto y) {
-            for (size_t p = 0; p < layout_.points; ++p) {
-                double positive = 0;
-                double negative = 0;
-                for (size_t s : subsets) {
-                    const double value = y.At(layout_.Index(s, p));
-                    if (value == nullY || !std::isfinite(value)) continue;
-                    (value >= 0 ? positive : negative) += value;
-                }
-                g_.m_pdPointBuffer[p] = positive - negative;
-                stacked_.max = std::max(stacked_.max, positive);
-                if (negative < stacked_.min) {
-                    stacked_.min = negative;
-                    g_.m_bNoPercentStacking = TRUE;
-                }
-            }
-        });
+        vx::WithYCells(std::as_const(g_), [&](auto y) { SumStackedBlocks(y, subsets); });
         if (g_.m_bNoStackedArea && z_.HasData()) {
             stacked_.max += z_.max;
             stacked_.min = z_.min;

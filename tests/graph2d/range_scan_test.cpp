@@ -25,6 +25,8 @@ class RangeScanTest : public vx::testing::RangeScanHost {};
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
+void SetZ(BaseGrph& chart, const Values& z) { chart.m_afZData.SetFromBuffer(z.data(), int(z.size())); }
+
 struct RangeCase {
     const char* what;
     WORD type;
@@ -133,6 +135,32 @@ const RangeCase kRangeCases[] = {
          c.m_pActivePoints = &points;
      },
      Margined({40, 60}), nullptr},
+    {"floating bars rise from their Z values", VXOT_GRAPH, 1, Values{5, 6}, Values{},
+     [](BaseGrph& c) {
+         c.m_bFloatingBars = TRUE;
+         SetZ(c, {1, 2});
+     },
+     Margined({1, 6}), nullptr},
+    {"contours range their Z values without margin", VXOT_SGRAPH, 1, Values{5, 6}, Values{1, 2},
+     [](BaseGrph& c) {
+         c.m_bAllowContourColors = TRUE;
+         SetZ(c, {3, 9});
+     },
+     Margined({5, 6}),
+     [](const BaseGrph& c) {
+         EXPECT_EQ(c.m_dZMin, 3);
+         EXPECT_EQ(c.m_dZMax, 9);
+     }},
+    {"contours without Z values range 0 .. 100", VXOT_SGRAPH, 1, Values{5, 6}, Values{1, 2},
+     [](BaseGrph& c) {
+         c.m_bAllowContourLines = TRUE;
+         SetZ(c, {kNull, kNull});
+     },
+     Margined({5, 6}),
+     [](const BaseGrph& c) {
+         EXPECT_EQ(c.m_dZMin, 0);
+         EXPECT_EQ(c.m_dZMax, 100);
+     }},
     {"stacked +3 and -2 total 5 and rule out percent stacking", VXOT_GRAPH, 2, Values{3, -2}, Values{},
      [](BaseGrph& c) { c.m_bNoStacking = FALSE; }, Margined({-2, 3}),
      [](const BaseGrph& c) {
