@@ -2,7 +2,7 @@
 # make test: set up the machine, build, and run every test.
 # make test-sanitize: the same tests built with AddressSanitizer and UBSan.
 
-PACKAGES := cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev \
+PACKAGES := cmake ninja-build g++ pkg-config dpkg-dev file googletest libgtest-dev libgmock-dev \
 	zlib1g-dev libpng-dev libjpeg62-turbo-dev libcairo2-dev libfreetype-dev \
 	libfontconfig-dev fonts-liberation2 fonts-dejavu-core pngcheck libwmf-bin imagemagick poppler-utils \
 	libx11-dev libxext-dev libxtst-dev xvfb x11-apps

@@ -12,4 +12,4 @@ set_target_properties(vxlib PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_I
 target_include_directories(vxlib PUBLIC ${CMAKE_SOURCE_DIR}/include ${CMAKE_SOURCE_DIR})
 target_link_libraries(vxlib PUBLIC vxplatform_static PkgConfig::VXLIB_DEPS)
 
-vx_shared(vxgraphs AREAS vxlib LIBS vxplatform PkgConfig::VXLIB_DEPS)
+vx_shared(vxgraphs AREAS vxlib PUBLIC vxplatform LIBS PkgConfig::VXLIB_DEPS)

@@ -2,10 +2,12 @@
 # folder, so a new file needs no build edit; the shipped shared libraries are
 # made of the areas' objects, and tests link the areas statically.
 
-# vx_area(NAME DIR [DEPS ...]): static library NAME from DIR/*.cpp.
+# vx_area(NAME DIR [DEPS ...]): static library NAME from DIR/*.cpp.  Its
+# names stay inside the shared library it ends up in unless declared exported.
 function(vx_area name dir)
   vx_area_sources(sources ${dir})
   add_library(${name} STATIC ${sources})
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/include ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
@@ -23,19 +25,25 @@ function(vx_area_sources out)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# vx_shared(NAME AREAS areas... LIBS libs...): shared library holding the whole
-# of each area, linked against LIBS (an area's archive adds nothing there: its
-# symbols are all in already, only its own dependencies come along).
+# vx_shared(NAME AREAS areas... [PUBLIC libs...] LIBS libs...): shared library
+# holding the whole of each area, linked against LIBS, and against PUBLIC ones
+# that its hosts link too (an area's archive adds nothing there: its symbols
+# are all in already, only its own dependencies come along).  Its file carries
+# the project's version, its SONAME the major one.
 function(vx_shared name)
-  cmake_parse_arguments(ARG "" "" "AREAS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "AREAS;PUBLIC;LIBS" ${ARGN})
   add_library(${name} SHARED ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   foreach(area IN LISTS ARG_AREAS)
     target_sources(${name} PRIVATE $<TARGET_OBJECTS:${area}>)
   endforeach()
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_LIBS})
   # A symbol missing from a shared library shows at build time, not when a host loads it.
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/include)
+  # The version script names what the library exports.
+  set(exports ${CMAKE_SOURCE_DIR}/cmake/${name}.map)
+  target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--version-script=${exports})
+  set_target_properties(${name} PROPERTIES LINK_DEPENDS ${exports} VERSION ${PROJECT_VERSION}
+                                           SOVERSION ${PROJECT_VERSION_MAJOR})
+  target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/include>)
 endfunction()
 
 # vx_tests(NAME DIR LIBS...): one GoogleTest program from DIR/*.cpp.

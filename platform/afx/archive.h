@@ -13,6 +13,9 @@
 #include "platform/afx/file.h"
 #include "platform/afx/object.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 class CArchive {
 public:
     enum Mode { store = 0, load = 1, bNoFlushOnDelete = 2, bNoByteSwap = 4 };
@@ -129,3 +132,5 @@ private:
 // 2-byte characters, brought down to single bytes.
 CArchive& operator<<(CArchive& ar, const CString& string);
 CArchive& operator>>(CArchive& ar, CString& string);
+
+#pragma GCC visibility pop

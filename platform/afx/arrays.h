@@ -19,6 +19,9 @@
 #include "platform/afx/exceptions.h"
 #include "platform/afx/object.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 // Stored form of n elements, used by CArray::Serialize: the host image of
 // each element, little-endian.  The string form is the archive's.
 template <class TYPE>
@@ -281,3 +284,5 @@ public:
     CPtrArray() = default;
     void Serialize(CArchive& ar) override { CObject::Serialize(ar); }
 };
+
+#pragma GCC visibility pop

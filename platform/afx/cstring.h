@@ -11,6 +11,9 @@
 
 #include "vxplatform.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 class CString {
 public:
     CString() = default;
@@ -51,11 +54,11 @@ public:
     CString& operator+=(const CString& string);
     CString& operator+=(TCHAR ch);
     CString& operator+=(LPCTSTR lpsz);
-    friend CString operator+(const CString& string1, const CString& string2);
-    friend CString operator+(const CString& string, TCHAR ch);
-    friend CString operator+(TCHAR ch, const CString& string);
-    friend CString operator+(const CString& string, LPCTSTR lpsz);
-    friend CString operator+(LPCTSTR lpsz, const CString& string);
+    friend VXPLATFORM_API CString operator+(const CString& string1, const CString& string2);
+    friend VXPLATFORM_API CString operator+(const CString& string, TCHAR ch);
+    friend VXPLATFORM_API CString operator+(TCHAR ch, const CString& string);
+    friend VXPLATFORM_API CString operator+(const CString& string, LPCTSTR lpsz);
+    friend VXPLATFORM_API CString operator+(LPCTSTR lpsz, const CString& string);
 
     // strcmp order; the NoCase forms fold ASCII letters.
     int Compare(LPCTSTR lpsz) const;
@@ -129,3 +132,5 @@ bool operator<=(LPCTSTR s1, const CString& s2);
 bool operator>=(const CString& s1, const CString& s2);
 bool operator>=(const CString& s1, LPCTSTR s2);
 bool operator>=(LPCTSTR s1, const CString& s2);
+
+#pragma GCC visibility pop

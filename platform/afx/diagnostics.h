@@ -5,6 +5,9 @@
 
 #include "vxplatform.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 // Reports a failed check at file:line on standard error and counts it.
 VXPLATFORM_API void AfxAssertFailedLine(LPCSTR lpszFileName, int nLine);
 
@@ -27,3 +30,5 @@ VXPLATFORM_API long AssertFailureCount();
 #define TRACE1(sz, p1) ((void)0)
 #define TRACE2(sz, p1, p2) ((void)0)
 #define TRACE3(sz, p1, p2, p3) ((void)0)
+
+#pragma GCC visibility pop

@@ -9,6 +9,9 @@
 #include "platform/afx/cstring.h"
 #include "platform/afx/object.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 class CException : public CObject {
     DECLARE_DYNAMIC(CException)
 public:
@@ -179,3 +182,5 @@ E* ThrownOn(E* pException)
         _afxCatchLink.Release(); \
         throw;                  \
     } while (0)
+
+#pragma GCC visibility pop

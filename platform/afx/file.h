@@ -6,6 +6,9 @@
 #include "platform/afx/exceptions.h"
 #include "platform/afx/object.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 class CFile : public CObject {
     DECLARE_DYNAMIC(CFile)
 public:
@@ -68,3 +71,5 @@ protected:
     BOOL m_bCloseOnDelete = FALSE;
     CString m_strFileName;
 };
+
+#pragma GCC visibility pop

@@ -9,6 +9,9 @@
 #include "platform/afx/arrays.h"
 #include "platform/afx/position.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 template <class TYPE, class ARG_TYPE = const TYPE&>
 class CList : public CObject {
     struct CNode {
@@ -213,3 +216,5 @@ public:
     explicit CPtrList(int nBlockSize = 10) : CList<void*, void*>(nBlockSize) {}
     void Serialize(CArchive& ar) override { CObject::Serialize(ar); }
 };
+
+#pragma GCC visibility pop

@@ -9,6 +9,9 @@
 #include "platform/afx/arrays.h"
 #include "platform/afx/position.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 template <class ARG_KEY>
 inline UINT HashKey(ARG_KEY key)
 {
@@ -207,3 +210,5 @@ AFX_DECLARE_POINTER_MAP_CLASS(CMapStringToPtr, CString, LPCTSTR, void*);
 AFX_DECLARE_MAP_CLASS(CMapWordToOb, WORD, WORD, CObject*, DECLARE_SERIAL);
 AFX_DECLARE_MAP_CLASS(CMapStringToOb, CString, LPCTSTR, CObject*, DECLARE_SERIAL);
 AFX_DECLARE_MAP_CLASS(CMapStringToString, CString, LPCTSTR, CString, DECLARE_SERIAL);
+
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 
 #include "platform/afx/file.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 class CMemFile : public CFile {
     DECLARE_DYNAMIC(CMemFile)
 public:
@@ -42,3 +45,5 @@ protected:
     BYTE* m_lpBuffer = nullptr;
     BOOL m_bAutoDelete = TRUE;
 };
+
+#pragma GCC visibility pop

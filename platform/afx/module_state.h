@@ -4,6 +4,9 @@
 
 #include "vxplatform.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 class CWinApp;
 
 // The module whose resources LoadString and the dialogs use; until set, the
@@ -17,3 +20,5 @@ void AfxSetInstanceHandle(HINSTANCE hInstance);
 // The application object constructed last and still alive, or NULL.
 CWinApp* AfxGetApp();
 LPCTSTR AfxGetAppName();
+
+#pragma GCC visibility pop

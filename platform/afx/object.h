@@ -6,6 +6,9 @@
 #include "platform/afx/diagnostics.h"
 #include "vxplatform.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 class CObject;
 class CArchive;
 class CDumpContext;
@@ -112,3 +115,5 @@ public:
 // Or-ed into the schema of IMPLEMENT_SERIAL: loading accepts every stored
 // schema and the class asks the archive which one it reads.
 #define VERSIONABLE_SCHEMA (0x80000000)
+
+#pragma GCC visibility pop

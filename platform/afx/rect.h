@@ -7,6 +7,9 @@
 
 #include "vxplatform.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 class CSize;
 class CRect;
 
@@ -196,3 +199,5 @@ inline CRect CPoint::operator+(const RECT* lpRect) const { return CRect(lpRect) 
 inline CRect CPoint::operator-(const RECT* lpRect) const { return CRect(lpRect) - *this; }
 inline CRect CSize::operator+(const RECT* lpRect) const { return CRect(lpRect) + *this; }
 inline CRect CSize::operator-(const RECT* lpRect) const { return CRect(lpRect) - *this; }
+
+#pragma GCC visibility pop

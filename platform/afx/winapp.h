@@ -6,6 +6,9 @@
 #include "platform/afx/module_state.h"
 #include "platform/afx/object.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 class CWnd;
 
 class CWinApp : public CObject {
@@ -71,3 +74,5 @@ private:
 // The optional second argument is the module's handle.
 #define AFX_MODULE_APP(theApp, ...) \
     static ::vxp::afx::AppLifetime _afxAppLifetime_##theApp(theApp __VA_OPT__(, ) __VA_ARGS__)
+
+#pragma GCC visibility pop

@@ -12,7 +12,7 @@ namespace vxp::user {
 
 // "#32512" for a system or integer resource, else the resource name; empty
 // for a handle that is not a cursor.
-std::string CursorResourceName(HCURSOR cursor);
+VXPLATFORM_API std::string CursorResourceName(HCURSOR cursor);
 // The module a cursor came from (null for the system's).
 HINSTANCE CursorModule(HCURSOR cursor);
 // How the display shows the cursor: a system cursor by its number, a

@@ -8,6 +8,9 @@
 #include "platform/afx/gdi/gdi_objects.h"
 #include "vxplatform.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 class CDC : public CObject {
     DECLARE_DYNCREATE(CDC)
 public:
@@ -195,3 +198,5 @@ protected:
     // when there is only one, the attribute DC's otherwise.
     HGDIOBJ SelectOnBoth(HGDIOBJ hObject);
 };
+
+#pragma GCC visibility pop

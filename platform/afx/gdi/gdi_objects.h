@@ -8,6 +8,9 @@
 #include "platform/afx/afx.h"
 #include "vxplatform.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 class CDC;
 
 class CGdiObject : public CObject {
@@ -148,3 +151,5 @@ public:
     UINT GetPaletteEntries(UINT nStartIndex, UINT nNumEntries, LPPALETTEENTRY lpPaletteColors) const;
     int GetEntryCount() const;
 };
+
+#pragma GCC visibility pop

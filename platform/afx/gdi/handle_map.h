@@ -7,6 +7,9 @@
 #include <memory>
 #include <unordered_map>
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 namespace vxp::afx {
 
 template <class Object>
@@ -59,3 +62,5 @@ private:
 };
 
 }  // namespace vxp::afx
+
+#pragma GCC visibility pop

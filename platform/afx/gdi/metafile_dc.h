@@ -5,6 +5,9 @@
 
 #include "platform/afx/gdi/cdc.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 class CMetaFileDC : public CDC {
     DECLARE_DYNAMIC(CMetaFileDC)
 public:
@@ -19,3 +22,5 @@ public:
     // The metafile DC itself is never its own attribute DC.
     void SetAttribDC(HDC hDC) override;
 };
+
+#pragma GCC visibility pop

@@ -7,6 +7,9 @@
 
 #include "platform/afx/gdi/cdc.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 class CClientDC : public CDC {
     DECLARE_DYNAMIC(CClientDC)
 public:
@@ -41,3 +44,5 @@ public:
     HWND m_hWnd;
     PAINTSTRUCT m_ps;
 };
+
+#pragma GCC visibility pop

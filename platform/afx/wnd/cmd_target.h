@@ -10,6 +10,9 @@
 #include "platform/afx/afx.h"
 #include "vxplatform.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 class CCmdTarget;
 typedef void (CCmdTarget::*AFX_PMSG)();
 #define afx_msg
@@ -133,3 +136,5 @@ BOOL CallCommandRange(CCmdTarget*, AFX_PMSG, WPARAM, LPARAM, LRESULT*);
 #define ON_CBN_CLOSEUP(id, memberFxn) ON_CONTROL(CBN_CLOSEUP, id, memberFxn)
 #define ON_CBN_SELENDOK(id, memberFxn) ON_CONTROL(CBN_SELENDOK, id, memberFxn)
 #define ON_CBN_SELENDCANCEL(id, memberFxn) ON_CONTROL(CBN_SELENDCANCEL, id, memberFxn)
+
+#pragma GCC visibility pop

@@ -7,6 +7,9 @@
 
 #include "platform/afx/wnd/dialog_window.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 class CCommonDialog : public CDialog {
     DECLARE_DYNAMIC(CCommonDialog)
 public:
@@ -52,3 +55,5 @@ private:
     char m_szFileName[MAX_PATH] = {};
     char m_szFileTitle[64] = {};
 };
+
+#pragma GCC visibility pop

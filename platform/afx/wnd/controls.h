@@ -5,6 +5,9 @@
 
 #include "platform/afx/wnd/wnd.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 class CButton : public CWnd {
     DECLARE_DYNAMIC(CButton)
 public:
@@ -132,3 +135,5 @@ bool ReflectDrawItem(LPDRAWITEMSTRUCT item);
 bool ReflectMeasureItem(HWND parent, LPMEASUREITEMSTRUCT item);
 bool ReflectCompareItem(LPCOMPAREITEMSTRUCT item, LRESULT& result);
 }  // namespace vxp::afx
+
+#pragma GCC visibility pop

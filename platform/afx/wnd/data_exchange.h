@@ -6,6 +6,9 @@
 #include "platform/afx/exceptions.h"
 #include "platform/afx/wnd/wnd.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 // What Fail throws to end an exchange; the user has been told already.
 class CUserException : public CException {
     DECLARE_DYNAMIC(CUserException)
@@ -47,3 +50,5 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 // active window.
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = UINT(-1));
+
+#pragma GCC visibility pop

@@ -9,6 +9,9 @@
 
 #include "platform/afx/wnd/wnd.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 class CDataExchange;
 
 class CDialog : public CWnd {
@@ -74,3 +77,5 @@ INT_PTR CreateAttached(CWnd& wnd, const std::function<INT_PTR()>& create);
 // window, else the active window.
 HWND DialogOwner(CWnd* parent);
 }  // namespace vxp::afx
+
+#pragma GCC visibility pop

@@ -7,6 +7,9 @@
 #include "platform/afx/cstring.h"
 #include "platform/afx/wnd/cmd_target.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 class CWnd;
 
 class CMenu : public CObject {
@@ -51,3 +54,5 @@ public:
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
     virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
 };
+
+#pragma GCC visibility pop

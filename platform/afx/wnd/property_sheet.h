@@ -9,6 +9,9 @@
 
 #include "platform/afx/wnd/dialog_window.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 class CPropertySheet;
 
 class CPropertyPage : public CDialog {
@@ -102,3 +105,5 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 };
+
+#pragma GCC visibility pop

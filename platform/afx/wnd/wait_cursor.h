@@ -3,6 +3,9 @@
 
 #include "platform/afx/wnd/cmd_target.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 class CWaitCursor {
 public:
     CWaitCursor();
@@ -17,3 +20,5 @@ namespace vxp::afx {
 // +1 begins a wait, -1 ends one, 0 shows the wait cursor again if waiting.
 void DoWaitCursor(int nCode);
 }  // namespace vxp::afx
+
+#pragma GCC visibility pop

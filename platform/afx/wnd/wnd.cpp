@@ -41,7 +41,8 @@ const bool registeredWithApp = (vxp::afx::SetWindowPreTranslator(&WalkPreTransla
 
 }  // namespace
 
-struct CWndCreation {
+// CWnd's friend, so first named in the exported header, yet the layer's own.
+struct __attribute__((visibility("hidden"))) CWndCreation {
     static void Hook(HWND hwnd) {
         CWnd* wnd = creating;
         creating = nullptr;

@@ -11,6 +11,9 @@
 #include "platform/afx/rect.h"
 #include "platform/afx/wnd/cmd_target.h"
 
+// The framework is the library's interface to the layer: all of it is exported.
+#pragma GCC visibility push(default)
+
 class CMenu;
 class CScrollBar;
 
@@ -308,3 +311,5 @@ BOOL CallMessage(CCmdTarget*, AFX_PMSG, WPARAM, LPARAM, LRESULT*);
 // A message of the program's own: LRESULT handler(WPARAM, LPARAM).
 #define ON_MESSAGE(message, memberFxn) \
     VX_ON_WM(message, CallMessage, LRESULT (CWnd::*)(WPARAM, LPARAM), memberFxn)
+
+#pragma GCC visibility pop
