@@ -1,5 +1,6 @@
 #include "frame/chart_guard.h"
 
+#include "frame/export_guard.h"
 #include "vxgraphs.h"
 #include "vxgraphs_window.h"
 
@@ -15,10 +16,16 @@ bool GoesToHostWindow(UINT nCode) {
 
 ChartBusy::ChartBusy(RBaseEnt& chart) : chart_(chart) { ++chart_.busyCount_; }
 
-// The last guard deletes a chart whose destruction was deferred; the
-// caller holding it touches nothing of the chart afterwards.
+// The last guard deletes a chart whose destruction was deferred, or runs
+// the reinitialize deferred; the caller holding it touches nothing of the
+// chart afterwards.
 ChartBusy::~ChartBusy() {
-    if (--chart_.busyCount_ == 0 && chart_.deletePending_) delete &chart_;
+    if (--chart_.busyCount_ != 0) return;
+    if (chart_.deletePending_) {
+        delete &chart_;
+        return;
+    }
+    if (chart_.reinitDeferred_) chart_.RunDeferredReinitialize();
 }
 
 bool ChartBusy::Alive() const { return !chart_.deletePending_; }
@@ -27,6 +34,23 @@ BOOL RBaseEnt::DeleteWhenIdle() {
     if (busyCount_ == 0) return FALSE;
     deletePending_ = true;
     return TRUE;
+}
+
+HostRequest::HostRequest(RBaseEnt& chart) : busy_(chart), chart_(chart) { ++chart_.hostRequests_; }
+
+HostRequest::~HostRequest() { --chart_.hostRequests_; }
+
+BOOL RBaseEnt::ReinitializeWhenIdle() {
+    if (hostRequests_ == 0) return FALSE;
+    reinitDeferred_ = true;
+    return TRUE;
+}
+
+// Runs from a guard's destructor: nothing may escape it.
+void RBaseEnt::RunDeferredReinitialize() {
+    reinitDeferred_ = false;
+    const ChartBusy busy(*this);
+    vx::GuardedExport(BOOL(FALSE), [&] { return Reinitialize(); });
 }
 
 // Every message of the chart runs under a guard, so a handler of a chart

@@ -19,6 +19,23 @@ private:
     RBaseEnt& chart_;
 };
 
+// A request to the host made from inside an image build (a custom axis
+// label): the chart stays alive meanwhile, and a VXreinitialize that the
+// host sends runs only when the chart's outermost guard ends, so the build
+// never sees its derived tables rebuilt under it.  A caller that walks on
+// after the request holds a ChartBusy of its own around the whole walk.
+class HostRequest {
+public:
+    explicit HostRequest(RBaseEnt& chart);
+    ~HostRequest();
+    HostRequest(const HostRequest&) = delete;
+    HostRequest& operator=(const HostRequest&) = delete;
+
+private:
+    ChartBusy busy_;
+    RBaseEnt& chart_;
+};
+
 // Whether the chart still shows in the window it had when the check began:
 // a host reached through a notification may destroy the chart there or give
 // it a new window.  Holds the chart alive meanwhile.

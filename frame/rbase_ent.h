@@ -96,6 +96,10 @@ public:
     // VXdestroy's hook: TRUE when a handler of the chart is running, so the
     // chart is deleted when the outermost one returns instead of now.
     BOOL DeleteWhenIdle();
+    // VXreinitialize's hook: TRUE when the host asks from inside a request
+    // made during an image build (HostRequest, frame/chart_guard.h); the
+    // chart then reinitializes when its outermost guard ends.
+    BOOL ReinitializeWhenIdle();
 
     // Device size := image size; logical units per window pixel from them.
     void SetDeviceSizeFromImage();
@@ -177,6 +181,7 @@ protected:
 
 private:
     friend class ChartBusy;
+    friend class HostRequest;
     void DeleteModelessDialogs();
     CWnd* DialogOwner();
     int RunModal(const std::function<INT_PTR()>& run);
@@ -224,6 +229,10 @@ private:
     // Greys the entry of `sub` in the popup menu when `setting` is 2.
     void GraySubMenuBySetting(HMENU sub, int setting);
 
+    void RunDeferredReinitialize();
+
     int busyCount_ = 0;             // handlers of this chart now running
     bool deletePending_ = false;    // VXdestroy came while busy
+    int hostRequests_ = 0;          // HostRequest scopes now open
+    bool reinitDeferred_ = false;   // VXreinitialize came inside one
 };

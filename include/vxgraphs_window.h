@@ -16,6 +16,8 @@
 #define VXWN_RBUTTONUP 0xF84
 #define VXWN_CUSTOMIZATION 0xF86
 #define VXWN_KEYDOWN 0xF88
+/* A custom tick label: the host reads and may answer through VXP_clCUSTOMLABEL. */
+#define VXWN_CUSTOMLABEL 0xF8B
 #define VXWN_CUSTOMMENU 0xF8C
 #define VXWN_HSCROLL 0xF8D
 #define VXWN_VSCROLL 0xF8E

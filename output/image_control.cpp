@@ -7,6 +7,7 @@
 VX_EXTERN_C VXGRAPHS_API BOOL VXreinitialize(HWND hObject) {
     return vx::GuardedExport(BOOL(FALSE), [&] {
         RBaseEnt* chart = vx::LookUpChart(hObject);
-        return chart ? chart->Reinitialize() : FALSE;
+        if (!chart) return FALSE;
+        return chart->ReinitializeWhenIdle() ? TRUE : chart->Reinitialize();
     });
 }
