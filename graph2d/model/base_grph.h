@@ -92,6 +92,14 @@ public:
     int PointsInView() const;
     int SubsetsInView() const;
 
+    // ---- Y axis labels (graph2d/layout/y_label_measure.cpp)
+    // The room the labels of one linear or logarithmic Y axis side need
+    // beside the axis, in logical units; nSide 0 is the left side, 1 the
+    // right.  Either may send VXWN_CUSTOMLABEL: a host that destroys the
+    // chart there finds it deleted when the call returns.
+    int MeasureYAxisLabels(vx::ShownPos pos, int nSide);
+    int MeasureLogYAxisLabels(vx::ShownPos pos, int nSide);
+
 protected:
     // Scrolling, zooming, the data cursor and dragging of the 2D graphs
     // (graph2d/model/base_grph_input.cpp).
