@@ -13,14 +13,6 @@ namespace {
 constexpr double kMaxTicks = 4000.0;
 constexpr size_t kYDigitsMax = 35;
 
-// The label scale is 1 for the percent axis of percent stacking and for
-// the histogram's counts.
-bool ExemptFromExponent(const BaseGrph& chart, int side, int axis) {
-    const bool percentAxis = chart.m_nPercentAxis == axis;
-    if (side == kRightYSide) return chart.m_nStackedPercent == 2 && percentAxis;
-    return chart.m_bHistogram || (chart.m_nStackedPercent != 0 && percentAxis);
-}
-
 // The smallest multiple of the minor step not below the minimum.
 double FirstTick(double min, double minorUnits) {
     double whole;
@@ -37,9 +29,8 @@ bool ReadLinearYSide(const BaseGrph& chart, ShownPos pos, int side, LinearYSide&
     if (axis < 0) return false;
     const YSideFields& f = FieldsOfYSide(side);
     const size_t a = size_t(axis);
-    int exponent = (chart.*f.exponent)[a];
-    double k = chart.m_bExponentScalesData ? 1.0 : std::pow(10.0, -exponent);
-    if (ExemptFromExponent(chart, side, axis)) k = 1.0, exponent = 0;
+    const int exponent = chart.PrintsYUnscaled(side, axis) ? 0 : (chart.*f.exponent)[a];
+    const double k = chart.YLabelScale(side, axis);
     const double zoomDivisor = exponent != 0 ? std::pow(10.0, exponent) : 1.0;
     values.pos = pos;
     values.side = side;

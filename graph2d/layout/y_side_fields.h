@@ -53,13 +53,11 @@ inline const YSideFields& FieldsOfYSide(int side) {
     return side == 1 ? kRight : kLeft;
 }
 
-// The axis number at a shown position, or -1 when the position or the
-// number it holds is outside the six axes.
+// The axis number at a shown position, or -1 when the position is not
+// among those that name an axis.
 inline int AxisAtPosition(const BaseGrph& chart, ShownPos pos) {
     const int index = int(pos);
-    if (index < 0 || index >= kAxisAreaCount) return -1;
-    const UINT axis = chart.m_aShownAxes.GetAt(index);
-    return axis < UINT(kAxisAreaCount) ? int(axis) : -1;
+    return index >= 0 && index < chart.ShownAxisCount() ? int(chart.m_aShownAxes.GetAt(index)) : -1;
 }
 
 // The axis number of a Y side the image shows at pos, else -1.

@@ -85,6 +85,12 @@ public:
     // Every axis, writing the intervals of automatic axes back into the
     // manual-interval fields in data units.
     void ComputeAllTicks();
+    // Percent stacks and histogram counts print as they are: the Y side
+    // (nSide 0 left, 1 right) of axis nAxis (0..5) then has no label scale
+    // and no exponent term.
+    BOOL PrintsYUnscaled(int nSide, int nAxis) const;
+    // Printed value per stored value of that side's labels.
+    double YLabelScale(int nSide, int nAxis) const;
 
     // Positions of m_aShownAxes that name an axis, at most six: the list up
     // to its first entry beyond the axis table.

@@ -92,14 +92,12 @@ double YAxisLength(const BaseGrph& g, vx::ShownPos position, int zoomPercent) {
 TickAxis LeftYTicks(BaseGrph& g, int index) {
     const vx::ShownPos i{index};
     const size_t a = g.m_aShownAxes.GetAt(index);
-    // Percent stacks and histogram counts print as they are.
-    const bool unscaled = (g.m_nStackedPercent != 0 && g.m_nPercentAxis == int(a)) || g.m_bHistogram;
     return {.span = g.m_adYSpan[size_t(index)],
             .scale = g.m_adYScale[i],
             .length = YAxisLength(g, i, g.m_anYZoomPercent[a]),
             .manual = g.m_abYManualInterval[a] != 0,
             .manualIntervals = {g.m_adYManualMajorInterval[a], g.m_adYManualMinorInterval[a]},
-            .labelScale = unscaled ? 1.0 : LabelScale(g, g.m_anYExponent[a]),
+            .labelScale = g.YLabelScale(0, int(a)),
             .minDecimals = g.m_anYMinDecimals[a],
             .maxIntervals = g.m_anYMaxMajorIntervals[a],
             .wholeIntervals = g.m_abYWholeIntervals[a] != 0,
@@ -114,13 +112,12 @@ TickAxis LeftYTicks(BaseGrph& g, int index) {
 TickAxis RightYTicks(BaseGrph& g, int index) {
     const vx::ShownPos i{index};
     const size_t a = g.m_aShownAxes.GetAt(index);
-    const bool unscaled = g.m_nStackedPercent == 2 && g.m_nPercentAxis == int(a);
     return {.span = g.m_adRightYSpan[size_t(index)],
             .scale = g.m_adRightYScale[i],
             .length = YAxisLength(g, i, g.m_anRightYZoomPercent[a]),
             .manual = g.m_abRightYManualInterval[a] != 0,
             .manualIntervals = {g.m_adRightYManualMajorInterval[a], g.m_adRightYManualMinorInterval[a]},
-            .labelScale = unscaled ? 1.0 : LabelScale(g, g.m_anRightYExponent[a]),
+            .labelScale = g.YLabelScale(1, int(a)),
             .minDecimals = g.m_anRightYMinDecimals[a],
             .maxIntervals = g.m_anRightYMaxMajorIntervals[a],
             .wholeIntervals = g.m_abRightYWholeIntervals[a] != 0,
@@ -354,4 +351,16 @@ void BaseGrph::ComputeAllTicks() {
         if (m_wObjectType == VXOT_SGRAPH) ComputeExtraXTicks(*this);
     }
     for (int i = 0; i < ShownAxisCount(); ++i) ComputeYTicks(*this, i);
+}
+
+BOOL BaseGrph::PrintsYUnscaled(int nSide, int nAxis) const {
+    const bool percentAxis = m_nPercentAxis == nAxis;
+    if (nSide == 1) return m_nStackedPercent == 2 && percentAxis;
+    return m_bHistogram || (m_nStackedPercent != 0 && percentAxis);
+}
+
+double BaseGrph::YLabelScale(int nSide, int nAxis) const {
+    if (PrintsYUnscaled(nSide, nAxis)) return 1.0;
+    const size_t a = size_t(nAxis);
+    return LabelScale(*this, nSide == 1 ? m_anRightYExponent[a] : m_anYExponent[a]);
 }
