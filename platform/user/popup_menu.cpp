@@ -1,28 +1,23 @@
 // TrackPopupMenu headless: the owner prepares the menu (WM_INITMENU,
 // WM_INITMENUPOPUP), owner-draw items are measured and drawn onto the menu's
 // own image, and the scripted choice, if any, comes back as the system
-// delivers it: a posted WM_COMMAND, or the id with TPM_RETURNCMD.
+// delivers it: a posted WM_COMMAND, or the id with TPM_RETURNCMD.  With a
+// person at the screen and nothing scripted, the person chooses.
 #include <algorithm>
 
 #include "platform/gdi/dc.h"
+#include "platform/user/display_bridge.h"
 #include "platform/user/menu.h"
+#include "platform/user/menu_layout.h"
 #include "platform/user/message_params.h"
 #include "platform/user/message_queue.h"
+#include "platform/user/popup_menu_window.h"
 #include "platform/user/scripted_answers.h"
 
 namespace vxp::user {
 namespace {
 
 constexpr DWORD kErrorPopupActive = 1446;  // ERROR_POPUP_ALREADY_ACTIVE
-constexpr int kItemHeight = 19;
-constexpr int kSeparatorHeight = 9;
-constexpr int kCharWidth = 8;
-constexpr int kTextMargin = 24;
-
-struct ItemBox {
-    size_t index;
-    RECT rect;
-};
 
 bool& Tracking() {
     static bool tracking = false;
@@ -30,42 +25,6 @@ bool& Tracking() {
 }
 
 bool StillShown(HMENU menu, HWND owner) { return IsMenu(menu) && IsWindow(owner); }
-
-UINT DrawState(const MenuItem& item) {
-    UINT state = 0;
-    if (item.state & MF_CHECKED) state |= ODS_CHECKED;
-    if (item.state & MF_GRAYED) state |= ODS_GRAYED;
-    if (item.state & MF_DISABLED) state |= ODS_DISABLED;
-    return state;
-}
-
-SIZE MeasureItem(HWND owner, const MenuItem& item) {
-    if (item.type & MF_OWNERDRAW) {
-        MEASUREITEMSTRUCT measure{ODT_MENU, 0, static_cast<UINT>(item.id), 0, 0, item.data};
-        SendMessage(owner, WM_MEASUREITEM, 0, PointerParam(&measure));
-        return SIZE{static_cast<LONG>(measure.itemWidth), static_cast<LONG>(measure.itemHeight)};
-    }
-    if (item.type & MF_SEPARATOR) return SIZE{0, kSeparatorHeight};
-    return SIZE{static_cast<LONG>(item.text.size()) * kCharWidth + 2 * kTextMargin, kItemHeight};
-}
-
-// Items stacked top to bottom, as wide as the widest.  Measuring sends
-// messages, so the menu is looked up again after each one.
-std::vector<ItemBox> Layout(HMENU handle, HWND owner) {
-    std::vector<ItemBox> boxes;
-    LONG top = 0, width = 0;
-    for (size_t i = 0;; ++i) {
-        Menu* menu = FindMenu(handle);
-        if (menu == nullptr || i >= menu->items.size() || !IsWindow(owner)) break;
-        MenuItem item = menu->items[i];
-        SIZE size = MeasureItem(owner, item);
-        boxes.push_back(ItemBox{i, RECT{0, top, size.cx, top + size.cy}});
-        top += size.cy;
-        width = std::max(width, size.cx);
-    }
-    for (ItemBox& box : boxes) box.rect.right = width;
-    return boxes;
-}
 
 std::shared_ptr<gdi::Surface> DrawMenu(HMENU handle, HWND owner, const std::vector<ItemBox>& boxes) {
     LONG width = boxes.empty() ? 1 : std::max<LONG>(boxes.front().rect.right, 1);
@@ -77,11 +36,8 @@ std::shared_ptr<gdi::Surface> DrawMenu(HMENU handle, HWND owner, const std::vect
     for (const ItemBox& box : boxes) {
         Menu* menu = FindMenu(handle);
         if (menu == nullptr || box.index >= menu->items.size() || !IsWindow(owner)) break;
-        const MenuItem& item = menu->items[box.index];
-        if (!(item.type & MF_OWNERDRAW)) continue;
-        DRAWITEMSTRUCT draw{ODT_MENU,  0,  static_cast<UINT>(item.id), ODA_DRAWENTIRE, DrawState(item),
-                            HWND(handle.value), dc, box.rect, item.data};
-        SendMessage(owner, WM_DRAWITEM, 0, PointerParam(&draw));
+        const MenuItem item = menu->items[box.index];
+        if (item.type & MF_OWNERDRAW) DrawOwnerDrawItem(owner, handle, item, box.rect, dc, 0);
     }
     DeleteDC(dc);
     return image;
@@ -116,7 +72,7 @@ bool OpenPath(HMENU top, HWND owner, UINT id) {
     for (const auto& [submenu, index] : path) {
         SendMessage(owner, WM_INITMENUPOPUP, HandleParam(submenu), MAKELPARAM(index, FALSE));
         if (!StillShown(submenu, owner)) return false;
-        DrawMenu(submenu, owner, Layout(submenu, owner));
+        DrawMenu(submenu, owner, LayoutMenu(submenu, owner));
         if (!StillShown(top, owner)) return false;
     }
     return true;
@@ -127,7 +83,8 @@ std::optional<UINT> Track(HMENU menu, UINT flags, POINT screen, HWND owner) {
     if (!StillShown(menu, owner)) return std::nullopt;
     SendMessage(owner, WM_INITMENUPOPUP, HandleParam(menu), MAKELPARAM(0, FALSE));
     if (!StillShown(menu, owner)) return std::nullopt;
-    std::shared_ptr<gdi::Surface> image = DrawMenu(menu, owner, Layout(menu, owner));
+    if (DisplayInteractive() && !PopupMenuScript().HasAnswer()) return TrackOnScreen(menu, flags, screen, owner);
+    std::shared_ptr<gdi::Surface> image = DrawMenu(menu, owner, LayoutMenu(menu, owner));
     PumpUntilIdle();
     if (!StillShown(menu, owner)) return std::nullopt;
     std::optional<std::optional<UINT>> answer = PopupMenuScript().Take(PopupMenuShown{menu, flags, screen, owner, image});

@@ -30,6 +30,7 @@ public:
         answers_.pop_front();
         return next(shown_.back());
     }
+    bool HasAnswer() const { return !answers_.empty(); }
     const std::vector<Shown>& History() const { return shown_; }
     void Clear() {
         answers_.clear();

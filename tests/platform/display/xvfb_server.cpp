@@ -1,5 +1,6 @@
 #include "xvfb_server.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,8 @@ std::unique_ptr<XvfbServer> XvfbServer::Start(int width, int height) {
     pid_t pid = fork();
     if (pid == 0) {
         close(pipeFds[0]);
+        int quiet = open("/dev/null", O_WRONLY);  // its notes on the display numbers it tries
+        if (quiet >= 0) dup2(quiet, STDERR_FILENO);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                "-noreset", static_cast<char*>(nullptr));
         _exit(127);
