@@ -62,7 +62,8 @@ public:
     // per point; steps of 0 or below -3 are refused with a debug message.
     void GenerateDateXValues();
     // The time of day that starts each day of a compressed date axis: that of
-    // the generated series, else the time of day of the host's date start.
+    // the generated series while the host keeps the date start it was
+    // generated from, else the time of day of the host's date start.
     double DayStartTime() const;
 
     // ---- Drawing ranges, histogram bins and tick intervals of one image

@@ -244,8 +244,10 @@ VX_FIELD(int, m_nDateStepsPerDay, 0, 3097)
 VX_FIELD(double, m_dDateStart, 0.0, 3098)
 VX_FIELD(double, m_dDateDayEnd, 0.0, 3099)
 // The time of day each generated day starts at, kept apart from the host's
-// date start; -1 until date X values are generated.
+// date start, and the date start it was generated from; -1 until date X
+// values are generated.
 VX_FIELD(double, m_dGeneratedDayStart, -1.0, 0)
+VX_FIELD(double, m_dGeneratedFromStart, 0.0, 0)
 VX_FIELD(BOOL, m_bCompressedDateAxis, 0, 3687)
 VX_FIELD(double, m_dCompressedXMin, 0.0, 0)
 VX_FIELD(double, m_dCompressedXMax, 100.0, 0)

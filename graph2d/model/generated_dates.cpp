@@ -31,7 +31,7 @@ bool IsValidStep(int step) { return step >= 1 || (step <= kDayStep && step >= kM
 // that fills whole days still has its first midnight ahead.
 class DateSeries {
 public:
-    DateSeries(const BaseGrph& chart)
+    explicit DateSeries(const BaseGrph& chart)
         : step_(chart.m_nDateStep),
           stepsPerDay_(chart.m_nDateStepsPerDay),
           mode_(chart.m_nDateMode),
@@ -149,10 +149,12 @@ void BaseGrph::GenerateDateXValues() {
     if (m_bXDouble) Fill(m_adXData, values);
     else Fill(m_afXData, values);
     m_dGeneratedDayStart = series.DayStart();
+    m_dGeneratedFromStart = m_dDateStart;
 }
 
+// A start the host changed since the generation is the host's to say.
 double BaseGrph::DayStartTime() const {
-    if (m_dGeneratedDayStart >= 0.0) return m_dGeneratedDayStart;
+    if (m_dGeneratedDayStart >= 0.0 && m_dGeneratedFromStart == m_dDateStart) return m_dGeneratedDayStart;
     double day = 0.0;
     return std::modf(m_dDateStart, &day);
 }

@@ -202,6 +202,14 @@ TEST_F(GeneratedDatesTest, WithoutAGenerationTheDayStartsAtTheHostsTimeOfDay) {
     EXPECT_EQ(graph->DayStartTime(), kNineThirty);
 }
 
+TEST_F(GeneratedDatesTest, ANewStartFromTheHostOverridesTheGeneratedDayStart) {
+    Configure(kSeries[3], VXSD_EPOCH1899);  // the day start becomes midnight
+    graph->GenerateDateXValues();
+    EXPECT_EQ(graph->DayStartTime(), 0.0);
+    graph->m_dDateStart = kNineThirty;
+    EXPECT_EQ(graph->DayStartTime(), kNineThirty);
+}
+
 TEST_F(GeneratedDatesTest, StepsOfZeroAndBelowMinusThreeAreRefused) {
     for (const int step : {0, -4, -1000}) {
         SCOPED_TRACE(step);
