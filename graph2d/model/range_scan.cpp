@@ -602,8 +602,9 @@ private:
         const double last = std::floor(x_.max);
         const std::optional<double> sunday = FirstSunday(first, last, mode);
         g_.m_nFirstWeekendDay = sunday ? int(*sunday) : 0;
-        g_.m_dDayGap = 1 - (g_.m_dDateDayEnd - g_.m_dDateStart);
-        DecodeTimeOfDay(g_.m_dDateStart, mode, g_.m_nDayStartHour, g_.m_nDayStartMinute);
+        const double dayStart = g_.DayStartTime();
+        g_.m_dDayGap = 1 - (g_.m_dDateDayEnd - dayStart);
+        DecodeTimeOfDay(dayStart, mode, g_.m_nDayStartHour, g_.m_nDayStartMinute);
         DecodeTimeOfDay(g_.m_dDateDayEnd, mode, g_.m_nDayEndHour, g_.m_nDayEndMinute);
         const double days = last - first;
         g_.m_dCompressedXDataMax = sunday ? x_.max - (days - 2) * g_.m_dDayGap - 2 : x_.max - days * g_.m_dDayGap;

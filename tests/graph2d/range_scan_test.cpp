@@ -337,4 +337,29 @@ TEST_F(RangeScanTest, CompressedDateAxisDecodesInTheChartsDateMode) {
     }
 }
 
+// Generated dates keep the host's full date start; the day starts at the
+// series' time of day, midnight for hours that fill whole days.
+TEST_F(RangeScanTest, CompressedDaysStartAtTheGeneratedSeriesTimeOfDay) {
+    struct Case {
+        int step, stepsPerDay, hour, minute;
+    } cases[] = {{30, 13, 9, 30}, {60, 24, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        BaseGrph& chart = MakeChart(VXOT_GRAPH, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+        chart.m_afXData.RemoveAll();
+        chart.m_nDateMode = VXSD_EPOCH1899;
+        chart.m_bCompressedDateAxis = TRUE;
+        ASSERT_TRUE(vx::CreateSerialDate(chart.m_dDateStart, VXDATEPARTS{3, 7, 105, 9, 30, 0, 0, 0}, VXSD_EPOCH1899));
+        chart.m_dDateDayEnd = 16.25 / 24;
+        chart.m_nDateStep = c.step;
+        chart.m_nDateStepsPerDay = c.stepsPerDay;
+        chart.GenerateDateXValues();
+        chart.m_bXByPointNumber = FALSE;
+        ASSERT_TRUE(chart.ScanDataRanges());
+        EXPECT_EQ(chart.m_nDayStartHour, c.hour);
+        EXPECT_EQ(chart.m_nDayStartMinute, c.minute);
+        EXPECT_NEAR(chart.m_dDayGap, 1 - (16.25 - c.hour - c.minute / 60.0) / 24, 1e-9);
+    }
+}
+
 }  // namespace
