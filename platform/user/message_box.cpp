@@ -1,8 +1,11 @@
 // MessageBox headless: what is shown is recorded, the scripted answer (or
 // the box's default button) comes back after the queue has been pumped.
+// With a person at the screen and nothing scripted, the person answers.
 #include <algorithm>
 #include <vector>
 
+#include "platform/user/display_bridge.h"
+#include "platform/user/message_box_window.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/scripted_answers.h"
 
@@ -43,6 +46,8 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     PumpUntilIdle();
     MessageBoxShown shown{owner, text != nullptr ? text : "", caption != nullptr ? caption : "Error", type};
     std::optional<int> answer = MessageBoxScript().Take(shown);
+    if (!answer && DisplayInteractive())
+        return MessageBoxOnScreen(owner, shown.text, shown.caption, buttons, defaultIndex);
     if (answer && std::find(buttons.begin(), buttons.end(), *answer) != buttons.end()) return *answer;
     return buttons[defaultIndex];
 }

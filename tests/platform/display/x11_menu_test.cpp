@@ -1,6 +1,6 @@
 // What waits for a person at the screen: a popup menu opened by a right
 // click is a window of its own on the server, and a click on an item
-// carries out its command.
+// carries out its command; a message box waits for its button.
 #include "platform/gdi/png_file.h"
 #include "x11_test_support.h"
 
@@ -48,16 +48,32 @@ public:
     // Waits for a floating window to be shown; its place and size on the root.
     std::optional<XWindowAttributes> FloatingWindow(size_t nth = 0) {
         for (int attempt = 0; attempt < 400; ++attempt) {
-            std::vector<XWindowAttributes> found = Floating();
+            std::vector<XWindowAttributes> found = Shown(true, "");
             if (found.size() > nth) return found[nth];
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return std::nullopt;
     }
 
+    std::optional<XWindowAttributes> WindowTitled(const std::string& title) {
+        for (int attempt = 0; attempt < 400; ++attempt) {
+            std::vector<XWindowAttributes> found = Shown(false, title);
+            if (!found.empty()) return found.front();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return std::nullopt;
+    }
+
+    void Type(KeySym keysym) {
+        KeyCode key = XKeysymToKeycode(x_, keysym);
+        XTestFakeKeyEvent(x_, key, True, 0);
+        XTestFakeKeyEvent(x_, key, False, 0);
+        XSync(x_, False);
+    }
+
     bool NoneFloating() {
         for (int attempt = 0; attempt < 400; ++attempt) {
-            if (Floating().empty()) return true;
+            if (Shown(true, "").empty()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return false;
@@ -75,10 +91,7 @@ public:
     // Escape, and a click outside every window, dismiss whatever menu is open.
     void Dismiss() {
         ClickAt(5, 1000);
-        KeyCode escape = XKeysymToKeycode(x_, XK_Escape);
-        XTestFakeKeyEvent(x_, escape, True, 0);
-        XTestFakeKeyEvent(x_, escape, False, 0);
-        XSync(x_, False);
+        Type(XK_Escape);
     }
 
     void MoveTo(int x, int y) {
@@ -87,16 +100,21 @@ public:
     }
 
 private:
-    std::vector<XWindowAttributes> Floating() {
+    // The viewable windows: floating ones, or framed ones of the title.
+    std::vector<XWindowAttributes> Shown(bool floating, const std::string& title) {
         Window root, parent, *children = nullptr;
         unsigned count = 0;
         std::vector<XWindowAttributes> found;
         XQueryTree(x_, DefaultRootWindow(x_), &root, &parent, &children, &count);
         for (unsigned i = 0; i < count; ++i) {
             XWindowAttributes attributes;
-            if (XGetWindowAttributes(x_, children[i], &attributes) && attributes.override_redirect &&
-                attributes.map_state == IsViewable)
-                found.push_back(attributes);
+            if (!XGetWindowAttributes(x_, children[i], &attributes) || attributes.map_state != IsViewable ||
+                bool(attributes.override_redirect) != floating)
+                continue;
+            char* name = nullptr;
+            bool titled = XFetchName(x_, children[i], &name) && name != nullptr && title == name;
+            if (name != nullptr) XFree(name);
+            if (floating || titled) found.push_back(attributes);
         }
         if (children != nullptr) XFree(children);
         return found;
@@ -169,6 +187,27 @@ TEST_F(X11MenuTest, ASubmenuOpensFromItsItemAndAClickOutsideDismissesTheMenu) {
         return watcher.NoneFloating();
     });
     EXPECT_EQ(Commands(), std::vector<UINT>{kInSubmenu}) << "the dismissed menu chose nothing";
+}
+
+TEST_F(X11MenuTest, AMessageBoxWaitsForThePersonsAnswer) {
+    HWND owner = OwnerWindow();
+    std::atomic<bool> answered{false};
+    std::thread person([&] {
+        Watcher watcher(server_->Name());
+        std::optional<XWindowAttributes> box = watcher.WindowTitled("Question");
+        if (box) {
+            watcher.MoveTo(box->x + box->width / 2, box->y + 10);  // the keyboard goes where the pointer is
+            watcher.Type(XK_n);                                     // the mnemonic of "&No"
+            answered = true;
+        } else {
+            watcher.Dismiss();
+        }
+    });
+    int pressed = MessageBox(owner, "Save the changes?", "Question", MB_YESNO | MB_DEFBUTTON1);
+    person.join();
+    EXPECT_TRUE(answered) << "the box showed as a window of its own";
+    EXPECT_EQ(pressed, IDNO);
+    EXPECT_EQ(XWindowTitled("Question"), Window(None)) << "and is gone";
 }
 
 }  // namespace
