@@ -69,5 +69,3 @@ bool UseDisplay(const std::string& name) {
 void DisplayLost() { State().lost = true; }
 
 }  // namespace vxp::display
-
-BOOL VxUseDisplay(LPCSTR name) { return vxp::display::UseDisplay(name != nullptr ? name : "") ? TRUE : FALSE; }

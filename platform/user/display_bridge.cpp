@@ -1,6 +1,7 @@
 #include "platform/user/display_bridge.h"
 
 #include <chrono>
+#include <utility>
 
 #include "platform/display/display.h"
 #include "platform/gdi/dc.h"
@@ -51,6 +52,22 @@ void FollowRealClock() {
     last += elapsed;
 }
 
+// A display that measures its screen sets the virtual screen; the settings
+// from before it come back when a display without one (headless) takes over.
+void AdoptScreen(const std::optional<display::ScreenInfo>& screen) {
+    static std::optional<gdi::ScreenSettings> before;
+    if (!screen) {
+        if (before) gdi::SetScreen(*std::exchange(before, std::nullopt));
+        return;
+    }
+    if (!before) before = gdi::Screen();
+    gdi::ScreenSettings settings = gdi::Screen();
+    settings.width = screen->width;
+    settings.height = screen->height;
+    settings.logPixels = screen->logPixels;
+    gdi::SetScreen(settings);
+}
+
 // The display in use; one that takes over (chosen, or headless after a loss)
 // is told the screen's windows and cursor as they are.
 Display& Current() {
@@ -58,13 +75,7 @@ Display& Current() {
     Display& display = display::ActiveDisplay();
     if (&display == known) return display;
     known = &display;
-    if (std::optional<display::ScreenInfo> screen = display.Screen()) {
-        gdi::ScreenSettings settings = gdi::Screen();
-        settings.width = screen->width;
-        settings.height = screen->height;
-        settings.logPixels = screen->logPixels;
-        gdi::SetScreen(settings);
-    }
+    AdoptScreen(display.Screen());
     std::vector<HWND> windows = TopLevelWindows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) Announce(display, *it);
     CursorOnDisplay(GetCursor());
@@ -144,4 +155,13 @@ bool WaitForDisplay() {
 
 bool DisplayInteractive() { return Current().Interactive(); }
 
+void TakeUpDisplay() { Current(); }
+
 }  // namespace vxp::user
+
+// The windows and the screen move to the new display at once.
+BOOL VxUseDisplay(LPCSTR name) {
+    bool opened = vxp::display::UseDisplay(name != nullptr ? name : "");
+    vxp::user::TakeUpDisplay();
+    return opened ? TRUE : FALSE;
+}

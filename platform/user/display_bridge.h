@@ -30,5 +30,8 @@ void PresentDisplay();
 bool WaitForDisplay();
 // Whether a person at the screen answers what waits for one.
 bool DisplayInteractive();
+// Makes sure the display in use has been told the windows and has set the
+// virtual screen (the environment's display is opened on first use).
+void TakeUpDisplay();
 
 }  // namespace vxp::user

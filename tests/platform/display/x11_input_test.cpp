@@ -164,7 +164,7 @@ protected:
     HWND host_;
 };
 
-class X11WindowCaptureTest : public X11Test {};
+class X11WindowInputTest : public X11Test {};
 
 TEST_F(X11InputTest, TheServersInputArrivesAsTheHeadlessInputWould) {
     HHOOK hook = SetWindowsHookEx(WH_GETMESSAGE, &Recorder, HINSTANCE(), 0);
@@ -196,7 +196,7 @@ TEST_F(X11InputTest, TheServersInputArrivesAsTheHeadlessInputWould) {
 
 // With the capture held and no button down, the pointer's moves outside
 // every window of ours still reach the window: the display grabs the pointer.
-TEST_F(X11WindowCaptureTest, TheCaptureFollowsThePointerOutOfTheWindow) {
+TEST_F(X11WindowInputTest, TheCaptureFollowsThePointerOutOfTheWindow) {
     HWND hwnd = CreateFilledWindow("Captured", RECT{0, 0, 200, 150}, RGB(0, 0, 255));
     ASSERT_TRUE(RunUntil([&] { return XWindowTitled("Captured") != None; }));
     HHOOK hook = SetWindowsHookEx(WH_GETMESSAGE, &Recorder, HINSTANCE(), 0);
@@ -220,6 +220,28 @@ TEST_F(X11WindowCaptureTest, TheCaptureFollowsThePointerOutOfTheWindow) {
     Settle();
     EXPECT_TRUE(Log().empty()) << "released, the pointer over no window of ours reaches none";
     UnhookWindowsHookEx(hook);
+}
+
+TEST_F(X11WindowInputTest, AKeyThePlatformDoesNotKnowGivesNoMessage) {
+    HWND hwnd = CreateFilledWindow("Keyed", RECT{0, 0, 200, 150}, RGB(0, 0, 255));
+    ASSERT_TRUE(RunUntil([&] { return XWindowTitled("Keyed") != None; }));
+    HHOOK hook = SetWindowsHookEx(WH_GETMESSAGE, &Recorder, HINSTANCE(), 0);
+    Watched() = hwnd;
+    Log().clear();
+    XTestFakeMotionEvent(probe_, -1, 100, 80, 0);  // the keyboard goes where the pointer is
+    KeyCode unknown = XKeysymToKeycode(probe_, XK_Super_L);
+    ASSERT_NE(unknown, 0);
+    for (KeyCode key : {unknown, XKeysymToKeycode(probe_, XK_F12)}) {
+        XTestFakeKeyEvent(probe_, key, True, 0);
+        XTestFakeKeyEvent(probe_, key, False, 0);
+    }
+    XSync(probe_, False);
+    EXPECT_TRUE(RunUntil([] { return !Log().empty() && Log().back().message == WM_KEYUP; }));
+    UnhookWindowsHookEx(hook);
+    std::vector<UINT> keys;
+    for (const Logged& logged : Log())
+        if (logged.message != WM_MOUSEMOVE) keys.push_back(logged.message);
+    EXPECT_EQ(keys, (std::vector<UINT>{WM_KEYDOWN, WM_KEYUP})) << "F12's alone";
 }
 
 }  // namespace

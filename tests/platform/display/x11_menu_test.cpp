@@ -47,21 +47,21 @@ public:
 
     // Waits for a floating window to be shown; its place and size on the root.
     std::optional<XWindowAttributes> FloatingWindow(size_t nth = 0) {
-        for (int attempt = 0; attempt < 400; ++attempt) {
+        return Await([&]() -> std::optional<XWindowAttributes> {
             std::vector<XWindowAttributes> found = Shown(true, "");
-            if (found.size() > nth) return found[nth];
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return std::nullopt;
+            return found.size() > nth ? std::optional(found[nth]) : std::nullopt;
+        });
     }
 
     std::optional<XWindowAttributes> WindowTitled(const std::string& title) {
-        for (int attempt = 0; attempt < 400; ++attempt) {
+        return Await([&]() -> std::optional<XWindowAttributes> {
             std::vector<XWindowAttributes> found = Shown(false, title);
-            if (!found.empty()) return found.front();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return std::nullopt;
+            return found.empty() ? std::nullopt : std::optional(found.front());
+        });
+    }
+
+    bool NoneFloating() {
+        return Await([&] { return Shown(true, "").empty(); });
     }
 
     void Type(KeySym keysym) {
@@ -69,14 +69,6 @@ public:
         XTestFakeKeyEvent(x_, key, True, 0);
         XTestFakeKeyEvent(x_, key, False, 0);
         XSync(x_, False);
-    }
-
-    bool NoneFloating() {
-        for (int attempt = 0; attempt < 400; ++attempt) {
-            if (Shown(true, "").empty()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
     }
 
     void ClickAt(int x, int y, unsigned button = 1) {
@@ -100,6 +92,16 @@ public:
     }
 
 private:
+    // Asks again for two seconds, until the answer is there.
+    template <class Ask>
+    static auto Await(Ask ask) -> decltype(ask()) {
+        for (int attempt = 0; attempt < 400; ++attempt) {
+            if (auto answer = ask()) return answer;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return {};
+    }
+
     // The viewable windows: floating ones, or framed ones of the title.
     std::vector<XWindowAttributes> Shown(bool floating, const std::string& title) {
         Window root, parent, *children = nullptr;

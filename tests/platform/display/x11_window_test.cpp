@@ -1,7 +1,12 @@
 // Top-level windows on the X server: placed, titled and painted as the
 // platform has them, and the window manager's close and resize coming back.
 #include "platform/kernel/debug_output.h"
+#include "platform/kernel/modules.h"
+#include "platform/user/cursors.h"
+#include "resources/cursors.h"
 #include "x11_test_support.h"
+
+#include <X11/Xatom.h>
 
 #include <algorithm>
 
@@ -95,6 +100,57 @@ TEST_F(X11WindowTest, TheHostCarriesOnHeadlessWhenTheServerGoes) {
     EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
                             [](const std::string& text) { return text.find("X server went away") != std::string::npos; }),
               1);
+}
+
+TEST_F(X11WindowTest, TheScreenIsTheServersWithItsResolution) {
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1280);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 1024);
+    HDC screen = GetDC(HWND());
+    EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 96) << "without a resolution set on the server";
+    ReleaseDC(HWND(), screen);
+
+    // What a desktop tells its programs, read when the display is opened.
+    const char resources[] = "Xft.dpi:\t120\n";
+    XChangeProperty(probe_, DefaultRootWindow(probe_), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(resources), int(sizeof resources - 1));
+    XSync(probe_, False);
+    ASSERT_TRUE(VxUseDisplay("x11"));
+    screen = GetDC(HWND());
+    EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 120);
+    ReleaseDC(HWND(), screen);
+
+    VxUseDisplay("headless");
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1920) << "the virtual screen's own size again";
+    screen = GetDC(HWND());
+    EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 96);
+    ReleaseDC(HWND(), screen);
+}
+
+// The library's cursors reach the display as their images; every kind of
+// cursor is taken without an X error.
+TEST_F(X11WindowTest, CursorsAreShownAsTheirImages) {
+    HINSTANCE module = RegisterModule("x11-cursors.dll");
+    vx::RegisterLibraryCursors(module);
+    HCURSOR zoom = LoadCursor(module, MAKEINTRESOURCE(1581));
+    std::optional<display::CursorLook> look = user::CursorLookOf(zoom);
+    ASSERT_TRUE(look);
+    EXPECT_EQ(look->width, 32);
+    EXPECT_EQ(look->height, 32);
+    EXPECT_EQ(look->hotSpot.x, 11);
+    auto at = [&](int x, int y) { return look->pixels[size_t(y) * 32 + size_t(x)]; };
+    EXPECT_EQ(at(11 + 7, 11), 1) << "the glass's black ring";
+    EXPECT_EQ(at(11 + 9, 11), 2) << "its white rim";
+    EXPECT_EQ(at(0, 31), 0) << "clear elsewhere";
+    EXPECT_EQ(user::CursorLookOf(LoadCursor(HINSTANCE(), IDC_CROSS))->systemId, 32515);
+
+    std::vector<std::string> messages;
+    ScopedDebugSink sink([&](const char* text) { messages.emplace_back(text); });
+    CreateFilledWindow("Pointed", RECT{0, 0, 100, 100}, kTeal);
+    ASSERT_TRUE(RunUntil([&] { return XWindowTitled("Pointed") != None; }));
+    for (HCURSOR cursor : {zoom, LoadCursor(HINSTANCE(), IDC_CROSS), HCURSOR(), LoadCursor(HINSTANCE(), IDC_ARROW)})
+        SetCursor(cursor);
+    Settle();
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 TEST(X11DisplayChoice, AServerThatDoesNotAnswerLeavesTheDisplayHeadless) {
