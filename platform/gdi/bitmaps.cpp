@@ -3,6 +3,7 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/dib_format.h"
+#include "platform/gdi/dib_section.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/raster_ops.h"
 
@@ -66,17 +67,26 @@ HBITMAP CreateCompatibleBitmap(HDC handle, int width, int height) {
     return AddBitmap(Surface::Create(width, height), monochrome ? 1 : 32, false);
 }
 
-// DIB sections are 32 bits per pixel: their bits are the surface itself.
-HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD) {
+// A 32-bit section's bits are its surface itself; a shallower one keeps
+// its bits in its own format beside the surface (dib_section.h).
+HBITMAP CreateDIBSection(HDC handle, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD) {
     if (bits) *bits = nullptr;
-    std::optional<DibLayout> layout = DibLayout::From(info, usage, nullptr);
-    if (!layout || layout->bitCount != 32 || section) return HBITMAP();
+    std::optional<DibLayout> layout = DibLayout::From(info, usage, FindDc(handle));
+    if (!layout || section) return HBITMAP();
     std::shared_ptr<Surface> surface = layout->topDown ? Surface::Create(layout->width, layout->height)
                                                        : Surface::CreateBottomUp(layout->width, layout->height);
     if (!surface) return HBITMAP();
-    void* pixels = surface->Bits();
+    std::shared_ptr<SectionBits> own;
+    if (layout->bitCount != 32) {
+        own = std::make_shared<SectionBits>(SectionBits{*layout, std::vector<uint8_t>(layout->ImageBytes()), 0});
+        DecodeDibScans(own->layout, own->bits.data(), 0, layout->height, *surface);
+    }
+    void* pixels = own ? static_cast<void*>(own->bits.data()) : static_cast<void*>(surface->Bits());
     HBITMAP bitmap = AddBitmap(std::move(surface), 32, true);
-    if (bitmap && bits) *bits = pixels;
+    BitmapObject* object = FindBitmap(bitmap);
+    if (!object) return HBITMAP();
+    object->section = std::move(own);
+    if (bits) *bits = pixels;
     return bitmap;
 }
 
@@ -95,6 +105,7 @@ int GetDIBits(HDC handle, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, L
         (&info->bmiColors[0])[1] = RGBQUAD{255, 255, 255, 0};
     }
     std::optional<DibLayout> layout = DibLayout::From(info, usage, dc);
+    const SectionUse section(object);
     const Surface& s = *object->surface;
     if (!layout || layout->width != s.Width() || layout->height != s.Height()) return 0;
     h.biSizeImage = DWORD(layout->ImageBytes());
@@ -107,6 +118,7 @@ int SetDIBits(HDC handle, HBITMAP bitmap, UINT start, UINT lines, const void* bi
     BitmapObject* object = FindBitmap(bitmap);
     if (!object || !object->surface || !bits) return 0;
     std::optional<DibLayout> layout = DibLayout::From(info, usage, FindDc(handle));
+    const SectionUse section(object);
     Surface& s = *object->surface;
     if (!layout || layout->width != s.Width() || layout->height != s.Height()) return 0;
     int done = DecodeDibScans(*layout, static_cast<const uint8_t*>(bits), int(start),

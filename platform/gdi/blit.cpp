@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/gdi/canvas.h"
+#include "platform/gdi/dib_section.h"
 #include "platform/gdi/dib_format.h"
 #include "platform/gdi/draw_context.h"
 #include "platform/gdi/metafile_recorder.h"
@@ -190,6 +191,7 @@ BOOL BlitFromDc(HDC destHandle, const BlitRect& destRect, HDC sourceHandle, int 
     if (!Rop3UsesSource(Rop3Code(rop))) return Blit(*dest, destRect, nullptr, destRect, rop);
     DcRecord* source = FindDc(sourceHandle);
     if (!source || source->recorder) return FALSE;
+    const SectionUse sourceSection(*source);
     BlitSource from{source->surface.get(), source->monochrome, DevicePixel(*source, source->state.bkColor)};
     BlitRect sourceRect = DestRect(*source, xSrc, ySrc, srcWidth, srcHeight);
     return Blit(*dest, destRect, &from, sourceRect, rop);

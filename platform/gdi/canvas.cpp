@@ -6,7 +6,7 @@
 
 namespace vxp::gdi {
 
-Canvas::Canvas(DcRecord& dc) : surface_(dc.surface.get()) {
+Canvas::Canvas(DcRecord& dc) : section_(dc), surface_(dc.surface.get()) {
     if (!surface_) return;
     const Region& clip = dc.SurfaceClip();
     rects_ = clip.Rects();

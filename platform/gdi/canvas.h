@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/dib_section.h"
 #include "platform/gdi/paint.h"
 
 namespace vxp::gdi {
@@ -12,6 +13,8 @@ namespace vxp::gdi {
 class Canvas {
 public:
     explicit Canvas(DcRecord& dc);
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
     bool Drawable() const { return surface_ != nullptr && !rects_.empty(); }
     Surface& Pixels() const { return *surface_; }
@@ -32,6 +35,7 @@ public:
 private:
     void FillClipped(int y, int x0, int x1, const Paint& paint);
 
+    SectionUse section_;  // a DIB section's bits come in first and go out last
     Surface* surface_;
     std::vector<RECT> rects_;
     RECT bounds_{0, 0, 0, 0};

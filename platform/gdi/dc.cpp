@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "platform/gdi/dib_section.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/metafile_recorder.h"
 #include "platform/gdi/msimg32.h"
@@ -165,6 +166,7 @@ HDC CreateScreenDc() {
 void BlendCoverage(DcRecord& dc, int deviceX, int deviceY, const uint8_t* mask, int width, int height, int pitch,
                    COLORREF color) {
     if (!mask || width <= 0 || height <= 0 || !dc.surface) return;
+    const SectionUse section(dc);
     POINT at = dc.ToSurface(POINT{deviceX, deviceY});
     Region area(RECT{at.x, at.y, at.x + width, at.y + height});
     area.Intersect(dc.SurfaceClip());

@@ -55,12 +55,50 @@ uint32_t ReadPixel(const DibLayout& layout, const uint8_t* row, int x) {
     }
 }
 
+// The table entry nearest to a pixel, by the sum of squared channel
+// differences; the first of equals.
+unsigned NearestIndex(const std::vector<uint32_t>& palette, uint32_t pixel) {
+    unsigned best = 0;
+    int64_t bestDistance = INT64_MAX;
+    for (size_t i = 0; i < palette.size() && bestDistance > 0; ++i) {
+        int64_t distance = 0;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const int64_t d = int64_t((palette[i] >> shift) & 0xFF) - int64_t((pixel >> shift) & 0xFF);
+            distance += d * d;
+        }
+        if (distance < bestDistance) bestDistance = distance, best = unsigned(i);
+    }
+    return best;
+}
+
+// A channel of 8 bits narrowed into its mask.
+uint32_t Pack(uint32_t channel, uint32_t mask) {
+    if (mask == 0) return 0;
+    const int width = std::popcount(mask);
+    const uint32_t value = width >= 8 ? channel << (width - 8) : channel >> (8 - width);
+    return (value << std::countr_zero(mask)) & mask;
+}
+
 void WritePixel(const DibLayout& layout, uint8_t* row, int x, uint32_t pixel) {
+    pixel &= 0xFFFFFFu;
     switch (layout.bitCount) {
-    case 1:
-        if ((pixel & 0xFFFFFFu) == 0xFFFFFFu) row[x / 8] |= uint8_t(0x80u >> (x % 8));
+    case 1: {
+        // Entry 1 where the pixel has its colour (white for the black and
+        // white table GetDIBits uses), else entry 0.
+        const uint32_t one = layout.palette.size() > 1 ? layout.palette[1] : 0xFFFFFFu;
+        if (pixel == one) row[x / 8] |= uint8_t(0x80u >> (x % 8));
         else row[x / 8] &= uint8_t(~(0x80u >> (x % 8)));
         break;
+    }
+    case 4: row[x / 2] |= uint8_t(NearestIndex(layout.palette, pixel) << (x % 2 ? 0 : 4)); break;
+    case 8: row[x] = uint8_t(NearestIndex(layout.palette, pixel)); break;
+    case 16: {
+        const uint32_t v = Pack(pixel >> 16, layout.masks[0]) | Pack((pixel >> 8) & 0xFF, layout.masks[1]) |
+                           Pack(pixel & 0xFF, layout.masks[2]);
+        row[2 * x] = uint8_t(v);
+        row[2 * x + 1] = uint8_t(v >> 8);
+        break;
+    }
     case 24:
         row[3 * x] = uint8_t(pixel);
         row[3 * x + 1] = uint8_t(pixel >> 8);
@@ -144,7 +182,6 @@ int DecodeDibScans(const DibLayout& layout, const uint8_t* bits, int startScan, 
 }
 
 int EncodeDibScans(const Surface& source, const DibLayout& layout, int startScan, int scans, uint8_t* bits) {
-    if (layout.bitCount != 1 && layout.bitCount != 24 && layout.bitCount != 32) return 0;
     if (!bits || source.Width() != layout.width || source.Height() != layout.height) return 0;
     int count = ScanRange(layout, startScan, scans);
     for (int i = 0; i < count; ++i) {

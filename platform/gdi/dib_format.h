@@ -37,8 +37,9 @@ struct DibLayout {
 // Reads `scans` scan lines from startScan on into the surface (same size
 // as the layout); returns the lines read.
 int DecodeDibScans(const DibLayout& layout, const uint8_t* bits, int startScan, int scans, Surface& target);
-// Writes scan lines of the surface in the layout's format (1, 24 or 32
-// bits); returns the lines written.
+// Writes scan lines of the surface in the layout's format: paletted depths
+// take the nearest table entry (1 bit: entry 1 for its own colour, else 0);
+// returns the lines written.
 int EncodeDibScans(const Surface& source, const DibLayout& layout, int startScan, int scans, uint8_t* bits);
 // A whole DIB as a new surface, or null.
 std::shared_ptr<Surface> DecodeDib(const DibLayout& layout, const uint8_t* bits);

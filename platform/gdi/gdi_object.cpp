@@ -141,6 +141,9 @@ BITMAP BitmapRecord(const BitmapObject& bitmap) {
     const Surface* s = bitmap.surface.get();
     LONG width = s ? s->Width() : 1;
     LONG height = s ? s->Height() : 1;
+    if (const SectionBits* section = bitmap.section.get())
+        return BITMAP{0,     width, height, LONG(section->layout.rowBytes), 1, WORD(section->layout.bitCount),
+                      const_cast<uint8_t*>(section->bits.data())};
     LONG widthBytes = bitmap.bitsPixel == 1 ? (width + 15) / 16 * 2 : width * 4;
     LPVOID bits = bitmap.dibSection && s ? const_cast<uint32_t*>(s->Bits()) : nullptr;
     return BITMAP{0, width, height, widthBytes, 1, WORD(bitmap.bitsPixel), bits};
@@ -155,9 +158,9 @@ int GetBitmapObject(const BitmapObject& bitmap, int size, LPVOID buffer) {
     ds.dsBmih.biWidth = bm.bmWidth;
     ds.dsBmih.biHeight = bitmap.surface->BottomUp() ? bm.bmHeight : -bm.bmHeight;
     ds.dsBmih.biPlanes = 1;
-    ds.dsBmih.biBitCount = 32;
+    ds.dsBmih.biBitCount = bm.bmBitsPixel;
     ds.dsBmih.biCompression = BI_RGB;
-    ds.dsBmih.biSizeImage = DWORD(bitmap.surface->SizeBytes());
+    ds.dsBmih.biSizeImage = DWORD(size_t(bm.bmWidthBytes) * size_t(bm.bmHeight));
     return CopyOut(&ds, sizeof ds, size, buffer);
 }
 

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/gdi/dib_format.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/surface.h"
 #include "vxplatform.h"
@@ -40,11 +41,20 @@ struct FontObject {
     std::shared_ptr<void> face;
 };
 
+// The caller's pixels of a DIB section below 32 bits, in their own format
+// beside the surface that drawing uses (dib_section.h keeps the two level).
+struct SectionBits {
+    DibLayout layout;
+    std::vector<uint8_t> bits;
+    int users = 0;  // drawing calls at work on the surface
+};
+
 struct BitmapObject {
     std::shared_ptr<Surface> surface;
     int bitsPixel = 32;  // what GetObject reports: 1 for monochrome bitmaps
     bool dibSection = false;
     HDC selectedInto;  // a bitmap is selected into one DC at a time
+    std::shared_ptr<SectionBits> section;  // DIB sections of 1 to 24 bits
 };
 
 struct PaletteObject {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/dib_section.h"
 #include "platform/gdi/metafile_dib.h"
 #include "platform/gdi/metafile_objects.h"
 
@@ -445,6 +446,7 @@ std::vector<uint8_t> MetafileRecording::SourceDib(HDC source, int x, int y, int 
                                                   RECT& area) const {
     DcRecord* dc = FindDc(source);
     if (!dc || !dc->surface) return {};
+    const SectionUse section(*dc);
     const POINT a = dc->ToSurface(dc->ToDevice(x, y));
     const POINT b = dc->ToSurface(dc->ToDevice(x + width, y + height));
     area = RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/blit.h"
 #include "platform/gdi/canvas.h"
+#include "platform/gdi/dib_section.h"
 #include "platform/gdi/draw_context.h"
 #include "platform/gdi/raster_ops.h"
 #include "platform/gdi/scan_convert.h"
@@ -121,6 +122,7 @@ BOOL AlphaBlend(HDC destHandle, int x, int y, int width, int height, HDC sourceH
     DcRecord* source = FindDc(sourceHandle);
     if (!dest || !source || dest->recorder || source->recorder || blend.BlendOp != AC_SRC_OVER) return FALSE;
     if (width < 0 || height < 0 || srcWidth < 0 || srcHeight < 0 || !source->surface) return FALSE;
+    const SectionUse sourceSection(*source);
     RECT s = SurfaceRect(*source, xSrc, ySrc, ClampedSum(xSrc, srcWidth), ClampedSum(ySrc, srcHeight));
     const Surface& pixels = *source->surface;
     if (s.left < 0 || s.top < 0 || s.right > pixels.Width() || s.bottom > pixels.Height()) return FALSE;

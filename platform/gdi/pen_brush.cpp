@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/gdi/dib_section.h"
 #include "platform/gdi/gdi_object.h"
 
 using namespace vxp::gdi;
@@ -18,6 +19,7 @@ HBRUSH AddBrush(BrushObject brush) { return HBRUSH(AddObject(std::move(brush)));
 HBRUSH CreatePatternFrom(HBITMAP handle) {
     BitmapObject* bitmap = FindBitmap(handle);
     if (!bitmap || !bitmap->surface) return HBRUSH();
+    const SectionUse section(bitmap);
     const Surface& source = *bitmap->surface;
     std::shared_ptr<Surface> copy = Surface::Create(source.Width(), source.Height());
     if (!copy) return HBRUSH();

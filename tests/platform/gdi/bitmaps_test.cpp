@@ -82,9 +82,64 @@ TEST_F(BitmapsTest, DibSectionBitsAreTheBitmapsPixels) {
     SelectObject(dc, old);
     DeleteDC(dc);
     DeleteObject(dib);
-    info.bmiHeader.biBitCount = 24;
-    EXPECT_EQ(CreateDIBSection(HDC(), &info, DIB_RGB_COLORS, &bits, HANDLE(), 0), HBITMAP());
-    EXPECT_EQ(bits, nullptr);
+}
+
+// Shallower sections keep the caller's format: what the caller writes in
+// the bits is drawn from, and what is drawn shows in the bits.  A header
+// sized as a whole BITMAPINFO is taken too, its table after it.
+TEST_F(BitmapsTest, DibSectionsOfEveryDepthShareTheirBitsWithDrawing) {
+    constexpr COLORREF kRed = RGB(255, 0, 0), kWhite = RGB(255, 255, 255);
+    const struct {
+        WORD depth;
+        uint32_t red;  // the raw value of the colour drawn (white at 1 bit)
+    } depths[] = {{1, 1}, {4, 5}, {8, 200}, {16, 0x7C00}, {24, 0xFF0000}};
+    for (const auto& d : depths)
+        for (DWORD headerSize : {DWORD(sizeof(BITMAPINFOHEADER)), DWORD(sizeof(BITMAPINFO))}) {
+            SCOPED_TRACE(::testing::Message() << d.depth << " bits, header of " << headerSize);
+            const COLORREF drawn = d.depth == 1 ? kWhite : kRed;
+            std::vector<uint8_t> info(headerSize + 256 * sizeof(RGBQUAD), 0);
+            BITMAPINFOHEADER header = Header(8, 2, d.depth);
+            header.biSize = headerSize;
+            std::memcpy(info.data(), &header, sizeof header);
+            RGBQUAD* table = reinterpret_cast<RGBQUAD*>(info.data() + headerSize);
+            table[1] = RGBQUAD{255, 255, 255, 0};
+            table[d.depth == 4 ? 5 : 200] = RGBQUAD{0, 0, 255, 0};
+            void* bits = nullptr;
+            HBITMAP section =
+                CreateDIBSection(HDC(), reinterpret_cast<BITMAPINFO*>(info.data()), DIB_RGB_COLORS, &bits, HANDLE(), 0);
+            ASSERT_TRUE(section && bits);
+            const size_t rowBytes = (8 * size_t(d.depth) + 31) / 32 * 4;
+            auto* rows = static_cast<uint8_t*>(bits);
+            auto rawAt = [&](int row, int x) -> uint32_t {
+                const uint8_t* r = rows + rowBytes * size_t(row);
+                switch (d.depth) {
+                case 1: return (r[x / 8] >> (7 - x % 8)) & 1;
+                case 4: return (r[x / 2] >> (x % 2 ? 0 : 4)) & 0xF;
+                case 8: return r[x];
+                case 16: return uint32_t(r[2 * x]) | (uint32_t(r[2 * x + 1]) << 8);
+                default: return uint32_t(r[3 * x]) | (uint32_t(r[3 * x + 1]) << 8) | (uint32_t(r[3 * x + 2]) << 16);
+                }
+            };
+            // The caller's first pixel (bottom-left: rows run bottom-up) in
+            // that colour, little-endian whatever the depth.
+            const uint32_t raw = d.red;
+            if (d.depth < 8) rows[0] = uint8_t(raw << (8 - d.depth));
+            else std::memcpy(rows, &raw, d.depth / 8);
+            HDC dc = CreateCompatibleDC(HDC());
+            HGDIOBJ old = SelectObject(dc, section);
+            EXPECT_EQ(GetPixel(dc, 0, 1), drawn);
+            EXPECT_EQ(GetPixel(dc, 1, 1), RGB(0, 0, 0));
+            SetPixel(dc, 7, 0, drawn);
+            EXPECT_EQ(rawAt(1, 7), raw) << "drawing shows in the caller's bits";
+            EXPECT_EQ(rawAt(1, 6), 0u);
+            DIBSECTION ds{};
+            EXPECT_EQ(GetObject(section, sizeof ds, &ds), int(sizeof ds));
+            EXPECT_EQ(ds.dsBm.bmBitsPixel, d.depth);
+            EXPECT_EQ(ds.dsBm.bmBits, bits);
+            SelectObject(dc, old);
+            DeleteDC(dc);
+            DeleteObject(section);
+        }
 }
 
 TEST_F(BitmapsTest, BlitRopCodesCombinePatternSourceAndDestination) {

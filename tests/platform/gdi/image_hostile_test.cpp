@@ -334,7 +334,7 @@ TEST_F(ImageHostileTest, CallerDibHeadersThatLieAreRefused) {
 
         void* pixels = nullptr;
         HBITMAP section = CreateDIBSection(dc, info, DIB_RGB_COLORS, &pixels, HANDLE(), 0);
-        EXPECT_EQ(bool(section), readable && dib.header.biBitCount == 32) << c.name;
+        EXPECT_EQ(bool(section), readable) << c.name;
         EXPECT_EQ(pixels != nullptr, bool(section)) << c.name;
         if (section) DeleteObject(section);
     }
