@@ -76,7 +76,8 @@ struct ChartCounts {
 
 // Counts below 1 stand for 1, as Reinitialize makes them.
 bool CountsFitTheData(const RBaseEnt& chart) {
-    const int64_t dataCells = std::max({chart.m_afXData.GetSize(), chart.m_afYData.GetSize(), chart.m_afZData.GetSize()});
+    const int64_t dataCells =
+        std::max({chart.m_afXData.GetSize(), chart.m_afYData.GetSize(), chart.m_afZData.GetSize()});
     const int64_t cells = std::max<int64_t>(chart.m_nSubsets, 1) * std::max<int64_t>(chart.m_nPoints, 1);
     return cells <= std::max(dataCells, kCellsWithoutData);
 }

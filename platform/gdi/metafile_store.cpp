@@ -47,7 +47,8 @@ void HeldFile::Discard() {
 }
 
 HMETAFILE AddMetafile(MetafileBits bits, std::unique_ptr<HeldFile> file) {
-    return HMETAFILE(Metafiles().Add(std::make_unique<StoredMetafile>(StoredMetafile{std::move(bits), std::move(file)})));
+    auto stored = std::make_unique<StoredMetafile>(StoredMetafile{std::move(bits), std::move(file)});
+    return HMETAFILE(Metafiles().Add(std::move(stored)));
 }
 
 const MetafileBits* FindMetafile(HMETAFILE metafile) {

@@ -111,7 +111,8 @@ TEST_F(MappingTest, PensScaleWithTheMappingButWidthZeroStaysOnePixel) {
                 LineTo(dc, logical(kTo), logical(kLineY));
                 SetMapMode(dc, MM_TEXT);
                 int rows = 0;
-                for (int y = 0; y < 48; ++y) rows += CountColor(dc, RECT{kFrom + 8, y, kTo - 8, y + 1}, RGB(0, 0, 0)) > 0;
+                for (int y = 0; y < 48; ++y)
+                    rows += CountColor(dc, RECT{kFrom + 8, y, kTo - 8, y + 1}, RGB(0, 0, 0)) > 0;
                 EXPECT_EQ(rows, scale.thickness[width])
                     << "width " << width << ", style " << style << ", " << scale.viewport << "/" << scale.window;
                 SelectObject(dc, old);

@@ -127,7 +127,8 @@ TEST(MetafileRecording, AttributeCallsReturnThePreviousValues) {
     EXPECT_FALSE(recording.ScaleWindowExtEx(1, 0, 3, 4, nullptr));
     EXPECT_EQ(recording.SetTextColor(RGB(1, 2, 3)), RGB(0, 0, 0));
     EXPECT_EQ(recording.SetBkMode(TRANSPARENT), OPAQUE);
-    EXPECT_EQ(FunctionsOf(recording.Finish()), (std::vector<uint16_t>{META_SETMAPMODE, META_SETTEXTCOLOR, META_SETBKMODE}));
+    EXPECT_EQ(FunctionsOf(recording.Finish()),
+              (std::vector<uint16_t>{META_SETMAPMODE, META_SETTEXTCOLOR, META_SETBKMODE}));
 }
 
 // What a metafile DC answers, as the system's does: it keeps no state to
