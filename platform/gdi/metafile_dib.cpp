@@ -96,6 +96,8 @@ bool MeasureDib(const uint8_t* data, size_t size, UINT usage, DibLayout& layout)
     uint64_t pixels = uint64_t(RowBytes(layout.width, layout.bitCount)) * height;
     if (compression == BI_RLE4 || compression == BI_RLE8) pixels = imageBytes;
     else if (compression != BI_RGB && compression != BI_BITFIELDS) return false;
+    // Masks belong to 16 and 32 bits only, as for the layer's other readers.
+    if (compression == BI_BITFIELDS && layout.bitCount != 16 && layout.bitCount != 32) return false;
     // Each part alone first: huge rows and colour counts could wrap the sum.
     if (tableBytes > kMaxDibBytes || pixels > kMaxDibBytes) return false;
     const uint64_t total = uint64_t(headerBytes) + tableBytes + pixels;

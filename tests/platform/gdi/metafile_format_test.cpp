@@ -169,6 +169,8 @@ TEST(MetafileFormat, DibMeasuringKeepsEveryPartInsideTheBytes) {
         {"height of the least value", DibHeader(1, INT32_MIN, 24, BI_RGB, 0, 0, 8), false, 0, 0},
         {"odd bit count", DibHeader(1, 1, 7, BI_RGB, 0, 0, 8), false, 0, 0},
         {"unknown compression", DibHeader(1, 1, 24, 9, 0, 0, 8), false, 0, 0},
+        {"masks on 24 bits", DibHeader(1, 1, 24, BI_BITFIELDS, 0, 0, 16), false, 0, 0},
+        {"masks on 16 bits", DibHeader(1, 1, 16, BI_BITFIELDS, 0, 0, 16), true, 52, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
