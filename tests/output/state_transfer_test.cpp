@@ -249,7 +249,8 @@ TEST_F(HostileStateTest, DamagedFieldsFailOrLoadCleanly) {
 }
 
 // The counts size the index lists at the next reinitialization: a state
-// may ask no more cells than its data holds, or a small chart's worth.
+// may ask no more cells than the chart's data then holds (here a partial
+// state, which leaves the receiver's data), or a small chart's worth.
 TEST_F(HostileStateTest, CountsPastTheDataFailAndLeaveTheCountsAsTheyWere) {
     constexpr int kFloorSide = 1 << 10;
     const struct {
@@ -265,17 +266,19 @@ TEST_F(HostileStateTest, CountsPastTheDataFailAndLeaveTheCountsAsTheyWere) {
         RBaseEnt& damaged = NewChart(VXOT_GRAPH, &source);
         damaged.m_nSubsets = c.subsets;
         damaged.m_nPoints = c.points;
-        if (c.yValues) damaged.m_afYData.SetSize(c.yValues);
+        dllPartialState = TRUE;
+        const Bytes partial = Stored(source);
         RBaseEnt& target = *vx::FindChart(chart_);
+        target.m_afYData.SetSize(c.yValues);
         const int subsets = target.m_nSubsets, points = target.m_nPoints;
-        EXPECT_EQ(Load(chart_, Stored(source)), c.loads) << c.subsets << " x " << c.points;
+        EXPECT_EQ(Load(chart_, partial), c.loads) << c.subsets << " x " << c.points;
+        dllPartialState = FALSE;
         if (!c.loads) {
             EXPECT_EQ(target.m_nSubsets, subsets);
             EXPECT_EQ(target.m_nPoints, points);
         }
         EXPECT_TRUE(VXreinitialize(chart_));
         EXPECT_TRUE(Load(chart_, original_));
-        VXdestroy(source);
     }
 }
 
