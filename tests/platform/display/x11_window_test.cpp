@@ -83,6 +83,40 @@ TEST_F(X11WindowTest, TheWindowManagersCloseAndResizeArriveAsMessages) {
     EXPECT_TRUE(RunUntil([&] { return !IsWindow(hwnd); })) << "DefWindowProc destroys on WM_CLOSE";
 }
 
+TEST_F(X11WindowTest, TheKeyboardFocusOfTheServerActivatesTheWindow) {
+    HWND first = CreateFilledWindow("First", RECT{0, 0, 200, 100}, kTeal);
+    HWND second = CreateFilledWindow("Second", RECT{300, 0, 500, 100}, kTeal);
+    Window shown = None;
+    ASSERT_TRUE(RunUntil([&] { return (shown = XWindowTitled("First")) != None && XWindowTitled("Second") != None; }));
+    ASSERT_EQ(GetActiveWindow(), second);
+    XSetInputFocus(probe_, shown, RevertToParent, CurrentTime);  // as a window manager does on a click
+    XFlush(probe_);
+    EXPECT_TRUE(RunUntil([&] { return GetActiveWindow() == first; }));
+    EXPECT_EQ(GetFocus(), first);
+    XSetInputFocus(probe_, DefaultRootWindow(probe_), RevertToParent, CurrentTime);  // to another program
+    XFlush(probe_);
+    EXPECT_TRUE(RunUntil([&] { return GetActiveWindow() == HWND(); }));
+}
+
+// Another program destroyed our X window: what the platform then asks of
+// it fails on the server, and is logged, not fatal.
+TEST_F(X11WindowTest, AnXErrorIsLoggedAndTheHostGoesOn) {
+    std::vector<std::string> messages;
+    ScopedDebugSink sink([&](const char* text) { messages.emplace_back(text); });
+    HWND hwnd = CreateFilledWindow("Doomed", RECT{0, 0, 200, 100}, kTeal);
+    Window shown = None;
+    ASSERT_TRUE(RunUntil([&] { return (shown = XWindowTitled("Doomed")) != None; }));
+    XDestroyWindow(probe_, shown);
+    XSync(probe_, False);
+    SetWindowPos(hwnd, HWND(), 10, 10, 300, 200, SWP_NOZORDER);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    EXPECT_TRUE(RunUntil([&] { return !messages.empty(); }));
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.front().find("X error \"BadWindow"), std::string::npos) << messages.front();
+    EXPECT_TRUE(IsWindow(hwnd));
+    EXPECT_EQ(ReadPixels(hwnd).At(250, 150), kTeal) << "painting goes on";
+}
+
 TEST_F(X11WindowTest, TheHostCarriesOnHeadlessWhenTheServerGoes) {
     std::vector<std::string> messages;
     ScopedDebugSink sink([&](const char* text) { messages.emplace_back(text); });
