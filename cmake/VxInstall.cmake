@@ -48,10 +48,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 # Debian ships its libraries and programs stripped.
 set(CPACK_STRIP_FILES ON)
+# The package's files are dated by the tree's last commit, or outside a git
+# checkout by the tree's top file.
 find_package(Git QUIET)
 if(GIT_FOUND)
   execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
                   OUTPUT_VARIABLE CPACK_VX_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+if(NOT CPACK_VX_SOURCE_DATE_EPOCH)
+  file(TIMESTAMP ${CMAKE_SOURCE_DIR}/CMakeLists.txt CPACK_VX_SOURCE_DATE_EPOCH "%s" UTC)
 endif()
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/install/CPackOptions.cmake)
 include(CPack)
