@@ -72,6 +72,9 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXstore(HWND hObject, HGLOBAL* phGlobal, DWORD* pd
 VX_EXTERN_C VXGRAPHS_API BOOL VXload(HWND hObject, HGLOBAL* phGlobal);
 /* Normalises the chart's settings and rebuilds its derived tables. */
 VX_EXTERN_C VXGRAPHS_API BOOL VXreinitialize(HWND hObject);
+/* Puts the chart's active settings set in use and prepares its view
+   without rebuilding its data; 0 when that fails. */
+VX_EXTERN_C VXGRAPHS_API BOOL VXreinitializecustoms(HWND hObject);
 
 /* Host integration.  The help context of an open dialog, page, control or
    chart window, 0 for a window none registered. */

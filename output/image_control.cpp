@@ -11,3 +11,10 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXreinitialize(HWND hObject) {
         return chart->ReinitializeWhenIdle() ? TRUE : chart->Reinitialize();
     });
 }
+
+VX_EXTERN_C VXGRAPHS_API BOOL VXreinitializecustoms(HWND hObject) {
+    return vx::GuardedExport(BOOL(FALSE), [&] {
+        RBaseEnt* chart = vx::LookUpChart(hObject);
+        return chart ? chart->ReinitializeCustoms() : FALSE;
+    });
+}

@@ -126,4 +126,31 @@ private:
     void SetAxisTexts();
     void SetSampleData();
     void SetSubsetMarkers();
+
+    // ---- Reinitialize and view preparation (graph2d/model/reinitialize.cpp,
+    // view_preparation.cpp, view_paging.cpp, view_axes.cpp)
+public:
+    // Normalises the 2D settings, rebuilds the per-axis subset lists from the
+    // multi-axis table and the counts, adds the statistical subsets, scans
+    // the data ranges and ends with ReinitializeCustoms.  FALSE, with the
+    // data marked invalid, when the ranges fail or memory runs out.
+    BOOL Reinitialize() override;
+    // Puts the active settings set in use, sets up subset and point paging
+    // with the scroll bars, the axes and groups in view and their band
+    // proportions, and reports VXWN_REINITIALIZED.  FALSE when memory runs
+    // out or the host destroyed or re-created the chart in a notification.
+    BOOL ReinitializeCustoms() override;
+    // The subsets of the page at the subset bar's position (the chart's
+    // first subset without a window) followed by the pinned ones, into the
+    // subsets in view and the first shown axis; the number pinned.
+    int ComputeVisibleSubsets();
+    // The subset bar (vertical, horizontal while the axes are rotated) and
+    // the point bar.
+    int SubsetBar() const;
+    int PointBar() const;
+
+private:
+    // Set while VXWN_REINITIALIZED is out: a host that reinitializes the
+    // chart in its handler gets no second report from inside it.
+    bool reportingReinitialized_ = false;
 };

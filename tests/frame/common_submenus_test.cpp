@@ -58,14 +58,15 @@ TEST_P(VisibilityTest, SubMenusFollowTheSettings) {
     EXPECT_EQ(Shown(chart), GetParam().menu);
 }
 
+// A new Graph after Reinitialize: its host settings in use.
 const char* const kDefaultMenu =
     "&Viewing Style{&Color*=52999 &Monochrome=53000 Monochrome + &Symbol=53001 - Bitmap / Gradient Styles=53141 - "
     "Light Inset=53129 Light Shadow=53130 Light Line=53131 Light No Border=53132 Medium Inset=53133 "
     "Medium Shadow=53134 Medium Line=53135 Medium No Border=53136 Dark Inset=53137 Dark Shadow=53138 "
     "Dark Line=53139 Dark No Border=53140} "
-    "&Font Size{&Large*=53002 &Medium=53003 &Small=53004} "
-    "&Numeric Precision{No Decimals*=53098 &1 Decimal=53099 &2 Decimals=53100 &3 Decimals=53101} "
-    "&Data Shadows{Off*=53095 Shadow=53096 3D=53097} "
+    "&Font Size{&Large=53002 &Medium*=53003 &Small=53004} "
+    "&Numeric Precision{No Decimals=53098 &1 Decimal=53099 &2 Decimals=53100 &3 Decimals*=53101} "
+    "&Data Shadows{Off=53095 Shadow*=53096 3D=53097} "
     "&Border Style{&No Border=53121 &Thin Line=53120 &Shadow*=53119 &Inset=53122} "
     "&Show Legend=53128 &Maximize...=52994 E&xport Dialog...=52995 &Customization Dialog...=52998 &Help=53056";
 
