@@ -147,7 +147,8 @@ TEST_F(CustomLabelTest, ReinitializeInsideTheRequestWaitsForTheMeasuring) {
     chart.m_abCustomYGridNumbers[kAxis] = TRUE;
     chart.m_bResetPending = FALSE;
     std::vector<BOOL> resetMarks;
-    onMessage = [&](const vx::testing::HostMessage&) {
+    onMessage = [&](const vx::testing::HostMessage& m) {
+        if (m.code != VXWN_CUSTOMLABEL) return;  // the reinitialize reports itself too
         EXPECT_TRUE(VXreinitialize(chartHandle));
         resetMarks.push_back(chart.m_bResetPending);
         EXPECT_EQ(VXszset(chartHandle, VXP_szYFORMAT, "#,##0"), 1) << "properties change at once";
