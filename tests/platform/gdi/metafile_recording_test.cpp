@@ -284,6 +284,20 @@ TEST(MetafileDc, PlayingIntoARecordingRecordsThePlayedRecordsOnly) {
     DeleteMetaFile(played);
 }
 
+// The DC's own brush and pen record as the system records them: a white
+// solid brush and a black pen of width 0.
+TEST(MetafileDc, DcBrushAndPenRecordAsWhiteAndBlack) {
+    HDC dc = CreateMetaFileA(nullptr);
+    SelectObject(dc, GetStockObject(DC_BRUSH));
+    SelectObject(dc, GetStockObject(DC_PEN));
+    HMETAFILE metafile = CloseMetaFile(dc);
+    const auto records = RecordsOf(testing::BitsOf(metafile));
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0], (RecordWords{META_CREATEBRUSHINDIRECT, {BS_SOLID, 0xFFFF, 0x00FF, 0}}));
+    EXPECT_EQ(records[2], (RecordWords{META_CREATEPENINDIRECT, {PS_SOLID, 0, 0, 0, 0}}));
+    DeleteMetaFile(metafile);
+}
+
 // A monochrome pattern brush as the system records it: BS_PATTERN, a 1-bit
 // DIB with biClrUsed 0 and its black and white table.
 TEST(MetafileDc, PatternBrushRecordsItsDib) {
