@@ -79,7 +79,6 @@ class Display {
 public:
     virtual ~Display() = default;
 
-    virtual const char* Name() const = 0;
     // Whether a person can answer what waits for one (menus, dialogs), and
     // time passes by the real clock.
     virtual bool Interactive() const = 0;

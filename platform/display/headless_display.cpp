@@ -7,7 +7,6 @@ namespace {
 
 class HeadlessDisplay final : public Display {
 public:
-    const char* Name() const override { return "headless"; }
     bool Interactive() const override { return false; }
     std::optional<ScreenInfo> Screen() const override { return std::nullopt; }
     void Show(HWND, const TopLevelView&) override {}

@@ -45,10 +45,6 @@ RECT Bounds(const std::vector<RECT>& rects) {
     return box;
 }
 
-bool SameRect(const RECT& a, const RECT& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 unsigned Extent(LONG from, LONG to) { return unsigned(std::max<LONG>(to - from, 1)); }
 
 // Xft.dpi from the resource database is what desktops set; 96 without it.
@@ -103,7 +99,6 @@ public:
         XFreeGC(connection_, gc_);
     }
 
-    const char* Name() const override { return "x11"; }
     bool Interactive() const override { return !lost_; }
     std::optional<ScreenInfo> Screen() const override { return screen_; }
 
@@ -116,7 +111,7 @@ public:
             if (view.visible) Create(hwnd, window);
             return;
         }
-        if (!SameRect(before.rect, view.rect)) Place(window);
+        if (!EqualRect(&before.rect, &view.rect)) Place(window);
         if (before.title != view.title) Retitle(window);
         if (view.visible != window.mapped) Map(window, view.visible);
     }
@@ -316,7 +311,7 @@ private:
         Window child;
         XTranslateCoordinates(connection_, window.id, root_, 0, 0, &x, &y, &child);
         RECT rect{x, y, x + configure.width, y + configure.height};
-        if (SameRect(rect, window.view.rect)) return;
+        if (EqualRect(&rect, &window.view.rect)) return;
         window.view.rect = rect;
         events.Placed(hwnd, rect);
     }

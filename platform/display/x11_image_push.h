@@ -22,7 +22,6 @@ public:
     X11ImagePush(const X11ImagePush&) = delete;
     X11ImagePush& operator=(const X11ImagePush&) = delete;
 
-    bool SharedMemory() const { return shared_ != nullptr; }
     void Push(Window window, GC gc, const gdi::Surface& surface, RECT rect);
     // Waits until the server has taken in what was pushed: it shows, and the
     // segment can be filled again.

@@ -37,7 +37,7 @@ HWND CreateFilledWindow(const char* title, RECT rect, COLORREF color) {
 }
 
 void X11Test::SetUp() {
-    server_ = XvfbServer::Start();
+    server_ = XvfbServer::Start(DisabledExtensions(), ScreenSize().cx, ScreenSize().cy);
     ASSERT_TRUE(server_) << "Xvfb did not start";
     setenv("DISPLAY", server_->Name().c_str(), 1);
     ASSERT_TRUE(VxUseDisplay("x11"));

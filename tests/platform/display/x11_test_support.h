@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The platform's headers before Xlib's, whose macros would rename their fields.
 #include "platform/testing/test_interface.h"
@@ -22,6 +23,9 @@ namespace vxp::testing {
 class X11Test : public ::testing::Test {
 protected:
     void SetUp() override;
+    // The extensions the test's server goes without, and its screen.
+    virtual std::vector<std::string> DisabledExtensions() const { return {}; }
+    virtual SIZE ScreenSize() const { return SIZE{1280, 1024}; }
     void TearDown() override;
 
     // The X window showing the platform window of that title, or None.

@@ -187,6 +187,28 @@ TEST_F(X11WindowTest, CursorsAreShownAsTheirImages) {
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
+// A window larger than the largest request the server takes (and than the
+// shared segment) is pushed in pieces, through shared memory or without.
+class X11LargeWindowTest : public X11Test, public ::testing::WithParamInterface<bool> {
+protected:
+    std::vector<std::string> DisabledExtensions() const override {
+        return GetParam() ? std::vector<std::string>{} : std::vector<std::string>{"MIT-SHM"};
+    }
+    SIZE ScreenSize() const override { return SIZE{2400, 2100}; }
+};
+
+TEST_P(X11LargeWindowTest, IsPushedInPieces) {
+    HWND hwnd = CreateFilledWindow("Large", RECT{0, 0, 2300, 2000}, kTeal);
+    Window shown = None;
+    ASSERT_TRUE(RunUntil([&] { return (shown = XWindowTitled("Large")) != None; }));
+    ASSERT_LT(XExtendedMaxRequestSize(probe_), 2300 * 2000) << "the limit, in 4-byte units, is below the pixels";
+    Settle();
+    EXPECT_EQ(XPixels(shown).colors, ReadPixels(hwnd, true).colors);
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedMemory, X11LargeWindowTest, ::testing::Values(true, false),  // Xlib has a Bool macro
+                         [](const auto& info) { return info.param ? "Shared" : "Plain"; });
+
 TEST(X11DisplayChoice, AServerThatDoesNotAnswerLeavesTheDisplayHeadless) {
     std::vector<std::string> messages;
     ScopedDebugSink sink([&](const char* text) { messages.emplace_back(text); });

@@ -9,18 +9,23 @@
 
 namespace vxp::testing {
 
-std::unique_ptr<XvfbServer> XvfbServer::Start(int width, int height) {
+std::unique_ptr<XvfbServer> XvfbServer::Start(const std::vector<std::string>& disabled, int width, int height) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return nullptr;
     std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     std::string fd = std::to_string(pipeFds[1]);
+    std::vector<std::string> arguments = {"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp",
+                                          "-noreset"};
+    for (const std::string& extension : disabled) arguments.insert(arguments.end(), {"-extension", extension});
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
         close(pipeFds[0]);
         int quiet = open("/dev/null", O_WRONLY);  // its notes on the display numbers it tries
         if (quiet >= 0) dup2(quiet, STDERR_FILENO);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
+        execvp("Xvfb", argv.data());
         _exit(127);
     }
     close(pipeFds[1]);

@@ -6,13 +6,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vxp::testing {
 
 class XvfbServer {
 public:
-    // Null when Xvfb cannot be started.
-    static std::unique_ptr<XvfbServer> Start(int width = 1280, int height = 1024);
+    // Null when Xvfb cannot be started; `disabled` names extensions it goes without.
+    static std::unique_ptr<XvfbServer> Start(const std::vector<std::string>& disabled = {}, int width = 1280,
+                                             int height = 1024);
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
