@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "graph2d/model/base_grph.h"
+#include "graph2d/model/data_messages.h"
 #include "graph2d/model/data_cells.h"
 #include "render/truncated_product.h"
 #include "vxgraphs.h"
 
 namespace {
 
-constexpr UINT kDataInvalid = 50021;
 // Percent stacks are drawn to 102, so the full stack does not touch the top.
 constexpr double kPercentStackTop = 102.0;
 // While the data are rescaled, a zoom window keeps at least this width.
@@ -321,7 +321,7 @@ BOOL BaseGrph::ComputeDrawRanges() {
     }
     ComputeSpans(*this);
     if (!DrawnSpansValid(*this)) {
-        VXDebugOutput(kDataInvalid);
+        VXDebugOutput(vx::kMsgDataInvalid);
         return FALSE;
     }
     SetExponentShifts(*this);

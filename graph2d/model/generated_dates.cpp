@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graph2d/model/base_grph.h"
+#include "graph2d/model/data_messages.h"
 #include "graph2d/model/serial_date.h"
 #include "render/truncated_product.h"
 #include "vxgraphs.h"
@@ -20,7 +21,6 @@ constexpr int64_t kMinutesPerDay = 1440;
 constexpr int kFriday = 5;
 constexpr int kSaturday = 6;
 constexpr int kDaysPerWeek = 7;
-constexpr UINT kMsgDataInvalid = 50021;
 // Intraday series look one step ahead for midnight, nudged past rounding.
 constexpr double kAfterMidnightNudge = 5e-7;
 
@@ -140,7 +140,7 @@ void BaseGrph::GenerateDateXValues() {
     if (!IsValidStep(m_nDateStep)) {
         // Every point would share one X value, and the X data once written
         // would keep a corrected step from being used.
-        VXDebugOutput(kMsgDataInvalid);
+        VXDebugOutput(vx::kMsgDataInvalid);
         return;
     }
     DateSeries series(*this);

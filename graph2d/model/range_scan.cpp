@@ -15,6 +15,7 @@
 
 #include "graph2d/model/base_grph.h"
 #include "graph2d/model/data_cells.h"
+#include "graph2d/model/data_messages.h"
 #include "graph2d/model/range_rules.h"
 #include "graph2d/model/serial_date.h"
 #include "render/truncated_product.h"
@@ -25,7 +26,6 @@ namespace {
 using vx::DataRange;
 using vx::ZRange;
 
-constexpr UINT kInvalidData = 50021;
 constexpr double kDefaultRangeMax = 100.0;
 // Whole days added to a time of day so that it decodes as a date.
 constexpr double kTimeOfDayDays = 35000.0;
@@ -203,7 +203,7 @@ private:
     bool ShowsZ() const { return !g_.m_bXByPointNumber && (g_.m_bAllowBubble || AllowsContours()); }
 
     static bool Fail() {
-        VXDebugOutput(kInvalidData);
+        VXDebugOutput(vx::kMsgDataInvalid);
         return false;
     }
 

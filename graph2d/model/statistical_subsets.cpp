@@ -13,20 +13,19 @@
 #include <vector>
 
 #include "graph2d/model/base_grph.h"
+#include "graph2d/model/data_messages.h"
 #include "resources/string_table.h"
 #include "vxgraphs.h"
 
 namespace {
 
 constexpr UINT kMsgInvalidStatCode = 50030;
-constexpr UINT kMsgDataInvalid = 50021;
 constexpr UINT kAccumulatedLabel = 62085;
 constexpr UINT kPercentTitle = 62086;
 // The room the texts are read with.
 constexpr size_t kStatLabelRoom = 39;
 constexpr size_t kAccumulatedLabelRoom = 24;
 constexpr size_t kPercentTitleRoom = 29;
-constexpr int kRangeModeMinMax = 3;
 // A little room above 100 % keeps the last point off the axis's edge.
 constexpr double kPercentAxisMax = 103.0;
 
@@ -255,7 +254,7 @@ private:
             chart_.m_anAllSubsets.Add(UINT(subsets_ + s));
         }
         chart_.m_astrRightYLabel[0] = ResourceText(kPercentTitle, kPercentTitleRoom);
-        chart_.m_anRightYRangeMode[0] = kRangeModeMinMax;
+        chart_.m_anRightYRangeMode[0] = VXRM_MINMAX;
         chart_.m_adRightYManualMin[0] = 0.0;
         chart_.m_adRightYManualMax[0] = kPercentAxisMax;
         GrowFirstAxis(subsets_);
@@ -341,6 +340,6 @@ void BaseGrph::BuildStatisticalSubsets() {
         StatisticalBuild build(*this);
         built = m_bYDouble ? build.Run(m_adYData) : build.Run(m_afYData);
     }
-    if (!built) VXDebugOutput(kMsgDataInvalid);
+    if (!built) VXDebugOutput(vx::kMsgDataInvalid);
     m_aStatSubsetCodes.RemoveAll();
 }
