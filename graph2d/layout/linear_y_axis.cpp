@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "graph2d/layout/axis_ticks.h"
 #include "graph2d/layout/custom_label.h"
 #include "graph2d/layout/y_side_fields.h"
 #include "render/truncated_product.h"
@@ -10,17 +11,7 @@ namespace vx {
 
 namespace {
 
-constexpr double kMaxTicks = 4000.0;
 constexpr size_t kYDigitsMax = 35;
-
-// The smallest multiple of the minor step not below the minimum.
-double FirstTick(double min, double minorUnits) {
-    double whole;
-    const double fraction = std::modf(min / minorUnits, &whole);
-    double first = min - minorUnits * fraction;
-    if (fraction != 0.0 && min > 0.0) first += minorUnits;
-    return first;
-}
 
 }  // namespace
 
@@ -69,12 +60,7 @@ LinearYTickWalk::LinearYTickWalk(BaseGrph& chart, const LinearYSide& side, const
     top_ = float(extent.top - extent.cut);
     step_ = float(-logicalStep);
     hundredfold_ = first * 100.0;
-    const int height = chart.m_nLogicalHeight;
-    const float low = float(TruncatedProduct(-0.02f, height)), high = float(TruncatedProduct(1.02f, height));
-    const auto inside = [&](float y) { return y >= low && y <= high; };
-    // Written so that a NaN anywhere fails a test.
-    withinLimits_ = double(y_ - top_) / logicalStep <= kMaxTicks && inside(y_) && inside(top_) &&
-                    step_ <= -FloatConstant(0.001f);
+    withinLimits_ = TickWalkWithinLimits(double(y_ - top_) / logicalStep, y_, top_, -step_, chart.m_nLogicalHeight);
 }
 
 bool LinearYTickWalk::Next(YTick& tick) {
@@ -89,13 +75,6 @@ bool LinearYTickWalk::Next(YTick& tick) {
         if (!filtered) return true;
     }
     return false;
-}
-
-bool IsMajorTick(double hundredfold, double major, double minor) {
-    const double ratio = hundredfold / major;
-    const double fraction = std::fabs(ratio - std::trunc(ratio));
-    const double near = FloatConstant(0.98f) * minor / major;
-    return fraction <= near || fraction >= 1.0 - near;
 }
 
 bool LinearYLabelText(BaseGrph& chart, const LinearYSide& side, double value, LabelUse use, std::string& text) {

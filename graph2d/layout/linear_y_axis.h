@@ -78,10 +78,6 @@ private:
     double hundredfold_ = 0.0;
 };
 
-// A tick at hundredfold value v is major when v / major lies within 98 %
-// of a minor step of a whole number.
-bool IsMajorTick(double hundredfold, double major, double minor);
-
 // The label of a major tick with label value `value`: the number steps,
 // then the host's custom label when the side's switch is on.  FALSE: the
 // chart went away during the request (graph2d/layout/custom_label.h).

@@ -4,19 +4,17 @@
 #include <string>
 
 #include "frame/chart_guard.h"
+#include "graph2d/layout/label_font_size.h"
 #include "graph2d/layout/log_y_axis.h"
 #include "graph2d/model/base_grph.h"
 #include "render/text_sizes.h"
-#include "render/truncated_product.h"
 
 namespace {
 
-int LabelCharWidth(const BaseGrph& chart) { return vx::TruncatedProduct(chart.m_fLabelTextScale, chart.m_nTextWidth); }
-
 // The label font at the label size; padX capital X characters of room.
 int LabelWidth(const BaseGrph& chart, const std::string& text, int padX) {
-    const TEXTMEASURE measure{vx::TruncatedProduct(chart.m_fLabelTextScale, chart.m_nTextHeight),
-                              LabelCharWidth(chart),
+    const TEXTMEASURE measure{vx::LabelFontHeight(chart),
+                              vx::LabelFontWidth(chart),
                               chart.m_bLabelFontBold,
                               chart.m_bLabelFontItalic,
                               chart.m_bLabelFontUnderline,
@@ -39,10 +37,10 @@ bool LabelledStyle(int style) { return style == 0 || style == 2; }
 int BaseGrph::MeasureYAxisLabels(vx::ShownPos pos, int nSide) {
     vx::LinearYSide side;
     if (!vx::ReadLinearYSide(*this, pos, nSide, side)) return 0;
-    if (m_bVerticalYLabels) return 2 * LabelCharWidth(*this);
+    if (m_bVerticalYLabels) return 2 * vx::LabelFontWidth(*this);
     if (side.style > 3) return 0;
     vx::LinearYTickWalk walk(*this, side, vx::MeasuringExtent(*this));
-    if (!walk.WithinLimits()) return 2 * LabelCharWidth(*this);
+    if (!walk.WithinLimits()) return 2 * vx::LabelFontWidth(*this);
     const ChartBusy busy(*this);  // the host may destroy the chart in a request
     int widest = 0;
     for (vx::YTick tick; LabelledStyle(side.style) && walk.Next(tick);) {
@@ -59,7 +57,7 @@ int BaseGrph::MeasureYAxisLabels(vx::ShownPos pos, int nSide) {
 int BaseGrph::MeasureLogYAxisLabels(vx::ShownPos pos, int nSide) {
     vx::LogYSide side;
     if (!vx::ReadLogYSide(*this, pos, nSide, side)) return 0;
-    if (m_bVerticalYLabels) return (side.style == 6 ? 1 : 2) * LabelCharWidth(*this);
+    if (m_bVerticalYLabels) return (side.style == 6 ? 1 : 2) * vx::LabelFontWidth(*this);
     if (side.style > 3) return 0;
     const ChartBusy busy(*this);
     const vx::LogYGrid grid = vx::LogYGridOf(side);

@@ -107,6 +107,27 @@ public:
     int MeasureYAxisLabels(vx::ShownPos pos, int nSide);
     int MeasureLogYAxisLabels(vx::ShownPos pos, int nSide);
 
+    // ---- X axis labels, point labels and axis gaps (graph2d/layout/
+    // x_label_measure.cpp, point_label_fit.cpp, axis_gaps.cpp, and
+    // XLabelScale in graph2d/model/tick_intervals.cpp)
+    // Printed value per stored value of the bottom (nSide 0) or the top
+    // (1) X axis labels.
+    double XLabelScale(int nSide) const;
+    // The height the labels of one linear X axis need below (nSide 0) or
+    // above (1) it, label gap included; nExtraY not 0 asks for the extra
+    // X axis nExtraIndex of that side.  0 for an axis not drawn.  Turned
+    // labels may send VXWN_CUSTOMLABEL, as MeasureYAxisLabels.
+    int MeasureXAxisLabels(int nPass, int nSide, int y, int nExtraY, int nExtraIndex);
+    // Sets the point-label font and flags so that the point labels fit
+    // the plot width: side by side, in two staggered rows, in a smaller
+    // font, turned, or dropped (height and width 0).
+    void FitPointLabels();
+    // The gaps between the stacked axis bands of the current layout, for
+    // DrawGappedVLine; entries beyond m_nAxisGapCount hold 30000.
+    void ComputeAxisGaps();
+    // The vertical line x from y1 to y2 without its parts in the gaps.
+    void DrawGappedVLine(CDC* dc, int x, int y1, int y2) const;
+
 protected:
     // Scrolling, zooming, the data cursor and dragging of the 2D graphs
     // (graph2d/model/base_grph_input.cpp).

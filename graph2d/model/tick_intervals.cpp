@@ -52,7 +52,7 @@ TickAxis XTicks(BaseGrph& g) {
             .length = double(g.m_nXAxisLength),
             .manual = g.m_bXManualInterval != 0,
             .manualIntervals = {g.m_dXManualMajorInterval, g.m_dXManualMinorInterval},
-            .labelScale = LabelScale(g, g.m_nXExponent),
+            .labelScale = g.XLabelScale(0),
             .minDecimals = g.m_nXMinDecimals,
             .maxIntervals = g.m_nXMaxMajorIntervals,
             .wholeIntervals = g.m_bXWholeIntervals != 0,
@@ -71,7 +71,7 @@ TickAxis TopXTicks(BaseGrph& g) {
             .length = double(g.m_nXAxisLength),
             .manual = g.m_bTopXManualInterval != 0,
             .manualIntervals = {g.m_dTopXManualMajorInterval, g.m_dTopXManualMinorInterval},
-            .labelScale = LabelScale(g, g.m_nTopXExponent),
+            .labelScale = g.XLabelScale(1),
             .minDecimals = g.m_nTopXMinDecimals,
             .maxIntervals = g.m_nTopXMaxMajorIntervals,
             .wholeIntervals = g.m_bTopXWholeIntervals != 0,
@@ -364,3 +364,5 @@ double BaseGrph::YLabelScale(int nSide, int nAxis) const {
     const size_t a = size_t(nAxis);
     return LabelScale(*this, nSide == 1 ? m_anRightYExponent[a] : m_anYExponent[a]);
 }
+
+double BaseGrph::XLabelScale(int nSide) const { return LabelScale(*this, nSide == 1 ? m_nTopXExponent : m_nXExponent); }

@@ -10,6 +10,7 @@
 #include "platform/afx/gdi/cdc.h"
 #include "platform/afx/gdi/metafile_dc.h"
 #include "platform/kernel/handle_table.h"
+#include "render/metafile_lines.h"
 #include "render/table_layout.h"
 #include "render/text_sizes.h"
 
@@ -34,25 +35,6 @@ int CountRecords(HMETAFILE hMeta, WORD function) {
 }
 
 int TextRecords(HMETAFILE hMeta) { return CountRecords(hMeta, META_TEXTOUT) + CountRecords(hMeta, META_EXTTEXTOUT); }
-
-// The lines drawn in a metafile, each from the pen position to its end.
-std::vector<RECT> LineSegments(HMETAFILE hMeta) {
-    struct Lines {
-        POINT at;
-        std::vector<RECT> segments;
-    } lines{{0, 0}, {}};
-    EnumMetaFile(
-        HDC(), hMeta,
-        [](HDC, HANDLETABLE*, METARECORD* record, int, LPARAM data) {
-            auto* l = reinterpret_cast<Lines*>(data);
-            const POINT p{SHORT(record->rdParm[1]), SHORT(record->rdParm[0])};
-            if (record->rdFunction == META_LINETO) l->segments.push_back({l->at.x, l->at.y, p.x, p.y});
-            if (record->rdFunction == META_MOVETO || record->rdFunction == META_LINETO) l->at = p;
-            return 1;
-        },
-        LPARAM(&lines));
-    return lines.segments;
-}
 
 // A chart of 1000 x 800 logical units with its three table layers.
 class TableDrawingTest : public ::testing::Test {
@@ -99,7 +81,7 @@ public:
     // Closes a layer and returns its lines; the layer is open again after.
     std::vector<RECT> Lines(CMetaFileDC& layer) {
         HMETAFILE hMeta = layer.Close();
-        std::vector<RECT> lines = LineSegments(hMeta);
+        std::vector<RECT> lines = vxtest::LineSegments(hMeta);
         DeleteMetaFile(hMeta);
         layer.Create();
         return lines;

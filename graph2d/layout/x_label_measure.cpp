@@ -1,0 +1,73 @@
+// How tall the tick labels of a linear X axis are: the layout asks once
+// per axis and pass.  Horizontal labels take one label row; turned labels
+// take the widest label, measured in the turned label font.
+#include <algorithm>
+#include <string>
+
+#include "frame/chart_guard.h"
+#include "graph2d/layout/label_font_size.h"
+#include "graph2d/layout/linear_x_axis.h"
+#include "graph2d/model/base_grph.h"
+#include "platform/afx/gdi/cdc.h"
+#include "render/text_sizes.h"
+
+namespace {
+
+constexpr int kTurned = 900;
+
+// The two products are added and truncated once.
+int XLabelGap(const BaseGrph& chart) {
+    const double height = chart.m_nTextHeight;
+    return int(height * chart.m_dXLabelHeightFactor + height * chart.m_dXLabelWidthFactor);
+}
+
+// The label font turned upright, selected into the measuring DC while it
+// lives.
+class TurnedLabelFont {
+public:
+    TurnedLabelFont(const BaseGrph& chart, CDC& dc)
+        : dc_(dc),
+          font_(vx::CreateChartFont(chart, vx::LabelFontHeight(chart), vx::LabelFontWidth(chart), kTurned, kTurned,
+                                    chart.m_bLabelFontBold ? vx::kWeightBold : vx::kWeightNormal,
+                                    chart.m_bLabelFontItalic, chart.m_bLabelFontUnderline, FALSE, chart.m_nCharSet,
+                                    OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS, DEFAULT_QUALITY, FF_ROMAN,
+                                    chart.m_strLabelFont)),
+          old_(dc_.SelectObject(HGDIOBJ(font_))) {}
+    ~TurnedLabelFont() {
+        dc_.SelectObject(old_);
+        DeleteObject(font_);
+    }
+    TurnedLabelFont(const TurnedLabelFont&) = delete;
+    TurnedLabelFont& operator=(const TurnedLabelFont&) = delete;
+
+    int Width(const std::string& text) const { return dc_.GetTextExtent(text.c_str(), int(text.size())).cx; }
+
+private:
+    CDC& dc_;
+    HFONT font_;
+    HGDIOBJ old_;
+};
+
+}  // namespace
+
+int BaseGrph::MeasureXAxisLabels(int nPass, int nSide, int y, int nExtraY, int nExtraIndex) {
+    if (nExtraY == 0 && !(nSide == vx::kTopXSide ? m_bHasTopX : m_bHasBottomX)) return 0;
+    vx::LinearXAxis axis;
+    if (!vx::ReadLinearXAxis(*this, nSide, nExtraY != 0 ? nExtraIndex : vx::kNoExtraXAxis, axis)) return 0;
+    if (!vx::XAxisDrawn(axis.style)) return 0;
+    const int gap = XLabelGap(*this);
+    if (m_nPointLabelOrientation == 0) return vx::LabelFontHeight(*this) + gap;
+    vx::LinearXTickWalk walk(*this, axis, float(m_rcPlot.right + 1));
+    if (!walk.WithinLimits()) return 0;
+    if (!vx::MakesXLabels(*this, axis, nPass, y) || !m_pMeasureDC) return gap;
+    const ChartBusy busy(*this);  // the host may destroy the chart in a request
+    const TurnedLabelFont font(*this, *m_pMeasureDC);
+    int widest = 0;
+    for (vx::XTick tick; walk.Next(tick);) {
+        if (!tick.major) continue;
+        std::string text;
+        if (!vx::LinearXLabelText(*this, axis, tick.value, text)) break;
+        widest = std::max(widest, int(float(font.Width(text)) * m_fAspect));
+    }
+    return widest + gap;
+}
