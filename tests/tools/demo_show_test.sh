@@ -1,0 +1,44 @@
+#!/bin/sh
+# vxdemo --show on an Xvfb server of its own: a screenshot of the gallery
+# window shows each chart with the same pixels as the PNG file vxdemo writes.
+#
+#   demo_show_test.sh VXDEMO
+set -eu
+demo=$1
+work=$(mktemp -d)
+xvfb= show=
+finish() {
+    [ -n "$show" ] && kill "$show" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap finish EXIT
+
+# Xvfb picks a free display number and writes it once it takes connections.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/number" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/number" ] && break; sleep 0.1; done
+DISPLAY=:$(cat "$work/number")
+export DISPLAY
+
+"$demo" --show &
+show=$!
+for _ in $(seq 100); do xwininfo -name "Chart gallery" >/dev/null 2>&1 && break; sleep 0.1; done
+sleep 1  # painted and pushed once the loop idles
+import -window root "$work/screen.png"
+"$demo" "$work/out" >/dev/null
+
+# Each chart lies in its cell of the gallery (3 columns of 480 x 360), a few
+# pixels in from the cell's corner by the window's frame.
+failed=0 cell=0
+for chart in graph pie sgraph pgraph sgraph3d; do
+    column=$((cell % 3)) row=$((cell / 3))
+    convert "$work/screen.png" -crop 500x390+$((column * 480))+$((row * 360)) +repage "$work/cell.png"
+    differing=$(compare -metric AE -subimage-search "$work/cell.png" "$work/out/demo/$chart.png" null: 2>&1 | cut -d' ' -f1) || true
+    if [ "$differing" != 0 ]; then
+        echo "$chart: $differing pixels differ from $chart.png"
+        failed=1
+    fi
+    cell=$((cell + 1))
+done
+exit $failed
