@@ -251,6 +251,18 @@ static_assert(sizeof(CUSTOMLABELREQUEST) == 64, "CUSTOMLABELREQUEST is exchanged
 #define VXLT_THIN 12
 #define VXLT_EXTRATHIN 13
 
+/* Plotting methods of an axis (VXP_anPLOTTINGMETHOD) and of a subset
+   (VXP_anSUBSETPLOTTINGMETHOD, which adds 1000, 2000 or 3000 for the axis
+   side it uses). */
+#define VXPM_HISTOGRAM 10
+#define VXPM_HIGHLOW 11
+#define VXPM_CONTOURCOLORS 24
+#define VXPM_NOTINLEGEND 999
+
+/* Point types of the subset markers. */
+#define VXPT_PLUS 0
+#define VXPT_SQUARE 4
+
 /* Viewing styles. */
 #define VXVS_COLOR 0
 #define VXVS_MONO 1

@@ -128,6 +128,34 @@ public:
     // The vertical line x from y1 to y2 without its parts in the gaps.
     void DrawGappedVLine(CDC* dc, int x, int y1, int y2) const;
 
+    // ---- Legend entries and legend layout (graph2d/layout/legend_entries.cpp,
+    // legend_layout.cpp, legend_bands.cpp)
+    // The entry table of the shown axes' subsets and the host's extra
+    // items, in the order of the legend subset list.
+    void BuildLegendEntries() override;
+    // Symbol code, colours and hatch flag of one subset or extra item, then
+    // the base's measurement of the entry.
+    int GetLegendSymbol(int nId, int nAxis, int* pnSymbol, COLORREF* pcrColor, COLORREF* pcrOutline,
+                        BOOL* pbHatched, int* pnSymbolWidth, int* pnTextWidth, BOOL bMonoSymbols,
+                        LPCSTR pszText) override;
+    // A subset entry of a contour band legend shows its band's text.
+    void DrawLegendItem(CDC* pDC, int x, int y, int nId, int nReserved1, int nReserved2, int nEntry,
+                        BOOL bLeftAlign, LPCSTR pszText, int nReserved3) override;
+    // Rows, columns and sizes of the legend for an available width
+    // (0: the image's width less its margins).
+    void LayoutLegend(int nAvailableWidth);
+    // The packed rows of styles 1 (top or bottom) to 5, one block per shown
+    // axis or group of axes.
+    void LayoutLegendBesideAxes(int nAvailableWidth);
+    // The legend subset list in effect: the contour bands while a band
+    // legend is laid out, else the host's.
+    const NCUIntArray& LegendSubsetList() const;
+
+    // The contour band legend's texts and band numbers: kept apart from the
+    // host's subset labels and legend subset list, which they stand in for.
+    NCLabelArray m_aszLegendBandLabels;
+    NCUIntArray m_anLegendBands;
+
 protected:
     // Scrolling, zooming, the data cursor and dragging of the 2D graphs
     // (graph2d/model/base_grph_input.cpp).
