@@ -117,6 +117,8 @@ Display& ActiveDisplay();
 bool UseDisplay(const std::string& name);
 // The display in use went away: headless from now on.
 void DisplayLost();
+// Closes the displays replaced since; only while none of their calls runs.
+void DropReplacedDisplays();
 
 std::unique_ptr<Display> MakeHeadlessDisplay();
 // Null (with a debug message) when no X server answers.

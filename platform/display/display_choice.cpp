@@ -13,7 +13,7 @@ namespace {
 struct Choice {
     std::unique_ptr<Display> active;
     // Displays replaced while one of their own calls may still be running
-    // (a loss noticed inside Poll): kept until the process ends.
+    // (a loss noticed inside Poll), kept until DropReplacedDisplays.
     std::vector<std::unique_ptr<Display>> retired;
     bool lost = false;
 };
@@ -67,5 +67,7 @@ bool UseDisplay(const std::string& name) {
 }
 
 void DisplayLost() { State().lost = true; }
+
+void DropReplacedDisplays() { State().retired.clear(); }
 
 }  // namespace vxp::display

@@ -68,11 +68,26 @@ void AdoptScreen(const std::optional<display::ScreenInfo>& screen) {
     gdi::SetScreen(settings);
 }
 
+// How many calls into the display are running: the display may call back
+// (and be replaced) inside them, so it lives on until they return.
+int& CallsRunning() {
+    static int calls = 0;
+    return calls;
+}
+
+struct DisplayCall {
+    DisplayCall() { ++CallsRunning(); }
+    ~DisplayCall() { --CallsRunning(); }
+    DisplayCall(const DisplayCall&) = delete;
+    DisplayCall& operator=(const DisplayCall&) = delete;
+};
+
 // The display in use; one that takes over (chosen, or headless after a loss)
 // is told the screen's windows and cursor as they are.
 Display& Current() {
     static Display* known = nullptr;
     Display& display = display::ActiveDisplay();
+    if (CallsRunning() == 0) display::DropReplacedDisplays();
     if (&display == known) return display;
     known = &display;
     AdoptScreen(display.Screen());
@@ -134,12 +149,16 @@ void CaptureOnDisplay(HWND capture) { Current().Capture(capture ? TopLevelOf(cap
 
 void OfferClipboardOnDisplay(const display::ClipboardOffer& offer) { Current().OfferClipboard(offer); }
 
-std::optional<std::string> ForeignClipboardText() { return Current().ForeignClipboardText(); }
+std::optional<std::string> ForeignClipboardText() {
+    DisplayCall call;
+    return Current().ForeignClipboardText();
+}
 
 void PollDisplay() {
     Display& display = Current();
     if (!display.Interactive()) return;
     FollowRealClock();
+    DisplayCall call;
     display.Poll(Events());
 }
 
@@ -148,6 +167,7 @@ void PresentDisplay() { Current().Present(); }
 bool WaitForDisplay() {
     Display& display = Current();
     display.Present();
+    DisplayCall call;
     bool more = display.Wait(Events(), TimeToNextTimer());
     if (display.Interactive()) FollowRealClock();
     return more;
