@@ -162,8 +162,9 @@ BOOL BaseGrph::ReinitializeCustoms() {
     // A host may destroy the chart in either notification: it is deleted
     // when this returns.
     const ChartBusy busy(*this);
-    SettleChartSettings(*this);
     TRY {
+        // Under the guard too: the generated dates take memory.
+        SettleChartSettings(*this);
         m_bInReinitCustoms = TRUE;
         RBaseEnt::ReinitializeCustoms();
         // A zoom that lost every axis in view is cancelled and the view
