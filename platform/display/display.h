@@ -26,6 +26,9 @@ struct InputEvent {
     int button = VK_LBUTTON;  // VK_LBUTTON, VK_RBUTTON, VK_MBUTTON
     int wheelDelta = 0;
     int virtualKey = 0;  // key events
+    // The character a key press types (Windows-1252) as the display's keyboard
+    // layout has it; 0 leaves it to the platform's own layout.
+    char character = 0;
 };
 
 // A top-level window (or popup menu, dialog, tooltip) as the display shows it.

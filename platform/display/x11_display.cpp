@@ -360,12 +360,25 @@ private:
         if (!press && IsAutoRepeat(key)) return;  // the key stays down; the press that follows repeats it
         KeySym keysym = XLookupKeysym(&key, 0);
         if (keysym >= XK_KP_Space && keysym <= XK_KP_9 && (key.state & Mod2Mask)) keysym = XLookupKeysym(&key, 1);
+        char character = TypedCharacter(key);
         int virtualKey = VirtualKeyOfKeysym(keysym);
+        if (virtualKey == 0 && character != 0) virtualKey = kCharacterKey;
         if (virtualKey == 0) return;
         InputEvent input;
         input.kind = press ? InputKind::KeyDown : InputKind::KeyUp;
         input.virtualKey = virtualKey;
+        input.character = press ? character : 0;
         events.Input(input);
+    }
+
+    // The key's text by the server's keyboard layout: Latin-1, which is
+    // Windows-1252 where the two agree.
+    static char TypedCharacter(XKeyEvent& key) {
+        char text[8];
+        KeySym ignored;
+        int length = XLookupString(&key, text, int(sizeof text), &ignored, nullptr);
+        auto byte = static_cast<unsigned char>(text[0]);
+        return length == 1 && (byte < 0x80 || byte >= 0xA0) ? text[0] : 0;
     }
 
     // X repeats a held key as a release and a press at the same moment.

@@ -34,8 +34,16 @@ struct ClickRecord {
     DWORD time = 0;
 };
 
+// The character the display said the last key press typed.
+struct TypedKey {
+    DWORD time = 0;
+    int virtualKey = 0;
+    char character = 0;
+};
+
 struct InputState {
     std::deque<QueuedInput> queue;
+    TypedKey typed;
     std::array<BYTE, 256> asyncKeys{};
     std::array<BYTE, 256> syncKeys{};
     POINT cursor{0, 0};
@@ -180,6 +188,8 @@ std::optional<Converted> Convert(const QueuedInput& input) {
 
 void Commit(const QueuedInput& input, const Converted& converted) {
     if (int key = KeyOfEvent(input.event)) SetKey(State().syncKeys, key, IsPress(input.event.kind));
+    if (input.event.kind == InputKind::KeyDown)
+        State().typed = TypedKey{input.time, input.event.virtualKey, input.event.character};
     if (converted.click) State().lastClick = *converted.click;
 }
 
@@ -215,6 +225,7 @@ void ResetInputState() {
     state.asyncKeys.fill(0);
     state.syncKeys.fill(0);
     state.lastClick = ClickRecord{};
+    state.typed = TypedKey{};
 }
 
 std::optional<MSG> TakeInputMessage(const MessageFilter& filter, bool remove) {
@@ -262,10 +273,12 @@ UINT GetDoubleClickTime(void) { return kDoubleClickTime; }
 
 BOOL TranslateMessage(const MSG* msg) {
     if (msg == nullptr || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
+    const TypedKey& typed = State().typed;
     bool shift = GetKeyState(VK_SHIFT) < 0;
     bool control = GetKeyState(VK_CONTROL) < 0;
     bool caps = (GetKeyState(VK_CAPITAL) & 1) != 0;
-    char character = CharacterForKey(static_cast<int>(msg->wParam), shift, caps, control);
+    bool told = typed.character != 0 && typed.time == msg->time && WPARAM(typed.virtualKey) == msg->wParam;
+    char character = told ? typed.character : CharacterForKey(static_cast<int>(msg->wParam), shift, caps, control);
     if (character == 0) return FALSE;
     UINT message = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
     PostMessage(msg->hwnd, message, static_cast<WPARAM>(static_cast<BYTE>(character)), msg->lParam);

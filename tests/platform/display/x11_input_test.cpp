@@ -244,5 +244,33 @@ TEST_F(X11WindowInputTest, AKeyThePlatformDoesNotKnowGivesNoMessage) {
     EXPECT_EQ(keys, (std::vector<UINT>{WM_KEYDOWN, WM_KEYUP})) << "F12's alone";
 }
 
+// On a keyboard whose layout has a key the platform's own layout lacks, the
+// key types the character the server's layout gives it.
+TEST_F(X11WindowInputTest, AKeyTypesTheCharacterOfTheServersLayout) {
+    HWND hwnd = CreateFilledWindow("Typed", RECT{0, 0, 200, 150}, RGB(0, 0, 255));
+    ASSERT_TRUE(RunUntil([&] { return XWindowTitled("Typed") != None; }));
+    KeyCode key = XKeysymToKeycode(probe_, XK_Super_L);  // becomes an o with diaeresis
+    KeySym odiaeresis[] = {XK_odiaeresis, XK_Odiaeresis};
+    XChangeKeyboardMapping(probe_, key, 2, odiaeresis, 1);
+    XSync(probe_, False);
+    Settle();  // the platform takes in the new mapping
+    HHOOK hook = SetWindowsHookEx(WH_GETMESSAGE, &Recorder, HINSTANCE(), 0);
+    Watched() = hwnd;
+    Log().clear();
+    XTestFakeMotionEvent(probe_, -1, 100, 80, 0);
+    XTestFakeKeyEvent(probe_, key, True, 0);
+    XTestFakeKeyEvent(probe_, key, False, 0);
+    XSync(probe_, False);
+    EXPECT_TRUE(RunUntil([] { return !Log().empty() && Log().back().message == WM_KEYUP; }));
+    UnhookWindowsHookEx(hook);
+    std::vector<Logged> typed;
+    for (const Logged& logged : Log())
+        if (logged.message == WM_KEYDOWN || logged.message == WM_CHAR) typed.push_back(logged);
+    ASSERT_EQ(typed.size(), 2u);
+    EXPECT_EQ(typed[0].wParam, WPARAM(0xDF)) << "a key of its own";
+    EXPECT_EQ(typed[1].message, UINT(WM_CHAR));
+    EXPECT_EQ(typed[1].wParam, WPARAM(0xF6));
+}
+
 }  // namespace
 }  // namespace vxp::testing
