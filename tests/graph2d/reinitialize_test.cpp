@@ -144,6 +144,26 @@ TEST_F(ReinitializeTest, AComparisonSubsetOfOneValueAndNullsIsConstant) {
     }
 }
 
+// The lists that follow see the statistical subsets: an average over all
+// points is a constant comparison subset.
+TEST_F(ReinitializeTest, StatisticalSubsetsJoinTheFirstAxisBeforeItsListsAreBuilt) {
+    for (const BOOL subsetMajor : {TRUE, FALSE}) {
+        BaseGrph& g = MakeGraph(2);
+        g.m_bSubsetMajor = subsetMajor;
+        g.m_aStatSubsetCodes.Add(VXST_AVGALL);
+        ASSERT_TRUE(g.Reinitialize());
+        EXPECT_EQ(g.m_aStatSubsetCodes.GetSize(), 0);
+        if (!subsetMajor) {
+            EXPECT_EQ(g.m_nSubsets, 2) << "point after point the codes are dropped";
+            continue;
+        }
+        EXPECT_EQ(g.m_nSubsets, 3);
+        EXPECT_EQ(Items(g.m_aAxisSubsets[0]), (List{0, 1, 2}));
+        EXPECT_EQ(Items(g.m_aComparisonSubsets[0]), (List{2}));
+        EXPECT_EQ(Items(g.m_aConstantSubsets), (List{2}));
+    }
+}
+
 TEST_F(ReinitializeTest, XByPointNumberIsSetWithoutXValuesAndKept) {
     BaseGrph& g = MakeChart(VXOT_SGRAPH, 1, {1, 2, 3, 4}, {1, 2, 3, 4});
     g.m_bXByPointNumber = FALSE;
