@@ -48,7 +48,7 @@ TextSize FixedTextSize(const RBaseEntFields& c, int cx, float g) {
     }
     if (c.m_nTargetWidth) {
         if (exportDpi) dx = c.m_nExportDpiX, dy = c.m_nExportDpiY;
-        const float m = float(dx) / ByClass(exportDpi ? kExportDivisors : kDeviceDivisors, c.m_nFontSize);
+        const float m = float(dx) / vx::FixedFontDivisor(exportDpi, c.m_nFontSize);
         const float width = lw / float(c.m_nTargetWidth) * m * scale;
         return {width / g * (float(dy) / float(dx)), width};
     }
@@ -142,6 +142,14 @@ void ComputeTextHeights(RBaseEntFields& chart, int cx, int cy) {
     SetLineWidths(chart, cx, cy);
     SetImageArea(chart, aspect);
 }
+
+float FixedFontDivisor(bool bExportDpi, int nIndex) {
+    return ByClass(bExportDpi ? kExportDivisors : kDeviceDivisors, nIndex);
+}
+
+float FixedFontMultiplier(int nIndex) { return ByClass(kFixedMultipliers, nIndex); }
+
+float TargetFontFactor(int nIndex) { return ByClass(kTargetFactors, nIndex); }
 
 void LayoutTitles(RBaseEntFields& chart) {
     const float h = float(chart.m_nTextHeight), w = float(chart.m_nTextWidth);

@@ -44,6 +44,14 @@ void ComputeTextHeights(RBaseEntFields& chart, int cx, int cy);
 // Sets the title bands and moves the plot top and bottom clear of them.
 void LayoutTitles(RBaseEntFields& chart);
 
+// The fixed-font-size tables, by size-class index (an index beyond a
+// table's last entry reads the last): the resolution divisor (export
+// resolutions set, or a device's), the character-width multiplier without
+// a target width, and the height factor of a target of unknown resolution.
+float FixedFontDivisor(bool bExportDpi, int nIndex);
+float FixedFontMultiplier(int nIndex);
+float TargetFontFactor(int nIndex);
+
 // Width of the text plus its appended X characters, logical units, measured
 // on the chart's measuring DC; 0 for a height of 0 or less or a font too
 // large to exist.

@@ -156,6 +156,15 @@ public:
     NCLabelArray m_aszLegendBandLabels;
     NCUIntArray m_anLegendBands;
 
+    // ---- Data table and the tables anchored to it or to the axis bands
+    // (graph2d/layout/data_table_layout.cpp)
+    // The data table's text height (also its row height) and width, into
+    // m_nDataTableTextHeight and m_nDataTableTextWidth: the largest size up
+    // to the table text scale at which the label column and one cell per
+    // column fit across the image and the rows below nTop.  Both 0 when
+    // the table does not fit at all.
+    void LayoutDataTable(int nTop);
+
 protected:
     // Scrolling, zooming, the data cursor and dragging of the 2D graphs
     // (graph2d/model/base_grph_input.cpp).
