@@ -1,6 +1,5 @@
 #include "platform/user/display_bridge.h"
 
-#include <chrono>
 #include <utility>
 
 #include "platform/display/display.h"
@@ -38,18 +37,6 @@ void Announce(Display& display, HWND hwnd) {
     display.Show(hwnd, ViewOf(*window));
     if (std::shared_ptr<gdi::Surface> surface = WindowSurface(hwnd, nullptr))
         display.Drawn(hwnd, surface, RECT{0, 0, surface->Width(), surface->Height()});
-}
-
-// Time follows the real clock while a person is at the screen, so timers
-// fire and double clicks are told apart as they would be.
-void FollowRealClock() {
-    using Clock = std::chrono::steady_clock;
-    static Clock::time_point last = Clock::now();
-    Clock::time_point now = Clock::now();
-    auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - last);
-    if (elapsed.count() <= 0) return;
-    AdvanceTime(static_cast<DWORD>(elapsed.count()));
-    last += elapsed;
 }
 
 // A display that measures its screen sets the virtual screen; the settings
@@ -90,6 +77,9 @@ Display& Current() {
     if (CallsRunning() == 0) display::DropReplacedDisplays();
     if (&display == known) return display;
     known = &display;
+    // Time follows the real clock while a person is at the screen, so timers
+    // fire and double clicks are told apart as they would be.
+    FollowRealTime(display.Interactive());
     AdoptScreen(display.Screen());
     std::vector<HWND> windows = TopLevelWindows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) Announce(display, *it);
@@ -99,10 +89,7 @@ Display& Current() {
 
 class WindowManagerEvents final : public display::DisplayEvents {
 public:
-    void Input(const display::InputEvent& event) override {
-        FollowRealClock();
-        InjectInput(event);
-    }
+    void Input(const display::InputEvent& event) override { InjectInput(event); }
 
     void Placed(HWND hwnd, const RECT& rect) override {
         Window* window = FindWindowRecord(hwnd);
@@ -157,7 +144,6 @@ std::optional<std::string> ForeignClipboardText() {
 void PollDisplay() {
     Display& display = Current();
     if (!display.Interactive()) return;
-    FollowRealClock();
     DisplayCall call;
     display.Poll(Events());
 }
@@ -168,9 +154,7 @@ bool WaitForDisplay() {
     Display& display = Current();
     display.Present();
     DisplayCall call;
-    bool more = display.Wait(Events(), TimeToNextTimer());
-    if (display.Interactive()) FollowRealClock();
-    return more;
+    return display.Wait(Events(), TimeToNextTimer());
 }
 
 bool DisplayInteractive() { return Current().Interactive(); }

@@ -9,6 +9,7 @@
 #include <X11/Xatom.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace vxp::testing {
 namespace {
@@ -81,6 +82,23 @@ TEST_F(X11WindowTest, TheWindowManagersCloseAndResizeArriveAsMessages) {
     XSendEvent(probe_, shown, False, NoEventMask, &close);
     XFlush(probe_);
     EXPECT_TRUE(RunUntil([&] { return !IsWindow(hwnd); })) << "DefWindowProc destroys on WM_CLOSE";
+}
+
+// GetMessage waits on the server and the timers together: a timer due in
+// 50 ms wakes it by the real clock, with nothing arriving from the server.
+TEST_F(X11WindowTest, GetMessageWakesForTheNextTimer) {
+    HWND hwnd = CreateFilledWindow("Timed", RECT{0, 0, 100, 100}, kTeal);
+    RunUntilIdle();
+    SetTimer(hwnd, 7, 50, nullptr);
+    auto started = std::chrono::steady_clock::now();
+    MSG msg;
+    while (GetMessage(&msg, HWND(), 0, 0) > 0 && msg.message != WM_TIMER) DispatchMessage(&msg);
+    auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(msg.message, UINT(WM_TIMER));
+    EXPECT_EQ(msg.wParam, WPARAM(7));
+    EXPECT_GE(waited, std::chrono::milliseconds(45));
+    EXPECT_LT(waited, std::chrono::seconds(2));
+    KillTimer(hwnd, 7);
 }
 
 TEST_F(X11WindowTest, TheKeyboardFocusOfTheServerActivatesTheWindow) {
