@@ -155,6 +155,54 @@ public:
     // host's subset labels and legend subset list, which they stand in for.
     NCLabelArray m_aszLegendBandLabels;
     NCUIntArray m_anLegendBands;
+    // ---- Layout measurements and rectangles (graph2d/layout/layout_measure.cpp,
+    // labelled_points.cpp, number_format_parts.cpp, plot_rectangles.cpp).
+    // The steps of one layout call, each alone; the fit loop sequences them.
+    struct LayoutCharSizes {
+        int labelHeight = 0, labelWidth = 0, titleHeight = 0, titleWidth = 0;
+    };
+    // What the steps of one layout call hand on to later steps.
+    struct LayoutMeasures {
+        LayoutCharSizes chars;
+        bool leftTracksDecimals = false, rightTracksDecimals = false;
+        bool leftTextWidened = false, rightTextWidened = false;
+        int leftDecimalSpread = 0, rightDecimalSpread = 0;
+        int topLegendRoom = 0, bottomLegendRoom = 0;
+    };
+    // The label and title character sizes; the label height is that of "100"
+    // in the label font on the measuring DC (0 without one).
+    LayoutCharSizes MeasureLayoutCharSizes();
+    // Clears the margin record and the top-X entries.
+    void ClearLayoutMargins();
+    // Whether the X title (the first Y title in histogram mode) takes a line
+    // of its own: 18 characters or more.
+    void DecideXTitleLine();
+    // Label step, first labelled point and label count of an X axis that
+    // counts points; allowed steps of 0 or less are skipped.
+    void ChooseLabelledPoints();
+    // Prefix and suffix lengths and minimum decimals of every axis's
+    // prefix|picture|suffix number format.
+    void ParseNumberFormats();
+    // Title and tick room of the Y axes that every pass keeps.
+    void ReserveYTitleAndTickRoom(LayoutMeasures& m);
+    // The X point-label font and its orientation flags.
+    void SetPointLabelFont();
+    // The height (width with the axes rotated) of the X label rows and the X
+    // title and tick room.
+    void MeasureXLabelRows(const LayoutMeasures& m);
+    // The four margin texts widen the label entries of their sides.
+    void MeasureMarginTexts(LayoutMeasures& m);
+    void MeasureBottomMarginText(LayoutMeasures& m);
+    // Room of turned or slanted point labels below the X axis.
+    void MeasureTurnedPointLabels(LayoutMeasures& m);
+    // Each shown axis's Y label widths and the decimals spreads; TRUE when a
+    // width differs from the last pass's.  bLeftRoomChanged: entry 1 was
+    // changed by the fit loop since the last pass.
+    BOOL MeasureYLabelWidths(LayoutMeasures& m, BOOL bFirstPass, BOOL bLeftRoomChanged);
+    // With axis groups: the label room of the widest group on each side.
+    void SumGroupedYMargins(const LayoutMeasures& m);
+    // The X label gap below the axis, in logical units.
+    int XLabelGap() const;
 
     // ---- Data table and the tables anchored to it or to the axis bands
     // (graph2d/layout/data_table_layout.cpp)
