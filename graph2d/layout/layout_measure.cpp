@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "graph2d/layout/label_font_size.h"
+#include "graph2d/layout/linear_x_axis.h"
 #include "graph2d/layout/linear_y_axis.h"
 #include "graph2d/layout/number_format_parts.h"
 #include "graph2d/model/base_grph.h"
@@ -52,11 +54,11 @@ int ExtentWidth(const BaseGrph& g, HFONT font, const CString& text) {
 
 BaseGrph::LayoutCharSizes BaseGrph::MeasureLayoutCharSizes() {
     LayoutCharSizes sizes;
-    sizes.labelWidth = vx::TruncatedProduct(m_fLabelTextScale, m_nTextWidth);
+    sizes.labelWidth = vx::LabelFontWidth(*this);
     sizes.titleHeight = vx::TruncatedProduct(m_fAxisTitleScale, m_nTextHeight);
     sizes.titleWidth = vx::TruncatedProduct(m_fAxisTitleScale, m_nTextWidth);
     if (!m_pMeasureDC) return sizes;
-    const HFONT font = vx::CreateChartFont(*this, vx::TruncatedProduct(m_fLabelTextScale, m_nTextHeight),
+    const HFONT font = vx::CreateChartFont(*this, vx::LabelFontHeight(*this),
                                            sizes.labelWidth, 0, 0, FontWeight(m_bLabelFontBold, vx::kWeightBold),
                                            m_bLabelFontItalic, m_bLabelFontUnderline, FALSE, m_nCharSet, 0, 0, 0,
                                            kFamilySwiss, m_strLabelFont);
@@ -150,8 +152,8 @@ void BaseGrph::SetPointLabelFont() {
         m_bPointLabelsVertical = m_bPointLabelsSlanted = FALSE;
         return;
     }
-    m_nPointLabelHeight = vx::TruncatedProduct(m_fLabelTextScale, m_nTextHeight);
-    m_nPointLabelWidth = vx::TruncatedProduct(m_fLabelTextScale, m_nTextWidth);
+    m_nPointLabelHeight = vx::LabelFontHeight(*this);
+    m_nPointLabelWidth = vx::LabelFontWidth(*this);
     m_bPointLabelsVertical = m_nCurPointLabelOrientation == 1 || m_nCurPointLabelOrientation == 3;
     m_bPointLabelsSlanted = m_nCurPointLabelOrientation == 3;
 }
@@ -159,6 +161,55 @@ void BaseGrph::SetPointLabelFont() {
 int BaseGrph::XLabelGap() const {
     const double height = m_nTextHeight;
     return int(height * m_dXLabelHeightFactor + height * m_dXLabelWidthFactor);
+}
+
+namespace {
+
+// The ticks of a bottom or top X axis that does not count points; automatic
+// intervals go back into the manual fields in data units.
+struct XTickFields {
+    int kind;
+    BOOL log, manual;
+    double &major, &minor, &manualMajor, &manualMinor;
+    int& decimals;
+};
+
+void ComputeXAxisTicks(BaseGrph& g, const XTickFields& x) {
+    if (x.log && g.m_bLogMantissaLabels) {
+        x.major = x.minor = 100.0;
+        return;
+    }
+    g.ComputeTicks(0, x.kind);
+    if (x.log) x.decimals = 0;
+    if (x.manual) return;
+    x.manualMajor = x.major / 100.0;
+    x.manualMinor = x.minor / 100.0;
+}
+
+}  // namespace
+
+void BaseGrph::MeasureTurnedXAxisRows() {
+    if (!m_bXByPointNumber) {
+        ComputeXAxisTicks(*this, {kTicksX, m_bXLog, m_bXManualInterval, m_dXMajorInterval, m_dXMinorInterval,
+                                  m_dXManualMajorInterval, m_dXManualMinorInterval, m_nXDecimals});
+        if (m_bHasTopX)
+            ComputeXAxisTicks(*this, {kTicksTopX, m_bTopXLog, m_bTopXManualInterval, m_dTopXMajorInterval,
+                                      m_dTopXMinorInterval, m_dTopXManualMajorInterval, m_dTopXManualMinorInterval,
+                                      m_nTopXDecimals});
+    }
+    if (m_bHasBottomX) {
+        const int rows = m_nDateMode != 0 ? DrawDateXAxis(2, TRUE)
+                         : m_bXLog        ? MeasureLogXAxis(2, vx::kBottomXSide, 0, 0, 0)
+                                          : MeasureXAxisLabels(2, vx::kBottomXSide, 0, 0, 0);
+        if (LabelsMeasured(m_nXAxisStyle))
+            m_anLayoutMargins[kXLabels] = rows + vx::TruncatedProduct(0.07f, m_nTextHeight);
+    }
+    if (m_bHasTopX) {
+        const int rows = m_bTopXLog ? MeasureLogXAxis(2, vx::kTopXSide, 0, 0, 0)
+                                    : MeasureXAxisLabels(2, vx::kTopXSide, 0, 0, 0);
+        if (LabelsMeasured(m_nTopXAxisStyle))
+            m_anXLabelMargins[kTopLabels] = rows + vx::TruncatedProduct(0.06f, m_nTextHeight);
+    }
 }
 
 void BaseGrph::MeasureXLabelRows(const LayoutMeasures& m) {
@@ -180,6 +231,8 @@ void BaseGrph::MeasureXLabelRows(const LayoutMeasures& m) {
             m_anLayoutMargins[kXLabels] = c.labelHeight + XLabelGap();
         if (m_bHasTopX && LabelsMeasured(m_nTopXAxisStyle))
             m_anXLabelMargins[kTopLabels] = c.labelHeight + XLabelGap();
+    } else {
+        MeasureTurnedXAxisRows();
     }
     if (m_bAxesRotated) return;
     if (m_bHasBottomX) {

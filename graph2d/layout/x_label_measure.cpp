@@ -15,12 +15,6 @@ namespace {
 
 constexpr int kTurned = 900;
 
-// The two products are added and truncated once.
-int XLabelGap(const BaseGrph& chart) {
-    const double height = chart.m_nTextHeight;
-    return int(height * chart.m_dXLabelHeightFactor + height * chart.m_dXLabelWidthFactor);
-}
-
 // The label font turned upright, selected into the measuring DC while it
 // lives.
 class TurnedLabelFont {
@@ -55,7 +49,7 @@ int BaseGrph::MeasureXAxisLabels(int nPass, int nSide, int y, int nExtraY, int n
     vx::LinearXAxis axis;
     if (!vx::ReadLinearXAxis(*this, nSide, nExtraY != 0 ? nExtraIndex : vx::kNoExtraXAxis, axis)) return 0;
     if (!vx::XAxisDrawn(axis.style)) return 0;
-    const int gap = XLabelGap(*this);
+    const int gap = XLabelGap();
     if (m_nPointLabelOrientation == 0) return vx::LabelFontHeight(*this) + gap;
     vx::LinearXTickWalk walk(*this, axis, float(m_rcPlot.right + 1));
     if (!walk.WithinLimits()) return 0;

@@ -190,6 +190,9 @@ public:
     // The height (width with the axes rotated) of the X label rows and the X
     // title and tick room.
     void MeasureXLabelRows(const LayoutMeasures& m);
+    // The Scientific Graph's X label rows in a set label orientation, after
+    // the X ticks of axes that do not count points.
+    void MeasureTurnedXAxisRows();
     // The four margin texts widen the label entries of their sides.
     void MeasureMarginTexts(LayoutMeasures& m);
     void MeasureBottomMarginText(LayoutMeasures& m);
