@@ -206,6 +206,22 @@ public:
     void SumGroupedYMargins(const LayoutMeasures& m);
     // The X label gap below the axis, in logical units.
     int XLabelGap() const;
+    // Room of a legend above or below the plot, and the plot's side moved
+    // clear of a legend at the left or the right.
+    void ReserveLegendRoom(LayoutMeasures& m);
+    // The plot rectangle of the graph-only mode inside the margin record.
+    void PlaceOuterMargins(const LayoutMeasures& m);
+    // The X scale of an axis that counts points, the room of the end point
+    // labels and the margin percents (reset when outside +-10000), then the
+    // X axis length and the tables outside the axes.
+    void FinishPlotWidth();
+    // One band per shown axis or group, by the working proportions, the
+    // separating gap and the band legends.
+    void LayoutAxisBands();
+    // Every axis's scale from its length and span.
+    void ComputeAxisScales();
+    // Keeps the plot at the aspect ratio of property 3124, centred.
+    void FitPlotToAspect();
 
     // ---- Data table and the tables anchored to it or to the axis bands
     // (graph2d/layout/data_table_layout.cpp)
