@@ -98,6 +98,42 @@ TEST(FitPointLabels, TheHostsSampleStandsForEveryLabel) {
     }
 }
 
+TEST(FitPointLabels, AHistogramMeasuresTheLongerOfItsBounds) {
+    struct Case {
+        const char* what;
+        double lo, hi;
+        int exponent;
+        BOOL logComputed, log;
+        const char* sample;
+        int padX;
+    } cases[] = {
+        {"the lower bound is longer", -1234.5, 5.0, 0, FALSE, FALSE, "-1234.50", 1},
+        {"the upper bound on a tie", 1.0, 2.0, 0, FALSE, FALSE, "2.00", 1},
+        {"raised by the exponent of a computed logarithmic axis", 1.5, 2.0, 3, TRUE, FALSE, "1500.00", 1},
+        {"an exponent alone raises nothing", 1.5, 20.0, 3, FALSE, FALSE, "20.00", 1},
+        {"a logarithmic first axis leaves two characters of room", 1.0, 20.0, 0, FALSE, TRUE, "20.00", 2},
+    };
+    for (const Case& c : cases) {
+        for (const int less : {0, 1}) {
+            PointLabelChart f("", 0);
+            BaseGrph& g = f.chart;
+            g.m_bHistogram = TRUE;
+            g.m_nHistogramBins = 10;
+            g.m_strNumberFormat = "%.2f";
+            g.m_adYRawMin[0] = c.lo;
+            g.m_adYRawMax[0] = c.hi;
+            g.m_anYExponent[0] = c.exponent;
+            g.m_abYLogComputed[0] = c.logComputed;
+            g.m_abYLog[vx::ShownPos(0)] = c.log;
+            const TEXTMEASURE measure{vxtest::kTextHeight, vxtest::kTextWidth, FALSE, FALSE, FALSE,
+                                      "Arial",             c.sample,           c.padX};
+            f.SetRoom(10 * vx::MeasureTextWidth(g, &measure) - less);
+            f.Fit();
+            EXPECT_EQ(g.m_bPointLabelsStaggered, less == 1) << c.what << ": exactly the room of 10 samples fits";
+        }
+    }
+}
+
 TEST(FitPointLabels, DropsLabelsWhoseFontWouldShrinkToOneUnit) {
     PointLabelChart f("Label", 40);
     f.chart.m_nCurPointLabelOrientation = kHorizontal;

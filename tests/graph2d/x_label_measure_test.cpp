@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "charts/sgraph/sgraph.h"
-#include "frame/window_host.h"
+#include "graph2d/custom_label_host.h"
 #include "graph2d/layout/custom_label.h"
 #include "graph2d/layout/linear_x_axis.h"
 #include "graph2d/x_axis_chart.h"
-#include "vxgraphs_window.h"
 
 namespace {
 
@@ -180,30 +179,7 @@ TEST(LinearXTickWalk, ManualContourIntervalCountsFromTheMinimumOnEveryKind) {
     }
 }
 
-class XCustomLabelTest : public vx::testing::WindowHost {
-protected:
-    BaseGrph& MakeLabelChart() {
-        BaseGrph& chart = static_cast<BaseGrph&>(MakeChart(VXOT_GRAPH));
-        measure_.CreateCompatibleDC(nullptr);
-        vxtest::PrepareForLabels(chart, measure_);
-        onMessage = [this](const vx::testing::HostMessage& m) {
-            if (m.code != VXWN_CUSTOMLABEL) return;
-            CUSTOMLABELREQUEST request{};
-            EXPECT_EQ(VXvget(chartHandle, VXP_clCUSTOMLABEL, &request), 0);
-            requests.push_back(request);
-        };
-        return chart;
-    }
-    void TearDown() override {
-        measure_.DeleteDC();
-        WindowHost::TearDown();
-    }
-
-    std::vector<CUSTOMLABELREQUEST> requests;
-
-private:
-    CDC measure_;
-};
+using XCustomLabelTest = vxtest::CustomLabelHost;
 
 TEST_F(XCustomLabelTest, MeasuringSendsTheDataValueWithTheSideCode) {
     BaseGrph& chart = MakeLabelChart();
@@ -211,6 +187,7 @@ TEST_F(XCustomLabelTest, MeasuringSendsTheDataValueWithTheSideCode) {
     chart.m_nPointLabelOrientation = kTurned;
     chart.m_nXExponent = 3;
     chart.m_bCustomXGridNumbers = TRUE;
+    RecordRequests();
     const auto expectRequests = [this](int code) {
         ASSERT_EQ(requests.size(), 7u) << code;
         for (size_t k = 0; k < requests.size(); ++k) {

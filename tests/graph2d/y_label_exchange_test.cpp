@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/window_host.h"
+#include "graph2d/custom_label_host.h"
 #include "graph2d/layout/custom_label.h"
 #include "graph2d/layout/linear_y_axis.h"
 #include "graph2d/layout/log_y_axis.h"
@@ -17,36 +17,7 @@ namespace {
 using vxtest::kAxis;
 using vxtest::kPos;
 
-class CustomLabelTest : public vx::testing::WindowHost {
-protected:
-    BaseGrph& MakeLabelChart() {
-        BaseGrph& chart = static_cast<BaseGrph&>(MakeChart(VXOT_GRAPH));
-        measure_.CreateCompatibleDC(nullptr);
-        vxtest::PrepareForLabels(chart, measure_);
-        return chart;
-    }
-    void TearDown() override {
-        measure_.DeleteDC();
-        WindowHost::TearDown();
-    }
-
-    CUSTOMLABELREQUEST Request() const {
-        CUSTOMLABELREQUEST request{};
-        EXPECT_EQ(VXvget(chartHandle, VXP_clCUSTOMLABEL, &request), 0);
-        return request;
-    }
-    // Records every request the host gets, as it reads it.
-    void RecordRequests() {
-        onMessage = [this](const vx::testing::HostMessage& m) {
-            if (m.code == VXWN_CUSTOMLABEL) requests.push_back(Request());
-        };
-    }
-
-    std::vector<CUSTOMLABELREQUEST> requests;
-
-private:
-    CDC measure_;
-};
+using CustomLabelTest = vxtest::CustomLabelHost;
 
 TEST_F(CustomLabelTest, HostReadsCodeIndexValueAndDefaultText) {
     BaseGrph& chart = MakeLabelChart();
