@@ -29,21 +29,10 @@ int LabelWeight(const RBaseEntFields& chart) {
     return chart.m_bLabelFontBold ? kWeightBold : kWeightNormal;
 }
 
-CString CutLegendText(const CString& text) {
-    return text.GetLength() > kLegendTextLimit ? text.Left(kLegendTextLimit) : text;
-}
-
 CString LegendLabel(const RBaseEntFields& chart, int nId, LPCSTR pszText) {
     if (pszText) return CutLegendText(pszText);
     if (nId < kFirstExtraLegendId) return CutLegendText(chart.m_aszSubsetLabels.GetLabel(nId));
     return CutLegendText(chart.m_aszExtraLegendText.GetAt(nId - kFirstExtraLegendId));
-}
-
-int LegendTextWidth(const RBaseEntFields& chart, const CString& text, int padX) {
-    const TEXTMEASURE measure{chart.m_nLegendTextHeight, chart.m_nLegendTextWidth, chart.m_bLabelFontBold,
-                              chart.m_bLabelFontItalic, chart.m_bLabelFontUnderline, chart.m_strLabelFont, text,
-                              padX};
-    return MeasureTextWidth(chart, &measure);
 }
 
 // Records of the entry table that hold entries: the table has room for 300.
@@ -142,6 +131,17 @@ int LegendOffset(const RBaseEntFields& chart, int percent) {
 }
 
 }  // namespace
+
+CString CutLegendText(const CString& text) {
+    return text.GetLength() > kLegendTextLimit ? text.Left(kLegendTextLimit) : text;
+}
+
+int LegendTextWidth(const RBaseEntFields& chart, const CString& text, int padX) {
+    const TEXTMEASURE measure{chart.m_nLegendTextHeight, chart.m_nLegendTextWidth, chart.m_bLabelFontBold,
+                              chart.m_bLabelFontItalic, chart.m_bLabelFontUnderline, chart.m_strLabelFont, text,
+                              padX};
+    return MeasureTextWidth(chart, &measure);
+}
 
 int LegendSymbolWidth(const RBaseEntFields& chart, int nSymbol, BOOL bMarker) {
     const int w = chart.m_nLegendTextWidth;

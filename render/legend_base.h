@@ -6,6 +6,7 @@
 
 #include "vxplatform.h"
 
+class CString;
 class RBaseEntFields;
 
 namespace vx {
@@ -18,6 +19,13 @@ inline constexpr int kNoLegendSymbol = 900;
 inline constexpr int kFirstExtraLegendId = 10000;
 // Texts are cut to the length of the legend's work buffer.
 inline constexpr int kLegendTextLimit = 127;
+
+// A legend text as the legend shows it: cut to kLegendTextLimit.
+CString CutLegendText(const CString& text);
+
+// Width of a text with padX capital X characters appended, in the legend
+// font (the label face and its bold, italic and underline settings).
+int LegendTextWidth(const RBaseEntFields& chart, const CString& text, int padX);
 
 // Width of the symbol part of a legend entry with sample code nSymbol, in
 // legend text widths w; bMarker: a marker is drawn on a line sample.

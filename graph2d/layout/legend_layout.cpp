@@ -3,6 +3,7 @@
 // or bottom, and styles 2 to 5 in blocks of their axes), sized from the
 // entry table after it is rebuilt.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -28,35 +29,22 @@ constexpr float kWidthReserve = 0.01f;
 
 bool IsSideLocation(int location) { return location >= vx::kLegendLeft; }
 
-int LegendTextWidth(const BaseGrph& g, const CString& text, int padX) {
-    const TEXTMEASURE measure{g.m_nLegendTextHeight,  g.m_nLegendTextWidth, g.m_bLabelFontBold,
-                              g.m_bLabelFontItalic,   g.m_bLabelFontUnderline, g.m_strLabelFont,
-                              text, padX};
-    return vx::MeasureTextWidth(g, &measure);
-}
-
-// The label of a subset entry: its band's text in a band legend.
-// Texts are measured as the legend draws them: cut to its text limit.
-CString CutLegendText(const CString& text) {
-    return text.GetLength() > vx::kLegendTextLimit ? text.Left(vx::kLegendTextLimit) : text;
-}
-
 // The label of a subset entry: its band's text in a band legend.
 CString SubsetLegendLabel(const BaseGrph& g, int subset) {
-    return CutLegendText(g.m_anLegendBands.GetSize() > 0 ? g.m_aszLegendBandLabels.GetAt(subset)
-                                                         : g.m_aszSubsetLabels.GetLabel(subset));
+    return vx::CutLegendText(g.m_anLegendBands.GetSize() > 0 ? g.m_aszLegendBandLabels.GetAt(subset)
+                                                             : g.m_aszSubsetLabels.GetLabel(subset));
 }
 
 int WidestBandLabel(const BaseGrph& g) {
     int widest = 0, width = -1;
     for (int k = 0; k < g.m_aszLegendBandLabels.GetSize(); ++k) {
-        const int w = LegendTextWidth(g, g.m_aszLegendBandLabels.GetAt(k), 0);
+        const int w = vx::LegendTextWidth(g, g.m_aszLegendBandLabels.GetAt(k), 0);
         if (w > width) widest = k, width = w;
     }
     return widest;
 }
 
-// S1: the legend font from the text size; every result cleared.  False
+// The legend font from the text size; every result cleared.  False
 // when the legend is hidden.
 bool StartLegendLayout(BaseGrph& g) {
     g.m_nLegendTextHeight = vx::TruncatedProduct(g.m_fLegendTextScale, g.m_nTextHeight);
@@ -71,7 +59,7 @@ bool StartLegendLayout(BaseGrph& g) {
     return g.m_bShowLegend != 0;
 }
 
-// S4: the width the legend may take; 0 when that is below 1 % of the image.
+// The width the legend may take; 0 when that is below 1 % of the image.
 int AvailableLegendWidth(const BaseGrph& g, int given) {
     int width = given;
     if (width == 0) {
@@ -82,7 +70,7 @@ int AvailableLegendWidth(const BaseGrph& g, int given) {
     return width < g.m_nLogicalWidth / 100 ? 0 : std::max(width, 1);
 }
 
-// S1 to S4 shared by both layouts; the available width, 0 for no room.
+// The steps both layouts share: the font, the bands, the entries; the available width, 0 for no room.
 int PrepareLegend(BaseGrph& g, int given, bool descendingBands) {
     if (!StartLegendLayout(g)) {
         g.m_aszLegendBandLabels.RemoveAll();
@@ -133,7 +121,7 @@ int SkippedByMethods(const BaseGrph& g) {
     return skipped;
 }
 
-// S5: the entries the legend must hold, by the rules of the entry table.
+// The entries the legend must hold, by the rules of the entry table.
 int LegendEntryCount(const BaseGrph& g) {
     const NCUIntArray& list = g.LegendSubsetList();
     const bool contour = vx::legend::OffersContourMethod(g);
@@ -192,15 +180,16 @@ WidestText WidestLegendText(BaseGrph& g, int* pLabel) {
                                                        : vx::GetWidestSubsetLabel(g, FALSE, TRUE, TRUE);
     *pLabel = label;
     WidestText widest{0, SubsetLegendLabel(g, label)};
-    widest.width = LegendTextWidth(g, widest.text, 1);
-    if (!g.m_bShowAnnotations || g.m_anExtraLegendTypes.GetSize() == 0) return widest;
-    int longest = 0;
+    widest.width = vx::LegendTextWidth(g, widest.text, 1);
+    // The listed item with the most characters, the first of equal length.
+    int longest = -1, longestLength = -1;
     for (int i = 0; i < g.m_anExtraLegendTypes.GetSize(); ++i) {
         const int length = g.m_aszExtraLegendText.GetAt(i).GetLength();
-        if (length > g.m_aszExtraLegendText.GetAt(longest).GetLength() && ListedUnderAShownAxis(g, i)) longest = i;
+        if (length > longestLength && ListedUnderAShownAxis(g, i)) longest = i, longestLength = length;
     }
-    const CString extra = CutLegendText(g.m_aszExtraLegendText.GetAt(longest));
-    const int width = LegendTextWidth(g, extra, 1);
+    if (longest < 0) return widest;
+    const CString extra = vx::CutLegendText(g.m_aszExtraLegendText.GetAt(longest));
+    const int width = vx::LegendTextWidth(g, extra, 1);
     if (width > widest.width) widest = {width, extra};
     return widest;
 }
@@ -210,13 +199,13 @@ bool ContourColorLegend(const BaseGrph& g) {
 }
 
 // The column of the colour-band legend: the widest host text with five
-// blanks, or half the widest band text, and one character.
+// blanks, or half the widest entry text, and one character.
 int ContourLegendColumn(const BaseGrph& g, int labelWidth) {
     const NCLabelArray& texts = g.m_aszContourLegendText;
     if (texts.GetSize() == 0) return labelWidth / 2 + g.m_nLegendTextWidth;
     int widest = 0;
     for (int k = 0; k < texts.GetSize(); ++k)
-        widest = std::max(widest, LegendTextWidth(g, texts.GetAt(k) + "     ", 0));
+        widest = std::max(widest, vx::LegendTextWidth(g, texts.GetAt(k) + "     ", 0));
     return widest + g.m_nLegendTextWidth;
 }
 
@@ -286,7 +275,7 @@ void LayoutGridColumns(BaseGrph& g, int height, int column, int n, const CString
         }
         if (shrunk) {
             column = g.m_nLegendStyle == 1 ? g.m_nWidestLegendItem
-                                           : std::max(LegendTextWidth(g, widest, 1),
+                                           : std::max(vx::LegendTextWidth(g, widest, 1),
                                                       kMinColumnChars * g.m_nLegendTextWidth);
             g.m_nLegendColumnWidth = column;
         }

@@ -102,8 +102,10 @@ TEST_F(LegendLayoutTest, LimitsLeaveNoLegendRoom) {
         {"no entries", [](BaseGrph& g) { OneAxisOf(g, 0); }, 0},
         {"legend hidden", [](BaseGrph& g) { g.m_bShowLegend = FALSE; }, 0},
         {"no width", [](BaseGrph& g) { g.m_anLayoutMargins[0] = 3990; }, 0},
-        {"table only", [](BaseGrph& g) { g.m_nActiveGraphTableMode = 1, g.m_nLegendLocation = vx::kLegendRight; }, 3000},
-        {"no height", [](BaseGrph& g) { g.m_rcPlot.bottom = g.m_rcPlot.top + 20, g.m_nLegendLocation = vx::kLegendRight; }, 0},
+        {"table only",
+         [](BaseGrph& g) { g.m_nActiveGraphTableMode = 1, g.m_nLegendLocation = vx::kLegendRight; }, 3000},
+        {"no height",
+         [](BaseGrph& g) { g.m_rcPlot.bottom = g.m_rcPlot.top + 20, g.m_nLegendLocation = vx::kLegendRight; }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,6 +116,23 @@ TEST_F(LegendLayoutTest, LimitsLeaveNoLegendRoom) {
         g.LayoutLegend(c.width);
         EXPECT_TRUE(NoRoom(g));
     }
+}
+
+TEST_F(LegendLayoutTest, TheGridColumnTakesTheWidestLabelOrListedExtraText) {
+    BaseGrph& g = LegendGraph();
+    OneAxisOf(g, 2);
+    Label(g, 2, "Short");
+    g.LayoutLegend(0);
+    const int labelColumn = g.m_nLegendColumnWidth;
+    g.m_bShowAnnotations = TRUE;
+    SetList(g.m_anExtraLegendTypes, {1005, 5});
+    g.m_aszExtraLegendText.Add("A right-side text far longer than any label");
+    g.m_aszExtraLegendText.Add("A left text, longer");
+    g.LayoutLegend(0);
+    const TEXTMEASURE listed{60, 25, FALSE, FALSE, FALSE, "Arial", "A left text, longer", 1};
+    EXPECT_EQ(g.m_nLegendColumnWidth, vx::MeasureTextWidth(g, &listed)) << "item 0 has no right Y axis to go with";
+    EXPECT_GT(g.m_nLegendColumnWidth, labelColumn);
+    EXPECT_EQ(g.m_anLegendRowItems[0], 3);
 }
 
 TEST_F(LegendLayoutTest, APagedChartKeepsOnePlaceForAnEmptyPage) {
@@ -235,6 +254,28 @@ TEST_F(LegendLayoutTest, ABandLegendIsDrawnWithTheBandTexts) {
     EXPECT_EQ(std::string(text), "1 to 2");
     const TEXTMEASURE band{60, 25, FALSE, FALSE, FALSE, "Arial", text, 0};
     EXPECT_EQ(g.m_pLegendEntries[1].nTextWidth, vx::MeasureTextWidth(g, &band));
+}
+
+// The shown axes, their subsets and the subsets in view as Reinitialize
+// leaves them: a block of rows for each axis.
+TEST_F(LegendLayoutTest, AfterReinitializeEachShownAxisHasItsBlock) {
+    BaseGrph& g = LegendGraph();
+    const std::vector<float> y(16, 1.0f);
+    g.m_nSubsets = 4;
+    g.m_nPoints = 4;
+    g.m_afYData.SetFromBuffer(y.data(), int(y.size()));
+    const std::vector<UINT> table = {1, 3};
+    g.m_aSubsetsPerAxis.SetFromBuffer(table.data(), int(table.size()));
+    g.m_nLegendStyle = 2;
+    ASSERT_TRUE(g.Reinitialize());
+    g.LayoutLegend(0);
+    std::vector<int> axes;
+    for (int k = 0; k < g.m_nLegendEntries; ++k) axes.push_back(g.m_pLegendEntries[k].nAxis);
+    EXPECT_EQ(axes, (std::vector<int>{0, 1, 1, 1}));
+    EXPECT_EQ(g.m_anLegendRowItems[0], 1);
+    EXPECT_EQ(g.m_anLegendRowItems[30], 3);
+    EXPECT_EQ((std::vector<int>{g.m_anLegendRows[0], g.m_anLegendRows[1], g.m_anLegendRows[2]}),
+              (std::vector<int>{1, 1, 0}));
 }
 
 }  // namespace
