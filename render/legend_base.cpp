@@ -24,11 +24,6 @@ bool IsLineSample(int code) { return (code >= 38 && code <= 44) || (code >= 87 &
 // it on the line below.
 bool TextBesideSymbol(int style) { return style >= 1 && style <= 5; }
 
-int LabelWeight(const RBaseEntFields& chart) {
-    if (chart.m_nLabelFontWeight) return chart.m_nLabelFontWeight;
-    return chart.m_bLabelFontBold ? kWeightBold : kWeightNormal;
-}
-
 CString LegendLabel(const RBaseEntFields& chart, int nId, LPCSTR pszText) {
     if (pszText) return CutLegendText(pszText);
     if (nId < kFirstExtraLegendId) return CutLegendText(chart.m_aszSubsetLabels.GetLabel(nId));
@@ -54,7 +49,7 @@ public:
         SelectTextColor(chart, dc_, chart.m_crDeskFore);
         dc_->SetBkMode(TRANSPARENT);
         dc_->SetTextAlign(TA_CENTER | TA_TOP);
-        font_ = CreateChartFont(chart, chart.m_nLegendTextHeight, chart.m_nLegendTextWidth, 0, 0, LabelWeight(chart),
+        font_ = CreateChartFont(chart, chart.m_nLegendTextHeight, chart.m_nLegendTextWidth, 0, 0, LabelFontWeight(chart),
                                 chart.m_bLabelFontItalic, chart.m_bLabelFontUnderline, FALSE, chart.m_nCharSet,
                                 OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS, PROOF_QUALITY, FF_ROMAN,
                                 chart.m_strLabelFont);
@@ -155,7 +150,7 @@ int GetWidestSubsetLabel(RBaseEntFields& chart, BOOL bDataTableFont, BOOL bRetur
     const int h = bDataTableFont ? chart.m_nDataTableTextHeight : chart.m_nLegendTextHeight;
     const int w = bDataTableFont ? chart.m_nDataTableTextWidth : chart.m_nLegendTextWidth;
     CDC* dc = chart.m_pMeasureDC;
-    HFONT font = dc ? CreateChartFont(chart, h, w, 0, 0, LabelWeight(chart), chart.m_bLabelFontItalic,
+    HFONT font = dc ? CreateChartFont(chart, h, w, 0, 0, LabelFontWeight(chart), chart.m_bLabelFontItalic,
                                       chart.m_bLabelFontUnderline, FALSE, chart.m_nCharSet, OUT_CHARACTER_PRECIS,
                                       CLIP_CHARACTER_PRECIS, DEFAULT_QUALITY, FF_ROMAN, chart.m_strLabelFont)
                     : HFONT();
@@ -189,7 +184,7 @@ public:
         const int escapement = chart.m_bAxesRotated ? 0 : 2700;
         if (!dc_) return;
         font_ = CreateChartFont(chart, chart.m_nPointLabelHeight, chart.m_nPointLabelWidth, escapement, escapement,
-                                LabelWeight(chart), chart.m_bLabelFontItalic, chart.m_bLabelFontUnderline, FALSE,
+                                LabelFontWeight(chart), chart.m_bLabelFontItalic, chart.m_bLabelFontUnderline, FALSE,
                                 chart.m_nCharSet, OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS, DEFAULT_QUALITY,
                                 FF_ROMAN, chart.m_strLabelFont);
         if (font_) old_ = dc_->SelectObject(HGDIOBJ(font_));
@@ -375,7 +370,7 @@ void RBaseEnt::DrawLegendItem(CDC* pDC, int x, int y, int nId, int, int, int nEn
     const int textX = oneLine ? x + halfSymbol + w : (bLeftAlign ? x - halfSymbol : x);
     const int textY = oneLine ? y - 2 * h : y - h;
     pDC->SetTextAlign(UINT(centred ? TA_CENTER : TA_LEFT) | TA_TOP);
-    if (m_nTextShadowMode == 2 || (m_nTextShadowMode == 1 && m_bLabelFontBold)) {
+    if (vx::ShadowsLabelText(*this)) {
         const COLORREF shadowText = m_nLegendStyle == 2 || m_nLegendStyle == 4 ? m_crGraphFore : m_crDeskFore;
         vx::DrawTextShadowColor(*this, pDC, shadowText, 0, textX, textY, text, text.GetLength());
     }

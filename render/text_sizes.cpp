@@ -115,6 +115,11 @@ FontFlags FontSetFlags(const RBaseEntFields& c, int fontSet) {
 
 namespace vx {
 
+int LabelFontWeight(const RBaseEntFields& chart) {
+    if (chart.m_nLabelFontWeight) return chart.m_nLabelFontWeight;
+    return chart.m_bLabelFontBold ? kWeightBold : kWeightNormal;
+}
+
 HFONT CreateChartFont(const RBaseEntFields& chart, int nHeight, int nWidth, int nEscapement, int nOrientation,
                       int nWeight, BOOL bItalic, BOOL bUnderline, BOOL bStrikeOut, int nCharSet, int nOutPrecision,
                       int nClipPrecision, int nQuality, int nPitchAndFamily, LPCSTR pszFace) {

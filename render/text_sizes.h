@@ -27,6 +27,9 @@ enum FontSet { kMainTitleFont, kSubTitleFont, kLabelFont };
 inline constexpr int kWeightBold = 800;
 inline constexpr int kWeightNormal = 400;
 
+// The weight of the label font: its own weight when set, else bold or normal.
+int LabelFontWeight(const RBaseEntFields& chart);
+
 // The chart's font: the width is passed on only in the 5000 space, else
 // the font mapper chooses it.
 HFONT CreateChartFont(const RBaseEntFields& chart, int nHeight, int nWidth, int nEscapement, int nOrientation,

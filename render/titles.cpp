@@ -200,6 +200,10 @@ COLORREF SelectTextColor(RBaseEntFields& chart, CDC* pDC, COLORREF crColor) {
     return pDC ? pDC->SetTextColor(crColor) : 0;
 }
 
+bool ShadowsLabelText(const RBaseEntFields& chart) {
+    return chart.m_nTextShadowMode == 2 || (chart.m_nTextShadowMode == 1 && chart.m_bLabelFontBold);
+}
+
 BOOL DrawTextShadow(const RBaseEntFields& chart, CDC* pDC, int x, int y, LPCSTR pszText, int nLength) {
     return DrawTextShadowColor(chart, pDC, chart.m_crText, 0, x, y, pszText, nLength);
 }

@@ -14,6 +14,10 @@ namespace vx {
 // previous colour of the DC.
 COLORREF SelectTextColor(RBaseEntFields& chart, CDC* pDC, COLORREF crColor);
 
+// Texts in the label font get shadow copies: shadow mode 2, or 1 with the
+// label font bold.
+bool ShadowsLabelText(const RBaseEntFields& chart);
+
 // Draws the shadow copies of a text about to be drawn at (x, y) in the
 // chart's current text colour; the caller draws the text itself afterwards.
 // TRUE when copies were drawn.

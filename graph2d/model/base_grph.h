@@ -29,6 +29,17 @@ public:
     // pages this chart shows; 0 when it does not show that page.
     int GetCustomizePage(int nPageId) override;
 
+    // ---- Bound zones and the contour colour legend (graph2d/plot/bound_zones.cpp)
+    // The dotted zones beyond the upper and the lower limit in use of the
+    // first axis, with their captions, into the data layer (the main
+    // metafile while exporting).  An image build calls it after the plot's
+    // background and frame and before the grid: the Scientific Graph
+    // whenever a zone mode is set, the Graph when GraphShowsBoundZones.
+    void DrawBoundZones();
+    // The Graph's condition: a zone mode set, not in histogram mode, and the
+    // axis examined for stacking not drawn with a percent-stacked method.
+    bool GraphShowsBoundZones() const;
+
     // ---- Data ranges (graph2d/model/range_scan.cpp, scale_by_exponent.cpp)
     // Finds the data range of every axis, repairs, widens and margins it,
     // chooses the exponents and the logarithmic scales, and writes the

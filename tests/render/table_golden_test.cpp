@@ -1,18 +1,15 @@
 // One table and one legend drawn through the image layers, compared with
-// their golden pictures (rewrite them with VX_UPDATE_GOLDEN=1).
+// their golden pictures.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "frame/rbase_ent.h"
 #include "platform/afx/gdi/cdc.h"
 #include "platform/afx/gdi/metafile_dc.h"
-#include "platform/gdi/png_file.h"
+#include "render/golden_picture.h"
 #include "render/legend_base.h"
 #include "render/table_drawing.h"
 #include "render/table_layout.h"
@@ -21,51 +18,6 @@ namespace {
 
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
-// A pixel is off when a channel differs by more than this, and at most
-// kShare of the pixels may be off (text hinting, rounding).
-constexpr int kChannel = 48;
-constexpr double kShare = 0.01;
-
-int ChannelDifference(uint32_t a, uint32_t b) {
-    int most = 0;
-    for (int shift = 0; shift <= 16; shift += 8)
-        most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-    return most;
-}
-
-void CompareWithGolden(HMETAFILE hMeta, const std::string& name) {
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    HDC screen = GetDC(HWND());
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, kWidth, kHeight);
-    ReleaseDC(HWND(), screen);
-    HGDIOBJ old = dc.SelectObject(HGDIOBJ(bitmap));
-    dc.PatBlt(0, 0, kWidth, kHeight, WHITENESS);
-    PlayMetaFile(dc.GetSafeHdc(), hMeta);
-    const std::string written = name + ".png";
-    const bool wrote = vxp::gdi::WriteDcPng(dc.GetSafeHdc(), written);
-    dc.SelectObject(old);
-    DeleteObject(bitmap);
-    dc.DeleteDC();
-    ASSERT_TRUE(wrote);
-    const char* source = std::getenv("VX_SOURCE_DIR");
-    if (!source) GTEST_SKIP() << "VX_SOURCE_DIR not set: no golden picture to compare with";
-    const std::string golden = std::string(source) + "/tests/golden/" + written;
-    if (const char* update = std::getenv("VX_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        std::filesystem::copy_file(written, golden, std::filesystem::copy_options::overwrite_existing);
-        return;
-    }
-    auto expected = vxp::gdi::ReadSurfacePng(golden);
-    auto actual = vxp::gdi::ReadSurfacePng(written);
-    ASSERT_TRUE(expected) << golden << " is missing; run with VX_UPDATE_GOLDEN=1";
-    ASSERT_TRUE(actual);
-    ASSERT_EQ(expected->Width(), kWidth);
-    ASSERT_EQ(expected->Height(), kHeight);
-    int off = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) off += ChannelDifference(expected->Pixel(x, y), actual->Pixel(x, y)) > kChannel;
-    EXPECT_LE(off, int(kShare * kWidth * kHeight)) << name << ": pixels far from the golden picture";
-}
 
 class GoldenChart : public ::testing::Test {
 protected:
@@ -120,7 +72,7 @@ TEST_F(GoldenChart, TableWithHeadersGridAndColours) {
     vx::DrawTableAnnotations(c, vx::kTableDrawInside, FALSE, 0);
     c.m_pDataDC = nullptr;
     HMETAFILE hMeta = layer.Close();
-    CompareWithGolden(hMeta, "table_annotation");
+    vxtest::CompareWithGolden(hMeta, kWidth, kHeight, "table_annotation");
     DeleteMetaFile(hMeta);
 }
 
@@ -149,7 +101,7 @@ TEST_F(GoldenChart, LegendRowsWithSamples) {
     c.m_pLegendDC = nullptr;
     c.m_pLegendEntries = nullptr;
     HMETAFILE hMeta = layer.Close();
-    CompareWithGolden(hMeta, "legend_rows");
+    vxtest::CompareWithGolden(hMeta, kWidth, kHeight, "legend_rows");
     DeleteMetaFile(hMeta);
 }
 
