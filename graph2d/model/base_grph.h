@@ -242,6 +242,27 @@ public:
     // column fit across the image and the rows below nTop.  Both 0 when
     // the table does not fit at all.
     void LayoutDataTable(int nTop);
+    // (graph2d/layout/data_table_pass.cpp) Steps of a layout pass.
+    // The rows of the data table for this image: its subsets less, in the
+    // table modes, the constant ones and the histogram's right-Y ones.  With
+    // the axes rotated, or no row left, the graph/table mode becomes 0.
+    void CountDataTableRows();
+    // Sizes the data table (in the table modes, or for the point-column
+    // tables) with the tables that join its rows, into margin entry 6 and
+    // m_nTablesAboveDataTable; *pnLabelColumn gets the width of its label
+    // column.  FALSE when the table's top passes 0.9666667 of the height:
+    // the layout then ends at once with result 1.
+    BOOL SizeDataTable(int* pnLabelColumn);
+    // The data table's rectangle below the plotting area (table mode 2) or
+    // at its top (mode 1), and the rectangles of the tables at location
+    // 300: code-8 tables above the data rows, the others below them.
+    void PlaceDataTable();
+    // Header columns of the point-column tables that are wider than the Y
+    // labels widen the left label margin (entry 1).
+    void WidenLabelMarginForHeaderColumns();
+    // Left and right of table nTable's rectangle between nLeft and nRight by
+    // its placement digits, nInset in from the sides it spans to.
+    void SpanTableAnnotation(int nTable, int nLeft, int nRight, int nInset);
 
 protected:
     // Scrolling, zooming, the data cursor and dragging of the 2D graphs

@@ -1,0 +1,180 @@
+// The data table's steps of a layout pass: its rows, its room with the
+// tables that join it, the places of those tables, and the header columns
+// that widen the left label margin.
+#include <gtest/gtest.h>
+
+#include "graph2d/data_table_chart.h"
+
+namespace {
+
+using vxtest::DataTableChart;
+using vxtest::kHeight;
+using vxtest::kWidth;
+
+// Table i shown with `rows` rows at `location` with placement code `code`.
+void ShowTable(BaseGrph& c, int i, int location, int code, int rows = 1) {
+    c.m_abTableShow[i] = TRUE;
+    c.m_anTableRows[i] = rows;
+    c.m_anTableColumns[i] = 3;
+    c.m_anTableLocation[i] = location;
+    c.m_anTableAxisPlacement[i] = code;
+}
+
+TEST(CountDataTableRows, ConstantAndHistogramRightYSubsetsHaveNoRow) {
+    struct Case {
+        const char* what;
+        int mode;
+        void (*settings)(BaseGrph&);
+        int wantRows, wantMode;
+    } cases[] = {
+        {"both subsets", 2, [](BaseGrph&) {}, 2, 2},
+        {"a constant subset", 1, [](BaseGrph& c) { c.m_aConstantSubsets.Add(1); }, 1, 1},
+        {"a right-Y subset of a histogram", 2,
+         [](BaseGrph& c) {
+             c.m_bHistogram = TRUE;
+             c.m_aRightYSubsets[0].Add(0);
+         },
+         1, 2},
+        {"a right-Y subset outside histogram mode", 2, [](BaseGrph& c) { c.m_aRightYSubsets[0].Add(0); }, 2, 2},
+        {"no row left", 2,
+         [](BaseGrph& c) {
+             c.m_aConstantSubsets.Add(0);
+             c.m_aConstantSubsets.Add(1);
+         },
+         0, 0},
+        {"the graph alone counts every subset", 0, [](BaseGrph& c) { c.m_aConstantSubsets.Add(1); }, 2, 0},
+        {"rotated axes show the graph alone", 2, [](BaseGrph& c) { c.m_bAxesRotated = TRUE; }, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataTableChart f;
+        f.chart.m_nActiveGraphTableMode = c.mode;
+        c.settings(f.chart);
+        f.chart.CountDataTableRows();
+        EXPECT_EQ(f.chart.m_nTableSubsetCount, c.wantRows);
+        EXPECT_EQ(f.chart.m_nActiveGraphTableMode, c.wantMode);
+    }
+}
+
+TEST(SizeDataTable, TheTopPastTheGraphShareEndsTheLayout) {
+    DataTableChart f;
+    BaseGrph& c = f.chart;
+    c.m_nActiveGraphTableMode = 2;
+    c.m_nLogicalHeight = c.m_nImageHeight = 300;
+    c.m_rcPlot = RECT{0, 50, 4000, 300};
+    c.m_anLayoutMargins[4] = 180;  // 50 + 60 + 180 = 290 = (int)(0.9666667 x 300)
+    int labelColumn = -1;
+    EXPECT_TRUE(c.SizeDataTable(&labelColumn));
+    c.m_nBorderHeight = 1;
+    EXPECT_FALSE(c.SizeDataTable(&labelColumn)) << "292 is past 290";
+    c.m_nActiveGraphTableMode = 0;
+    EXPECT_TRUE(c.SizeDataTable(&labelColumn)) << "no table in the graph-only mode";
+}
+
+TEST(SizeDataTable, TablesAtTheDataTableJoinItsRowsAndPlaceAroundThem) {
+    DataTableChart f;
+    BaseGrph& c = f.chart;
+    c.m_nActiveGraphTableMode = 2;
+    c.m_rcPlot = RECT{300, 100, 3800, 1500};
+    c.m_anLayoutMargins[4] = 40;
+    c.m_anLayoutMargins[5] = 10;
+    ShowTable(c, 0, 300, 8, 2);  // above the data rows
+    ShowTable(c, 3, 300, 0, 3);  // below them
+    c.m_anTableHeight[3] = 200;
+    ShowTable(c, 5, 102, 8, 4);  // on an axis band: not the data table's
+    int labelColumn = 0;
+    ASSERT_TRUE(c.SizeDataTable(&labelColumn));
+    const int th = c.m_nDataTableTextHeight;
+    ASSERT_EQ(th, kHeight);
+    EXPECT_EQ(labelColumn, f.Width("The south", 0));
+    EXPECT_EQ(c.m_nTablesAboveDataTable, 2 * th);
+    EXPECT_EQ(c.m_anLayoutMargins[6], (2 + 2 + 3) * th);
+    EXPECT_EQ(c.m_anTableInset[0], kWidth);
+    EXPECT_EQ(c.m_anTableRowHeight[3], th);
+    EXPECT_EQ(c.m_anTableRowHeight[5], 0);
+
+    c.PlaceDataTable();
+    const RECT& table = c.m_rcGraphTable;
+    EXPECT_EQ(table.top, 1500 + 40 + 10);
+    EXPECT_EQ(table.bottom, table.top + 7 * th + 24) << "60 / 2.5 added";
+    EXPECT_EQ(table.left, 300);
+    EXPECT_EQ(table.right, 3800);
+    const int margin = int(th / 3.5);
+    EXPECT_EQ(c.m_rcTables[0].top, table.top + margin);
+    EXPECT_EQ(c.m_rcTables[0].bottom, table.top + margin + 2 * th);
+    EXPECT_EQ(c.m_rcTables[3].top, table.top + margin + 2 * th + 2 * th) << "below the two data rows";
+    EXPECT_EQ(c.m_rcTables[3].bottom, c.m_rcTables[3].top + 200);
+    EXPECT_EQ(c.m_rcTables[3].left, 300 + kWidth);
+    EXPECT_EQ(c.m_rcTables[3].right, 3800 - kWidth);
+}
+
+TEST(SizeDataTable, PointColumnTablesOfTheGraphAloneJoinTheDataTable) {
+    DataTableChart f;
+    BaseGrph& c = f.chart;
+    c.m_bPointAlignedTables = TRUE;
+    ShowTable(c, 0, 101, 108, 2);
+    ShowTable(c, 1, 201, 9, 1);
+    ShowTable(c, 2, 101, 0, 5);  // not on the point columns
+    int labelColumn = -1;
+    ASSERT_TRUE(c.SizeDataTable(&labelColumn));
+    EXPECT_EQ(labelColumn, 0);
+    EXPECT_EQ(c.m_nTablesAboveDataTable, 2 * kHeight);
+    EXPECT_EQ(c.m_anLayoutMargins[6], 3 * kHeight);
+    EXPECT_EQ(c.m_anTableRowHeight[2], 0);
+}
+
+TEST(SpanTableAnnotation, PlacementDigitsAlignTheTable) {
+    struct Case {
+        int code;
+        int wantLeft, wantRight;
+    } cases[] = {
+        {0, 110, 990},   {1, 110, 500},  {2, 350, 750},  {3, 600, 990},   {4, 110, 990},
+        {5, 110, 500},   {6, 350, 750},  {7, 600, 990},  {8, 110, 990},   {9, 110, 990},
+        {101, 110, 500}, {207, 600, 990}, {55, 110, 990}, {-3, 110, 990},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.code);
+        DataTableChart f;
+        f.chart.m_anTableAxisPlacement[4] = k.code;
+        f.chart.m_anTableWidth[4] = 400;
+        f.chart.SpanTableAnnotation(4, 100, 1000, 10);
+        EXPECT_EQ(f.chart.m_rcTables[4].left, k.wantLeft);
+        EXPECT_EQ(f.chart.m_rcTables[4].right, k.wantRight);
+    }
+}
+
+TEST(WidenLabelMarginForHeaderColumns, AWideHeaderColumnWidensTheLeftMargin) {
+    // Column 0 is 500 wide: 500 - 25 - 12 beyond the labels.
+    constexpr int kBeyondLabels = 500 - kWidth - kWidth / 2;
+    struct Case {
+        const char* what;
+        int mode, location, code;
+        int margin, want;
+    } cases[] = {
+        {"at an axis band", 0, 102, 8, 100, kBeyondLabels},
+        {"outside an axis band, graph and table", 2, 202, 109, 100, kBeyondLabels},
+        {"narrower than the labels", 0, 102, 8, 480, 480},
+        {"not on the point columns", 0, 102, 0, 100, 100},
+        {"an axis not shown", 0, 104, 8, 100, 100},
+        {"band tables in the table-only mode", 1, 102, 8, 100, 100},
+        {"at the data table, table only: the whole column", 1, 300, 8, 100, 500},
+        {"at the data table, graph and table", 2, 300, 9, 100, kBeyondLabels},
+        {"at the data table, graph only", 0, 300, 9, 100, 100},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        DataTableChart f;
+        BaseGrph& c = f.chart;
+        c.m_aShownAxes.RemoveAll();
+        c.m_aShownAxes.Add(2);
+        c.m_nActiveGraphTableMode = k.mode;
+        ShowTable(c, 7, k.location, k.code);
+        c.m_abTableHeaderColumn[7] = TRUE;
+        c.m_aTableColumnWidths[7].Add(500);
+        c.m_anLayoutMargins[1] = k.margin;
+        c.WidenLabelMarginForHeaderColumns();
+        EXPECT_EQ(c.m_anLayoutMargins[1], k.want);
+    }
+}
+
+}  // namespace
