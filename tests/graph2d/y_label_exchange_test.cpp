@@ -103,6 +103,20 @@ TEST_F(CustomLabelTest, HostThatDestroysTheChartEndsTheMeasuring) {
     EXPECT_FALSE(IsWindow(chartHandle));
 }
 
+TEST_F(CustomLabelTest, HostThatGivesTheChartANewWindowEndsTheMeasuring) {
+    BaseGrph& chart = MakeLabelChart();
+    vxtest::ShowLinearSide(chart, vx::kLeftYSide);
+    chart.m_abCustomYGridNumbers[kAxis] = TRUE;
+    int asked = 0;
+    onMessage = [&](const vx::testing::HostMessage&) {
+        ++asked;
+        chartHandle = VXcreate(int(chartHandle.value), WS_VISIBLE, &kRect, recorder, vx::testing::kChartId);
+    };
+    chart.MeasureYAxisLabels(kPos, vx::kLeftYSide);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(vx::FindChart(chartHandle), &chart) << "the same chart in its new window";
+}
+
 TEST_F(CustomLabelTest, LogarithmicSideThatDestroysTheChart) {
     BaseGrph& chart = MakeLabelChart();
     vxtest::ShowLogSide(chart, vx::kLeftYSide, 1.0, 4.0);
