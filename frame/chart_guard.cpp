@@ -1,5 +1,7 @@
 #include "frame/chart_guard.h"
 
+#include <utility>
+
 #include "frame/export_guard.h"
 #include "vxgraphs.h"
 #include "vxgraphs_window.h"
@@ -25,7 +27,7 @@ ChartBusy::~ChartBusy() {
         delete &chart_;
         return;
     }
-    if (chart_.reinitDeferred_) chart_.RunDeferredReinitialize();
+    if (chart_.reinitDeferred_ || chart_.customsDeferred_) chart_.RunDeferredReinitialize();
 }
 
 bool ChartBusy::Alive() const { return !chart_.deletePending_; }
@@ -40,17 +42,21 @@ HostRequest::HostRequest(RBaseEnt& chart) : busy_(chart), chart_(chart) { ++char
 
 HostRequest::~HostRequest() { --chart_.hostRequests_; }
 
-BOOL RBaseEnt::ReinitializeWhenIdle() {
+BOOL RBaseEnt::ReinitializeWhenIdle(BOOL bCustomsOnly) {
     if (hostRequests_ == 0) return FALSE;
-    reinitDeferred_ = true;
+    (bCustomsOnly ? customsDeferred_ : reinitDeferred_) = true;
     return TRUE;
 }
 
 // Runs from a guard's destructor: nothing may escape it.
 void RBaseEnt::RunDeferredReinitialize() {
-    reinitDeferred_ = false;
+    const bool reinit = std::exchange(reinitDeferred_, false), customs = std::exchange(customsDeferred_, false);
     const ChartBusy busy(*this);
-    vx::GuardedExport(BOOL(FALSE), [&] { return Reinitialize(); });
+    vx::GuardedExport(BOOL(FALSE), [&] {
+        if (reinit) Reinitialize();
+        if (customs && busy.Alive()) ReinitializeCustoms();
+        return TRUE;
+    });
 }
 
 // Every message of the chart runs under a guard, so a handler of a chart

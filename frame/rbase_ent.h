@@ -96,10 +96,11 @@ public:
     // VXdestroy's hook: TRUE when a handler of the chart is running, so the
     // chart is deleted when the outermost one returns instead of now.
     BOOL DeleteWhenIdle();
-    // VXreinitialize's hook: TRUE when the host asks from inside a request
+    // The hook of VXreinitialize (bCustomsOnly FALSE) and of
+    // VXreinitializecustoms: TRUE when the host asks from inside a request
     // made during an image build (HostRequest, frame/chart_guard.h); the
     // chart then reinitializes when its outermost guard ends.
-    BOOL ReinitializeWhenIdle();
+    BOOL ReinitializeWhenIdle(BOOL bCustomsOnly);
 
     // Device size := image size; logical units per window pixel from them.
     void SetDeviceSizeFromImage();
@@ -235,4 +236,5 @@ private:
     bool deletePending_ = false;    // VXdestroy came while busy
     int hostRequests_ = 0;          // HostRequest scopes now open
     bool reinitDeferred_ = false;   // VXreinitialize came inside one
+    bool customsDeferred_ = false;  // VXreinitializecustoms came inside one
 };

@@ -8,13 +8,14 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXreinitialize(HWND hObject) {
     return vx::GuardedExport(BOOL(FALSE), [&] {
         RBaseEnt* chart = vx::LookUpChart(hObject);
         if (!chart) return FALSE;
-        return chart->ReinitializeWhenIdle() ? TRUE : chart->Reinitialize();
+        return chart->ReinitializeWhenIdle(FALSE) ? TRUE : chart->Reinitialize();
     });
 }
 
 VX_EXTERN_C VXGRAPHS_API BOOL VXreinitializecustoms(HWND hObject) {
     return vx::GuardedExport(BOOL(FALSE), [&] {
         RBaseEnt* chart = vx::LookUpChart(hObject);
-        return chart ? chart->ReinitializeCustoms() : FALSE;
+        if (!chart) return FALSE;
+        return chart->ReinitializeWhenIdle(TRUE) ? TRUE : chart->ReinitializeCustoms();
     });
 }

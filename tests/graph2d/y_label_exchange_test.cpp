@@ -108,7 +108,8 @@ TEST_F(CustomLabelTest, HostThatGivesTheChartANewWindowEndsTheMeasuring) {
     vxtest::ShowLinearSide(chart, vx::kLeftYSide);
     chart.m_abCustomYGridNumbers[kAxis] = TRUE;
     int asked = 0;
-    onMessage = [&](const vx::testing::HostMessage&) {
+    onMessage = [&](const vx::testing::HostMessage& m) {
+        if (m.code != VXWN_CUSTOMLABEL) return;
         ++asked;
         chartHandle = VXcreate(int(chartHandle.value), WS_VISIBLE, &kRect, recorder, vx::testing::kChartId);
     };
@@ -148,6 +149,21 @@ TEST_F(CustomLabelTest, ReinitializeInsideTheRequestWaitsForTheMeasuring) {
     onMessage = nullptr;
     EXPECT_TRUE(VXreinitialize(chartHandle));
     EXPECT_TRUE(chart.m_bResetPending) << "outside a request it runs at once";
+}
+
+TEST_F(CustomLabelTest, ReinitializeCustomsInsideTheRequestWaitsForTheMeasuring) {
+    BaseGrph& chart = MakeLabelChart();
+    vxtest::ShowLinearSide(chart, vx::kLeftYSide);
+    chart.m_abCustomYGridNumbers[kAxis] = TRUE;
+    onMessage = [&](const vx::testing::HostMessage& m) {
+        if (m.code == VXWN_CUSTOMLABEL) {
+            EXPECT_TRUE(VXreinitializecustoms(chartHandle));
+        }
+    };
+    chart.MeasureYAxisLabels(kPos, vx::kLeftYSide);
+    std::vector<UINT> expected(6, VXWN_CUSTOMLABEL);
+    expected.push_back(VXWN_REINITIALIZED);
+    EXPECT_EQ(Codes(), expected) << "one rebuild of the settings in use, after the last request";
 }
 
 TEST_F(CustomLabelTest, MeasuringWithoutLabelsAsksNothing) {
