@@ -90,6 +90,9 @@ constexpr StringEntry kBuiltInStrings[] = {
     {62103, "* u-2s per pt"},
     {62104, "* u-3s all pts"},
     {62105, "* u-3s per pt"},
+    // Replacement texts of the Y titles.
+    {62106, "Percent of 100"},
+    {62107, " Occurences"},
     // Popup menu items.
     {62161, "No Decimals"},
     {62162, "&1 Decimal"},

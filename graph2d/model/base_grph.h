@@ -234,6 +234,18 @@ public:
     // Keeps the plot at the aspect ratio of property 3124, centred.
     void FitPlotToAspect();
 
+    // ---- Axis titles (graph2d/layout/axis_titles.cpp)
+    // Mode 3 fits the common font of the turned Y titles into
+    // m_nYTitleFontHeight and m_nYTitleFontWidth and draws nothing; mode 0
+    // draws the Y titles (while that font is still taller than the text
+    // width) and the X titles; mode 1 the X titles alone in the full title
+    // size; mode 2 the Y titles whatever their size.
+    void DrawAxisTitles(int nMode);
+    // Shrinks a turned title's font in steps of 0.9 (at most 100) until its
+    // length, written to *pnLength, fits nRoom; the colour key after the
+    // separator is not measured.  Nothing happens for a size of 0 or less.
+    void FitRotatedTitle(int* pnHeight, int* pnWidth, const char* pszText, int nRoom, int* pnLength);
+
     // ---- Data table and the tables anchored to it or to the axis bands
     // (graph2d/layout/data_table_layout.cpp)
     // The data table's text height (also its row height) and width, into
