@@ -1,7 +1,9 @@
 // The measuring steps of the 2D layout, each alone on a small chart.
 #include <gtest/gtest.h>
 
+#include "charts/sgraph/sgraph.h"
 #include "graph2d/layout/linear_y_axis.h"
+#include "render/legend_base.h"
 #include "graph2d/layout/number_format_parts.h"
 #include "graph2d/y_axis_chart.h"
 
@@ -247,6 +249,66 @@ TEST(MeasureXLabelRows, LinesOfPointLabelsPlusTheGapAndTheTitle) {
     g.MeasureXLabelRows(m);
     EXPECT_EQ(g.m_anLayoutMargins[4], 0);
     EXPECT_EQ(g.m_anLayoutMargins[3], 0);
+}
+
+TEST(MeasureXLabelRows, ScientificGraphRowsAndExtraAxes) {
+    SGraph g;
+    CDC measure;
+    measure.CreateCompatibleDC(nullptr);
+    vxtest::PrepareForLabels(g, measure);
+    BaseGrph::LayoutMeasures m;
+    m.chars = g.MeasureLayoutCharSizes();
+    g.m_bHasTopX = TRUE;
+    g.ClearLayoutMargins();
+    g.MeasureXLabelRows(m);
+    EXPECT_EQ(g.m_anLayoutMargins[4], m.chars.labelHeight + 3);
+    EXPECT_EQ(g.m_anXLabelMargins[1], m.chars.labelHeight + 3);
+    EXPECT_EQ(g.m_anXLabelMargins[2], kTextHeight);
+
+    g.m_nCurPointLabelOrientation = g.m_nPointLabelOrientation = 1;
+    g.m_bXByPointNumber = FALSE;
+    g.m_bXManualInterval = FALSE;
+    g.MeasureXLabelRows(m);
+    EXPECT_EQ(g.m_dXManualMajorInterval, g.m_dXMajorInterval / 100.0) << "the ticks go back in data units";
+    EXPECT_EQ(g.m_anLayoutMargins[4], g.MeasureXAxisLabels(2, 0, 0, 0, 0) + 4) << "(int)(0.07f x 60)";
+    EXPECT_EQ(g.m_anXLabelMargins[1], g.MeasureXAxisLabels(2, 1, 0, 0, 0) + 3) << "(int)(0.06f x 60)";
+    g.m_nCurPointLabelOrientation = g.m_nPointLabelOrientation = 0;
+    g.ClearLayoutMargins();
+    g.MeasureXLabelRows(m);
+
+    g.m_rcPlot = {0, 0, 4000, 3000};
+    g.m_aExtraXAxis[1].nStyle = 0;
+    g.m_aExtraTopXAxis[4].nStyle = 2;
+    g.PlaceOuterMargins(m);
+    const int belowAxis = m.chars.titleHeight + g.m_anLayoutMargins[4] + kTextHeight / 2;
+    EXPECT_EQ(g.m_rcPlot.bottom, 3000 - belowAxis - (2 * kTextHeight + kTextHeight + 3)) << "one extra bottom axis";
+    EXPECT_EQ(g.m_rcPlot.top, g.m_anXLabelMargins[0] + g.m_anXLabelMargins[1] + kTextHeight + 2 * kTextHeight + 3)
+        << "one extra top axis";
+    g.m_pMeasureDC = nullptr;
+    measure.DeleteDC();
+}
+
+TEST(MeasureTurnedPointLabels, WidestLabelOnTheDeviceAspectPlusTheGap) {
+    WindowlessYChart f;
+    BaseGrph& g = f.chart;
+    BaseGrph::LayoutMeasures m;
+    m.chars = g.MeasureLayoutCharSizes();
+    g.m_fAspect = 2.0f;
+    g.m_strPointLabelSample = "January";
+    g.m_nPointLabelHeight = kTextHeight;
+    g.m_nPointLabelWidth = kTextWidth;
+    g.ClearLayoutMargins();
+    g.MeasureTurnedPointLabels(m);
+    EXPECT_EQ(g.m_anLayoutMargins[4], 0) << "flat labels";
+    g.m_bPointLabelsVertical = TRUE;
+    g.MeasureTurnedPointLabels(m);
+    const int widest = vx::GetWidestPointLabel(g, FALSE);
+    ASSERT_GT(widest, 0);
+    EXPECT_EQ(g.m_anLayoutMargins[4], 2 * widest + 3);
+    g.m_bPointLabelsSlanted = TRUE;
+    g.m_nPointLabelWidth = 1000;
+    g.MeasureTurnedPointLabels(m);
+    EXPECT_EQ(g.m_anLayoutMargins[4], 8000 + 3) << "at least four point-label widths";
 }
 
 TEST(SumGroupedYMargins, TheWidestGroupSetsTheLabelRoom) {
