@@ -160,7 +160,7 @@ void BaseGrph::SetPointLabelFont() {
 
 int BaseGrph::XLabelGap() const {
     const double height = m_nTextHeight;
-    return int(height * m_dXLabelHeightFactor + height * m_dXLabelWidthFactor);
+    return vx::TruncatedOrZero(height * m_dXLabelHeightFactor + height * m_dXLabelWidthFactor);
 }
 
 namespace {

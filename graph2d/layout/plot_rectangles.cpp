@@ -116,8 +116,8 @@ void BaseGrph::PlaceOuterMargins(const LayoutMeasures& lm) {
     }
     PlaceYSides(*this, lm, m_bYAxisOnRight && !m_bAxesRotated);
     if (m[kXTicks] / 2 + m[kXLabels] + m[kXTitle] < m_nBorderHeight) rc.bottom -= m_nBorderHeight;
-    rc.left += int(m_nTextWidth * m_dLayoutLabelSpacing1);
-    rc.right -= int(m_nTextWidth * m_dLayoutLabelSpacing2);
+    rc.left += vx::TruncatedOrZero(m_nTextWidth * m_dLayoutLabelSpacing1);
+    rc.right -= vx::TruncatedOrZero(m_nTextWidth * m_dLayoutLabelSpacing2);
     if (m_fAspectRatio != 0.0f) FitPlotToAspect();
 }
 
@@ -183,7 +183,7 @@ void BaseGrph::LayoutAxisBands() {
     int offset = 0;
     for (int b = 0; b < n; ++b) {
         const float proportion = b < m_aWorkingAxisProportions.GetSize() ? m_aWorkingAxisProportions.GetAt(b) : 0.0f;
-        const int h = vx::TruncatedProduct(proportion, height);
+        const int h = vx::TruncatedOrZero(double(proportion) * height);
         const double e = n >= 2 ? double(b) / (n - 1) * share : 0.0;
         const int top = int(m_rcPlot.top + offset + e);
         const int bottom = int(top + h - share);

@@ -1,6 +1,8 @@
 // The plot rectangle, the axis bands and the scales of the 2D layout.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "graph2d/layout_dump.h"
 #include "graph2d/y_axis_chart.h"
 
@@ -131,6 +133,18 @@ TEST_F(PlotRectangles, MissingProportionsGiveZeroHeightBands) {
     EXPECT_EQ(g.m_arcAxisArea[kSecond].Height(), 0);
     EXPECT_EQ(g.m_anYAxisLength[kSecond], 0);
     EXPECT_EQ(g.m_adYScale[kSecond], 0.0);
+}
+
+TEST_F(PlotRectangles, NonFiniteFactorsCountZero) {
+    g.m_aWorkingAxisProportions.SetAt(1, std::numeric_limits<float>::quiet_NaN());
+    g.m_dLayoutLabelSpacing1 = std::numeric_limits<double>::infinity();
+    g.m_dXLabelHeightFactor = 1e300;
+    RunLayoutSteps(g);
+    EXPECT_EQ(g.XLabelGap(), 0);
+    EXPECT_EQ(g.m_rcPlot.left, 350);
+    const int height = g.m_rcPlot.bottom - g.m_rcPlot.top;
+    EXPECT_EQ(g.m_arcAxisArea[kFirst].Height(), int(0.6f * double(height)) - 30) << "less half the gap";
+    EXPECT_EQ(g.m_arcAxisArea[kSecond].top, g.m_arcAxisArea[kFirst].bottom + 60);
 }
 
 TEST_F(PlotRectangles, LegendRowsAtTheTopOfEachBand) {
