@@ -37,6 +37,10 @@ static_assert(sizeof(VXHOTSPOT) == 28, "VXHOTSPOT is exchanged with hosts as 28 
 #define VXHS_XAXISTITLE 16
 #define VXHS_YAXIS 17
 #define VXHS_XAXIS 18
+#define VXHS_YGRIDNUMBER 19
+#define VXHS_RIGHTYGRIDNUMBER 20
+#define VXHS_XGRIDNUMBER 21
+#define VXHS_TOPXGRIDNUMBER 22
 #define VXHS_TABLEANNOTATION 23 /* + table number 0..19 */
 
 /* The hot-spot lists of a chart. */

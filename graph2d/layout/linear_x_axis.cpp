@@ -1,5 +1,6 @@
 #include "graph2d/layout/linear_x_axis.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "graph2d/layout/axis_ticks.h"
@@ -139,6 +140,10 @@ bool MakesXLabels(const BaseGrph& chart, const LinearXAxis& axis, int pass, int 
     return y == 0 && !chart.m_bXByPointNumber && pass != 1 && XAxisLabelled(axis.style);
 }
 
+double XLabelDataValue(const LinearXAxis& axis, double value) {
+    return axis.exponent != 0 && value != 0.0 ? value * std::pow(10.0, axis.exponent) : value;
+}
+
 bool LinearXLabelText(BaseGrph& chart, const LinearXAxis& axis, double value, std::string& text) {
     // Both uses take the drawing form of the shared steps: the drawing sets
     // the thousands flag of horizontal labels itself, and the label 0 never
@@ -149,8 +154,14 @@ bool LinearXLabelText(BaseGrph& chart, const LinearXAxis& axis, double value, st
     text = NumberLabelText(chart, format, value, LabelUse::kDrawing);
     if (!axis.customLabels) return true;
     // The host gets the data value the label stands for.
-    const double sent = axis.exponent != 0 && value != 0.0 ? value * std::pow(10.0, axis.exponent) : value;
+    const double sent = XLabelDataValue(axis, value);
     return RequestCustomLabel(chart, axis.side == kTopXSide ? kCustomTopX : kCustomBottomX, 0, sent, text);
+}
+
+std::string StationForm(const std::string& text) {
+    const size_t dot = std::min(text.find('.'), text.size());
+    if (dot < 3) return "0+" + text;
+    return text.substr(0, dot - 2) + "+" + text.substr(dot - 2, 12);
 }
 
 }  // namespace vx

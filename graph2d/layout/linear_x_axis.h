@@ -72,6 +72,8 @@ public:
     LinearXTickWalk(BaseGrph& chart, const LinearXAxis& axis, float end);
 
     bool WithinLimits() const { return withinLimits_; }
+    // Logical units between two ticks.
+    float Step() const { return step_; }
     // The next tick drawn; FALSE after the last.
     bool Next(XTick& tick);
 
@@ -92,9 +94,18 @@ private:
 // a labelled style, outside pass 1, on an axis that does not count points.
 bool MakesXLabels(const BaseGrph& chart, const LinearXAxis& axis, int pass, int y);
 
+// The value a label stands for in data units: the label value with the
+// axis's exponent applied (the label 0 keeps no exponent).
+double XLabelDataValue(const LinearXAxis& axis, double value);
+
 // The label of a major tick with label value `value`: the number steps,
 // then the host's custom label when the axis's switch is on.  FALSE: the
 // chart went away during the request (graph2d/layout/custom_label.h).
 bool LinearXLabelText(BaseGrph& chart, const LinearXAxis& axis, double value, std::string& text);
+
+// The station form of a zero-padded turned label: the text up to two
+// places before its decimal point, "+", then the rest (at most 12
+// characters): 1234.5 reads 12+34.5, 45.25 reads 0+45.25.
+std::string StationForm(const std::string& text);
 
 }  // namespace vx

@@ -16,13 +16,6 @@ namespace {
 
 constexpr int kLetterExponentLimit = 12;
 
-std::string FormattedNumber(const char* format, double value, size_t digitsMax) {
-    std::vector<char> buffer(digitsMax + 1, '\0');
-    // The tick computation builds the format for one double.  Adding 0
-    // turns the -0 of an inverted axis's zero tick into 0.
-    std::snprintf(buffer.data(), buffer.size(), format, value + 0.0);
-    return buffer.data();
-}
 
 // The power-of-two denominator of a major interval in units, 0 for others.
 int FractionDenominator(double majorUnits) {
@@ -60,6 +53,14 @@ void InsertThousands(std::string& text, char separator) {
 }
 
 }  // namespace
+
+std::string FormattedNumber(const char* format, double value, size_t digitsMax) {
+    std::vector<char> buffer(digitsMax + 1, '\0');
+    // The tick computation builds the format for one double.  Adding 0
+    // turns the -0 of an inverted axis's zero tick into 0.
+    std::snprintf(buffer.data(), buffer.size(), format, value + 0.0);
+    return buffer.data();
+}
 
 std::string NumberLabelText(const RBaseEntFields& chart, const NumberLabelFormat& format, double value,
                             LabelUse use) {

@@ -40,6 +40,10 @@ std::string NumberLabelText(const RBaseEntFields& chart, const NumberLabelFormat
 // exponent letters, property 2986), else "e" and the exponent.
 void AppendExponentTerm(const RBaseEntFields& chart, int exponent, std::string& text);
 
+// A printf label format applied to one double, in at most digitsMax
+// characters.
+std::string FormattedNumber(const char* format, double value, size_t digitsMax);
+
 std::string_view PatternOf(const CString& pattern);
 // The first `length` characters of the pattern.
 std::string_view PatternPrefix(std::string_view pattern, int length);

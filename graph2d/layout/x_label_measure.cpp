@@ -7,42 +7,8 @@
 #include "frame/chart_guard.h"
 #include "graph2d/layout/label_font_size.h"
 #include "graph2d/layout/linear_x_axis.h"
+#include "graph2d/layout/turned_label_font.h"
 #include "graph2d/model/base_grph.h"
-#include "platform/afx/gdi/cdc.h"
-#include "render/text_sizes.h"
-
-namespace {
-
-constexpr int kTurned = 900;
-
-// The label font turned upright, selected into the measuring DC while it
-// lives.
-class TurnedLabelFont {
-public:
-    TurnedLabelFont(const BaseGrph& chart, CDC& dc)
-        : dc_(dc),
-          font_(vx::CreateChartFont(chart, vx::LabelFontHeight(chart), vx::LabelFontWidth(chart), kTurned, kTurned,
-                                    chart.m_bLabelFontBold ? vx::kWeightBold : vx::kWeightNormal,
-                                    chart.m_bLabelFontItalic, chart.m_bLabelFontUnderline, FALSE, chart.m_nCharSet,
-                                    OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS, DEFAULT_QUALITY, FF_ROMAN,
-                                    chart.m_strLabelFont)),
-          old_(dc_.SelectObject(HGDIOBJ(font_))) {}
-    ~TurnedLabelFont() {
-        dc_.SelectObject(old_);
-        DeleteObject(font_);
-    }
-    TurnedLabelFont(const TurnedLabelFont&) = delete;
-    TurnedLabelFont& operator=(const TurnedLabelFont&) = delete;
-
-    int Width(const std::string& text) const { return dc_.GetTextExtent(text.c_str(), int(text.size())).cx; }
-
-private:
-    CDC& dc_;
-    HFONT font_;
-    HGDIOBJ old_;
-};
-
-}  // namespace
 
 int BaseGrph::MeasureXAxisLabels(int nPass, int nSide, int y, int nExtraY, int nExtraIndex) {
     if (nExtraY == 0 && !(nSide == vx::kTopXSide ? m_bHasTopX : m_bHasBottomX)) return 0;
@@ -55,7 +21,7 @@ int BaseGrph::MeasureXAxisLabels(int nPass, int nSide, int y, int nExtraY, int n
     if (!walk.WithinLimits()) return 0;
     if (!vx::MakesXLabels(*this, axis, nPass, y) || !m_pMeasureDC) return gap;
     const ChartBusy busy(*this);  // the host may destroy the chart in a request
-    const TurnedLabelFont font(*this, *m_pMeasureDC);
+    const vx::TurnedLabelFont font(*this, *m_pMeasureDC);
     int widest = 0;
     for (vx::XTick tick; walk.Next(tick);) {
         if (!tick.major) continue;

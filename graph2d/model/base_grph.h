@@ -139,6 +139,13 @@ public:
     // The vertical line x from y1 to y2 without its parts in the gaps.
     void DrawGappedVLine(CDC* dc, int x, int y1, int y2) const;
 
+    // ---- Axis drawing (graph2d/layout/x_axis_drawing.cpp)
+    // One linear X axis in pass nPass (1 before the data, 2 after it, 0
+    // once): nSide 0 the bottom, 1 the top axis asked for; y not 0 draws it
+    // along that line without grid or labels (a Y axis separator); nExtraY
+    // not 0 draws the extra axis nExtraIndex of the side along it.
+    void DrawXAxis(int nPass, int nSide, int y, int nExtraY, int nExtraIndex);
+
     // ---- Legend entries and legend layout (graph2d/layout/legend_entries.cpp,
     // legend_layout.cpp, legend_bands.cpp)
     // The entry table of the shown axes' subsets and the host's extra

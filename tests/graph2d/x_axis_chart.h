@@ -30,6 +30,18 @@ inline void ShowBottomX(BaseGrph& chart, const XAxisSetup& s = {}) {
     SetText(chart.m_szXLabelFormat, s.tickFormat);
 }
 
+// A drawn top X axis over the bottom axis's range, intervals, scale and
+// format.
+inline void ShowTopXLikeBottom(BaseGrph& chart) {
+    chart.m_bHasTopX = TRUE;
+    chart.m_dTopXMin = chart.m_dXDrawnMin;
+    chart.m_dTopXMax = chart.m_dXMax;
+    chart.m_dTopXMajorInterval = chart.m_dXMajorInterval;
+    chart.m_dTopXMinorInterval = chart.m_dXMinorInterval;
+    chart.m_dTopXScale = chart.m_dXUnitsToLogical;
+    chart.m_szTopXLabelFormat = chart.m_szXLabelFormat;
+}
+
 // The X label gap of the default factors: (int)(60 x 0.05f + 60 x 0).
 inline constexpr int kXLabelGap = 3;
 

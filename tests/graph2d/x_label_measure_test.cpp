@@ -202,13 +202,7 @@ TEST_F(XCustomLabelTest, MeasuringSendsTheDataValueWithTheSideCode) {
     chart.MeasureXAxisLabels(2, vx::kBottomXSide, 0, 0, 0);
     expectRequests(vx::kCustomBottomX);
 
-    chart.m_bHasTopX = TRUE;
-    chart.m_dTopXMin = chart.m_dXDrawnMin;
-    chart.m_dTopXMax = chart.m_dXMax;
-    chart.m_dTopXMajorInterval = chart.m_dXMajorInterval;
-    chart.m_dTopXMinorInterval = chart.m_dXMinorInterval;
-    chart.m_dTopXScale = chart.m_dXUnitsToLogical;
-    chart.m_szTopXLabelFormat = chart.m_szXLabelFormat;
+    vxtest::ShowTopXLikeBottom(chart);
     chart.m_nTopXExponent = 3;
     chart.m_bCustomXGridNumbers = FALSE;
     chart.m_bCustomTopXGridNumbers = TRUE;

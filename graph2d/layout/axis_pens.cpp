@@ -1,0 +1,56 @@
+#include "graph2d/layout/axis_pens.h"
+
+#include "graph2d/model/base_grph.h"
+#include "platform/afx/gdi/cdc.h"
+
+namespace {
+
+struct PenShape {
+    int style;
+    int width;
+};
+
+// Major grid lines by grid line style (or override).
+PenShape GridShape(int code, int thin, int thick) {
+    switch (code) {
+    case 1: return {PS_SOLID, thick};
+    case 2: return {PS_DOT, 1};
+    case 3: return {PS_DASH, 1};
+    case 4: return {PS_SOLID, 1};
+    default: return {PS_SOLID, thin};
+    }
+}
+
+// Ticks are solid whatever the grid line style.
+PenShape TickShape(int code, int thin, int thick) {
+    if (code == 1) return {PS_SOLID, thick};
+    if (code >= 2 && code <= 4) return {PS_SOLID, 1};
+    return {PS_SOLID, thin};
+}
+
+HPEN MakePen(PenShape shape, COLORREF color) { return CreatePen(shape.style, shape.width, color); }
+
+}  // namespace
+
+namespace vx {
+
+AxisPens::AxisPens(const BaseGrph& c, CDC& dc) : dc_(dc) {
+    const int thin = c.m_nThinLineWidth, thick = c.m_nThickLineWidth;
+    const int style = c.m_nGridLineStyle, override = c.m_nGridStyleOverride;
+    const bool gridColorSet = c.m_crGrid != 1;
+    const COLORREF minorColor = gridColorSet ? c.m_crGrid : c.m_crGraphFore;
+    grid = MakePen(GridShape(style, thin, thick), c.m_crGraphFore);
+    tick = MakePen(TickShape(style, thin, thick), c.m_crGraphFore);
+    minorGrid = MakePen(GridShape(override >= 1 && override <= 5 ? override : style, thin, thick), minorColor);
+    minorTick = MakePen(TickShape(gridColorSet ? override : style, thin, thick), minorColor);
+    old_ = dc_.SelectObject(HGDIOBJ(tick));
+}
+
+AxisPens::~AxisPens() {
+    dc_.SelectObject(old_);
+    for (HPEN pen : {grid, tick, minorGrid, minorTick}) DeleteObject(pen);
+}
+
+void AxisPens::Use(HPEN pen) { dc_.SelectObject(HGDIOBJ(pen)); }
+
+}  // namespace vx

@@ -1,0 +1,32 @@
+// The four pens an axis of a 2D graph draws with, made from the grid line
+// style, its override and the grid colour for one call and deleted when
+// it ends.  The tick pen is selected at the start.
+#pragma once
+
+#include "vxplatform.h"
+
+class BaseGrph;
+class CDC;
+
+namespace vx {
+
+class AxisPens {
+public:
+    AxisPens(const BaseGrph& chart, CDC& dc);
+    ~AxisPens();
+    AxisPens(const AxisPens&) = delete;
+    AxisPens& operator=(const AxisPens&) = delete;
+
+    void Use(HPEN pen);
+
+    HPEN grid;       // major grid lines
+    HPEN tick;       // ticks and the line of an extra axis
+    HPEN minorGrid;  // minor ticks drawn as grid lines
+    HPEN minorTick;  // other minor ticks
+
+private:
+    CDC& dc_;
+    HGDIOBJ old_;
+};
+
+}  // namespace vx

@@ -1,0 +1,282 @@
+// Drawing of one linear X axis of a 2D graph in the passes around the
+// data: grid lines and inner tick parts before the data (pass 1), outer
+// tick parts and labels after it (pass 2), or all at once (pass 0).
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "frame/chart_guard.h"
+#include "graph2d/layout/axis_pens.h"
+#include "graph2d/layout/grid_number_slots.h"
+#include "graph2d/layout/label_font_size.h"
+#include "graph2d/layout/number_label_text.h"
+#include "graph2d/layout/linear_x_axis.h"
+#include "graph2d/layout/turned_label_font.h"
+#include "graph2d/model/base_grph.h"
+#include "platform/afx/gdi/cdc.h"
+#include "render/image_frame.h"
+#include "render/text_sizes.h"
+#include "render/titles.h"
+
+namespace {
+
+constexpr int kUpward = 900, kDownward = 2700;
+constexpr int kScaledSpace = 5000;
+constexpr size_t kLabelCopyMax = 63;
+constexpr size_t kEstimateMax = 25;
+constexpr double kWidthToHeight = 0.425532;
+
+using vx::LinearXAxis;
+
+// One call of DrawXAxis: where the axis lies and what it draws there.
+class XAxisDrawing {
+public:
+    XAxisDrawing(BaseGrph& c, CDC& dc, const LinearXAxis& axis, int pass, int y, int extraY)
+        : c_(c), dc_(dc), axis_(axis), pass_(pass), y_(y), extraY_(extraY) {
+        topEdge_ = (axis.side == vx::kTopXSide) != bool(c.m_bXAxisOnTop);
+        near_ = y != 0 || extraY != 0;
+        across_ = !(axis.side == vx::kTopXSide && c.m_bHasBottomX);
+        gridOn_ = c.m_nCurGridLines == 0 || c.m_nCurGridLines == 2;
+        tickMarks_ = topEdge_ ? c.m_nTopXTickMarks : c.m_nXTickMarks;
+        h_ = c.m_nTextHeight;
+        areaTop_ = c.m_arcAxisArea[vx::ShownPos(0)].top;
+        y0_ = extraY != 0 ? extraY : y != 0 ? y : topEdge_ ? areaTop_ : int(c.m_rcPlot.bottom);
+        hL_ = vx::LabelFontHeight(c);
+        wL_ = vx::LabelFontWidth(c);
+        turned_ = c.m_nPointLabelOrientation != 0;
+        escapement_ = 0;
+    }
+
+    void Draw(int extraIndex);
+
+private:
+    void SetUpText();
+    int EstimatedLabelLength() const;
+    void AddAxisHotSpot(int extraIndex);
+    void DrawExtraAxisLine(vx::AxisPens& pens);
+    float Snapped(float x, float step) const;
+    void DrawMinorTick(vx::AxisPens& pens, int x);
+    void DrawMajorTick(vx::AxisPens& pens, int x);
+    bool DrawLabel(double value, int x);
+    void AddLabelHotSpot(const std::string& text, double value, int x, int yL);
+    // A line of no length draws nothing.
+    void Line(int x, int from, int to) {
+        if (from == to) return;
+        dc_.MoveTo(x, from);
+        dc_.LineTo(x, to);
+    }
+    bool ShortStyle() const { return axis_.style == 1 || axis_.style == 3; }
+
+    BaseGrph& c_;
+    CDC& dc_;
+    const LinearXAxis& axis_;
+    int pass_, y_, extraY_;
+    bool topEdge_, near_, across_, gridOn_, turned_;
+    int tickMarks_, h_, areaTop_, y0_, hL_, wL_, escapement_;
+};
+
+int XAxisDrawing::EstimatedLabelLength() const {
+    const size_t longest = std::max(vx::FormattedNumber(axis_.tickFormat.data(), axis_.min, kEstimateMax).size(),
+                                    vx::FormattedNumber(axis_.tickFormat.data(), axis_.max, kEstimateMax).size());
+    int n = int(longest) + 3;
+    if (n > 3 && vx::PatternOf(*axis_.pattern).find(',') != std::string_view::npos) {
+        // Horizontal labels of a format with ',' print their separators.
+        const int thousands = (n >= 10) + (n >= 7) + (n >= 4);
+        *axis_.thousands = thousands;
+        n += thousands;
+    }
+    return n + axis_.prefixLength + axis_.suffixLength;
+}
+
+void XAxisDrawing::SetUpText() {
+    vx::SelectTextColor(c_, &dc_, c_.m_crDeskFore);
+    dc_.SetBkColor(c_.m_crDeskBack);
+    vx::SelectTextColor(c_, &dc_, axis_.labelColor);
+    if (c_.m_bXByPointNumber) return;
+    if (turned_) {
+        escapement_ = c_.m_bTurnedXLabelsUpward ? kUpward : kDownward;
+        dc_.SetTextAlign(TA_LEFT | TA_TOP);
+    } else {
+        const int n = EstimatedLabelLength();
+        const double room = axis_.major / 100.0 * axis_.scale;
+        if (int(room) < n * wL_) {
+            wL_ = int(room / n);
+            hL_ = int(wL_ / kWidthToHeight * c_.m_fAspect);
+        }
+        dc_.SetTextAlign(TA_CENTER | TA_TOP);
+    }
+    const HFONT font = vx::CreateChartFont(c_, hL_, wL_, escapement_, escapement_,
+                                           c_.m_bLabelFontBold ? vx::kWeightBold : vx::kWeightNormal,
+                                           c_.m_bLabelFontItalic, c_.m_bLabelFontUnderline, FALSE, c_.m_nCharSet, 0,
+                                           0, 0, FF_ROMAN, c_.m_strLabelFont);
+    // The font stays selected for the rest of the image; the recording DC
+    // keeps it usable after its handle goes.
+    dc_.SelectObject(HGDIOBJ(font));
+    DeleteObject(font);
+}
+
+void XAxisDrawing::AddAxisHotSpot(int extraIndex) {
+    if (!c_.m_bAxisHotSpots) return;
+    const RECT& plot = c_.m_rcPlot;
+    c_.m_aAxisHotSpots.Add(plot.left, y0_ - h_ / 2, plot.right, y0_ + h_ / 2, VXHS_XAXIS, topEdge_ ? 1 : 0,
+                           extraY_ != 0 ? extraIndex + 1 : 0);
+}
+
+void XAxisDrawing::DrawExtraAxisLine(vx::AxisPens& pens) {
+    pens.Use(pens.tick);
+    const RECT& plot = c_.m_rcPlot;
+    dc_.MoveTo(plot.left, y0_);
+    dc_.LineTo(plot.right, y0_);
+    const int mark = c_.m_anLayoutMargins[5] / 3;
+    for (int x : {int(plot.left), int(plot.right)}) Line(x, y0_ + mark, y0_ - mark);
+}
+
+// A tick close to a plot edge lies on it.
+float XAxisDrawing::Snapped(float x, float step) const {
+    const int w = c_.m_nLogicalWidth;
+    int r = c_.m_fAspect > 1.0f ? int(0.003 * w * c_.m_fAspect) : int(0.004 * w);
+    if (0.4 * std::fabs(step) < r) r = int(0.4 * std::fabs(step));
+    const float left = float(c_.m_rcPlot.left), right = float(c_.m_rcPlot.right);
+    if (right - r < x && x < right + r) x = right;
+    if (left - r < x && x < left + r) x = left;
+    return x;
+}
+
+void XAxisDrawing::DrawMinorTick(vx::AxisPens& pens, int x) {
+    if ((pass_ == 2 && tickMarks_ != 1) || tickMarks_ == 2) return;
+    const bool extended = axis_.extendTicks && gridOn_;
+    pens.Use(extended ? pens.minorGrid : pens.minorTick);
+    const int inward = topEdge_ ? 1 : -1;  // toward the plot
+    if (pass_ != 2 && !near_ && extended) {
+        c_.DrawGappedVLine(&dc_, x, y0_, topEdge_ ? int(c_.m_rcPlot.bottom) : areaTop_);
+        return;
+    }
+    if (extended && (!topEdge_ || c_.m_bXAxisOnTop)) return;
+    const int toward = tickMarks_ == 0 || near_ ? inward : -inward;
+    Line(x, y0_, y0_ + toward * (h_ / 2));
+}
+
+void XAxisDrawing::DrawMajorTick(vx::AxisPens& pens, int x) {
+    const bool endAtAxis = pass_ == 1 || ShortStyle();
+    if (gridOn_) {
+        int from, to;
+        if (!topEdge_) {
+            from = pass_ == 2                             ? y0_
+                   : !near_ && across_                    ? areaTop_
+                   : tickMarks_ == 0 || near_             ? y0_ - int(0.35 * h_)
+                                                          : y0_;
+            to = endAtAxis ? y0_ : near_ ? y0_ + int(0.35 * h_) : y0_ + int(0.6 * h_);
+        } else {
+            from = pass_ == 2                    ? y0_
+                   : !near_ && across_           ? int(c_.m_rcPlot.bottom)
+                   : tickMarks_ != 0             ? y0_
+                                                 : y0_ + int(0.5 * h_);
+            to = endAtAxis ? y0_ : near_ ? y0_ - int(0.25 * h_) : y0_ - int(0.5 * h_);
+        }
+        pens.Use(pens.grid);
+        c_.DrawGappedVLine(&dc_, x, from, to);
+    }
+    // Where the other axis's ticks start at the edge, this one starts inside.
+    const bool otherAxisHere = c_.m_bHasBottomX && (topEdge_ ? !c_.m_bXAxisOnTop : bool(c_.m_bXAxisOnTop));
+    const bool fromAxis = !near_ && (tickMarks_ == 1 || gridOn_) && !otherAxisHere;
+    const int inward = topEdge_ ? 1 : -1;
+    const int from = fromAxis ? y0_ : y0_ + inward * (h_ / 2);
+    int to = y0_;
+    if (!endAtAxis) {
+        if (y_ != 0) to = topEdge_ ? y0_ - int(0.25 * h_) : y0_ + int(0.35 * h_);
+        else to = topEdge_ ? y0_ - int(0.5 * h_) : y0_ + int(0.6 * h_);
+    }
+    pens.Use(pens.tick);
+    Line(x, from, to);
+}
+
+// FALSE: the chart went away during a custom-label request.
+bool XAxisDrawing::DrawLabel(double value, int x) {
+    std::string text;
+    if (!vx::LinearXLabelText(c_, axis_, value, text)) return false;
+    text.resize(std::min(text.size(), kLabelCopyMax));
+    const double factorRoom = h_ * c_.m_dXLabelHeightFactor;
+    const int t = axis_.tickRoom;
+    int yL = topEdge_ ? y0_ - t - int(0.3 * h_) - int(factorRoom)
+                      : y0_ + t / 2 + (turned_ ? int(0.2 * h_) : 0) + int(factorRoom);
+    const bool station = turned_ && c_.m_bXLabelZeroPad;
+    if (station) text = vx::StationForm(text);
+    if (turned_) {
+        const bool readsAway = (escapement_ == kDownward) != topEdge_;
+        if (readsAway) {
+            x += topEdge_ ? -int(1.25 * wL_) : int(1.25 * wL_);
+        } else {
+            x += topEdge_ ? wL_ : -wL_;
+            // A label reading toward the axis starts at its far end.
+            if (c_.m_pMeasureDC) {
+                const vx::TurnedLabelFont font(c_, *c_.m_pMeasureDC);
+                const int length = int(font.Width(text) * c_.m_fAspect);
+                yL += topEdge_ ? -length : length;
+            }
+        }
+    }
+    if (station) {
+        dc_.TextOut(x, yL, text.c_str(), int(text.size()));
+        return true;
+    }
+    if (c_.m_nTextShadowMode == 2 || (c_.m_nTextShadowMode == 1 && c_.m_bLabelFontBold))
+        vx::DrawTextShadow(c_, &dc_, x, yL, text.c_str(), int(text.size()));
+    dc_.TextOut(x, yL, text.c_str(), int(text.size()));
+    AddLabelHotSpot(text, vx::XLabelDataValue(axis_, value), x, yL);
+    return true;
+}
+
+void XAxisDrawing::AddLabelHotSpot(const std::string& text, double value, int x, int yL) {
+    if (!c_.m_bXGridNumberHotSpots || c_.m_nGridNumberCount >= vx::kGridNumberSlots) return;
+    const TEXTMEASURE measure{h_, c_.m_nTextWidth, c_.m_bLabelFontBold, c_.m_bLabelFontItalic,
+                              c_.m_bLabelFontUnderline, c_.m_strLabelFont, text.c_str(), 0};
+    const int measured = vx::MeasureTextWidth(c_, &measure);
+    const int w = turned_ ? int(measured * c_.m_fAspect) : measured;
+    const int tw = c_.m_nTextWidth;
+    RECT r{x - w / 2, yL, x + w / 2, yL + h_};
+    if (escapement_ == kDownward) r = {x - 2 * tw, yL, x, yL + w};
+    if (escapement_ == kUpward) r = {x, yL - w, x + 2 * tw, yL};
+    const int n = vx::RecordGridNumber(c_, value);
+    if (n < 0) return;
+    c_.m_aTitleHotSpots.Add(r.left, r.top, r.right, r.bottom, topEdge_ ? VXHS_TOPXGRIDNUMBER : VXHS_XGRIDNUMBER, 0,
+                            n);
+}
+
+void XAxisDrawing::Draw(int extraIndex) {
+    if (pass_ != 1) SetUpText();
+    vx::AxisPens pens(c_, dc_);
+    dc_.SetBkMode(TRANSPARENT);
+    const float end = float(c_.m_rcPlot.right) +
+                      (c_.m_nLogicalWidth == kScaledSpace ? 15.0f / c_.m_fAspect : 0.0f);
+    // The host may destroy the chart in a custom-label request.
+    const ChartBusy busy(c_);
+    vx::LinearXTickWalk walk(c_, axis_, end);
+    AddAxisHotSpot(extraIndex);
+    if (extraY_ != 0) DrawExtraAxisLine(pens);
+    if (!walk.WithinLimits()) return;
+    const bool labels = vx::MakesXLabels(c_, axis_, pass_, y_);
+    for (vx::XTick tick; walk.Next(tick);) {
+        float x = Snapped(tick.x, walk.Step());
+        if (!tick.major) {
+            DrawMinorTick(pens, int(x));
+            continue;
+        }
+        const bool last = x > float(c_.m_rcPlot.right);
+        if (last) x = float(c_.m_rcPlot.right);
+        DrawMajorTick(pens, int(x));
+        if (labels && !DrawLabel(tick.value, int(x))) return;
+        if (last) return;
+    }
+}
+
+}  // namespace
+
+void BaseGrph::DrawXAxis(int nPass, int nSide, int y, int nExtraY, int nExtraIndex) {
+    if (nExtraY == 0 && !(nSide == vx::kTopXSide ? m_bHasTopX : m_bHasBottomX)) return;
+    CDC* dc = vx::LayerDrawingDC(*this, m_bCurGridInFront ? m_pFrameDC : m_pDataDC);
+    if (!dc) return;
+    vx::LinearXAxis axis;
+    if (!vx::ReadLinearXAxis(*this, nSide, nExtraY != 0 ? nExtraIndex : vx::kNoExtraXAxis, axis)) return;
+    if (!vx::XAxisDrawn(axis.style)) return;
+    XAxisDrawing(*this, *dc, axis, nPass, y, nExtraY).Draw(nExtraIndex);
+}

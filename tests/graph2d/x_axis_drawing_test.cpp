@@ -1,0 +1,328 @@
+// What one linear X axis draws in each pass, checked on the trace of the
+// layer it draws into.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "graph2d/layout/linear_x_axis.h"
+#include "graph2d/x_axis_chart.h"
+#include "platform/afx/gdi/metafile_dc.h"
+#include "render/metafile_trace.h"
+#include "vxgraphs.h"
+
+namespace {
+
+// A bottom X axis over 0..4000 with majors every 2000 and minors every
+// 1000 across the plot 500..2900 (600 units a minor step): ticks at 500
+// (major), 1100, 1700 (major) and 2300; the walk stops before 2900.
+class XAxisLayers {
+public:
+    XAxisLayers() {
+        BaseGrph& c = f.chart;
+        c.SetNewChartDefaults();  // the label value slots
+        vxtest::PrepareForLabels(c, f.measure);
+        vxtest::ShowBottomX(c, {.max = 4000.0, .scale = 0.6});
+        c.m_aShownAxes.RemoveAll();
+        c.m_aShownAxes.Add(0);
+        c.m_arcAxisArea[vx::ShownPos(0)] = CRect(500, 400, 2900, 2500);
+        c.m_anLayoutMargins[5] = 30;  // the tick room below the axis
+        c.m_nThinLineWidth = 2;
+        c.m_nThickLineWidth = 5;
+        c.m_crGraphFore = 0x000000;
+        c.m_crDeskFore = 0x111111;
+        c.m_crDeskBack = 0xEEEEEE;
+        c.ComputeAxisGaps();
+        for (CMetaFileDC* layer : {&frame, &data}) layer->Create();
+        c.m_pFrameDC = &frame;
+        c.m_pDataDC = &data;
+    }
+    ~XAxisLayers() {
+        f.chart.m_pFrameDC = f.chart.m_pDataDC = nullptr;
+        for (CMetaFileDC* layer : {&frame, &data}) DeleteMetaFile(layer->Close());
+    }
+
+    // The trace of the data layer (the frame layer with the grid in front).
+    std::string Drawn(int pass, int side = vx::kBottomXSide, int y = 0) {
+        f.chart.DrawXAxis(pass, side, y, 0, 0);
+        CMetaFileDC& layer = f.chart.m_bCurGridInFront ? frame : data;
+        const HMETAFILE recorded = layer.Close();
+        std::string trace = vxtest::MetafileTrace(recorded);
+        DeleteMetaFile(recorded);
+        layer.Create();
+        return trace;
+    }
+
+    vxtest::WindowlessYChart f;
+    CMetaFileDC frame, data;
+};
+
+std::vector<VXHOTSPOT> HotSpots(const CHotSpotArray& list) {
+    std::vector<VXHOTSPOT> spots(size_t(list.GetSize()));
+    for (int i = 0; i < list.GetSize(); ++i) list.GetAt(i, &spots[size_t(i)]);
+    return spots;
+}
+
+// A top X axis over the bottom one's range in a format of its own.
+void ShowTopX(BaseGrph& c) {
+    vxtest::ShowTopXLikeBottom(c);
+    c.m_anXLabelMargins[2] = 40;  // the tick room above the top axis
+    vxtest::SetText(c.m_szTopXLabelFormat, "%.1f");
+}
+
+TEST(DrawXAxis, PassesDrawTheirParts) {
+    struct Case {
+        const char* what;
+        const char* golden;
+        int pass;
+        std::function<void(BaseGrph&)> settings;
+        int side = vx::kBottomXSide;
+        int y = 0;
+    } cases[] = {
+        {"pass 1: grid lines and inner tick parts", R"(pen style 0 width 2 color 000000
+line 500,400 500,2500
+line 1100,2500 1100,2470
+line 1700,400 1700,2500
+line 2300,2500 2300,2470
+pen style 0 width 0 color 000000
+)", 1, [](BaseGrph&) {}},
+        {"pass 2: outer parts and labels, no minor ticks", R"(text color 111111
+text color 111111
+align 6
+font height 60 width 0 escapement 0
+pen style 0 width 2 color 000000
+line 500,2500 500,2536
+line 500,2500 500,2536
+text 500,2518 0
+line 1700,2500 1700,2536
+line 1700,2500 1700,2536
+text 1700,2518 2000
+pen style 0 width 0 color 000000
+)", 2, [](BaseGrph&) {}},
+        {"pass 2 with tick marks 1: outer minor ticks", R"(text color 111111
+text color 111111
+align 6
+font height 60 width 0 escapement 0
+pen style 0 width 2 color 000000
+line 500,2500 500,2536
+line 500,2500 500,2536
+text 500,2518 0
+line 1100,2500 1100,2530
+line 1700,2500 1700,2536
+line 1700,2500 1700,2536
+text 1700,2518 2000
+line 2300,2500 2300,2530
+pen style 0 width 0 color 000000
+)", 2, [](BaseGrph& c) { c.m_nXTickMarks = 1; }},
+        {"pass 0 with extended ticks: minor grid lines", R"(text color 111111
+text color 111111
+align 6
+font height 60 width 0 escapement 0
+pen style 0 width 2 color 000000
+line 500,400 500,2536
+line 500,2500 500,2536
+text 500,2518 0
+pen style 2 width 1 color 00FF00
+line 1100,400 1100,2500
+pen style 0 width 2 color 000000
+line 1700,400 1700,2536
+line 1700,2500 1700,2536
+text 1700,2518 2000
+pen style 2 width 1 color 00FF00
+line 2300,400 2300,2500
+pen style 0 width 0 color 000000
+)", 0,
+         [](BaseGrph& c) {
+             c.m_bExtendXTicks = TRUE;
+             c.m_nGridStyleOverride = 2;
+             c.m_crGrid = 0x00FF00;
+         }},
+        {"grid off, style 3", R"(text color 111111
+text color 111111
+align 6
+font height 60 width 0 escapement 0
+pen style 0 width 1 color 000000
+line 500,2470 500,2536
+text 500,2518 0
+line 1100,2500 1100,2470
+line 1700,2470 1700,2536
+text 1700,2518 2000
+line 2300,2500 2300,2470
+pen style 0 width 0 color 000000
+)", 0,
+         [](BaseGrph& c) {
+             c.m_nCurGridLines = 3;
+             c.m_nGridLineStyle = 3;
+         }},
+        {"on top: the bottom axis at the top edge, in its own format", R"(text color 111111
+text color 111111
+align 6
+font height 60 width 0 escapement 0
+pen style 0 width 2 color 000000
+line 500,370 500,2500
+line 500,400 500,370
+text 500,349 0
+line 1100,400 1100,430
+line 1700,370 1700,2500
+line 1700,400 1700,370
+text 1700,349 2000
+line 2300,400 2300,430
+pen style 0 width 0 color 000000
+)", 0,
+         [](BaseGrph& c) {
+             ShowTopX(c);
+             c.m_bXAxisOnTop = TRUE;
+         }},
+        {"the top axis beside the bottom one: no grid across", R"(pen style 0 width 2 color 000000
+line 500,400 500,430
+line 500,430 500,400
+line 1100,400 1100,430
+line 1700,400 1700,430
+line 1700,430 1700,400
+line 2300,400 2300,430
+pen style 0 width 0 color 000000
+)", 1, [](BaseGrph& c) { ShowTopX(c); },
+         vx::kTopXSide},
+        {"along a separator: short parts, no labels", R"(text color 111111
+text color 111111
+align 6
+font height 60 width 0 escapement 0
+pen style 0 width 2 color 000000
+line 500,1479 500,1521
+line 500,1470 500,1521
+line 1100,1500 1100,1470
+line 1700,1479 1700,1521
+line 1700,1470 1700,1521
+line 2300,1500 2300,1470
+pen style 0 width 0 color 000000
+)", 0, [](BaseGrph&) {}, vx::kBottomXSide, 1500},
+        {"ticks near the right edge snap to it and end the walk", R"(text color 111111
+text color 111111
+align 6
+font height 60 width 0 escapement 0
+pen style 0 width 2 color 000000
+line 500,2500 500,2536
+line 500,2500 500,2536
+text 500,2518 0
+line 1696,2500 1696,2536
+line 1696,2500 1696,2536
+text 1696,2518 2000
+line 2900,2500 2900,2536
+line 2900,2500 2900,2536
+text 2900,2518 4000
+pen style 0 width 0 color 000000
+)", 2,
+         [](BaseGrph& c) { c.m_dXUnitsToLogical = 0.598; }},
+        {"X by point number: none within 6 units of the edges", R"(pen style 0 width 2 color 000000
+line 1100,2500 1100,2470
+line 1700,400 1700,2500
+line 2300,2500 2300,2470
+pen style 0 width 0 color 000000
+)", 1, [](BaseGrph& c) { c.m_bXByPointNumber = TRUE; }},
+    };
+    for (const Case& c : cases) {
+        XAxisLayers a;
+        c.settings(a.f.chart);
+        EXPECT_EQ(a.Drawn(c.pass, c.side, c.y), c.golden) << c.what;
+    }
+}
+
+double Slot(const BaseGrph& c, int n) {
+    double value;
+    std::memcpy(&value, c.m_pWorkBuffer + size_t(n) * sizeof(double), sizeof value);
+    return value;
+}
+
+int Count(const std::string& trace, const std::string& what) {
+    int n = 0;
+    for (size_t at = trace.find(what); at != std::string::npos; at = trace.find(what, at + 1)) ++n;
+    return n;
+}
+
+void ExpectSpot(const VXHOTSPOT& spot, RECT area, int type, int index1, int index2) {
+    EXPECT_EQ(spot.rcArea.left, area.left);
+    EXPECT_EQ(spot.rcArea.top, area.top);
+    EXPECT_EQ(spot.rcArea.right, area.right);
+    EXPECT_EQ(spot.rcArea.bottom, area.bottom);
+    EXPECT_EQ(spot.nType, type);
+    EXPECT_EQ(spot.nIndex1, index1);
+    EXPECT_EQ(spot.nIndex2, index2);
+}
+
+TEST(DrawXAxis, HotSpotsKeepTheEdgeAndTheLabelValues) {
+    for (const bool onTop : {false, true}) {
+        XAxisLayers a;
+        BaseGrph& c = a.f.chart;
+        c.m_bXAxisOnTop = onTop;
+        c.m_bAxisHotSpots = c.m_bXGridNumberHotSpots = TRUE;
+        c.m_nXExponent = 3;  // the label 2000K stands for 2000000
+        c.m_dXUnitsToLogical = 0.0006;
+        c.m_dXDrawnMin = 0.0;
+        c.m_dXMax = 4.0e6;
+        c.m_dXMajorInterval = 2.0e8;
+        c.m_dXMinorInterval = 1.0e8;
+        a.Drawn(1);
+        const std::string trace = a.Drawn(2);
+        EXPECT_EQ(Count(trace, ",2518 2000K\n") + Count(trace, ",349 2000K\n"), 1) << trace;
+        const int y0 = onTop ? 400 : 2500;
+        const std::vector<VXHOTSPOT> axis = HotSpots(c.m_aAxisHotSpots);
+        ASSERT_EQ(axis.size(), 2u) << "one a pass";
+        for (const VXHOTSPOT& spot : axis) ExpectSpot(spot, {500, y0 - 30, 2900, y0 + 30}, VXHS_XAXIS, onTop, 0);
+        const std::vector<VXHOTSPOT> labels = HotSpots(c.m_aTitleHotSpots);
+        ASSERT_EQ(labels.size(), 2u) << "labels in pass 2 only";
+        const int type = onTop ? VXHS_TOPXGRIDNUMBER : VXHS_XGRIDNUMBER;
+        for (int n = 0; n < 2; ++n) {
+            EXPECT_EQ(labels[size_t(n)].nType, type);
+            EXPECT_EQ(labels[size_t(n)].nIndex2, n);
+        }
+        EXPECT_EQ(labels[1].rcArea.top, onTop ? 349 : 2518);
+        EXPECT_EQ(labels[1].rcArea.bottom - labels[1].rcArea.top, vxtest::kTextHeight);
+        EXPECT_EQ(c.m_nGridNumberCount, 2);
+        EXPECT_EQ(Slot(c, 0), 0.0);
+        EXPECT_EQ(Slot(c, 1), 2.0e6);
+    }
+}
+
+TEST(DrawXAxis, LabelValueSlotsStopAt200WhileLabelsGoOn) {
+    XAxisLayers a;
+    BaseGrph& c = a.f.chart;
+    c.m_bXGridNumberHotSpots = TRUE;
+    c.m_dXMajorInterval = c.m_dXMinorInterval = 1000.0;  // 400 labelled ticks 6 units apart
+    const std::string trace = a.Drawn(2);
+    EXPECT_EQ(Count(trace, ",2518 "), 400);
+    EXPECT_EQ(c.m_aTitleHotSpots.GetSize(), 200);
+    EXPECT_EQ(c.m_nGridNumberCount, 200);
+    EXPECT_EQ(Slot(c, 199), 1990.0);
+    // Labels far wider than a step get a proportionally smaller font.
+    EXPECT_EQ(Count(trace, "font height 0 width 0 escapement 0"), 1) << trace.substr(0, 200);
+}
+
+TEST(DrawXAxis, StationForm) {
+    const struct {
+        const char* text;
+        const char* station;
+    } cases[] = {{"1234.5", "12+34.5"}, {"45.25", "0+45.25"}, {"007", "0+07"}, {"5.0", "0+5.0"},
+                 {"123456789012345.5", "1234567890123+45.5"}};
+    for (const auto& c : cases) EXPECT_EQ(vx::StationForm(c.text), c.station) << c.text;
+}
+
+TEST(DrawXAxis, ZeroPaddedTurnedLabelsAreStationsWithoutShadowOrHotSpot) {
+    XAxisLayers a;
+    BaseGrph& c = a.f.chart;
+    c.m_nPointLabelOrientation = 1;
+    c.m_bXLabelZeroPad = TRUE;
+    c.m_bXGridNumberHotSpots = TRUE;
+    c.m_nTextShadowMode = 2;
+    vxtest::SetText(c.m_szXLabelFormat, "%03.0f");
+    const std::string trace = a.Drawn(2);
+    // Reading downward at the bottom edge: 1.25 label widths right of the tick.
+    EXPECT_NE(trace.find("font height 60 width 0 escapement 2700"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("text 531,2530 0+00\n"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("text 1731,2530 20+00\n"), std::string::npos) << trace;
+    EXPECT_EQ(Count(trace, ",2530 "), 2) << "no shadow copies";
+    EXPECT_EQ(c.m_aTitleHotSpots.GetSize(), 0);
+}
+
+}  // namespace

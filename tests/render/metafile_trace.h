@@ -1,0 +1,98 @@
+// A recorded metafile as text, one drawing step a line, for tests that
+// compare what a routine draws against a golden trace.  Objects show when
+// they are selected, as what they are, when the selection changes; lines
+// join their MoveTo and LineTo.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "vxplatform.h"
+
+namespace vxtest {
+
+namespace trace_detail {
+
+struct State {
+    std::vector<std::string> objects;  // the metafile's object table
+    POINT at{0, 0};
+    std::string pen, font;  // the selected ones
+    std::string text;
+};
+
+inline std::string Format(const char* format, auto... values) {
+    char line[160];
+    std::snprintf(line, sizeof line, format, values...);
+    return line;
+}
+
+inline void Create(State& s, std::string what) {
+    for (std::string& slot : s.objects)
+        if (slot.empty()) {
+            slot = std::move(what);
+            return;
+        }
+    s.objects.push_back(std::move(what));
+}
+
+inline std::string Chars(const void* from, size_t n) { return std::string(static_cast<const char*>(from), n); }
+
+inline void Step(State& s, const METARECORD& r) {
+    const WORD* p = r.rdParm;
+    auto at = [&](size_t i) { return int(SHORT(p[i])); };
+    switch (r.rdFunction) {
+    case META_CREATEPENINDIRECT:
+        Create(s, Format("pen style %d width %d color %06lX", p[0], at(1), (unsigned long)(p[3] | p[4] << 16)));
+        break;
+    case META_CREATEFONTINDIRECT:
+        Create(s, Format("font height %d width %d escapement %d", at(0), at(1), at(2)));
+        break;
+    case META_CREATEBRUSHINDIRECT: Create(s, "brush"); break;
+    case META_DELETEOBJECT:
+        if (p[0] < s.objects.size()) s.objects[p[0]].clear();
+        break;
+    case META_SELECTOBJECT: {
+        const std::string what = p[0] < s.objects.size() ? s.objects[p[0]] : "object ?";
+        std::string& current = what.starts_with("pen") ? s.pen : what.starts_with("font") ? s.font : s.text;
+        if (&current != &s.text && current == what) break;  // no change
+        if (&current != &s.text) current = what;
+        s.text += what + "\n";
+        break;
+    }
+    case META_MOVETO: s.at = {at(1), at(0)}; break;
+    case META_LINETO:
+        s.text += Format("line %ld,%ld %d,%d\n", s.at.x, s.at.y, at(1), at(0));
+        s.at = {at(1), at(0)};
+        break;
+    case META_TEXTOUT: {
+        const size_t words = (p[0] + 1) / 2;
+        s.text += Format("text %d,%d ", at(2 + words), at(1 + words)) + Chars(p + 1, p[0]) + "\n";
+        break;
+    }
+    case META_EXTTEXTOUT: {
+        const bool rect = p[3] & (ETO_OPAQUE | ETO_CLIPPED);
+        s.text += Format("text %d,%d ", at(1), at(0)) + Chars(p + (rect ? 8 : 4), p[2]) + "\n";
+        break;
+    }
+    case META_SETTEXTALIGN: s.text += Format("align %d\n", p[0]); break;
+    case META_SETTEXTCOLOR: s.text += Format("text color %06lX\n", (unsigned long)(p[0] | p[1] << 16)); break;
+    default: break;
+    }
+}
+
+}  // namespace trace_detail
+
+inline std::string MetafileTrace(HMETAFILE hMeta) {
+    trace_detail::State state;
+    EnumMetaFile(
+        HDC(), hMeta,
+        [](HDC, HANDLETABLE*, METARECORD* record, int, LPARAM data) {
+            trace_detail::Step(*reinterpret_cast<trace_detail::State*>(data), *record);
+            return 1;
+        },
+        LPARAM(&state));
+    return state.text;
+}
+
+}  // namespace vxtest
