@@ -6,6 +6,7 @@
 #include "frame/rbase_ent.h"
 #include "frame/table_annotation.h"
 #include "render/image_frame.h"
+#include "render/legend_pass.h"
 #include "render/symbol_samples.h"
 #include "render/table_measure.h"
 #include "render/text_sizes.h"
@@ -29,50 +30,6 @@ CString LegendLabel(const RBaseEntFields& chart, int nId, LPCSTR pszText) {
     if (nId < kFirstExtraLegendId) return CutLegendText(chart.m_aszSubsetLabels.GetLabel(nId));
     return CutLegendText(chart.m_aszExtraLegendText.GetAt(nId - kFirstExtraLegendId));
 }
-
-// Records of the entry table that hold entries: the table has room for 300.
-int FilledLegendEntries(const RBaseEntFields& chart) {
-    constexpr int kLegendEntryCapacity = 300;
-    return chart.m_pLegendEntries ? std::clamp(chart.m_nLegendEntries, 0, kLegendEntryCapacity) : 0;
-}
-
-// The drawing state of one legend call: the layer's DC with the legend
-// font selected, given back and deleted at the end.
-class LegendPass {
-public:
-    explicit LegendPass(RBaseEnt& chart) : chart_(chart) {
-        chart.m_aLegendHotSpots.RemoveAll();
-        if (chart.m_anLegendRowItems[0] < 1 && chart.m_anLegendColumnItems[0] < 1) return;
-        dc_ = LayerDrawingDC(chart, chart.m_pLegendDC);
-        if (!dc_) return;
-        dc_->SetBkColor(chart.m_crDeskBack);
-        SelectTextColor(chart, dc_, chart.m_crDeskFore);
-        dc_->SetBkMode(TRANSPARENT);
-        dc_->SetTextAlign(TA_CENTER | TA_TOP);
-        font_ = CreateChartFont(chart, chart.m_nLegendTextHeight, chart.m_nLegendTextWidth, 0, 0, LabelFontWeight(chart),
-                                chart.m_bLabelFontItalic, chart.m_bLabelFontUnderline, FALSE, chart.m_nCharSet,
-                                OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS, PROOF_QUALITY, FF_ROMAN,
-                                chart.m_strLabelFont);
-        if (font_) oldFont_ = dc_->SelectObject(HGDIOBJ(font_));
-    }
-    ~LegendPass() {
-        if (!font_) return;
-        dc_->SelectObject(oldFont_);
-        DeleteObject(font_);
-    }
-    LegendPass(const LegendPass&) = delete;
-    LegendPass& operator=(const LegendPass&) = delete;
-
-    CDC* dc() const { return dc_; }
-    int Entries() const { return FilledLegendEntries(chart_); }
-    const LEGENDENTRY& Entry(int k) const { return chart_.m_pLegendEntries[k]; }
-
-private:
-    RBaseEnt& chart_;
-    CDC* dc_ = nullptr;
-    HFONT font_{};
-    HGDIOBJ oldFont_{};
-};
 
 // Where slot `slot` (1-based) falls among lines holding counts[0..lines)
 // entries: the 0-based line and the 1-based position in it; false beyond.

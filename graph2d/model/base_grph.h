@@ -39,6 +39,11 @@ public:
     // The Graph's condition: a zone mode set, not in histogram mode, and the
     // axis examined for stacking not drawn with a percent-stacked method.
     bool GraphShowsBoundZones() const;
+    // The colour scale that stands for the legend of a Contour Colors
+    // chart (graph2d/plot/contour_legend.cpp): one box per band in legend
+    // order with its bounds, along the plot (top or bottom legend) or
+    // beside it, into the legend layer.
+    void DrawContourLegend();
 
     // ---- Data ranges (graph2d/model/range_scan.cpp, scale_by_exponent.cpp)
     // Finds the data range of every axis, repairs, widens and margins it,

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "charts/graph/graph.h"
-#include "platform/afx/gdi/metafile_dc.h"
 #include "render/drawing_test_support.h"
 #include "render/golden_picture.h"
+#include "render/layer_recording.h"
 #include "render/metafile_shapes.h"
 
 namespace {
@@ -42,25 +42,19 @@ protected:
         chart.m_strUpperBoundCaption = "Upper";  // the defaults InitDefaults gives
         chart.m_strLowerBoundCaption = "Lower";
     }
-    ~BoundZones() override {
-        if (hMeta_) DeleteMetaFile(hMeta_);
-    }
-
     HMETAFILE Record() {
-        CMetaFileDC layer;
-        layer.Create();
-        layer.FillSolidRect(&chart.m_rcPlot, kBack);  // as the image build paints the plot first
-        chart.m_pDataDC = &layer;
-        chart.DrawBoundZones();
-        chart.m_pDataDC = nullptr;
-        if (hMeta_) DeleteMetaFile(hMeta_);
-        return hMeta_ = layer.Close();
+        return recording_.Record([this](CMetaFileDC& layer) {
+            layer.FillSolidRect(&chart.m_rcPlot, kBack);  // as the image build paints the plot first
+            chart.m_pDataDC = &layer;
+            chart.DrawBoundZones();
+            chart.m_pDataDC = nullptr;
+        });
     }
 
     Graph chart;
 
 private:
-    HMETAFILE hMeta_{};
+    vxtest::LayerRecording recording_;
 };
 
 TEST_F(BoundZones, ZonesReachFromTheLimitsToThePlotEdgesWithCaptionsBesideTheLines) {
