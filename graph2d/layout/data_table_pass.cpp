@@ -52,6 +52,19 @@ int DataTableTop(const BaseGrph& g) {
     return TopBelowGraphShare(g);
 }
 
+constexpr int kBandInsideLocation = 400;
+constexpr int kRowKeySpan = 80;
+
+// The running state of one stage of a band's tables: the key of the open
+// row and the saved rectangle S of each side (stage 1 shares one key).
+struct BandRows {
+    bool opened[2] = {false, false};
+    int key[2] = {0, 0};
+    RECT saved[2] = {};
+};
+
+enum class RowCase { kFirst, kSameRow, kNewRow };
+
 // A table in the data table's rows: code-8 tables sit above the data rows,
 // the others below them.
 void AddTableToDataTable(BaseGrph& g, int table) {
@@ -174,4 +187,85 @@ void BaseGrph::WidenLabelMarginForHeaderColumns() {
         }
     }
     if (widest > m_anLayoutMargins[kYLabelEntry]) m_anLayoutMargins[kYLabelEntry] = widest;
+}
+
+int BaseGrph::PlaceBandTables(int nStage, vx::ShownPos pos, int nAnchor) {
+    CRect& axis = m_arcAxisArea[pos];
+    CRect& plot = m_arcPlotArea[pos];
+    const int th = m_nTextHeight;
+    const int half = vx::TruncatedProduct(0.5f, th), quarter = vx::TruncatedProduct(0.25f, th);
+    const bool plotTakesAxis = m_nLegendStyle < 2 || m_nLegendStyle == 4 || m_nLegendStyle == 5;
+    const int chartBorder = m_nBorderStyle == VXBS_SHADOW ? m_nBorderHeight : 0;
+    BandRows rows;
+    rows.saved[0] = rows.saved[1] = axis;
+    int anchoredSides = 0;
+    for (int i = 0; i < vx::kTableAnnotationCount; ++i) {
+        if (!TableTakesPart(i)) continue;
+        const int location = m_anTableLocation[i];
+        const bool inside = location == kBandInsideLocation + nAnchor && m_nActiveGraphTableMode == kModeGraphOnly;
+        const bool wanted = nStage == 1 ? location == kBandOutsideLocation + nAnchor
+                                        : location == kFirstAxisLocation + nAnchor || inside;
+        if (!wanted) continue;
+        const int code = m_anTableAxisPlacement[i];
+        const bool top = vx::IsTopPlacement(code);
+        const int side = nStage == 1 ? 0 : (top ? 0 : 1);
+        const RowCase row = !rows.opened[top ? 0 : 1] ? RowCase::kFirst
+                            : code > rows.key[side]   ? RowCase::kNewRow
+                                                      : RowCase::kSameRow;
+        RECT& s = rows.saved[top ? 0 : 1];
+        if (row != RowCase::kSameRow) {
+            rows.opened[top ? 0 : 1] = true;
+            rows.key[side] = code + kRowKeySpan;
+            if (!inside) s = axis;
+        }
+        const int h = m_anTableHeight[i], r = m_anTableRowHeight[i];
+        const int style = m_anTableBorder[i];
+        const int b = style == VXBS_SHADOW ? m_anTableShadowY[i] : 0;
+        const bool flush = style == VXBS_NONE && m_anTableGridLines[i];
+        const int insetRoom = style == VXBS_INSET ? half : 0;
+        const int gap = m_nMultiAxisStyle == 0 && m_nAxisSeparatorStyle != 0 ? r / 4 : r / 6;
+        RECT& rc = m_rcTables[i];
+        if (nStage == 2 && row == RowCase::kFirst && plotTakesAxis) plot = axis;
+        if (nStage == 1 && !top) {
+            if (row == RowCase::kFirst) axis.bottom -= h + r / 3 + chartBorder + b;
+            if (row == RowCase::kNewRow) axis.bottom -= h;
+            rc.top = axis.bottom + (row == RowCase::kFirst ? r / 3 + chartBorder : 0);
+            rc.bottom = s.bottom - (row == RowCase::kFirst ? b : row == RowCase::kSameRow ? r / 3 : 0);
+        } else if (nStage == 1) {
+            const int q = style == VXBS_INSET ? quarter : 0;
+            if (row == RowCase::kFirst) axis.top += r / 3 + h + b + insetRoom;
+            if (row == RowCase::kNewRow) axis.top += h + b;
+            rc.top = s.top + (row == RowCase::kFirst ? q : row == RowCase::kNewRow ? -(r / 3) : 0);
+            rc.bottom = axis.top - r / 3 - (row == RowCase::kSameRow ? 0 : b) - (row == RowCase::kFirst ? q : 0);
+        } else if (top && !inside) {
+            if (row == RowCase::kFirst) axis.top += h + gap + insetRoom;
+            if (row == RowCase::kNewRow) axis.top += h;
+            rc.top = s.top + (row == RowCase::kNewRow ? 0 : gap);
+            rc.bottom = axis.top;
+        } else if (top) {
+            rc.top = row == RowCase::kFirst ? s.top + gap : row == RowCase::kSameRow ? s.top : s.bottom;
+            rc.bottom = rc.top + h + (row == RowCase::kFirst ? insetRoom : 0);
+        } else if (!inside) {
+            if (row == RowCase::kFirst) axis.bottom -= gap + h + insetRoom + b;
+            if (row == RowCase::kNewRow) axis.bottom -= h;
+            rc.top = axis.bottom;
+            rc.bottom = row == RowCase::kFirst ? plot.bottom - gap - b : s.bottom - (row == RowCase::kSameRow ? gap : 0);
+        } else {
+            rc.bottom = row == RowCase::kFirst ? plot.bottom - gap - b : row == RowCase::kSameRow ? s.bottom : s.top;
+            rc.top = rc.bottom - h - (row == RowCase::kFirst ? insetRoom + b : 0);
+        }
+        if (nStage == 2 && row != RowCase::kNewRow) {
+            const int shift = flush ? (top ? -gap : gap) : 0;
+            rc.top += shift + (style == VXBS_INSET ? quarter : 0);
+            rc.bottom += shift - (style == VXBS_INSET ? quarter : 0);
+        }
+        if (inside) s = rc;
+        if (nStage == 2 && !inside) anchoredSides |= top ? kTopTablePlaced : kBottomTablePlaced;
+        const bool copiesAxis = row != RowCase::kSameRow || top;
+        if (nStage == 1 && copiesAxis) plot = axis;
+        const int inset = nStage == 1 || flush ? 0 : m_anTableInset[i];
+        SpanTableAnnotation(i, m_rcPlot.left, m_rcPlot.right, inset);
+        m_anYAxisLength[pos] = axis.bottom - axis.top;
+    }
+    return anchoredSides;
 }

@@ -202,6 +202,8 @@ void BaseGrph::LayoutAxisBands() {
             }
             m_anYAxisLength[pos] = axis.bottom - axis.top;
             if (PlotTakesAxisArea(m_nLegendStyle)) plot = axis;
+            const int anchor = grouped ? int(m_aShownGroups.GetAt(b)) : int(m_aShownAxes.GetAt(k));
+            PlaceBandTables(1, pos, anchor);
             if (m_nLegendStyle == kLegendAboveBandAxis) {
                 plot = axis;
                 m_anBandLegendBottom[legendEntry] = axis.top + legendHeight;
@@ -209,6 +211,14 @@ void BaseGrph::LayoutAxisBands() {
             }
             m_anYAxisLength[pos] = axis.bottom - axis.top;
             if (PlotTakesAxisArea(m_nLegendStyle)) plot = axis;
+            const int sides = PlaceBandTables(2, pos, anchor);
+            // Axis tables keep a gap to the axis; a group's axes share the
+            // length they had before it.
+            const int tableGap = int(m_nTextHeight / 1.75);
+            const int lengthBefore = m_anYAxisLength[pos];
+            if (sides & kTopTablePlaced) axis.top += tableGap;
+            if (sides & kBottomTablePlaced) axis.bottom -= tableGap;
+            m_anYAxisLength[pos] = grouped ? lengthBefore : axis.bottom - axis.top;
         }
         offset += h;
     }

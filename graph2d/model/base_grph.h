@@ -287,6 +287,14 @@ public:
     // Left and right of table nTable's rectangle between nLeft and nRight by
     // its placement digits, nInset in from the sides it spans to.
     void SpanTableAnnotation(int nTable, int nLeft, int nRight, int nInset);
+    // The tables anchored to the band of shown position pos (anchor number
+    // nAnchor: its axis, or its group with axis groups), in index order:
+    // stage 1 those at 200 + n, stage 2 those at 100 + n and, in the graph
+    // alone, 400 + n.  Tables within 80 placement codes of a row's first
+    // share its row.  100 + n and 200 + n take their room from the band's
+    // axis area, 400 + n lie inside it.  The sides that got a 100 + n table.
+    enum BandTableSides { kTopTablePlaced = 1, kBottomTablePlaced = 2 };
+    int PlaceBandTables(int nStage, vx::ShownPos pos, int nAnchor);
 
 protected:
     // Scrolling, zooming, the data cursor and dragging of the 2D graphs

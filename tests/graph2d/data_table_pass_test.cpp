@@ -3,6 +3,8 @@
 // that widen the left label margin.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "graph2d/data_table_chart.h"
 
 namespace {
@@ -174,6 +176,75 @@ TEST(WidenLabelMarginForHeaderColumns, AWideHeaderColumnWidensTheLeftMargin) {
         c.m_anLayoutMargins[1] = k.margin;
         c.WidenLabelMarginForHeaderColumns();
         EXPECT_EQ(c.m_anLayoutMargins[1], k.want);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct BandTable {
+    int location, code;
+    RECT want;
+};
+
+struct BandCase {
+    const char* what;
+    int stage, mode;
+    std::vector<BandTable> tables;
+    int wantAxisTop, wantAxisBottom;
+    int wantSides;
+};
+
+// Tables 120 high with rows of 60 in thin-line borders, on the band of
+// axis 2 from 1000 to 2000; gaps G = 60 / 6 = 10, R / 3 = 20.
+TEST(PlaceBandTables, RowsKeysAndStages) {
+    const BandCase cases[] = {
+        {"codes 0 and 1 share a row at the top", 2, 0,
+         {{102, 0, {100, 1010, 3900, 1130}}, {102, 1, {100, 1010, 100 + 400, 1130}}}, 1130, 2000,
+         BaseGrph::kTopTablePlaced},
+        {"codes 0 and 100 open two rows", 2, 0,
+         {{102, 0, {100, 1010, 3900, 1130}}, {102, 100, {100, 1130, 3900, 1250}}}, 1250, 2000,
+         BaseGrph::kTopTablePlaced},
+        {"at the bottom", 2, 0, {{102, 4, {100, 1870, 3900, 1990}}}, 1000, 1870, BaseGrph::kBottomTablePlaced},
+        {"inside the band the axis area keeps its size", 2, 0, {{402, 0, {100, 1010, 3900, 1130}}}, 1000, 2000, 0},
+        {"inside the band is not placed with the data table", 2, 2, {{402, 0, {0, 0, 0, 0}}}, 1000, 2000, 0},
+        {"another band's table", 2, 0, {{103, 0, {0, 0, 0, 0}}}, 1000, 2000, 0},
+        {"outside the band, first stage, bottom", 1, 0, {{202, 4, {100, 1880, 3900, 2000}}}, 1000, 1860, 0},
+        {"outside the band, first stage, top", 1, 0, {{202, 0, {100, 1000, 3900, 1120}}}, 1140, 2000, 0},
+        {"the first stage leaves the axis tables alone", 1, 0, {{102, 0, {0, 0, 0, 0}}}, 1000, 2000, 0},
+    };
+    for (const BandCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataTableChart f;
+        BaseGrph& g = f.chart;
+        g.m_nActiveGraphTableMode = c.mode;
+        g.m_rcPlot = RECT{100, 1000, 3900, 2000};
+        g.m_arcAxisArea[vx::ShownPos{0}] = CRect(100, 1000, 3900, 2000);
+        g.m_arcPlotArea[vx::ShownPos{0}] = CRect(100, 1000, 3900, 2000);
+        g.m_anYAxisLength[vx::ShownPos{0}] = 1000;
+        for (size_t i = 0; i < c.tables.size(); ++i) {
+            const int t = int(i);
+            ShowTable(g, t, c.tables[i].location, c.tables[i].code, 2);
+            g.m_anTableBorder[t] = VXBS_THINLINE;
+            g.m_anTableHeight[t] = 120;
+            g.m_anTableWidth[t] = 400;
+            g.m_anTableRowHeight[t] = 60;
+        }
+        EXPECT_EQ(g.PlaceBandTables(c.stage, vx::ShownPos{0}, 2), c.wantSides);
+        const CRect& axis = g.m_arcAxisArea[vx::ShownPos{0}];
+        EXPECT_EQ(axis.top, c.wantAxisTop);
+        EXPECT_EQ(axis.bottom, c.wantAxisBottom);
+        EXPECT_EQ(g.m_anYAxisLength[vx::ShownPos{0}], c.wantAxisBottom - c.wantAxisTop);
+        for (size_t i = 0; i < c.tables.size(); ++i) {
+            SCOPED_TRACE(i);
+            const RECT& rc = g.m_rcTables[i];
+            const RECT& want = c.tables[i].want;
+            EXPECT_EQ(rc.left, want.left);
+            EXPECT_EQ(rc.top, want.top);
+            EXPECT_EQ(rc.right, want.right);
+            EXPECT_EQ(rc.bottom, want.bottom);
+        }
     }
 }
 
