@@ -325,4 +325,38 @@ TEST(DrawXAxis, ZeroPaddedTurnedLabelsAreStationsWithoutShadowOrHotSpot) {
     EXPECT_EQ(c.m_aTitleHotSpots.GetSize(), 0);
 }
 
+TEST(DrawXAxis, AMajorTickBeyondThePlotIsDrawnAtItsEdgeAndEndsTheWalk) {
+    XAxisLayers a;
+    BaseGrph& c = a.f.chart;
+    c.m_nLogicalWidth = 5000;  // the walk runs 15 units past the plot
+    c.m_dXDrawnMin = 5.0;
+    c.m_dXMax = 1300.0;
+    c.m_dXMajorInterval = c.m_dXMinorInterval = 1000.0;
+    c.m_dXUnitsToLogical = 2.0;  // ticks at 510, 530 ... 2890, then 2910
+    const std::string trace = a.Drawn(2);
+    const std::string tail = "line 2890,2500 2890,2536\ntext 2890,2518 1200\n"
+                             "line 2900,2500 2900,2536\nline 2900,2500 2900,2536\ntext 2900,2518 1210\n"
+                             "pen style 0 width 0 color 000000\n";
+    ASSERT_GE(trace.size(), tail.size());
+    EXPECT_EQ(trace.substr(trace.size() - tail.size()), tail);
+}
+
+TEST(DrawXAxis, LabelShadowsFollowTheShadowMode) {
+    const struct {
+        int mode;
+        BOOL bold;
+        int copies;
+    } cases[] = {{0, TRUE, 0}, {1, FALSE, 0}, {1, TRUE, 2}, {2, FALSE, 2}};
+    for (const auto& k : cases) {
+        XAxisLayers a;
+        BaseGrph& c = a.f.chart;
+        c.m_nTextShadowMode = k.mode;
+        c.m_bLabelFontBold = k.bold;
+        c.m_crXLabel = 0xFFFFFF;  // light text: two drop-shadow copies
+        const std::string trace = a.Drawn(2);
+        EXPECT_EQ(Count(trace, " 2000\n"), 1 + k.copies) << k.mode << " " << k.bold;
+        EXPECT_NE(trace.find("text 1700,2518 2000\npen"), std::string::npos) << "the text itself comes last";
+    }
+}
+
 }  // namespace
