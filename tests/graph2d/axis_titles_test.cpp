@@ -252,7 +252,8 @@ TEST_F(AxisTitlesTest, TheTopXTitleGoesBelowThePlotWithTheXAxisOnTop) {
     for (const Case& k : cases) {
         c.m_aTitleHotSpots.RemoveAll();
         c.m_bXAxisOnTop = k.xOnTop;
-        const Recorded::Text* top = Find(Draw(), "Top");
+        const Recorded drawn = Draw();  // the text found lives in it
+        const Recorded::Text* top = Find(drawn, "Top");
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(top->y, k.y) << k.xOnTop;
         const VXHOTSPOT spot = Spot(c.m_aTitleHotSpots.GetSize() - 1);
