@@ -286,11 +286,6 @@ private:
 
     // ---- X titles
 
-    // Where the extra-title lines start and how far each one moves.
-    int ExtraStep(int ticks) const {
-        return ticks + 2 * h_ + int(h_ * g_.m_dXLabelHeightFactor + h_ * g_.m_dXLabelWidthFactor);
-    }
-
     void DrawExtraTitles(const std::array<EXTRAAXISINFO, 5>& extras, int x, int y, int step, int hF, int wF,
                          int index1) {
         for (size_t i = 0; i < extras.size(); ++i) {
@@ -348,7 +343,7 @@ private:
         if (g_.m_wObjectType != kScientificGraph) return;
         dc_->SetTextAlign(TA_CENTER | TA_TOP);
         DrawExtraTitles(g_.m_aExtraXAxis, plot.left + g_.m_nXAxisLength / 2,
-                        plot.bottom + m[kXTicks] / 2 + m[kXLabels], ExtraStep(m[kXTicks]), hF, wF, 0);
+                        plot.bottom + m[kXTicks] / 2 + m[kXLabels], g_.ExtraXAxisStep(m[kXTicks]), hF, wF, 0);
     }
 
     void DrawTopXTitle() {
@@ -371,7 +366,7 @@ private:
         AddSpot(x - w / 2, top, x - w / 2 + w, top + hF, VXHS_XAXISTITLE, 1, 0);
         if (g_.m_wObjectType != kScientificGraph) return;
         dc_->SetTextAlign(TA_CENTER | TA_BOTTOM);
-        DrawExtraTitles(g_.m_aExtraTopXAxis, x, aboveY, -ExtraStep(t[kTopTicks]), hF, wF, 1);
+        DrawExtraTitles(g_.m_aExtraTopXAxis, x, aboveY, -g_.ExtraXAxisStep(t[kTopTicks]), hF, wF, 1);
     }
 
 public:

@@ -258,6 +258,20 @@ public:
     // separator is not measured.  Nothing happens for a size of 0 or less.
     void FitRotatedTitle(int* pnHeight, int* pnWidth, const char* pszText, int nRoom, int* pnLength);
 
+    // ---- Legend placement (graph2d/layout/legend_placement.cpp)
+    // The legend above (location 0) or below (1) the plot takes its bottom
+    // edge from the layout; other locations pass y on.
+    void DrawLegend(int nPassed, int y) override;
+    void DrawLegendRows(int y) override;
+    // The bottom edge of a legend block above the plot, clear of the top X
+    // axis (the X axis while it is on top) and the extra top X axes.
+    int LegendTopEdge() const;
+    // The bottom edge of a legend block below the plot: two legend heights a
+    // row, or one for the row legend (bRowLegend).
+    int LegendBottomEdge(BOOL bRowLegend) const;
+    // How far one shown extra X axis moves what lies beyond it.
+    int ExtraXAxisStep(int nTickRoom) const;
+
     // ---- Data table and the tables anchored to it or to the axis bands
     // (graph2d/layout/data_table_layout.cpp)
     // The data table's text height (also its row height) and width, into
