@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "graph2d/layout/layout_margins.h"
 #include "graph2d/model/base_grph.h"
 #include "platform/afx/gdi/cdc.h"
 #include "platform/afx/gdi/metafile_dc.h"
@@ -14,12 +15,9 @@
 #include "resources/string_table.h"
 #include "vxgraphs.h"
 
-namespace {
+using namespace vx::margins;
 
-// Entries of the margin record.
-enum Margin { kLeftTitle, kLeftLabels, kLeftTicks, kXTitle, kXLabels, kXTicks, kRightTitle = 7, kRightLabels, kRightTicks };
-// Entries of the top-X margins.
-enum TopMargin { kTopTitle, kTopLabels, kTopTicks };
+namespace {
 
 constexpr size_t kTitleMax = 127;
 constexpr size_t kPercentTextMax = 49;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "graph2d/layout/label_font_size.h"
+#include "graph2d/layout/layout_margins.h"
 #include "graph2d/layout/linear_x_axis.h"
 #include "graph2d/layout/linear_y_axis.h"
 #include "graph2d/layout/number_format_parts.h"
@@ -15,12 +16,9 @@
 #include "render/text_sizes.h"
 #include "render/truncated_product.h"
 
-namespace {
+using namespace vx::margins;
 
-// Entries of the margin record and of the top-X record.
-enum Margin { kLeftTitle, kLeftLabels, kLeftTicks, kXTitle, kXLabels, kXTicks, kDataTable, kRightTitle, kRightLabels,
-              kRightTicks };
-enum TopMargin { kTopTitle, kTopLabels, kTopTicks };
+namespace {
 
 constexpr int kTitleLineLength = 18;
 constexpr int kFamilySwiss = 16;

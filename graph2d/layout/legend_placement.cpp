@@ -1,13 +1,12 @@
 // Where the legend above or below the plot of a 2D graph goes: clear of the
 // X axis labels and titles, the extra X axes and the data table.
+#include "graph2d/layout/layout_margins.h"
 #include "graph2d/model/base_grph.h"
 #include "render/legend_base.h"
 
-namespace {
+using namespace vx::margins;
 
-// Entries of the margin record and of the top-X margins.
-enum Margin { kXTitle = 3, kXLabels, kXTicks };
-enum TopMargin { kTopTitle, kTopLabels, kTopTicks };
+namespace {
 
 constexpr WORD kScientificGraph = 304;
 constexpr int kHiddenStyle = 5;

@@ -4,16 +4,16 @@
 #include <cmath>
 #include <vector>
 
+#include "graph2d/layout/layout_margins.h"
 #include "graph2d/model/base_grph.h"
 #include "render/legend_base.h"
 #include "render/table_layout.h"
 #include "render/truncated_product.h"
 
+using namespace vx::margins;
+
 namespace {
 
-enum Margin { kLeftTitle, kLeftLabels, kLeftTicks, kXTitle, kXLabels, kXTicks, kDataTable, kRightTitle, kRightLabels,
-              kRightTicks };
-enum TopMargin { kTopTitle, kTopLabels, kTopTicks };
 enum LegendPlace { kLegendTop, kLegendBottom, kLegendLeft, kLegendRight };
 
 constexpr int kHiddenExtraAxis = 5;
