@@ -2,28 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-
 #include "platform/afx/gdi/cdc.h"
+#include "platform/gdi/golden_png.h"
 #include "platform/gdi/png_file.h"
 
 namespace vxtest {
 
 namespace {
-
-// A pixel is off when a channel differs by more than this, and at most
-// kShare of the pixels may be off (text hinting, rounding).
-constexpr int kChannel = 48;
-constexpr double kShare = 0.01;
-
-int ChannelDifference(uint32_t a, uint32_t b) {
-    int most = 0;
-    for (int shift = 0; shift <= 16; shift += 8)
-        most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-    return most;
-}
 
 bool WritePlayback(HMETAFILE hMeta, int width, int height, const std::string& file) {
     CDC dc;
@@ -46,23 +31,7 @@ bool WritePlayback(HMETAFILE hMeta, int width, int height, const std::string& fi
 void CompareWithGolden(HMETAFILE hMeta, int width, int height, const std::string& name) {
     const std::string written = name + ".png";
     ASSERT_TRUE(WritePlayback(hMeta, width, height, written));
-    const char* source = std::getenv("VX_SOURCE_DIR");
-    if (!source) GTEST_SKIP() << "VX_SOURCE_DIR not set: no golden picture to compare with";
-    const std::string golden = std::string(source) + "/tests/golden/" + written;
-    if (const char* update = std::getenv("VX_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        std::filesystem::copy_file(written, golden, std::filesystem::copy_options::overwrite_existing);
-        return;
-    }
-    auto expected = vxp::gdi::ReadSurfacePng(golden);
-    auto actual = vxp::gdi::ReadSurfacePng(written);
-    ASSERT_TRUE(expected) << golden << " is missing; run with VX_UPDATE_GOLDEN=1";
-    ASSERT_TRUE(actual);
-    ASSERT_EQ(expected->Width(), width);
-    ASSERT_EQ(expected->Height(), height);
-    int off = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) off += ChannelDifference(expected->Pixel(x, y), actual->Pixel(x, y)) > kChannel;
-    EXPECT_LE(off, int(kShare * width * height)) << name << ": pixels far from the golden picture";
+    ExpectMatchesGolden(written, width, height);
 }
 
 }  // namespace vxtest

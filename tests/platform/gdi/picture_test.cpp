@@ -1,10 +1,8 @@
 // A picture with every primitive, compared with its golden copy (with a
 // tolerance) and written to the build folder for review.  Regenerate the
 // golden copy with VX_UPDATE_GOLDEN=1.
-#include <cstdlib>
-#include <filesystem>
-
 #include "gdi_test_support.h"
+#include "platform/gdi/golden_png.h"
 #include "platform/gdi/png_file.h"
 
 namespace vxp::gdi::testing {
@@ -155,19 +153,6 @@ protected:
     std::vector<HGDIOBJ> objects_;
 };
 
-// Differences a rasterizer update may bring (text hinting, rounding) are
-// tolerated: a pixel counts as off when a channel differs by more than
-// kChannel, and at most kShare of the pixels may be off.
-constexpr int kChannel = 48;
-constexpr double kShare = 0.01;
-
-int ChannelDifference(uint32_t a, uint32_t b) {
-    int most = 0;
-    for (int shift = 0; shift <= 16; shift += 8)
-        most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-    return most;
-}
-
 TEST_F(PictureTest, EveryPrimitiveMatchesTheGoldenPicture) {
     HDC dc = Canvas(kWidth, kHeight);
     DrawLines(dc);
@@ -190,25 +175,9 @@ TEST_F(PictureTest, EveryPrimitiveMatchesTheGoldenPicture) {
     EXPECT_GT(ink(RECT{156, 265, 176, 335}), 100);  // going down
     EXPECT_EQ(ink(RECT{177, 265, 195, 335}), 0);
 
-    std::string written = "gdi_test_picture.png";
+    const std::string written = "gdi_test_picture.png";
     ASSERT_TRUE(WriteDcPng(dc, written));
-    const char* source = std::getenv("VX_SOURCE_DIR");
-    if (!source) GTEST_SKIP() << "VX_SOURCE_DIR not set: no golden picture to compare with";
-    std::string golden = std::string(source) + "/tests/golden/gdi_test_picture.png";
-    if (const char* update = std::getenv("VX_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        std::filesystem::copy_file(written, golden, std::filesystem::copy_options::overwrite_existing);
-        return;
-    }
-    std::shared_ptr<Surface> expected = ReadSurfacePng(golden);
-    std::shared_ptr<Surface> actual = ReadSurfacePng(written);
-    ASSERT_TRUE(expected) << golden << " is missing; run with VX_UPDATE_GOLDEN=1";
-    ASSERT_TRUE(actual);
-    ASSERT_EQ(expected->Width(), kWidth);
-    ASSERT_EQ(expected->Height(), kHeight);
-    int off = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) off += ChannelDifference(expected->Pixel(x, y), actual->Pixel(x, y)) > kChannel;
-    EXPECT_LE(off, int(kShare * kWidth * kHeight)) << "pixels far from the golden picture";
+    vxtest::ExpectMatchesGolden(written, kWidth, kHeight);
 }
 
 }  // namespace
