@@ -45,6 +45,37 @@ public:
     // beside it, into the legend layer.
     void DrawContourLegend();
 
+    // ---- Plotting helpers and routines (graph2d/plot/plot_helpers.cpp; each
+    // routine in its own file of graph2d/plot/, plot_routines.cpp holds those
+    // still to come, which draw nothing)
+    // Rank of a plotting-method code (axis modifier ignored): subsets of
+    // higher weight are drawn first, so areas lie under bars and lines.
+    static int GetDrawOrderWeight(int nMethod);
+    // A new pen of line type nLineType (negative codes count as above 15,
+    // which give PS_NULL); the caller selects and deletes it.
+    void CreateLineTypePen(HPEN* phPen, COLORREF crColor, unsigned nLineType) const;
+    // Half size of a data marker in logical units for fraction fFraction of
+    // the logical width, never below a few device pixels; clamps m_nPointSize
+    // to 0..2 and stores it back.
+    void GetMarkerSize(int* pnX, int* pnY, float fFraction);
+    // The data-label text height and width, with the label font, the graph
+    // foreground, transparent mode and left-top alignment selected into pDC.
+    // The DC owns the font from then on.  A null DC changes nothing.
+    void SelectDataLabelFont(int* pnHeight, int* pnWidth, CDC* pDC);
+    // X and y extents that look as wide as a line of nWidth on the device.
+    void LineWidthToExtents(int* pnX, int* pnY, int nWidth) const;
+
+    // The plotting routines the dispatch calls for the axis at shown
+    // position nPos (m_nPlottedSubsetPos, m_nGroupMethod, m_nGroupSubsets and
+    // m_bPlottingComparison say what of it), each into LayerDrawingDC of the
+    // data layer.  nSticks and nStep: the line's drop sticks and steps; nMode:
+    // the variant of the family (see the dispatch's method table).
+    virtual void PlotLine(int nPos, int nSticks, int nStep);
+    virtual void PlotAreaFamily(int nPos, int nMode);
+    virtual void PlotPoints(int nPos, int nMode);
+    virtual void PlotHighLow(int nPos);
+    virtual void PlotBars(int nPos, int nMode);
+
     // ---- Data ranges (graph2d/model/range_scan.cpp, scale_by_exponent.cpp)
     // Finds the data range of every axis, repairs, widens and margins it,
     // chooses the exponents and the logarithmic scales, and writes the

@@ -16,6 +16,10 @@
 VX_FIELD(int, m_nMultiAxisStyle, 0, 3149)
 VX_FIELD(int, m_nAxisGapPercent, 100, 3153)
 VX_FIELD(int, m_nPlottedSubsetPos, -1, 0)
+// What the plotting dispatch hands each plotting routine besides the position.
+VX_FIELD(int, m_nGroupMethod, 0, 0)
+VX_FIELD(int, m_nGroupSubsets, 0, 0)
+VX_FIELD(BOOL, m_bPlottingComparison, 0, 0)
 VX_OBJECT(NCUIntArray, m_aSubsetPlottingMethod, 3103)
 VX_FIELD(BOOL, m_bNoConstantSubsetTest, 0, 3420)
 VX_OBJECT(vx::AreaUIntLists, m_aGroupAxes, 0)

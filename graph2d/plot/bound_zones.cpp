@@ -6,6 +6,7 @@
 #include "graph2d/model/base_grph.h"
 #include "platform/afx/gdi/cdc.h"
 #include "render/image_frame.h"
+#include "render/select_and_release.h"
 #include "render/text_sizes.h"
 #include "render/titles.h"
 #include "resources/bound_zone_pattern.h"
@@ -32,21 +33,13 @@ HBITMAP LoadBoundZonePattern() {
     return vx::CreateBoundZonePattern();
 }
 
-// Creates, selects and releases at once: the recording DC keeps a deleted
-// object usable while it stays selected.
-void SelectAndRelease(CDC* dc, HGDIOBJ object) {
-    if (!object) return;
-    dc->SelectObject(object);
-    DeleteObject(object);
-}
-
 void SelectZoneBrushAndPen(const BaseGrph& g, CDC* dc) {
     const HBITMAP hPattern = LoadBoundZonePattern();
     if (hPattern) {
-        SelectAndRelease(dc, HGDIOBJ(CreatePatternBrush(hPattern)));
+        vx::SelectAndRelease(dc, HGDIOBJ(CreatePatternBrush(hPattern)));
         DeleteObject(hPattern);
     }
-    SelectAndRelease(dc, HGDIOBJ(CreatePen(PS_SOLID, 1, g.m_crGraphFore)));
+    vx::SelectAndRelease(dc, HGDIOBJ(CreatePen(PS_SOLID, 1, g.m_crGraphFore)));
 }
 
 }  // namespace
@@ -100,7 +93,7 @@ void BaseGrph::DrawBoundZones() {
     if (!upper && !lower) return;
     const std::optional<int> yU = upper ? LimitLineY(*this, m_dUpperBoundInUse) : std::nullopt;
     const std::optional<int> yL = lower ? LimitLineY(*this, m_dLowerBoundInUse) : std::nullopt;
-    SelectAndRelease(dc, HGDIOBJ(vx::CreateChartFont(*this, hC, wC, 0, 0, vx::LabelFontWeight(*this),
+    vx::SelectAndRelease(dc, HGDIOBJ(vx::CreateChartFont(*this, hC, wC, 0, 0, vx::LabelFontWeight(*this),
                                                      m_bLabelFontItalic, m_bLabelFontUnderline, FALSE, m_nCharSet,
                                                      0, 0, 0, FF_ROMAN, m_strLabelFont)));
     const CRect& plot = m_rcPlot;
