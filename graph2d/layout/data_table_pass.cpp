@@ -141,12 +141,12 @@ void BaseGrph::SpanTableAnnotation(int nTable, int nLeft, int nRight, int nInset
     }
 }
 
-void BaseGrph::PlaceDataTable() {
+void BaseGrph::PlaceDataTable(const RECT& lastPlaced) {
     const auto& margins = m_anLayoutMargins;
     const int th = m_nDataTableTextHeight;
     RECT& table = m_rcGraphTable;
-    table.left = m_rcPlot.left;
-    table.right = m_rcPlot.right;
+    table.left = lastPlaced.left;
+    table.right = lastPlaced.right;
     table.top = m_nActiveGraphTableMode == kModeTableOnly ? m_rcPlot.top + margins[kPointLabelEntry]
                                                           : m_rcPlot.bottom + margins[kPointLabelEntry] + margins[5];
     table.bottom = int(th / 2.5 + table.top + margins[kDataTableEntry]);

@@ -71,7 +71,9 @@ BaseGrph::LayoutCharSizes BaseGrph::MeasureLayoutCharSizes() {
 
 void BaseGrph::ClearLayoutMargins() {
     m_anLayoutMargins.fill(0);
+    m_anLegendHeight.fill(0);
     m_anXLabelMargins.fill(0);
+    m_bXTitleOwnLine = FALSE;
 }
 
 void BaseGrph::DecideXTitleLine() {
@@ -331,6 +333,7 @@ void BaseGrph::MeasureTurnedPointLabels(LayoutMeasures& m) {
     }
     if (m_nDateMode != 0) {
         entry = DrawDateXAxis(2, TRUE);
+        m.dateLabelXScale = m_dXUnitsToLogical;
     } else if (m_bPointLabelsSlanted) {
         const int widest = vx::GetWidestPointLabel(*this, FALSE);
         entry = std::max(vx::TruncatedProduct(0.75f, widest * aspect), int(m_nPointLabelWidth * aspect * 4)) +

@@ -16,6 +16,7 @@ namespace {
 
 enum LegendPlace { kLegendTop, kLegendBottom, kLegendLeft, kLegendRight };
 
+constexpr int kModeGraphOnly = 0, kModeGraphAndTable = 2;
 constexpr int kHiddenExtraAxis = 5;
 constexpr int kMarginPercentLimit = 10000;
 
@@ -85,6 +86,13 @@ double ScaleOf(double length, double span, double current) {
     return span != 0.0 && std::isfinite(span) ? length / span : current;
 }
 
+// The host's spacing between the labels and the plot, then the aspect.
+void PlaceLabelSpacing(BaseGrph& g) {
+    g.m_rcPlot.left += vx::TruncatedOrZero(g.m_nTextWidth * g.m_dLayoutLabelSpacing1);
+    g.m_rcPlot.right -= vx::TruncatedOrZero(g.m_nTextWidth * g.m_dLayoutLabelSpacing2);
+    if (g.m_fAspectRatio != 0.0f) g.FitPlotToAspect();
+}
+
 }  // namespace
 
 void BaseGrph::ReserveLegendRoom(LayoutMeasures& m) {
@@ -116,25 +124,68 @@ void BaseGrph::PlaceOuterMargins(const LayoutMeasures& lm) {
     }
     PlaceYSides(*this, lm, m_bYAxisOnRight && !m_bAxesRotated);
     if (m[kXTicks] / 2 + m[kXLabels] + m[kXTitle] < m_nBorderHeight) rc.bottom -= m_nBorderHeight;
-    rc.left += vx::TruncatedOrZero(m_nTextWidth * m_dLayoutLabelSpacing1);
-    rc.right -= vx::TruncatedOrZero(m_nTextWidth * m_dLayoutLabelSpacing2);
-    if (m_fAspectRatio != 0.0f) FitPlotToAspect();
+    PlaceLabelSpacing(*this);
 }
 
-void BaseGrph::FinishPlotWidth() {
+BOOL BaseGrph::PlaceTableModeMargins(LayoutMeasures& lm, int nLabelColumn) {
+    const auto& m = m_anLayoutMargins;
+    const auto& t = m_anXLabelMargins;
+    RECT& rc = m_rcPlot;
+    if (m_nActiveGraphTableMode == kModeGraphAndTable)
+        rc.top += t[kTopTicks] / 3 + t[kTopTitle] + t[kTopLabels] + lm.topLegendRoom;
+    const bool exchanged = m_bYAxisOnRight;
+    const int leftRoom = SideRoom(*this, kLeftTitle, kLeftLabels), rightRoom = SideRoom(*this, kRightTitle, kRightLabels);
+    const int labelRoom = exchanged ? rightRoom : leftRoom, farRoom = exchanged ? leftRoom : rightRoom;
+    // A legend on the left already holds part of the label column's room.
+    const int legend = m_nLegendLocation == kLegendLeft && !exchanged ? m_nLegendWidth : 0;
+    lm.labelColumnWon = nLabelColumn >= legend + labelRoom;
+    rc.left += lm.labelColumnWon ? nLabelColumn - legend : labelRoom;
+    rc.bottom -= lm.bottomLegendRoom + m_nBorderHeight + m[kDataTable] + m[kXTicks] + m[kXLabels] +
+                 m_nDataTableTextHeight / 2;
+    if (m_bXTitleOwnLine) rc.bottom -= m[kXTitle];
+    if (m_bFixedFontSizeWork && (rc.right < rc.left || rc.bottom < rc.top)) {
+        m_bFixedFontSizeWork = FALSE;
+        return FALSE;
+    }
+    rc.right -= m_nBorderWidth + farRoom;
+    if (GraphWithFlatOrSlantedLabels(*this)) FitOverhang(*this, farRoom, 0.75f);
+    PlaceLabelSpacing(*this);
+    return TRUE;
+}
+
+namespace {
+
+// With less than half a slot beyond the end points, the table's columns
+// (whole label steps) keep half a step off each end of the plot; in the
+// graph alone the end labels keep inside the image, then the host's margin
+// percents apply.
+void KeepEndPointsClear(BaseGrph& g) {
+    RECT& rc = g.m_rcPlot;
+    if (g.m_nActiveGraphTableMode != kModeGraphOnly) {
+        const int halfStep = vx::TruncatedOrZero(g.m_dXMajorInterval / 200.0 * g.m_dXUnitsToLogical);
+        rc.left += halfStep;
+        rc.right -= halfStep;
+        return;
+    }
+    if (g.m_bPointLabelsVertical) return;
+    const int half = vx::GetWidestPointLabel(g, FALSE) / 2;
+    if (g.m_nDateMode == 0 && 2 * g.m_nTextWidth < half) {
+        rc.left = std::max(rc.left, LONG(half));
+        rc.right = std::min(rc.right, LONG(g.m_nLogicalWidth - half));
+    }
+    rc.left += int(double(ResetOutOfRange(g.m_nLeftLegendOffset)) * g.m_nTextWidth / 100);
+    rc.right -= int(double(ResetOutOfRange(g.m_nRightLegendOffset)) * g.m_nTextWidth / 100);
+}
+
+}  // namespace
+
+void BaseGrph::FinishPlotWidth(LayoutMeasures& lm) {
     RECT& rc = m_rcPlot;
     if (m_bXByPointNumber) {
         const int length = m_bAxesRotated ? rc.bottom - rc.top : rc.right - rc.left;
         m_dXUnitsToLogical = ScaleOf(length, m_dXSpan, m_dXUnitsToLogical);
-        if (m_fPointMargin < 0.5f && !m_bPointLabelsVertical) {
-            const int half = vx::GetWidestPointLabel(*this, FALSE) / 2;
-            if (m_nDateMode == 0 && 2 * m_nTextWidth < half) {
-                rc.left = std::max(rc.left, LONG(half));
-                rc.right = std::min(rc.right, LONG(m_nLogicalWidth - half));
-            }
-            rc.left += int(double(ResetOutOfRange(m_nLeftLegendOffset)) * m_nTextWidth / 100);
-            rc.right -= int(double(ResetOutOfRange(m_nRightLegendOffset)) * m_nTextWidth / 100);
-        }
+        lm.lastPlaced = rc;
+        if (m_fPointMargin < 0.5f) KeepEndPointsClear(*this);
     }
     m_nXAxisLength = rc.right - rc.left;
     vx::LayoutTableAnnotations(*this, vx::kTablePassInside, m_nXAxisLength, 0);

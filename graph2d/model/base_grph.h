@@ -222,11 +222,19 @@ public:
         bool leftTextWidened = false, rightTextWidened = false;
         int leftDecimalSpread = 0, rightDecimalSpread = 0;
         int topLegendRoom = 0, bottomLegendRoom = 0;
+        // The plotting area when the X scale of an axis that counts points
+        // was last computed; the data table takes its sides from it.
+        RECT lastPlaced{};
+        // The X scale the date X axis last measured its turned labels with.
+        double dateLabelXScale = 0.0;
+        // The data table's label column is wider than the Y label room.
+        bool labelColumnWon = false;
     };
     // The label and title character sizes; the label height is that of "100"
     // in the label font on the measuring DC (0 without one).
     LayoutCharSizes MeasureLayoutCharSizes();
-    // Clears the margin record and the top-X entries.
+    // Clears the margin record, the legend heights, the top-X entries and
+    // the X title's own line.
     void ClearLayoutMargins();
     // Whether the X title (the first Y title in histogram mode) takes a line
     // of its own: 18 characters or more.
@@ -267,8 +275,14 @@ public:
     void PlaceOuterMargins(const LayoutMeasures& m);
     // The X scale of an axis that counts points, the room of the end point
     // labels and the margin percents (reset when outside +-10000), then the
-    // X axis length and the tables outside the axes.
-    void FinishPlotWidth();
+    // X axis length and the tables outside the axes.  In the graph/table
+    // modes the edges move in by half a label step instead.
+    void FinishPlotWidth(LayoutMeasures& m);
+    // The plot rectangle of the graph/table modes: the Y label room or the
+    // data table's label column (nLabelColumn) on the left, the data table
+    // below.  FALSE when the fixed font leaves the plot inverted: the flag
+    // is then switched off and the layout asks for another attempt.
+    BOOL PlaceTableModeMargins(LayoutMeasures& m, int nLabelColumn);
     // One band per shown axis or group, by the working proportions, the
     // separating gap and the band legends.
     void LayoutAxisBands();
@@ -276,6 +290,14 @@ public:
     void ComputeAxisScales();
     // Keeps the plot at the aspect ratio of property 3124, centred.
     void FitPlotToAspect();
+
+    // ---- The layout fit loop (graph2d/layout/layout_fit_loop.cpp)
+    // Places everything of the graph before it is drawn, repeating the
+    // layout pass until it settles (at most 33 passes).  1: draw; 2: a
+    // setting was changed, redo the text sizing and call again; 0: the
+    // passes ran out; -1: a drawn axis has a zero scale (debug message
+    // 50021), do not draw.
+    int LayoutGraph();
 
     // ---- Axis titles (graph2d/layout/axis_titles.cpp)
     // Mode 3 fits the common font of the turned Y titles into
@@ -323,9 +345,10 @@ public:
     // the layout then ends at once with result 1.
     BOOL SizeDataTable(int* pnLabelColumn);
     // The data table's rectangle below the plotting area (table mode 2) or
-    // at its top (mode 1), and the rectangles of the tables at location
+    // at its top (mode 1), between the sides of lastPlaced (the plotting
+    // area before the half label steps), and the rectangles of the tables at location
     // 300: code-8 tables above the data rows, the others below them.
-    void PlaceDataTable();
+    void PlaceDataTable(const RECT& lastPlaced);
     // Header columns of the point-column tables that are wider than the Y
     // labels widen the left label margin (entry 1).
     void WidenLabelMarginForHeaderColumns();

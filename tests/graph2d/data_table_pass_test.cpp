@@ -95,7 +95,7 @@ TEST(SizeDataTable, TablesAtTheDataTableJoinItsRowsAndPlaceAroundThem) {
     EXPECT_EQ(c.m_anTableRowHeight[3], th);
     EXPECT_EQ(c.m_anTableRowHeight[5], 0);
 
-    c.PlaceDataTable();
+    c.PlaceDataTable(c.m_rcPlot);
     const RECT& table = c.m_rcGraphTable;
     EXPECT_EQ(table.top, 1500 + 40 + 10);
     EXPECT_EQ(table.bottom, table.top + 7 * th + 24) << "60 / 2.5 added";

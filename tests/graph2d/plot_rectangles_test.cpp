@@ -57,7 +57,7 @@ void RunLayoutSteps(BaseGrph& g) {
     BaseGrph::LayoutMeasures m;
     g.ReserveLegendRoom(m);
     g.PlaceOuterMargins(m);
-    g.FinishPlotWidth();
+    g.FinishPlotWidth(m);
     g.LayoutAxisBands();
     g.ComputeAxisScales();
 }

@@ -1,0 +1,127 @@
+#include "graph2d/fit_loop_chart.h"
+
+#include <algorithm>
+
+#include "graph2d/model/base_grph.h"
+#include "render/image_frame.h"
+#include "render/pixel_snap.h"
+#include "render/table_layout.h"
+#include "render/text_sizes.h"
+#include "render/titles.h"
+
+namespace vxtest {
+
+namespace {
+
+constexpr int kLastAttempt = 3;
+constexpr UINT kChartId = 77;
+constexpr int kShortestBand = 10;
+
+void SnapTopLeft(const BaseGrph& g, LONG& left, LONG& top) {
+    POINT corner{left, top};
+    vx::SnapPointToPixels(g, &corner);
+    left = corner.x;
+    top = corner.y;
+}
+
+}  // namespace
+
+FitLoopChart::FitLoopChart(int subsets, int points) {
+    InitDefaults();
+    m_nSubsets = subsets;
+    m_nPoints = points;
+    for (int s = 0; s < subsets; ++s)
+        for (int p = 0; p < points; ++p) m_afYData.Add(float(p + 1 + s));
+    Reinitialize();
+}
+
+FitLoopChart::~FitLoopChart() {
+    DiscardImage();
+    if (GetSafeHwnd()) DestroyWindow();
+}
+
+bool FitLoopChart::PlaceIn(HWND parent) {
+    return CreateEx(0, "VXGraphClass", "", WS_CHILD, 0, 0, 400, 300, parent, HMENU(UINT_PTR(kChartId)));
+}
+
+void FitLoopChart::SetImageFlags() {
+    m_bHasBottomX = TRUE;
+    m_bHasTopX = FALSE;
+    m_bAnyLeftY = ShownAxisCount() > 0;
+    m_bAnyRightY = FALSE;
+    for (int k = 0; k < ShownAxisCount(); ++k) {
+        m_abHasLeftY[vx::ShownPos(k)] = TRUE;
+        m_abHasRightY[vx::ShownPos(k)] = FALSE;
+    }
+}
+
+BOOL FitLoopChart::ResetImage(int nAction, int cx, int cy) {
+    results.clear();
+    fontSizeClasses.clear();
+    graphDrawn = false;
+    BeginImage(&nAction, &cx, &cy);
+    m_bFixedFontSizeWork = m_bFixedFontSize;
+    m_nFontSize = m_bUseCustomSet ? m_nFontSizeCustom : m_nFontSizeOrig;
+    for (int attempt = 0;; ++attempt) {
+        vx::ComputeTextHeights(*this, cx, cy);
+        vx::LayoutTitles(*this);
+        vx::LayoutTableAnnotations(*this, vx::kTablePassOutside, 0, 0);
+        SetImageFlags();
+        if (!ComputeDrawRanges()) {
+            EndImage(nAction);  // closed as it stands, nothing more drawn
+            return TRUE;
+        }
+        fontSizeClasses.push_back(m_nFontSize);
+        int result = LayoutGraph();
+        SnapLayoutCorners();
+        if (BandTooShort()) {
+            result = 2;
+            ++m_nFontSize;
+        }
+        results.push_back(result);
+        if (result == 1 || (result != 2 && m_bFixedFontSizeWork)) {
+            DrawGraph();
+            break;
+        }
+        if (result == -1) break;
+        if (m_bFixedFontSizeWork && m_nFontSize >= 3) m_bFixedFontSizeWork = FALSE;
+        if (attempt == kLastAttempt) break;
+    }
+    vx::DrawTitles(*this);
+    EndImage(nAction);
+    return TRUE;
+}
+
+void FitLoopChart::SnapLayoutCorners() {
+    SnapTopLeft(*this, m_rcPlot.left, m_rcPlot.top);
+    LONG bottom = m_rcPlot.bottom;
+    for (int k = 0; k < ShownAxisCount(); ++k) {
+        const vx::ShownPos pos{k};
+        SnapTopLeft(*this, m_arcAxisArea[pos].left, m_arcAxisArea[pos].top);
+        SnapTopLeft(*this, m_arcPlotArea[pos].left, m_arcPlotArea[pos].top);
+        bottom = k == 0 ? m_arcPlotArea[pos].bottom : std::max(bottom, m_arcPlotArea[pos].bottom);
+    }
+    m_rcPlot.bottom = bottom;
+}
+
+// Only the shown bands count: the lengths of axes out of view are stale.
+bool FitLoopChart::BandTooShort() const {
+    for (int k = 0; k < ShownAxisCount(); ++k)
+        if (m_anYAxisLength[vx::ShownPos(k)] < kShortestBand) return true;
+    return false;
+}
+
+void FitLoopChart::DrawGraph() {
+    graphDrawn = true;
+    ComputeAxisGaps();
+    CDC* dc = vx::LayerDrawingDC(*this, m_pDataDC);
+    if (!dc) return;
+    dc->SelectStockObject(NULL_BRUSH);
+    dc->Rectangle(&m_rcPlot);
+    for (int k = 0; k < ShownAxisCount(); ++k) {
+        dc->Rectangle(&m_arcPlotArea[vx::ShownPos(k)]);
+        dc->Rectangle(&m_arcAxisArea[vx::ShownPos(k)]);
+    }
+}
+
+}  // namespace vxtest

@@ -1,0 +1,45 @@
+// A Graph whose image build follows the calling protocol of the layout fit
+// loop, in the image-build order of the 2D graphs: text sizing, titles and
+// the first table pass; the drawing ranges and the fit loop; the axis gaps
+// and an empty data step that outlines the plot and band rectangles.  The
+// drawing steps of the axes and the data join its sequence as they come.
+#pragma once
+
+#include <vector>
+
+#include "charts/graph/graph.h"
+
+namespace vxtest {
+
+class FitLoopChart : public Graph {
+public:
+    // A Graph of `subsets` subsets over `points` points, values 1 to
+    // `points` rising subset after subset, reinitialized.
+    FitLoopChart(int subsets, int points);
+    ~FitLoopChart() override;
+
+    // A child window of parent, so that the chart's requests reach it.
+    bool PlaceIn(HWND parent);
+
+    // One image build: at most four layout attempts.
+    BOOL ResetImage(int nAction, int cx, int cy) override;
+
+    // What the last build did: each attempt's layout result as the
+    // protocol read it (a short band counts as 2) and the font-size class
+    // it ran with, and whether the graph was drawn.
+    std::vector<int> results;
+    std::vector<int> fontSizeClasses;
+    bool graphDrawn = false;
+
+protected:
+    // The chart type's own per-image flags: the bottom X axis and the left
+    // Y axis of every shown axis are drawn.
+    virtual void SetImageFlags();
+
+private:
+    void SnapLayoutCorners();
+    bool BandTooShort() const;
+    void DrawGraph();
+};
+
+}  // namespace vxtest
