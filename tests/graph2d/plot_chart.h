@@ -1,0 +1,54 @@
+// The chart the plotting tests share: a Graph or a Scientific Graph made
+// through VXcreate with the given data, built once at a fixed size with
+// only the plotting dispatch drawing into its data layer, whose records a
+// test then reads in order or compares as a picture with its golden copy.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "api/property_host.h"
+#include "graph2d/model/base_grph.h"
+#include "render/metafile_records.h"
+#include "vxgraphs.h"
+
+namespace vxtest {
+
+struct PlotData {
+    WORD type = VXOT_GRAPH;
+    int subsets = 1;
+    std::vector<float> y = {};  // subset after subset
+    std::vector<float> x = {};  // the same way; none: X by point number
+    int method = VXPM_LINE;           // of every axis
+    std::vector<int> subsetMethods = {};  // none: the axis method
+};
+
+class PlotChartTest : public vx::testing::PropertyHost {
+protected:
+    static constexpr int kWidth = 640, kHeight = 480;
+
+    // The chart with its data set through the properties; a test may set
+    // further properties on `hChart` before building.
+    BaseGrph& MakeChart(const PlotData& data);
+    // Reinitializes the chart and builds one image of width x height pixels:
+    // the layout a fixed plot rectangle inset from the image, then the
+    // plotting dispatch into the data layer.
+    void Build(int width = kWidth, int height = kHeight);
+    // What the last build recorded into the data layer.
+    std::vector<MetafileRecord> DataRecords() const;
+    // The data layer played onto white, against tests/golden/NAME.png.
+    void ExpectDataLayerMatchesGolden(const std::string& name) const;
+
+    // What the build draws into the data layer: the Graph's plotting
+    // dispatch; a test of one routine may call it alone instead.
+    virtual void Plot();
+
+    HWND hChart{};
+    BaseGrph* graph = nullptr;
+
+private:
+    void LayOutFixedPlot();
+    int width_ = kWidth, height_ = kHeight;
+};
+
+}  // namespace vxtest
