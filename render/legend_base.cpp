@@ -78,11 +78,11 @@ void DrawEntrySample(RBaseEnt& chart, CDC* dc, const LEGENDENTRY& entry, int nId
                      FALSE);
 }
 
+}  // namespace
+
 int LegendOffset(const RBaseEntFields& chart, int percent) {
     return int(float(chart.m_nTextWidth) / 0.425532f * float(percent) / 100.0f);
 }
-
-}  // namespace
 
 CString CutLegendText(const CString& text) {
     return text.GetLength() > kLegendTextLimit ? text.Left(kLegendTextLimit) : text;

@@ -27,6 +27,10 @@ CString CutLegendText(const CString& text);
 // font (the label face and its bold, italic and underline settings).
 int LegendTextWidth(const RBaseEntFields& chart, const CString& text, int padX);
 
+// How far a legend moves in from its side for a legend offset of
+// `percent` (VXP_nLEFTMARGINPERCENT and its kin).
+int LegendOffset(const RBaseEntFields& chart, int percent);
+
 // Width of the symbol part of a legend entry with sample code nSymbol, in
 // legend text widths w; bMarker: a marker is drawn on a line sample.
 int LegendSymbolWidth(const RBaseEntFields& chart, int nSymbol, BOOL bMarker);

@@ -17,10 +17,20 @@ int FilledLegendEntries(const RBaseEntFields& chart) {
 LegendPass::LegendPass(RBaseEnt& chart) : chart_(chart) {
     chart.m_aLegendHotSpots.RemoveAll();
     if (chart.m_anLegendRowItems[0] < 1 && chart.m_anLegendColumnItems[0] < 1) return;
+    Start({chart.m_crDeskBack, chart.m_crDeskFore});
+}
+
+LegendPass::LegendPass(RBaseEnt& chart, LegendColors colors) : chart_(chart) {
+    chart.m_aLegendHotSpots.RemoveAll();
+    Start(colors);
+}
+
+void LegendPass::Start(LegendColors colors) {
+    RBaseEnt& chart = chart_;
     dc_ = LayerDrawingDC(chart, chart.m_pLegendDC);
     if (!dc_) return;
-    dc_->SetBkColor(chart.m_crDeskBack);
-    SelectTextColor(chart, dc_, chart.m_crDeskFore);
+    dc_->SetBkColor(colors.back);
+    SelectTextColor(chart, dc_, colors.fore);
     dc_->SetBkMode(TRANSPARENT);
     dc_->SetTextAlign(TA_CENTER | TA_TOP);
     font_ = CreateChartFont(chart, chart.m_nLegendTextHeight, chart.m_nLegendTextWidth, 0, 0, LabelFontWeight(chart),

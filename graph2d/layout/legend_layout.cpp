@@ -21,8 +21,6 @@ namespace {
 constexpr int kMaxLegendEntries = 60;
 constexpr int kMaxGridRows = 40;
 constexpr int kMaxGridColumns = 10;
-constexpr int kBlockRows = 30;  // rows of one axis block in the row table
-constexpr int kMaxBlocks = 6;
 constexpr int kMinColumnChars = 12;
 constexpr float kShrinkStep = 0.9f;
 constexpr float kWidthReserve = 0.01f;
@@ -283,33 +281,19 @@ void LayoutGridColumns(BaseGrph& g, int height, int column, int n, const CString
     g.m_nLegendWidth = g.m_nLegendColumns * column;
 }
 
-// The blocks of a row legend: one for style 1, else one per shown group
-// of axes (with groups defined) or per shown axis.
-int LegendBlockCount(const BaseGrph& g) {
-    if (g.m_nLegendStyle == 1) return 1;
-    const int blocks = g.m_aAxisGroups.GetSize() > 0 ? g.m_aShownGroups.GetSize() : g.ShownAxisCount();
-    return std::clamp(blocks, 0, kMaxBlocks);
-}
-
-bool EntryInBlock(const BaseGrph& g, const LEGENDENTRY& entry, int block) {
-    if (g.m_nLegendStyle == 1) return true;
-    if (g.m_aAxisGroups.GetSize() > 0) return g.m_aShownGroupAxes[ShownPos(block)].Contains(UINT(entry.nAxis));
-    return UINT(entry.nAxis) == g.m_aShownAxes.GetAt(block);
-}
-
 // Packs a block's entries into rows from left to right.  A block's rows
 // stay in its own part of the row table: entries beyond its last row join
 // that row.  The first entry always opens row 0, however wide.
 void PackLegendBlock(BaseGrph& g, int block, int width) {
     const int w = g.m_nLegendTextWidth;
     const bool oneList = g.m_nLegendStyle == 1;
-    const int base = oneList ? 0 : kBlockRows * block;
-    const int maxRows = oneList ? int(g.m_anLegendRowItems.size()) : kBlockRows;
+    const int base = oneList ? 0 : vx::legend::kLegendBlockRows * block;
+    const int maxRows = oneList ? int(g.m_anLegendRowItems.size()) : vx::legend::kLegendBlockRows;
     int x = 0, row = 0, inRow = 0;
     const int entries = g.m_pLegendEntries ? std::clamp(g.m_nLegendEntries, 0, vx::legend::kLegendEntryLimit) : 0;
     for (int k = 0; k < entries; ++k) {
         const LEGENDENTRY& entry = g.m_pLegendEntries[k];
-        if (!EntryInBlock(g, entry, block)) continue;
+        if (!vx::legend::EntryInBlock(g, entry, block)) continue;
         const int entryWidth = entry.nSymbolWidth + entry.nTextWidth + w;
         const bool joins = inRow == 0 || width - w > x + entryWidth || row + 1 >= maxRows;
         if (joins) {
@@ -358,5 +342,5 @@ void BaseGrph::LayoutLegend(int nAvailableWidth) {
 void BaseGrph::LayoutLegendBesideAxes(int nAvailableWidth) {
     const int width = PrepareLegend(*this, nAvailableWidth, IsSideLocation(m_nLegendLocation));
     if (width == 0 || LegendRoomCount(*this) == 0) return;
-    for (int b = 0; b < LegendBlockCount(*this); ++b) PackLegendBlock(*this, b, width);
+    for (int b = 0; b < vx::legend::LegendBlockCount(*this); ++b) PackLegendBlock(*this, b, width);
 }

@@ -1,5 +1,7 @@
 #include "graph2d/layout/legend_rules.h"
 
+#include <algorithm>
+
 namespace vx::legend {
 
 int MethodWithoutAxis(UINT code) {
@@ -50,6 +52,20 @@ bool ListsExtraItem(const BaseGrph& chart, int item, ShownPos pos) {
     if (axes.GetAt(item) != axis) return false;
     const bool rightSide = chart.m_anExtraLegendTypes.GetAt(item) >= UINT(kRightYExtraType);
     return (rightSide ? chart.m_abHasRightY : chart.m_abHasLeftY)[pos] != 0;
+}
+
+int LegendBlockCount(const BaseGrph& chart) {
+    constexpr int kMaxBlocks = 6;
+    if (chart.m_nLegendStyle == 1) return 1;
+    const int blocks = chart.m_aAxisGroups.GetSize() > 0 ? chart.m_aShownGroups.GetSize() : chart.ShownAxisCount();
+    return std::clamp(blocks, 0, kMaxBlocks);
+}
+
+bool EntryInBlock(const BaseGrph& chart, const LEGENDENTRY& entry, int block) {
+    if (chart.m_nLegendStyle == 1) return true;
+    if (chart.m_aAxisGroups.GetSize() > 0)
+        return chart.m_aShownGroupAxes[ShownPos(block)].Contains(UINT(entry.nAxis));
+    return UINT(entry.nAxis) == chart.m_aShownAxes.GetAt(block);
 }
 
 size_t AxisIndex(int axis) { return axis >= 0 && axis < kAxisAreaCount ? size_t(axis) : 0; }

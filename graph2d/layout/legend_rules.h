@@ -8,6 +8,7 @@
 namespace vx::legend {
 
 inline constexpr int kLegendEntryLimit = 299;    // records filled of the table's 300
+inline constexpr int kLegendBlockRows = 30;     // rows of one axis block in the row table
 inline constexpr int kRightYExtraType = 1000;  // added to an extra item's type on the right Y side
 
 // A per-subset plotting method without the 1000, 2000 or 3000 that names
@@ -32,6 +33,12 @@ bool StackingHidesComparison(const BaseGrph& chart, UINT subset, size_t axis);
 
 // Whether extra item i is listed under the shown axis at pos.
 bool ListsExtraItem(const BaseGrph& chart, int item, ShownPos pos);
+
+// The blocks of a row legend: one for style 1, else one per shown group
+// of axes (with groups defined) or per shown axis, at most six.
+int LegendBlockCount(const BaseGrph& chart);
+// Whether the entry belongs to block `block` of a row legend.
+bool EntryInBlock(const BaseGrph& chart, const LEGENDENTRY& entry, int block);
 
 // An axis number that indexes the per-axis arrays: one beyond them reads
 // as axis 0.

@@ -315,7 +315,10 @@ public:
     // The legend above (location 0) or below (1) the plot takes its bottom
     // edge from the layout; other locations pass y on.
     void DrawLegend(int nPassed, int y) override;
+    // Styles 2 to 5 draw one block for each shown axis (group of axes), in
+    // or beside its band; the others a row legend above or below the plot.
     void DrawLegendRows(int y) override;
+    void DrawPerAxisLegend();
     // The bottom edge of a legend block above the plot, clear of the top X
     // axis (the X axis while it is on top) and the extra top X axes.
     int LegendTopEdge() const;
