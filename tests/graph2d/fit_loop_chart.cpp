@@ -4,10 +4,12 @@
 
 #include "graph2d/model/base_grph.h"
 #include "render/image_frame.h"
+#include "render/legend_base.h"
 #include "render/pixel_snap.h"
 #include "render/table_layout.h"
 #include "render/text_sizes.h"
 #include "render/titles.h"
+#include "render/truncated_product.h"
 
 namespace vxtest {
 
@@ -122,6 +124,25 @@ void FitLoopChart::DrawGraph() {
         dc->Rectangle(&m_arcPlotArea[vx::ShownPos(k)]);
         dc->Rectangle(&m_arcAxisArea[vx::ShownPos(k)]);
     }
+    DrawXAxis(0, 0, 0, 0, 0);
+    DrawAxisTitlesStep();
+    DrawLegendStep();
+}
+
+void FitLoopChart::DrawAxisTitlesStep() {
+    m_nYTitleFontHeight = vx::TruncatedProduct(m_fAxisTitleScale, m_nTextHeight);
+    m_nYTitleFontWidth = vx::TruncatedProduct(m_fAxisTitleScale, m_nTextWidth);
+    DrawAxisTitles(3);
+    DrawAxisTitles(0);
+}
+
+void FitLoopChart::DrawLegendStep() {
+    const bool rows = (m_nLegendStyle >= 2 && m_nLegendStyle <= 5) ||
+                      (m_nLegendStyle == 1 && m_nLegendLocation < vx::kLegendLeft);
+    AllocGdiCaches();
+    if (rows) DrawLegendRows(0);
+    else DrawLegend(0, 0);
+    FreeGdiCaches();
 }
 
 }  // namespace vxtest

@@ -1,8 +1,9 @@
 // A Graph whose image build follows the calling protocol of the layout fit
 // loop, in the image-build order of the 2D graphs: text sizing, titles and
 // the first table pass; the drawing ranges and the fit loop; the axis gaps
-// and an empty data step that outlines the plot and band rectangles.  The
-// drawing steps of the axes and the data join its sequence as they come.
+// and an empty data step that outlines the plot and band rectangles; the X
+// axis, the axis titles and the legend.  The drawing steps of the Y axes
+// and the data join its sequence as they come.
 #pragma once
 
 #include <vector>
@@ -40,6 +41,11 @@ private:
     void SnapLayoutCorners();
     bool BandTooShort() const;
     void DrawGraph();
+    // The turned Y titles start from the axis-title size; sized, then drawn.
+    void DrawAxisTitlesStep();
+    // The row legends (per-axis styles, style 1 above or below the plot)
+    // or the legend of columns.
+    void DrawLegendStep();
 };
 
 }  // namespace vxtest
