@@ -16,7 +16,11 @@ constexpr size_t kYDigitsMax = 35;
 }  // namespace
 
 bool ReadLinearYSide(const BaseGrph& chart, ShownPos pos, int side, LinearYSide& values) {
-    const int axis = ShownYSideAxis(chart, pos, side);
+    return ShownYSideAxis(chart, pos, side) >= 0 && ReadLinearYSideAt(chart, pos, side, values);
+}
+
+bool ReadLinearYSideAt(const BaseGrph& chart, ShownPos pos, int side, LinearYSide& values) {
+    const int axis = AxisAtPosition(chart, pos);
     if (axis < 0) return false;
     const YSideFields& f = FieldsOfYSide(side);
     const size_t a = size_t(axis);
@@ -77,6 +81,10 @@ bool LinearYTickWalk::Next(YTick& tick) {
     return false;
 }
 
+double YLabelDataValue(const LinearYSide& side, double value) {
+    return side.exponent != 0 && value != 0.0 ? value * std::pow(10.0, side.exponent) : value;
+}
+
 bool LinearYLabelText(BaseGrph& chart, const LinearYSide& side, double value, LabelUse use, std::string& text) {
     const YSideFields& f = FieldsOfYSide(side.side);
     const size_t a = size_t(side.axis);
@@ -88,8 +96,7 @@ bool LinearYLabelText(BaseGrph& chart, const LinearYSide& side, double value, La
     text = NumberLabelText(chart, format, value, use);
     if (!(chart.*f.customLabels)[a]) return true;
     // Drawing sends the data value the label stands for.
-    double sent = value;
-    if (use == LabelUse::kDrawing && side.exponent != 0 && value != 0.0) sent = value * std::pow(10.0, side.exponent);
+    const double sent = use == LabelUse::kDrawing ? YLabelDataValue(side, value) : value;
     return RequestCustomLabel(chart, side.side == kRightYSide ? kCustomRightY : kCustomLeftY, side.axis, sent, text);
 }
 

@@ -39,6 +39,9 @@ struct LinearYSide {
 // The side's values; FALSE when the side is not shown or the position
 // holds no valid axis number.
 bool ReadLinearYSide(const BaseGrph& chart, ShownPos pos, int side, LinearYSide& values);
+// The same whether or not the position shows the side: the drawing still
+// gives a hidden side its separator.
+bool ReadLinearYSideAt(const BaseGrph& chart, ShownPos pos, int side, LinearYSide& values);
 
 // The vertical room of a walk: ticks run from bottom up to top - cut.
 struct YWalkExtent {
@@ -67,6 +70,8 @@ public:
     LinearYTickWalk(BaseGrph& chart, const LinearYSide& side, const YWalkExtent& extent);
 
     bool WithinLimits() const { return withinLimits_; }
+    // Logical units between two ticks.
+    float Step() const { return -step_; }
     // The next tick; FALSE after the last.
     bool Next(YTick& tick);
 
@@ -77,6 +82,10 @@ private:
     float y_ = 0.0f, top_ = 0.0f, step_ = 0.0f;
     double hundredfold_ = 0.0;
 };
+
+// The value a drawn label stands for in data units: the label value with
+// the side's exponent applied (the label 0 keeps no exponent).
+double YLabelDataValue(const LinearYSide& side, double value);
 
 // The label of a major tick with label value `value`: the number steps,
 // then the host's custom label when the side's switch is on.  FALSE: the

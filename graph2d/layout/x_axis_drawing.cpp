@@ -2,11 +2,11 @@
 // data: grid lines and inner tick parts before the data (pass 1), outer
 // tick parts and labels after it (pass 2), or all at once (pass 0).
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "frame/chart_guard.h"
 #include "graph2d/layout/axis_pens.h"
+#include "graph2d/layout/axis_snapping.h"
 #include "graph2d/layout/grid_number_slots.h"
 #include "graph2d/layout/label_font_size.h"
 #include "graph2d/layout/number_label_text.h"
@@ -133,12 +133,9 @@ void XAxisDrawing::DrawExtraAxisLine(vx::AxisPens& pens) {
 
 // A tick close to a plot edge lies on it.
 float XAxisDrawing::Snapped(float x, float step) const {
-    const int w = c_.m_nLogicalWidth;
-    int r = c_.m_fAspect > 1.0f ? int(0.003 * w * c_.m_fAspect) : int(0.004 * w);
-    if (0.4 * std::fabs(step) < r) r = int(0.4 * std::fabs(step));
-    const float left = float(c_.m_rcPlot.left), right = float(c_.m_rcPlot.right);
-    if (right - r < x && x < right + r) x = right;
-    if (left - r < x && x < left + r) x = left;
+    const int reach = vx::SnapReach(c_, step);
+    vx::SnapToEdge(x, reach, c_.m_rcPlot.right);
+    vx::SnapToEdge(x, reach, c_.m_rcPlot.left);
     return x;
 }
 
@@ -244,12 +241,13 @@ void XAxisDrawing::AddLabelHotSpot(const std::string& text, double value, int x,
 
 void XAxisDrawing::Draw(int extraIndex) {
     if (pass_ != 1) SetUpText();
+    // The host may destroy the chart in a custom-label request; the pens
+    // go before the chart may.
+    const ChartBusy busy(c_);
     vx::AxisPens pens(c_, dc_);
     dc_.SetBkMode(TRANSPARENT);
     const float end = float(c_.m_rcPlot.right) +
                       (c_.m_nLogicalWidth == kScaledSpace ? 15.0f / c_.m_fAspect : 0.0f);
-    // The host may destroy the chart in a custom-label request.
-    const ChartBusy busy(c_);
     vx::LinearXTickWalk walk(c_, axis_, end);
     AddAxisHotSpot(extraIndex);
     if (extraY_ != 0) DrawExtraAxisLine(pens);

@@ -31,6 +31,13 @@ struct YSideFields {
     std::array<int, kAxisAreaCount> BaseGrph::*suffixLength;
     std::array<BOOL, kAxisAreaCount> BaseGrph::*thousands;
     std::array<BOOL, kAxisAreaCount> BaseGrph::*customLabels;
+    // Of the drawing: by shown position the label room, by axis number
+    // the rest.
+    ByShownPosition<int> BaseGrph::*labelWidth;
+    std::array<int, kAxisAreaCount> BaseGrph::*tickMarks;
+    std::array<BOOL, kAxisAreaCount> BaseGrph::*extendTicks;
+    std::array<COLORREF, kAxisAreaCount> BaseGrph::*labelColor;
+    AreaStrings BaseGrph::*title;
 };
 
 inline const YSideFields& FieldsOfYSide(int side) {
@@ -41,7 +48,8 @@ inline const YSideFields& FieldsOfYSide(int side) {
         &BaseGrph::m_aszYLabelFormat,   &BaseGrph::m_anYExponent,     &BaseGrph::m_anYAxisStyle,
         &BaseGrph::m_abInvertY,         &BaseGrph::m_anYFractionLabels, &BaseGrph::m_astrYFormat,
         &BaseGrph::m_anYPrefixLength,   &BaseGrph::m_anYSuffixLength, &BaseGrph::m_abYThousands,
-        &BaseGrph::m_abCustomYGridNumbers};
+        &BaseGrph::m_abCustomYGridNumbers, &BaseGrph::m_anYLabelWidth,  &BaseGrph::m_anYTickMarks,
+        &BaseGrph::m_abExtendYTicks,      &BaseGrph::m_acrYLabel,      &BaseGrph::m_astrYLabel};
     static constexpr YSideFields kRight = {
         &BaseGrph::m_abHasRightY,           &BaseGrph::m_adRightYMin,          &BaseGrph::m_adRightYMax,
         &BaseGrph::m_adRightYMajorInterval, &BaseGrph::m_adRightYMinorInterval, &BaseGrph::m_adRightYScale,
@@ -49,7 +57,8 @@ inline const YSideFields& FieldsOfYSide(int side) {
         &BaseGrph::m_aszRightYLabelFormat,  &BaseGrph::m_anRightYExponent,     &BaseGrph::m_anRightYAxisStyle,
         &BaseGrph::m_abInvertRightY,        &BaseGrph::m_anRightYFractionLabels, &BaseGrph::m_astrRightYFormat,
         &BaseGrph::m_anRightYPrefixLength,  &BaseGrph::m_anRightYSuffixLength, &BaseGrph::m_abRightYThousands,
-        &BaseGrph::m_abCustomRightYGridNumbers};
+        &BaseGrph::m_abCustomRightYGridNumbers, &BaseGrph::m_anRightYLabelWidth, &BaseGrph::m_anRightYTickMarks,
+        &BaseGrph::m_abExtendRightYTicks,      &BaseGrph::m_acrRightYLabel,     &BaseGrph::m_astrRightYLabel};
     return side == 1 ? kRight : kLeft;
 }
 

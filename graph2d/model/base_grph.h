@@ -181,6 +181,16 @@ public:
     // along that line without grid or labels (a Y axis separator); nExtraY
     // not 0 draws the extra axis nExtraIndex of the side along it.
     void DrawXAxis(int nPass, int nSide, int y, int nExtraY, int nExtraIndex);
+    // (graph2d/layout/y_axis_drawing.cpp) One linear Y side (nSide 0 left,
+    // 1 right, as asked for) of shown position pos in the same passes: the
+    // axis line of grouped axes, ticks, grid lines, labels and their hot
+    // spots, and the separator below the band.  Labels may send
+    // VXWN_CUSTOMLABEL, as MeasureYAxisLabels.
+    void DrawYAxis(vx::ShownPos pos, int nPass, int nSide);
+    // Before any axis is drawn: adds the side's label boxes to
+    // m_aYLabelRects, or sets m_bYLabelsOverlap when one meets a box
+    // listed before.  The chart types pass pass 2.
+    void TestYLabelOverlap(vx::ShownPos pos, int nPass, int nSide);
 
     // ---- Legend entries and legend layout (graph2d/layout/legend_entries.cpp,
     // legend_layout.cpp, legend_bands.cpp)

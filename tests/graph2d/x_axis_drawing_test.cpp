@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "graph2d/axis_layers.h"
 #include "graph2d/layout/linear_x_axis.h"
 #include "graph2d/x_axis_chart.h"
-#include "platform/afx/gdi/metafile_dc.h"
-#include "render/metafile_trace.h"
 #include "vxgraphs.h"
 
 namespace {
@@ -18,52 +17,27 @@ namespace {
 // A bottom X axis over 0..4000 with majors every 2000 and minors every
 // 1000 across the plot 500..2900 (600 units a minor step): ticks at 500
 // (major), 1100, 1700 (major) and 2300; the walk stops before 2900.
-class XAxisLayers {
+class XAxisLayers : public vxtest::AxisLayers {
 public:
     XAxisLayers() {
         BaseGrph& c = f.chart;
-        c.SetNewChartDefaults();  // the label value slots
-        vxtest::PrepareForLabels(c, f.measure);
         vxtest::ShowBottomX(c, {.max = 4000.0, .scale = 0.6});
         c.m_aShownAxes.RemoveAll();
         c.m_aShownAxes.Add(0);
         c.m_arcAxisArea[vx::ShownPos(0)] = CRect(500, 400, 2900, 2500);
         c.m_anLayoutMargins[5] = 30;  // the tick room below the axis
-        c.m_nThinLineWidth = 2;
-        c.m_nThickLineWidth = 5;
-        c.m_crGraphFore = 0x000000;
-        c.m_crDeskFore = 0x111111;
-        c.m_crDeskBack = 0xEEEEEE;
         c.ComputeAxisGaps();
-        for (CMetaFileDC* layer : {&frame, &data}) layer->Create();
-        c.m_pFrameDC = &frame;
-        c.m_pDataDC = &data;
-    }
-    ~XAxisLayers() {
-        f.chart.m_pFrameDC = f.chart.m_pDataDC = nullptr;
-        for (CMetaFileDC* layer : {&frame, &data}) DeleteMetaFile(layer->Close());
     }
 
     // The trace of the data layer (the frame layer with the grid in front).
     std::string Drawn(int pass, int side = vx::kBottomXSide, int y = 0) {
         f.chart.DrawXAxis(pass, side, y, 0, 0);
-        CMetaFileDC& layer = f.chart.m_bCurGridInFront ? frame : data;
-        const HMETAFILE recorded = layer.Close();
-        std::string trace = vxtest::MetafileTrace(recorded);
-        DeleteMetaFile(recorded);
-        layer.Create();
-        return trace;
+        return TakeDrawn();
     }
-
-    vxtest::WindowlessYChart f;
-    CMetaFileDC frame, data;
 };
 
-std::vector<VXHOTSPOT> HotSpots(const CHotSpotArray& list) {
-    std::vector<VXHOTSPOT> spots(size_t(list.GetSize()));
-    for (int i = 0; i < list.GetSize(); ++i) list.GetAt(i, &spots[size_t(i)]);
-    return spots;
-}
+using vxtest::ExpectSpot;
+using vxtest::HotSpots;
 
 // A top X axis over the bottom one's range in a format of its own.
 void ShowTopX(BaseGrph& c) {
@@ -229,28 +203,6 @@ pen style 0 width 0 color 000000
     }
 }
 
-double Slot(const BaseGrph& c, int n) {
-    double value;
-    std::memcpy(&value, c.m_pWorkBuffer + size_t(n) * sizeof(double), sizeof value);
-    return value;
-}
-
-int Count(const std::string& trace, const std::string& what) {
-    int n = 0;
-    for (size_t at = trace.find(what); at != std::string::npos; at = trace.find(what, at + 1)) ++n;
-    return n;
-}
-
-void ExpectSpot(const VXHOTSPOT& spot, RECT area, int type, int index1, int index2) {
-    EXPECT_EQ(spot.rcArea.left, area.left);
-    EXPECT_EQ(spot.rcArea.top, area.top);
-    EXPECT_EQ(spot.rcArea.right, area.right);
-    EXPECT_EQ(spot.rcArea.bottom, area.bottom);
-    EXPECT_EQ(spot.nType, type);
-    EXPECT_EQ(spot.nIndex1, index1);
-    EXPECT_EQ(spot.nIndex2, index2);
-}
-
 TEST(DrawXAxis, HotSpotsKeepTheEdgeAndTheLabelValues) {
     for (const bool onTop : {false, true}) {
         XAxisLayers a;
@@ -265,7 +217,7 @@ TEST(DrawXAxis, HotSpotsKeepTheEdgeAndTheLabelValues) {
         c.m_dXMinorInterval = 1.0e8;
         a.Drawn(1);
         const std::string trace = a.Drawn(2);
-        EXPECT_EQ(Count(trace, ",2518 2000K\n") + Count(trace, ",349 2000K\n"), 1) << trace;
+        EXPECT_EQ(vxtest::Occurrences(trace, ",2518 2000K\n") + vxtest::Occurrences(trace, ",349 2000K\n"), 1) << trace;
         const int y0 = onTop ? 400 : 2500;
         const std::vector<VXHOTSPOT> axis = HotSpots(c.m_aAxisHotSpots);
         ASSERT_EQ(axis.size(), 2u) << "one a pass";
@@ -280,8 +232,8 @@ TEST(DrawXAxis, HotSpotsKeepTheEdgeAndTheLabelValues) {
         EXPECT_EQ(labels[1].rcArea.top, onTop ? 349 : 2518);
         EXPECT_EQ(labels[1].rcArea.bottom - labels[1].rcArea.top, vxtest::kTextHeight);
         EXPECT_EQ(c.m_nGridNumberCount, 2);
-        EXPECT_EQ(Slot(c, 0), 0.0);
-        EXPECT_EQ(Slot(c, 1), 2.0e6);
+        EXPECT_EQ(vxtest::GridNumberSlot(c, 0), 0.0);
+        EXPECT_EQ(vxtest::GridNumberSlot(c, 1), 2.0e6);
     }
 }
 
@@ -291,12 +243,12 @@ TEST(DrawXAxis, LabelValueSlotsStopAt200WhileLabelsGoOn) {
     c.m_bXGridNumberHotSpots = TRUE;
     c.m_dXMajorInterval = c.m_dXMinorInterval = 1000.0;  // 400 labelled ticks 6 units apart
     const std::string trace = a.Drawn(2);
-    EXPECT_EQ(Count(trace, ",2518 "), 400);
+    EXPECT_EQ(vxtest::Occurrences(trace, ",2518 "), 400);
     EXPECT_EQ(c.m_aTitleHotSpots.GetSize(), 200);
     EXPECT_EQ(c.m_nGridNumberCount, 200);
-    EXPECT_EQ(Slot(c, 199), 1990.0);
+    EXPECT_EQ(vxtest::GridNumberSlot(c, 199), 1990.0);
     // Labels far wider than a step get a proportionally smaller font.
-    EXPECT_EQ(Count(trace, "font height 0 width 0 escapement 0"), 1) << trace.substr(0, 200);
+    EXPECT_EQ(vxtest::Occurrences(trace, "font height 0 width 0 escapement 0"), 1) << trace.substr(0, 200);
 }
 
 TEST(DrawXAxis, StationForm) {
@@ -321,7 +273,7 @@ TEST(DrawXAxis, ZeroPaddedTurnedLabelsAreStationsWithoutShadowOrHotSpot) {
     EXPECT_NE(trace.find("font height 60 width 0 escapement 2700"), std::string::npos) << trace;
     EXPECT_NE(trace.find("text 531,2530 0+00\n"), std::string::npos) << trace;
     EXPECT_NE(trace.find("text 1731,2530 20+00\n"), std::string::npos) << trace;
-    EXPECT_EQ(Count(trace, ",2530 "), 2) << "no shadow copies";
+    EXPECT_EQ(vxtest::Occurrences(trace, ",2530 "), 2) << "no shadow copies";
     EXPECT_EQ(c.m_aTitleHotSpots.GetSize(), 0);
 }
 
@@ -354,7 +306,7 @@ TEST(DrawXAxis, LabelShadowsFollowTheShadowMode) {
         c.m_bLabelFontBold = k.bold;
         c.m_crXLabel = 0xFFFFFF;  // light text: two drop-shadow copies
         const std::string trace = a.Drawn(2);
-        EXPECT_EQ(Count(trace, " 2000\n"), 1 + k.copies) << k.mode << " " << k.bold;
+        EXPECT_EQ(vxtest::Occurrences(trace, " 2000\n"), 1 + k.copies) << k.mode << " " << k.bold;
         EXPECT_NE(trace.find("text 1700,2518 2000\npen"), std::string::npos) << "the text itself comes last";
     }
 }
