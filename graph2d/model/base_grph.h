@@ -64,6 +64,11 @@ public:
     void SelectDataLabelFont(int* pnHeight, int* pnWidth, CDC* pDC);
     // X and y extents that look as wide as a line of nWidth on the device.
     void LineWidthToExtents(int* pnX, int* pnY, int nWidth) const;
+    // The settings of properties 3066 and 3147 under the names their
+    // readers use: lines break at missing points; the subsets of an axis
+    // are plotted in list order, not by draw-order weight.
+    BOOL NullDataGaps() const { return m_nAnnotationImageSetting != 0; }
+    BOOL KeepSubsetOrder() const { return m_nImageBuildSetting != 0; }
 
     // The plotting routines the dispatch calls for the axis at shown
     // position nPos (m_nPlottedSubsetPos, m_nGroupMethod, m_nGroupSubsets and
