@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "graph2d/layout/linear_x_axis.h"
+#include "graph2d/layout/linear_y_axis.h"
 #include "graph2d/model/base_grph.h"
 #include "render/image_frame.h"
 #include "render/legend_base.h"
@@ -116,17 +118,42 @@ bool FitLoopChart::BandTooShort() const {
 void FitLoopChart::DrawGraph() {
     graphDrawn = true;
     ComputeAxisGaps();
+    TestYLabelOverlaps();
+    if (!m_bCurGridInFront) DrawAxes(1);
+    if (!DrawDataStep()) return;
+    DrawAxes(m_bCurGridInFront ? 0 : 2);
+    DrawAxisTitlesStep();
+    DrawLegendStep();
+}
+
+void FitLoopChart::TestYLabelOverlaps() {
+    m_bYLabelsOverlap = FALSE;
+    m_aYLabelRects.RemoveAll();
+    if (m_nMultiAxisStyle != 0 || m_bVerticalYLabels) return;
+    for (int k = 0; k < ShownAxisCount() && !m_bYLabelsOverlap; ++k) {
+        const vx::ShownPos pos{k};
+        if (m_abHasLeftY[pos]) TestYLabelOverlap(pos, 2, vx::kLeftYSide);
+        if (m_abHasRightY[pos]) TestYLabelOverlap(pos, 2, vx::kRightYSide);
+    }
+}
+
+void FitLoopChart::DrawAxes(int nPass) {
+    for (int k = 0; k < ShownAxisCount(); ++k)
+        for (int side : {vx::kLeftYSide, vx::kRightYSide}) DrawYAxis(vx::ShownPos(k), nPass, side);
+    if (m_bHasBottomX) DrawXAxis(nPass, vx::kBottomXSide, 0, 0, 0);
+    if (m_bHasTopX) DrawXAxis(nPass, vx::kTopXSide, 0, 0, 0);
+}
+
+bool FitLoopChart::DrawDataStep() {
     CDC* dc = vx::LayerDrawingDC(*this, m_pDataDC);
-    if (!dc) return;
+    if (!dc) return false;
     dc->SelectStockObject(NULL_BRUSH);
     dc->Rectangle(&m_rcPlot);
     for (int k = 0; k < ShownAxisCount(); ++k) {
         dc->Rectangle(&m_arcPlotArea[vx::ShownPos(k)]);
         dc->Rectangle(&m_arcAxisArea[vx::ShownPos(k)]);
     }
-    DrawXAxis(0, 0, 0, 0, 0);
-    DrawAxisTitlesStep();
-    DrawLegendStep();
+    return true;
 }
 
 void FitLoopChart::DrawAxisTitlesStep() {

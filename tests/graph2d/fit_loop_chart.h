@@ -1,9 +1,9 @@
 // A Graph whose image build follows the calling protocol of the layout fit
 // loop, in the image-build order of the 2D graphs: text sizing, titles and
 // the first table pass; the drawing ranges and the fit loop; the axis gaps
-// and an empty data step that outlines the plot and band rectangles; the X
-// axis, the axis titles and the legend.  The drawing steps of the Y axes
-// and the data join its sequence as they come.
+// and the axes drawn around an empty data step that outlines the plot and
+// band rectangles; the axis titles and the legend.  The drawing steps of
+// the data join its sequence as they come.
 #pragma once
 
 #include <vector>
@@ -40,7 +40,15 @@ protected:
 private:
     void SnapLayoutCorners();
     bool BandTooShort() const;
+    // The Y label overlap tests, the axes' pass 1, an empty data step that
+    // outlines the plot and band rectangles, the axes' pass 2 (pass 0 with
+    // the grid in front), the axis titles and the legend.
     void DrawGraph();
+    void TestYLabelOverlaps();
+    // The Y axes of every shown position, left then right, then the X axes.
+    void DrawAxes(int nPass);
+    // FALSE without a data layer.
+    bool DrawDataStep();
     // The turned Y titles start from the axis-title size; sized, then drawn.
     void DrawAxisTitlesStep();
     // The row legends (per-axis styles, style 1 above or below the plot)

@@ -81,7 +81,7 @@ TEST_F(FitLoopTest, StableLabelsSettleInTheSecondPass) {
     chart.ResetImage(VXRI_TOTAL, 600, 400);
     EXPECT_EQ(chart.results, Results{1});
     EXPECT_TRUE(chart.graphDrawn);
-    EXPECT_EQ(PassesCounted(), 2) << "the first pass always counts as changed";
+    EXPECT_EQ(PassesCounted(), 3) << "two layout passes (the first always counts as changed), then the drawing";
 }
 
 TEST_F(FitLoopTest, LabelsThatFlipRunOutOfPassesInEveryAttempt) {

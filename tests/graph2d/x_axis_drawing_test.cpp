@@ -311,4 +311,44 @@ TEST(DrawXAxis, LabelShadowsFollowTheShadowMode) {
     }
 }
 
+// Extra axis 1 below the plot, along y 2700: its line with end marks a
+// third of the tick room long, near-axis tick parts, its labels, and its
+// hot spot numbered from 1.
+TEST(DrawXAxis, AnExtraAxisAlongItsLine) {
+    XAxisLayers a;
+    BaseGrph& c = a.f.chart;
+    c.m_bAxisHotSpots = TRUE;
+    EXTRAAXISINFO& info = c.m_aExtraXAxis[1];
+    info.nStyle = 0;
+    info.crLabel = 1;
+    c.m_adExtraXMin[1] = 0.0;
+    c.m_adExtraXMax[1] = 4000.0;
+    c.m_adExtraXMajorInterval[1] = 200000.0;
+    c.m_adExtraXMinorInterval[1] = 100000.0;
+    c.m_adExtraXScale[1] = 0.6;
+    vxtest::SetText(c.m_aszExtraXLabelFormat[1], "%.0f");
+    c.DrawXAxis(0, vx::kBottomXSide, 0, 2700, 1);
+    EXPECT_EQ(a.TakeDrawn(), R"(text color 111111
+text color 111111
+align 6
+font height 60 width 0 escapement 0
+pen style 0 width 2 color 000000
+line 500,2700 2900,2700
+line 500,2710 500,2690
+line 2900,2710 2900,2690
+line 500,2679 500,2721
+line 500,2670 500,2736
+text 500,2718 0
+line 1100,2700 1100,2670
+line 1700,2679 1700,2721
+line 1700,2670 1700,2736
+text 1700,2718 2000
+line 2300,2700 2300,2670
+pen style 0 width 0 color 000000
+)");
+    const std::vector<VXHOTSPOT> axis = HotSpots(c.m_aAxisHotSpots);
+    ASSERT_EQ(axis.size(), 1u);
+    ExpectSpot(axis[0], {500, 2670, 2900, 2730}, VXHS_XAXIS, 0, 2);
+}
+
 }  // namespace
