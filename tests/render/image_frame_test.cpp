@@ -8,6 +8,7 @@
 #include "frame/rbase_ent.h"
 #include "platform/afx/gdi/metafile_dc.h"
 #include "platform/kernel/handle_table.h"
+#include "render/metafile_records.h"
 
 namespace {
 
@@ -24,31 +25,18 @@ void RegisterWindowClass() {
 // (selections, stock objects, extents) are left out.
 std::vector<WORD> DrawingRecords(HMETAFILE hMeta) {
     std::vector<WORD> records;
-    EnumMetaFile(
-        HDC(), hMeta,
-        [](HDC, HANDLETABLE*, METARECORD* record, int, LPARAM data) {
-            const WORD function = record->rdFunction;
-            if (function == META_RECTANGLE || function == META_ELLIPSE || function == META_ROUNDRECT ||
-                function == META_LINETO)
-                reinterpret_cast<std::vector<WORD>*>(data)->push_back(function);
-            return 1;
-        },
-        LPARAM(&records));
+    for (const WORD function : vxtest::RecordFunctions(vxtest::MetafileRecords(hMeta)))
+        if (function == META_RECTANGLE || function == META_ELLIPSE || function == META_ROUNDRECT ||
+            function == META_LINETO)
+            records.push_back(function);
     return records;
 }
 
 // The first window extent a metafile sets.
 CSize RecordedWindowExt(HMETAFILE hMeta) {
-    CSize extent;
-    EnumMetaFile(
-        HDC(), hMeta,
-        [](HDC, HANDLETABLE*, METARECORD* record, int, LPARAM data) {
-            if (record->rdFunction != META_SETWINDOWEXT) return 1;
-            *reinterpret_cast<CSize*>(data) = CSize(SHORT(record->rdParm[1]), SHORT(record->rdParm[0]));
-            return 0;
-        },
-        LPARAM(&extent));
-    return extent;
+    for (const vxtest::MetafileRecord& r : vxtest::MetafileRecords(hMeta))
+        if (r.function == META_SETWINDOWEXT) return CSize(r.At(1), r.At(0));
+    return CSize();
 }
 
 // Stands for a chart kind's drawing: one shape per layer, `times` times,

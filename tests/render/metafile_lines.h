@@ -3,27 +3,22 @@
 
 #include <vector>
 
+#include "render/metafile_records.h"
 #include "vxplatform.h"
 
 namespace vxtest {
 
 // Each line from the pen position to its end, as {x1, y1, x2, y2}.
 inline std::vector<RECT> LineSegments(HMETAFILE hMeta) {
-    struct Lines {
-        POINT at;
-        std::vector<RECT> segments;
-    } lines{{0, 0}, {}};
-    EnumMetaFile(
-        HDC(), hMeta,
-        [](HDC, HANDLETABLE*, METARECORD* record, int, LPARAM data) {
-            auto* l = reinterpret_cast<Lines*>(data);
-            const POINT p{SHORT(record->rdParm[1]), SHORT(record->rdParm[0])};
-            if (record->rdFunction == META_LINETO) l->segments.push_back({l->at.x, l->at.y, p.x, p.y});
-            if (record->rdFunction == META_MOVETO || record->rdFunction == META_LINETO) l->at = p;
-            return 1;
-        },
-        LPARAM(&lines));
-    return lines.segments;
+    POINT at{0, 0};
+    std::vector<RECT> segments;
+    for (const MetafileRecord& r : MetafileRecords(hMeta)) {
+        if (r.function != META_MOVETO && r.function != META_LINETO) continue;
+        const POINT p{r.At(1), r.At(0)};
+        if (r.function == META_LINETO) segments.push_back({at.x, at.y, p.x, p.y});
+        at = p;
+    }
+    return segments;
 }
 
 }  // namespace vxtest

@@ -13,6 +13,8 @@ struct MetafileRecord {
     std::vector<WORD> params;
     // Parameter word i as the signed value most records carry.
     int At(size_t i) const { return i < params.size() ? SHORT(params[i]) : 0; }
+    // The parameters as bytes, for records that carry a structure.
+    const BYTE* Bytes() const { return reinterpret_cast<const BYTE*>(params.data()); }
 };
 
 // Every record of hMeta but the end record, as EnumMetaFile gives them.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "render/metafile_records.h"
 #include "vxplatform.h"
 
 namespace vxtest {
@@ -27,29 +28,11 @@ struct TextRecord {
     }
 };
 
-namespace detail {
-
-template <typename Visit>
-void EachRecord(HMETAFILE hMeta, Visit visit) {
-    EnumMetaFile(
-        HDC(), hMeta,
-        [](HDC, HANDLETABLE*, METARECORD* record, int, LPARAM data) {
-            (*reinterpret_cast<Visit*>(data))(*record);
-            return 1;
-        },
-        LPARAM(&visit));
-}
-
-}  // namespace detail
-
 // Each META_RECTANGLE as {left, top, right, bottom}.
 inline std::vector<Box> Rectangles(HMETAFILE hMeta) {
     std::vector<Box> found;
-    detail::EachRecord(hMeta, [&found](const METARECORD& r) {
-        if (r.rdFunction != META_RECTANGLE) return;
-        const WORD* p = r.rdParm;
-        found.push_back({SHORT(p[3]), SHORT(p[2]), SHORT(p[1]), SHORT(p[0])});
-    });
+    for (const MetafileRecord& r : MetafileRecords(hMeta))
+        if (r.function == META_RECTANGLE) found.push_back({r.At(3), r.At(2), r.At(1), r.At(0)});
     return found;
 }
 
@@ -57,19 +40,19 @@ inline std::vector<Box> Rectangles(HMETAFILE hMeta) {
 // reference point.
 inline std::vector<TextRecord> Texts(HMETAFILE hMeta) {
     std::vector<TextRecord> found;
-    detail::EachRecord(hMeta, [&found](const METARECORD& r) {
-        const WORD* p = r.rdParm;
-        if (r.rdFunction == META_TEXTOUT) {
+    for (const MetafileRecord& r : MetafileRecords(hMeta)) {
+        const WORD* p = r.params.data();
+        if (r.function == META_TEXTOUT) {
             const WORD count = p[0];
             const WORD* after = &p[1 + (count + 1) / 2];
             found.push_back({SHORT(after[1]), SHORT(after[0]), std::string(reinterpret_cast<const char*>(&p[1]), count)});
-        } else if (r.rdFunction == META_EXTTEXTOUT) {
+        } else if (r.function == META_EXTTEXTOUT) {
             const WORD count = p[2];
-            if (count == 0) return;  // a fill, not a text
+            if (count == 0) continue;  // a fill, not a text
             const WORD* text = &p[(p[3] & (ETO_OPAQUE | ETO_CLIPPED)) ? 8 : 4];
             found.push_back({SHORT(p[1]), SHORT(p[0]), std::string(reinterpret_cast<const char*>(text), count)});
         }
-    });
+    }
     return found;
 }
 

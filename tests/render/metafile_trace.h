@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "render/metafile_records.h"
 #include "vxplatform.h"
 
 namespace vxtest {
@@ -38,10 +39,10 @@ inline void Create(State& s, std::string what) {
 
 inline std::string Chars(const void* from, size_t n) { return std::string(static_cast<const char*>(from), n); }
 
-inline void Step(State& s, const METARECORD& r) {
-    const WORD* p = r.rdParm;
-    auto at = [&](size_t i) { return int(SHORT(p[i])); };
-    switch (r.rdFunction) {
+inline void Step(State& s, const MetafileRecord& r) {
+    const WORD* p = r.params.data();
+    auto at = [&](size_t i) { return r.At(i); };
+    switch (r.function) {
     case META_CREATEPENINDIRECT:
         Create(s, Format("pen style %d width %d color %06lX", p[0], at(1), (unsigned long)(p[3] | p[4] << 16)));
         break;
@@ -85,13 +86,7 @@ inline void Step(State& s, const METARECORD& r) {
 
 inline std::string MetafileTrace(HMETAFILE hMeta) {
     trace_detail::State state;
-    EnumMetaFile(
-        HDC(), hMeta,
-        [](HDC, HANDLETABLE*, METARECORD* record, int, LPARAM data) {
-            trace_detail::Step(*reinterpret_cast<trace_detail::State*>(data), *record);
-            return 1;
-        },
-        LPARAM(&state));
+    for (const MetafileRecord& r : MetafileRecords(hMeta)) trace_detail::Step(state, r);
     return state.text;
 }
 

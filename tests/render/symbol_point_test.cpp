@@ -4,6 +4,7 @@
 
 #include "drawing_test_support.h"
 #include "platform/afx/gdi/metafile_dc.h"
+#include "render/metafile_records.h"
 
 namespace {
 
@@ -115,16 +116,9 @@ TEST_F(PointSymbolTest, DashDotAndArrows) {
 
 // The first MoveTo a metafile records, in logical units.
 POINT FirstMoveTo(HMETAFILE hMeta) {
-    POINT at{-1, -1};
-    EnumMetaFile(
-        HDC(), hMeta,
-        [](HDC, HANDLETABLE*, METARECORD* record, int, LPARAM data) {
-            if (record->rdFunction != META_MOVETO) return 1;
-            *reinterpret_cast<POINT*>(data) = POINT{SHORT(record->rdParm[1]), SHORT(record->rdParm[0])};
-            return 0;
-        },
-        LPARAM(&at));
-    return at;
+    for (const vxtest::MetafileRecord& r : vxtest::MetafileRecords(hMeta))
+        if (r.function == META_MOVETO) return POINT{r.At(1), r.At(0)};
+    return POINT{-1, -1};
 }
 
 POINT RecordedCentre(const RBaseEntFields& chart, int code, BOOL snap) {

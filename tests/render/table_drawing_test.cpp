@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/afx/gdi/metafile_dc.h"
 #include "platform/kernel/handle_table.h"
 #include "render/metafile_lines.h"
+#include "render/metafile_records.h"
 #include "render/table_layout.h"
 #include "render/text_sizes.h"
 
@@ -19,19 +21,8 @@ namespace {
 constexpr char kWindowClass[] = "TableDrawingTestClass";
 
 int CountRecords(HMETAFILE hMeta, WORD function) {
-    struct Count {
-        WORD function;
-        int n;
-    } count{function, 0};
-    EnumMetaFile(
-        HDC(), hMeta,
-        [](HDC, HANDLETABLE*, METARECORD* record, int, LPARAM data) {
-            auto* c = reinterpret_cast<Count*>(data);
-            if (record->rdFunction == c->function) ++c->n;
-            return 1;
-        },
-        LPARAM(&count));
-    return count.n;
+    const std::vector<WORD> functions = vxtest::RecordFunctions(vxtest::MetafileRecords(hMeta));
+    return int(std::count(functions.begin(), functions.end(), function));
 }
 
 int TextRecords(HMETAFILE hMeta) { return CountRecords(hMeta, META_TEXTOUT) + CountRecords(hMeta, META_EXTTEXTOUT); }

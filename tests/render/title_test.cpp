@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -10,6 +11,7 @@
 #include "drawing_test_support.h"
 #include "platform/afx/gdi/metafile_dc.h"
 #include "platform/kernel/handle_table.h"
+#include "render/metafile_records.h"
 #include "render/text_sizes.h"
 
 namespace {
@@ -24,18 +26,12 @@ struct RecordedFont {
 
 std::vector<RecordedFont> RecordedFonts(HMETAFILE hMeta) {
     std::vector<RecordedFont> fonts;
-    EnumMetaFile(
-        HDC(), hMeta,
-        [](HDC, HANDLETABLE*, METARECORD* record, int, LPARAM data) {
-            if (record->rdFunction != META_CREATEFONTINDIRECT) return 1;
-            const BYTE* bytes = reinterpret_cast<const BYTE*>(record->rdParm);
-            char face[33] = {};
-            std::memcpy(face, bytes + 18, 32);
-            reinterpret_cast<std::vector<RecordedFont>*>(data)->push_back(
-                {SHORT(record->rdParm[0]), bytes[13], face});
-            return 1;
-        },
-        LPARAM(&fonts));
+    for (const vxtest::MetafileRecord& r : vxtest::MetafileRecords(hMeta)) {
+        if (r.function != META_CREATEFONTINDIRECT) continue;
+        char face[33] = {};
+        std::memcpy(face, r.Bytes() + 18, std::min<size_t>(32, 2 * r.params.size() - 18));
+        fonts.push_back({r.At(0), r.Bytes()[13], face});
+    }
     return fonts;
 }
 
