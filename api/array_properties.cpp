@@ -10,6 +10,8 @@
 #include "api/property_frame.h"
 #include "api/property_rules_2d.h"
 #include "api/text_values.h"
+#include "frame/chart_guard.h"
+#include "graph2d/model/base_grph.h"
 
 namespace vx::props {
 namespace {
@@ -47,6 +49,19 @@ void ScrollAppend(RBaseEnt& chart, const Property& property, const void* source,
                                chart.m_bSubsetMajor != FALSE);
         }
     });
+}
+
+// A Graph shows Y values appended in a scrolling fashion at once: the
+// data and overlay layers are drawn again from the kept layout.
+void RedrawGraphYAppend(RBaseEnt& chart, UINT id) {
+    if (chart.m_wObjectType != VXOT_GRAPH || (id != VXP_afAPPENDYDATA && id != VXP_adAPPENDYDATA)) return;
+    auto& graph = static_cast<BaseGrph&>(chart);
+    if (graph.m_bNoAppendRedraw) return;
+    const ChartBusy busy(graph);
+    graph.ResetImage(VXRI_OVERLAY, 0, 0);
+    if (!busy.Alive()) return;
+    graph.InvalidatePlotArea(TRUE);
+    graph.InvalidateTableArea();
 }
 
 void Store(RBaseEnt& chart, const Property& property, UINT id, const void* source, int n) {
@@ -122,6 +137,7 @@ VX_EXTERN_C VXGRAPHS_API int VXvset(HWND hChart, UINT nProperty, const void* lpD
         }
         Store(*chart, *property, nProperty, lpData, nItems);
         MarkForReinitialize(*chart, *property);
+        RedrawGraphYAppend(*chart, nProperty);
         return 1;
     });
 }

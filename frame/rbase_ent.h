@@ -132,6 +132,12 @@ public:
     // The host window when one is set, else the chart's own.
     HWND WindowShowing() const;
 
+    // With force-update on, the reinitialize and the image reset still
+    // pending (debug messages 50026 and 50027), as a paint or VXgetmeta
+    // runs them first.  FALSE when the chart left its window or was
+    // destroyed meanwhile.
+    BOOL RunForcedUpdate();
+
     // Host-defined popup menu items (frame/popup_menu.cpp): appends those of
     // location nLocation to m_hPopupMenu, and refreshes their check marks
     // and grey states before the menu is shown.
@@ -195,7 +201,6 @@ private:
     int OpenModelessMaximize();
     void StoreMaximizeData();
     void FreeMaximizeData();
-    BOOL RunForcedUpdate();
     void PaintImage(HDC hDC, const RECT& client);
     void PaintThroughMemory(HDC hDC, const RECT& client, bool refill);
     void PaintDirect(HDC hDC, const RECT& client);

@@ -79,6 +79,16 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXreinitialize(HWND hObject);
 /* Puts the chart's active settings set in use and prepares its view
    without rebuilding its data; 0 when that fails. */
 VX_EXTERN_C VXGRAPHS_API BOOL VXreinitializecustoms(HWND hObject);
+/* Draws the chart's picture anew at nWidth by nHeight device pixels (0, 0:
+   the window's size) into its cached image; 1 when an image was built. */
+VX_EXTERN_C VXGRAPHS_API BOOL VXresetimage(HWND hObject, int nWidth, int nHeight);
+/* VXresetimage for an image the host will play in the device area of
+   nWidth by nHeight at (nX, nY); the drawing maps to that area. */
+VX_EXTERN_C VXGRAPHS_API BOOL VXresetimageEx(HWND hObject, int nWidth, int nHeight, int nX, int nY);
+/* The chart's cached picture, after the reinitialize and image reset still
+   pending when force-update is on; 0 when it has none.  The metafile stays
+   the chart's: play or copy it, never delete it. */
+VX_EXTERN_C VXGRAPHS_API HMETAFILE VXgetmeta(HWND hObject);
 
 /* Host integration.  The help context of an open dialog, page, control or
    chart window, 0 for a window none registered. */

@@ -31,6 +31,9 @@
 
 /* Sent by a host to place the chart in its parent by page coordinates. */
 #define VXWM_LAYOUT 0xF76
+/* Sent to the host window (VXP_hwndHOST) to ask for the repaint of part
+   of the chart: lParam points to the RECT in the image's logical units. */
+#define VXWM_REPAINT 0xF7A
 
 /* Focus and keyboard modes (VXP_nFOCUSKEYMODE). */
 #define VXFK_NONE 0

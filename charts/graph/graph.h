@@ -21,4 +21,31 @@ public:
     // The stacked areas (nMode 0, 1 percent) and lines (2, 3 percent) of
     // the axis m_nPercentAxis.
     virtual void PlotStacked(int nMode);
+
+    // ---- The image build (charts/graph/graph_image.cpp, graph_layout_fit.cpp,
+    // graph_drawing_sequence.cpp)
+    // Draws the whole picture for action VXRI_TOTAL, VXRI_LEGEND,
+    // VXRI_OVERLAY or VXRI_EXPORT.  1 when an image was ended (also after a
+    // layout that did not fit: the picture then holds its background only),
+    // 0 when nothing was built: a build already running, data not valid, or
+    // memory or resources ran out.
+    BOOL ResetImage(int nAction, int cx, int cy) override;
+
+protected:
+    // One layout of the fit loop; virtual so that a test can script the
+    // results the loop has to deal with.
+    virtual int LayoutOnce();
+
+private:
+    BOOL BuildImage(int nAction, int cx, int cy);
+    // Steps 16 to 22 of a total rebuild: the layout attempts with their
+    // redo rules.  FALSE: the ranges or the layout failed, nothing is drawn.
+    BOOL FitLayout(int cx, int cy);
+    // The drawing between the layout and the end of the image.
+    void DrawImageSequence(int nAction);
+    void DrawPlotFrames(int nPass, CDC* pDC);
+    void DrawPictureLegend();
+    // The plot area and the working axis's area of this image, for
+    // VXP_rcPLOTAREA and VXP_rcAXISAREA.
+    void RecordPlotAreas();
 };

@@ -424,6 +424,19 @@ public:
     int SubsetBar() const;
     int PointBar() const;
 
+    // ---- Served to the Graph's image build and its append redraw
+    // (graph2d/model/view_paging.cpp)
+    // The points in view of a Graph whose points are scrolled, from the point
+    // bar (the first point in view without a window), and in every call the
+    // drawn X range of the points per page with the X margin in use.
+    void ComputeVisiblePoints();
+    // Repaint requests for the plot area (with the X label band when
+    // bWithXLabels) and the data table of the image just built
+    // (graph2d/interact/repaint_requests.cpp): VXWM_REPAINT to the host
+    // window when one is set, else the chart window is invalidated.
+    void InvalidatePlotArea(BOOL bWithXLabels);
+    void InvalidateTableArea();
+
 private:
     // Set while VXWN_REINITIALIZED is out: a host that reinitializes the
     // chart in its handler gets no second report from inside it.

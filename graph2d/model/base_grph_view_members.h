@@ -22,6 +22,7 @@
 //   m_strVertLineAnnotSample2                     -> m_strBottomMarginText
 //   m_dPolarSpokeStart1..3                        -> m_dPolarLabelSpacing1..3
 //   m_anNormalSubsetsInView                       -> m_anShownNormalCount
+//   m_anComparisonSubsetsInView                   -> m_anShownComparisonCount
 //   m_bPointHotSpots (of the 2D graph)            -> m_bImagePointHotSpots
 
 // ---- Settings triples: host value, user value, value in use
@@ -89,6 +90,7 @@ VX_FIELD(BOOL, m_bAnyRightY, 0, 0)
 VX_FIELD(BOOL, m_bXByPointNumber, 1, 0)
 VX_FIELD(NCUIntArray*, m_paActiveSubsets, nullptr, 0)
 VX_FIELD(vx::ByShownPosition<int>, m_anShownNormalCount, vx::ByShownPosition<int>(0), 0)
+VX_FIELD(vx::ByShownPosition<int>, m_anShownComparisonCount, vx::ByShownPosition<int>(0), 0)
 
 // ---- Axis appearance, titles and labels
 VX_ARRAY(BOOL, 6, m_abCustomYGridNumbers, 0, 3160)

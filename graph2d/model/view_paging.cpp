@@ -177,3 +177,22 @@ int BaseGrph::ComputeVisibleSubsets() {
     for (int i = 0; i < pinned.GetSize(); ++i) show(pinned.GetAt(i));
     return pinned.GetSize();
 }
+
+void BaseGrph::ComputeVisiblePoints() {
+    if (m_wObjectType == VXOT_GRAPH && m_bScrollPoints) {
+        const int k = std::max(m_nPointsPerScrollStep, 1);
+        long long first = m_nFirstPointInView;
+        if (m_hWnd) {
+            const long long position = ::GetScrollPos(m_hWnd, PointBar());
+            if (k == 1) first = position;
+            else if (first <= 1) first = (position - 1) * k + 1;
+        }
+        const int perPage = std::max(m_nCurPointsPerPage, 0);
+        first = std::clamp(first, 1LL, std::max(1LL, 1LL * m_nPoints - perPage + 1));
+        m_nFirstPointInView = int(first);
+        m_aPointsInView.RemoveAll();
+        for (int p = 0; p < perPage; ++p) m_aPointsInView.Add(UINT(first - 1 + p));
+    }
+    m_dXDrawnMin = 1.0 - m_fPointMargin;
+    m_dXMax = (m_nCurPointsPerPage + 1) - (1.0 - m_fPointMargin);
+}

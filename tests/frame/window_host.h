@@ -54,14 +54,16 @@ protected:
         ChartHost::TearDown();
     }
 
-    // A graph in the recording host with nothing pending, so a paint shows
-    // exactly the image the test puts in.
+    // A graph in the recording host with nothing pending and no image, so a
+    // paint shows exactly the image the test puts in.
     RBaseEnt& MakeChart(int objectType = VXOT_GRAPH) {
         chartHandle = VXcreate(objectType, WS_VISIBLE, &kRect, recorder, kChartId);
         RBaseEnt* chart = FindChart(chartHandle);
         EXPECT_NE(chart, nullptr);
         vxp::testing::RunUntilIdle();
         chart->m_bReinitPending = chart->m_bResetPending = FALSE;
+        if (chart->m_hDisplayMeta) DeleteMetaFile(chart->m_hDisplayMeta);
+        chart->m_hDisplayMeta = HMETAFILE();
         received.clear();
         debugLines.clear();
         return *chart;

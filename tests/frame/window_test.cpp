@@ -22,13 +22,13 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
-// An image in the chart's 5000-unit space whose left half is `color`.
-HMETAFILE LeftHalfImage(COLORREF color) {
+// An image in the chart's logical space whose left half is `color`.
+HMETAFILE LeftHalfImage(const RBaseEnt& chart, COLORREF color) {
+    const int width = chart.m_nLogicalWidth, height = chart.m_nLogicalHeight;
     const HDC meta = CreateMetaFile(nullptr);
-    SetMapMode(meta, MM_ANISOTROPIC);
-    SetWindowExtEx(meta, 5000, 5000, nullptr);
+    SetWindowExtEx(meta, width, height, nullptr);
     const HBRUSH brush = CreateSolidBrush(color);
-    const RECT half = {0, 0, 2500, 5000};
+    const RECT half = {0, 0, width / 2, height};
     FillRect(meta, &half, brush);
     DeleteObject(brush);
     return CloseMetaFile(meta);
@@ -43,7 +43,7 @@ class WindowTest : public WindowHost {
 protected:
     void ShowImage(RBaseEnt& chart, COLORREF color) {
         if (chart.m_hDisplayMeta) DeleteMetaFile(chart.m_hDisplayMeta);
-        chart.m_hDisplayMeta = LeftHalfImage(color);
+        chart.m_hDisplayMeta = LeftHalfImage(chart, color);
         chart.m_bCacheDirty = TRUE;
     }
 };
@@ -80,7 +80,7 @@ TEST_F(WindowTest, KeptCleanBitmapIsNotRefilledUntilTheCacheIsDirty) {
     chart.m_bUseMemoryBitmap = TRUE;
     ShowImage(chart, kRed);
     Repaint(chartHandle);
-    const HMETAFILE blue = LeftHalfImage(kBlue);
+    const HMETAFILE blue = LeftHalfImage(chart, kBlue);
     DeleteMetaFile(chart.m_hDisplayMeta);
     chart.m_hDisplayMeta = blue;  // no build, so the cache stays clean
     Repaint(chartHandle);
@@ -103,6 +103,7 @@ TEST_F(WindowTest, ANewKeptBitmapIsFilledThoughTheCacheIsClean) {
 // The placeholder: black circles on white, on the direct path only.
 TEST_F(WindowTest, WithoutAnImageTheDirectPathPaintsThePlaceholder) {
     RBaseEnt& chart = MakeChart();
+    chart.m_nLogicalWidth = chart.m_nLogicalHeight = 5000;  // as on a chart that never built an image
     Repaint(chartHandle);
     auto pixels = ReadPixels(chartHandle);
     const int black = pixels.Count(kBlack);
@@ -162,11 +163,13 @@ TEST_F(WindowTest, ResizeRunsAPendingReinitializeAndRescales) {
     chart.m_nImageHeight = 50;
     chart.m_bReinitPending = TRUE;
     chart.m_bDataValid = FALSE;
+    // The scale is taken before the image is built anew at the new size.
+    const int width = chart.m_nLogicalWidth, height = chart.m_nLogicalHeight;
     MoveWindow(chartHandle, 0, 0, 200, 150, TRUE);
     EXPECT_TRUE(chart.m_bDataValid);
     EXPECT_FALSE(chart.m_bReinitPending);
-    EXPECT_EQ(chart.m_fLogicalPerPixelX, float(chart.m_nLogicalWidth) / 100.0f);
-    EXPECT_EQ(chart.m_fLogicalPerPixelY, float(chart.m_nLogicalHeight) / 50.0f);
+    EXPECT_EQ(chart.m_fLogicalPerPixelX, float(width) / 100.0f);
+    EXPECT_EQ(chart.m_fLogicalPerPixelY, float(height) / 50.0f);
 
     // While a ReinitializeCustoms runs, a resize leaves everything alone.
     chart.m_bInReinitCustoms = TRUE;

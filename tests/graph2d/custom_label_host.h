@@ -15,9 +15,12 @@ namespace vxtest {
 class CustomLabelHost : public vx::testing::WindowHost {
 protected:
     BaseGrph& MakeLabelChart() {
-        BaseGrph& chart = static_cast<BaseGrph&>(MakeChart(VXOT_GRAPH));
+        auto& chart = static_cast<Graph&>(MakeChart(VXOT_GRAPH));
         measure_.CreateCompatibleDC(nullptr);
         PrepareForLabels(chart, measure_);
+        // Labels are measured inside the image build, so an image reset
+        // the host causes meanwhile (a new window's) leaves the build's DCs.
+        chart.m_bBuildingImage = TRUE;
         return chart;
     }
     void TearDown() override {

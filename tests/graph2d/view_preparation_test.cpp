@@ -335,8 +335,10 @@ TEST_F(ViewPreparationTest, ResizingWorksAfterACompletedOrAFailedCall) {
     ASSERT_TRUE(VXreinitialize(chartHandle));
     EXPECT_FALSE(g.m_bInReinitCustoms);
     g.m_nImageWidth = 100;
+    // The scale is taken before the image is built anew at the new size.
+    const int width = g.m_nLogicalWidth;
     MoveWindow(chartHandle, 0, 0, 200, 150, TRUE);
-    EXPECT_EQ(g.m_fLogicalPerPixelX, float(g.m_nLogicalWidth) / 100.0f) << "the resize reached the image";
+    EXPECT_EQ(g.m_fLogicalPerPixelX, float(width) / 100.0f) << "the resize reached the image";
 
     {
         const vx::testing::ScopedAllocationFailure failure(16384);
@@ -345,8 +347,9 @@ TEST_F(ViewPreparationTest, ResizingWorksAfterACompletedOrAFailedCall) {
     EXPECT_FALSE(g.m_bDataValid);
     EXPECT_FALSE(g.m_bInReinitCustoms);
     g.m_nImageWidth = 50;
+    const int failedWidth = g.m_nLogicalWidth;
     MoveWindow(chartHandle, 0, 0, 220, 160, TRUE);
-    EXPECT_EQ(g.m_fLogicalPerPixelX, float(g.m_nLogicalWidth) / 50.0f);
+    EXPECT_EQ(g.m_fLogicalPerPixelX, float(failedWidth) / 50.0f);
 }
 
 }  // namespace

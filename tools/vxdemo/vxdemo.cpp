@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -18,18 +19,43 @@
 
 namespace {
 
+// A Graph filled as a host fills one: the sizes, the data and labels, the
+// titles, legend and grid, then the reinitialize and the image.
+void FillGraph(HWND chart) {
+    constexpr int kSubsets = 4, kPoints = 12;
+    VXnset(chart, VXP_nSUBSETS, kSubsets);
+    VXnset(chart, VXP_nPOINTS, kPoints);
+    float values[kSubsets * kPoints];
+    for (int s = 0; s < kSubsets; ++s) {
+        for (int p = 0; p < kPoints; ++p) {
+            const float season = std::sin(float(p + 2 * s) * 0.52f);
+            values[s * kPoints + p] = 40.0f + 12.0f * float(s) + 15.0f * season + 2.0f * float(p);
+        }
+    }
+    VXvset(chart, VXP_afYDATA, values, kSubsets * kPoints);
+    VXvset(chart, VXP_aszSUBSETLABELS, "North\tSouth\tEast\tWest", kSubsets);
+    VXvset(chart, VXP_aszPOINTLABELS, "Jan\tFeb\tMar\tApr\tMay\tJun\tJul\tAug\tSep\tOct\tNov\tDec", kPoints);
+    VXszset(chart, VXP_szMAINTITLE, "Sales by region");
+    VXszset(chart, VXP_szSUBTITLE, "Units per month");
+    VXnset(chart, VXP_bSHOWLEGEND, 1);
+    VXnset(chart, VXP_nGRIDLINES, 0);  // both X and Y grid lines
+    VXreinitialize(chart);
+    VXresetimage(chart, 0, 0);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
     const char* caption;
+    void (*fill)(HWND chart);  // null: the chart's own sample
 };
 
 constexpr DemoChart kCharts[] = {
-    {VXOT_GRAPH, "graph", "Graph"},
-    {VXOT_PIECHART, "pie", "Pie chart"},
-    {VXOT_SGRAPH, "sgraph", "Scientific graph"},
-    {VXOT_PGRAPH, "pgraph", "Polar graph"},
-    {VXOT_SGRAPH3D, "sgraph3d", "3D surface"},
+    {VXOT_GRAPH, "graph", "Graph", FillGraph},
+    {VXOT_PIECHART, "pie", "Pie chart", nullptr},
+    {VXOT_SGRAPH, "sgraph", "Scientific graph", nullptr},
+    {VXOT_PGRAPH, "pgraph", "Polar graph", nullptr},
+    {VXOT_SGRAPH3D, "sgraph3d", "3D surface", nullptr},
 };
 
 constexpr int kChartWidth = 480;
@@ -169,6 +195,7 @@ Gallery ShowGallery() {
         const HWND chart =
             VXcreate(kCharts[i].objectType, WS_VISIBLE, &rect, gallery.window, kFirstChartId + UINT(i));
         if (!chart) std::fprintf(stderr, "vxdemo: no %s chart\n", kCharts[i].name);
+        else if (kCharts[i].fill) kCharts[i].fill(chart);
         gallery.charts.push_back(chart);
     }
     ShowWindow(gallery.window, SW_SHOW);
