@@ -44,33 +44,7 @@ void SnapLayoutToPixels(BaseGrph& g) {
 
 }  // namespace
 
-int Graph::LayoutOnce() {
-    // One pass of the 2D layout's steps.
-    LayoutMeasures m;
-    m.chars = MeasureLayoutCharSizes();
-    ClearLayoutMargins();
-    DecideXTitleLine();
-    CountDataTableRows();
-    ChooseLabelledPoints();
-    ParseNumberFormats();
-    ReserveYTitleAndTickRoom(m);
-    SetPointLabelFont();
-    const RECT start = m_rcPlot;
-    for (int pass = 0; pass < 2; ++pass) {
-        m_rcPlot = start;
-        MeasureXLabelRows(m);
-        LayoutLegend(pass == 0 ? 0 : m_nXAxisLength);
-        ReserveLegendRoom(m);
-        MeasureTurnedPointLabels(m);
-        PlaceOuterMargins(m);
-        FinishPlotWidth();
-        LayoutAxisBands();
-        ComputeAxisScales();
-        ComputeAllTicks();
-        MeasureYLabelWidths(m, pass == 0, FALSE);
-    }
-    return kLayoutFits;
-}
+int Graph::LayoutOnce() { return LayoutGraph(); }
 
 BOOL Graph::FitLayout(int cx, int cy) {
     for (int redos = 0;; ++redos) {
