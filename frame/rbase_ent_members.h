@@ -28,6 +28,7 @@
 //   m_nLabelledPointCount, m_nPointLabelCount  -> m_nLabelColumns
 //   m_adwExtraLegendColors                     -> m_acrExtraLegendColors
 //   m_anTablePlacement, m_anTableAlign         -> m_anTableAxisPlacement
+//   m_nBorderHeight, m_nBorderWidth            -> m_nShadowDepthY, m_nShadowDepthX
 //   m_anTableBorderStyle                       -> m_anTableBorder
 //   m_abTableFlush                             -> m_anTableGridLines
 //   m_strWidestPointLabel                      -> m_strPointLabelSample
@@ -305,8 +306,6 @@ VX_FIELD(int, m_nMainTitleHeight, 0, 0)
 VX_FIELD(int, m_nMainTitleWidth, 0, 0)
 VX_FIELD(int, m_nSubTitleHeight, 0, 0)
 VX_FIELD(int, m_nSubTitleWidth, 0, 0)
-VX_FIELD(int, m_nBorderHeight, 0, 0)
-VX_FIELD(int, m_nBorderWidth, 0, 0)
 VX_FIELD(int, m_nShadowDepthX, 0, 0)
 VX_FIELD(int, m_nShadowDepthY, 0, 0)
 VX_FIELD(int, m_nThinLineWidth, 0, 0)

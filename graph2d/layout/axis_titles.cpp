@@ -145,7 +145,7 @@ private:
         int o, b;
     };
     Offset SideBySide(int k, const YSide& side) const {
-        Offset r{0, g_.m_nBorderWidth};
+        Offset r{0, g_.m_nShadowDepthX};
         const int a = int(g_.m_aShownAxes.GetAt(k));
         int start = 0, end = 0;
         for (int gi = 0; gi < g_.m_aAxisGroups.GetSize() && end <= a; ++gi) {
@@ -162,7 +162,7 @@ private:
             if (pastFirstShown ? StyleIn(sc, {0, 1, 2}) : StyleIn(sc, {0, 1, 2, 4, 6})) r.o += 2 * wL_;
             if (StyleIn(sc, {0, 1, 4, 6})) r.o += 2 * wT_;
             if (!firstFound) {
-                if (side.left == (g_.m_bYAxisOnRight != FALSE)) r.o += g_.m_nBorderWidth;
+                if (side.left == (g_.m_bYAxisOnRight != FALSE)) r.o += g_.m_nShadowDepthX;
                 r.b = 0;
                 firstFound = true;
             }
@@ -325,7 +325,7 @@ private:
             y = plot.top - m[kXTicks] / 2 - m[kXLabels] - (h_ - hF) / 2;
         } else {
             dc_->SetTextAlign(TA_CENTER | TA_TOP);
-            y = g_.m_nActiveGraphTableMode != 0 ? g_.m_rcGraphTable.bottom + g_.m_nBorderHeight
+            y = g_.m_nActiveGraphTableMode != 0 ? g_.m_rcGraphTable.bottom + g_.m_nShadowDepthY
                                                  : plot.bottom + m[kXTicks] / 2 + m[kXLabels];
         }
         const int limit = BottomLimit();

@@ -151,7 +151,7 @@ void BaseGrph::LayoutDataTable(int nTop) {
     const std::string cell = CellText(*this, CellValue(*this, size));
     const int cellPad = 2 * m_nStackedPercent + AxisFormatCharacters(*this);
     const long long cells = ColumnCount(*this) + 1LL;
-    const int room = m_nLogicalWidth - m_nBorderWidth - vx::TruncatedProduct(kSideMargin, m_nLogicalWidth);
+    const int room = m_nLogicalWidth - m_nShadowDepthX - vx::TruncatedProduct(kSideMargin, m_nLogicalWidth);
     auto tooWide = [&] {
         const long long need = cells * TableFontWidth(*this, size, m_strTableFont, cell, cellPad);
         return room - LabelColumnWidth(*this, size, widestLabel) < need;

@@ -42,12 +42,12 @@ int TopBelowXTitle(const BaseGrph& g) {
 int TopBelowGraphShare(const BaseGrph& g) {
     const int legend = g.m_nLegendStyle < 2 ? g.m_anLegendHeight[0] : 0;
     return TopBelowXTitle(g) + vx::TruncatedProduct(kGraphShare, g.m_nLogicalHeight) +
-           g.m_anLayoutMargins[kPointLabelEntry] + 2 * g.m_nBorderHeight + legend;
+           g.m_anLayoutMargins[kPointLabelEntry] + 2 * g.m_nShadowDepthY + legend;
 }
 
 int DataTableTop(const BaseGrph& g) {
     if (g.m_nActiveGraphTableMode == kModeTableOnly)
-        return TopBelowXTitle(g) + g.m_nBorderHeight +
+        return TopBelowXTitle(g) + g.m_nShadowDepthY +
                (g.m_bPointLabelsVertical ? g.m_anLayoutMargins[kPointLabelEntry] : 0);
     return TopBelowGraphShare(g);
 }
@@ -195,7 +195,7 @@ int BaseGrph::PlaceBandTables(int nStage, vx::ShownPos pos, int nAnchor) {
     const int th = m_nTextHeight;
     const int half = vx::TruncatedProduct(0.5f, th), quarter = vx::TruncatedProduct(0.25f, th);
     const bool plotTakesAxis = m_nLegendStyle < 2 || m_nLegendStyle == 4 || m_nLegendStyle == 5;
-    const int chartBorder = m_nBorderStyle == VXBS_SHADOW ? m_nBorderHeight : 0;
+    const int chartBorder = m_nBorderStyle == VXBS_SHADOW ? m_nShadowDepthY : 0;
     BandRows rows;
     rows.saved[0] = rows.saved[1] = axis;
     int anchoredSides = 0;

@@ -111,7 +111,7 @@ bool FitLoop::FitsVertically() const {
     const auto& t = g_.m_anXLabelMargins;
     const int height = g_.m_nLogicalHeight;
     long long need = vx::TruncatedProduct(0.2f, height) + m[kXLabels] + t[kTopTitle] + m[kXTicks] +
-                     t[kTopLabels] + t[kTopTicks] + g_.m_nBorderHeight + g_.m_rcPlot.top;
+                     t[kTopLabels] + t[kTopTicks] + g_.m_nShadowDepthY + g_.m_rcPlot.top;
     if (g_.m_nLegendStyle < 2) need += g_.m_anLegendHeight[0];
     if (g_.m_nActiveGraphTableMode == kModeGraphOnly || g_.m_bXTitleOwnLine) need += m[kXTitle];
     return need <= vx::TruncatedProduct(0.999999f, height);

@@ -62,7 +62,7 @@ int AvailableLegendWidth(const BaseGrph& g, int given) {
     int width = given;
     if (width == 0) {
         const auto& m = g.m_anLayoutMargins;
-        width = g.m_nLogicalWidth - m[0] - m[1] - m[2] - m[7] - m[8] - m[9] - g.m_nBorderWidth -
+        width = g.m_nLogicalWidth - m[0] - m[1] - m[2] - m[7] - m[8] - m[9] - g.m_nShadowDepthX -
                 vx::TruncatedProduct(kWidthReserve, g.m_nLogicalWidth);
     }
     return width < g.m_nLogicalWidth / 100 ? 0 : std::max(width, 1);

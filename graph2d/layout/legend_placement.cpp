@@ -130,13 +130,13 @@ int BaseGrph::LegendBottomEdge(BOOL bRowLegend) const {
         if (m_nActiveGraphTableMode == 0) {
             y = m_rcPlot.bottom + m[kXTicks] / 2 + m[kXLabels] + m[kXTitle];
         } else {
-            y = int(h / (bRowLegend ? 4.0 : 6.0)) + m_rcGraphTable.bottom + m_nBorderHeight;
+            y = int(h / (bRowLegend ? 4.0 : 6.0)) + m_rcGraphTable.bottom + m_nShadowDepthY;
             if (m_bXTitleOwnLine) y += m[kXTitle];
         }
         if (bRowLegend) y = Shifted(y, lh, kRowLegendDrop);
-        if (m_bAxesRotated) y += m_nBorderHeight;
+        if (m_bAxesRotated) y += m_nShadowDepthY;
     } else {
-        y = m_rcPlot.bottom + t[kTopTicks] / 2 + lh / 8 + t[kTopTitle] + t[kTopLabels] + m_nBorderHeight;
+        y = m_rcPlot.bottom + t[kTopTicks] / 2 + lh / 8 + t[kTopTitle] + t[kTopLabels] + m_nShadowDepthY;
     }
     if (m_wObjectType == kScientificGraph)
         for (const EXTRAAXISINFO& extra : m_aExtraXAxis)

@@ -39,7 +39,7 @@ int LabelOverhang(BaseGrph& g, float slantFactor) {
 
 // Moves the right edge in so that the labels' overhang fits the margin.
 void FitOverhang(BaseGrph& g, int rightRoom, float slantFactor) {
-    const int taken = g.m_nBorderWidth + rightRoom + 3 * g.m_nPointLabelWidth;
+    const int taken = g.m_nShadowDepthX + rightRoom + 3 * g.m_nPointLabelWidth;
     const int overhang = LabelOverhang(g, slantFactor);
     if (taken < overhang) g.m_rcPlot.right -= overhang - taken;
 }
@@ -61,7 +61,7 @@ void PlaceYSides(BaseGrph& g, const BaseGrph::LayoutMeasures& lm, bool exchanged
     const int nearTicks = m[exchanged ? kRightTicks : kLeftTicks], farTicks = m[exchanged ? kLeftTicks : kRightTicks];
     const int roomOnRight = exchanged ? leftRoom : rightRoom;
     rc.left += exchanged ? rightRoom : leftRoom;
-    rc.right -= roomOnRight + g.m_nBorderWidth;
+    rc.right -= roomOnRight + g.m_nShadowDepthX;
     if (ScientificWithFlatLabels(g)) {
         if (nearTicks == 0 && (exchanged || !lm.leftTextWidened)) rc.left += 3 * farTicks;
         if (farTicks == 0 && (exchanged || !lm.rightTextWidened)) rc.right -= 3 * nearTicks;
@@ -71,7 +71,7 @@ void PlaceYSides(BaseGrph& g, const BaseGrph::LayoutMeasures& lm, bool exchanged
         FitOverhang(g, roomOnRight, exchanged ? 0.75f : 0.7f);
     }
     if (g.m_bAxesRotated) {
-        const int taken = g.m_nBorderWidth + roomOnRight;
+        const int taken = g.m_nShadowDepthX + roomOnRight;
         if (taken < 3 * g.m_nTextWidth) rc.right -= 3 * g.m_nTextWidth - taken;
     }
 }
@@ -109,8 +109,8 @@ void BaseGrph::PlaceOuterMargins(const LayoutMeasures& lm) {
     RECT& rc = m_rcPlot;
     if (m_bXAxisOnTop) {
         rc.top += m[kXLabels] + m[kXTitle] + lm.topLegendRoom;
-        rc.bottom -= lm.bottomLegendRoom + m_nBorderHeight + t[kTopLabels] + t[kTopTitle];
-        if (m_nBorderHeight == 0) rc.bottom -= t[kTopTicks] / 2;
+        rc.bottom -= lm.bottomLegendRoom + m_nShadowDepthY + t[kTopLabels] + t[kTopTitle];
+        if (m_nShadowDepthY == 0) rc.bottom -= t[kTopTicks] / 2;
     } else {
         rc.top += t[kTopTitle] + t[kTopLabels] + lm.topLegendRoom;
         rc.bottom -= lm.bottomLegendRoom + m[kXTitle] + m[kXLabels] + m[kXTicks] / 2;
@@ -123,7 +123,7 @@ void BaseGrph::PlaceOuterMargins(const LayoutMeasures& lm) {
             if (axis.nStyle != kHiddenExtraAxis) rc.top += extraRows + t[kTopTicks];
     }
     PlaceYSides(*this, lm, m_bYAxisOnRight && !m_bAxesRotated);
-    if (m[kXTicks] / 2 + m[kXLabels] + m[kXTitle] < m_nBorderHeight) rc.bottom -= m_nBorderHeight;
+    if (m[kXTicks] / 2 + m[kXLabels] + m[kXTitle] < m_nShadowDepthY) rc.bottom -= m_nShadowDepthY;
     PlaceLabelSpacing(*this);
 }
 
@@ -140,14 +140,14 @@ BOOL BaseGrph::PlaceTableModeMargins(LayoutMeasures& lm, int nLabelColumn) {
     const int legend = m_nLegendLocation == kLegendLeft && !exchanged ? m_nLegendWidth : 0;
     lm.labelColumnWon = nLabelColumn >= legend + labelRoom;
     rc.left += lm.labelColumnWon ? nLabelColumn - legend : labelRoom;
-    rc.bottom -= lm.bottomLegendRoom + m_nBorderHeight + m[kDataTable] + m[kXTicks] + m[kXLabels] +
+    rc.bottom -= lm.bottomLegendRoom + m_nShadowDepthY + m[kDataTable] + m[kXTicks] + m[kXLabels] +
                  m_nDataTableTextHeight / 2;
     if (m_bXTitleOwnLine) rc.bottom -= m[kXTitle];
     if (m_bFixedFontSizeWork && (rc.right < rc.left || rc.bottom < rc.top)) {
         m_bFixedFontSizeWork = FALSE;
         return FALSE;
     }
-    rc.right -= m_nBorderWidth + farRoom;
+    rc.right -= m_nShadowDepthX + farRoom;
     if (GraphWithFlatOrSlantedLabels(*this)) FitOverhang(*this, farRoom, 0.75f);
     PlaceLabelSpacing(*this);
     return TRUE;

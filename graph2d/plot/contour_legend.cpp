@@ -105,11 +105,11 @@ private:
         }
         int y = 0;
         if (g_.m_bXAxisOnTop)
-            y = plot.bottom + lh_ / 8 + t[0] + t[1] + t[2] + g_.m_nBorderHeight;
+            y = plot.bottom + lh_ / 8 + t[0] + t[1] + t[2] + g_.m_nShadowDepthY;
         else if (g_.m_nActiveGraphTableMode == 0)
             y = plot.bottom + m[4] + m[3] + m[5];
         else
-            y = g_.m_rcGraphTable.bottom + g_.m_nBorderHeight + (g_.m_bXTitleOwnLine ? m[3] : 0);
+            y = g_.m_rcGraphTable.bottom + g_.m_nShadowDepthY + (g_.m_bXTitleOwnLine ? m[3] : 0);
         return y + 2 * lh_;
     }
 

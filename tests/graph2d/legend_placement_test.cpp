@@ -72,14 +72,14 @@ TEST(LegendPlacement, BottomEdge) {
          [](BaseGrph& c) {
              c.m_nActiveGraphTableMode = 2;
              c.m_rcGraphTable = RECT{600, 2600, 3600, 3000};
-             c.m_nBorderHeight = 8;
+             c.m_nShadowDepthY = 8;
          },
          FALSE, 10 + 3000 + 8 + 100},
         {"below the data table, row legend",
          [](BaseGrph& c) {
              c.m_nActiveGraphTableMode = 2;
              c.m_rcGraphTable = RECT{600, 2600, 3600, 3000};
-             c.m_nBorderHeight = 8;
+             c.m_nShadowDepthY = 8;
          },
          TRUE, 15 + 3000 + 8 + 6 + 50},
         {"X axis on top: below the top X axis", [](BaseGrph& c) { c.m_bXAxisOnTop = TRUE; }, FALSE,

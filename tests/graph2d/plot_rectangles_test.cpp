@@ -162,7 +162,7 @@ TEST_F(PlotRectangles, SwappedYSidesExchangeTheMargins) {
     g.m_anLayoutMargins[8] = 200;
     g.m_anLayoutMargins[9] = 25;
     g.m_bYAxisOnRight = TRUE;
-    g.m_nBorderWidth = 5;
+    g.m_nShadowDepthX = 5;
     RunLayoutSteps(g);
     EXPECT_EQ(g.m_rcPlot.left, 240 + 18);
     EXPECT_EQ(g.m_rcPlot.right, 2000 - 350 - 5 - 18);
