@@ -67,7 +67,7 @@ TEST(SizeDataTable, TheTopPastTheGraphShareEndsTheLayout) {
     c.m_anLayoutMargins[4] = 180;  // 50 + 60 + 180 = 290 = (int)(0.9666667 x 300)
     int labelColumn = -1;
     EXPECT_TRUE(c.SizeDataTable(&labelColumn));
-    c.m_nBorderHeight = 1;
+    c.m_nShadowDepthY = 1;
     EXPECT_FALSE(c.SizeDataTable(&labelColumn)) << "292 is past 290";
     c.m_nActiveGraphTableMode = 0;
     EXPECT_TRUE(c.SizeDataTable(&labelColumn)) << "no table in the graph-only mode";
@@ -245,6 +245,92 @@ TEST(PlaceBandTables, RowsKeysAndStages) {
             EXPECT_EQ(rc.right, want.right);
             EXPECT_EQ(rc.bottom, want.bottom);
         }
+    }
+}
+
+// The plot of the graph/table modes between the Y label room or the label
+// column on the left and the data table below.  Margins: left title 50,
+// labels 300, X title 60, labels 70, ticks 60, table 240, right labels
+// 100; top X title 30, labels 40, ticks 90; spacing 18 on each side.
+TEST(PlaceTableModeMargins, TheLabelColumnOrTheYLabelsTakeTheLeft) {
+    struct Case {
+        const char* what;
+        int mode, labelColumn;
+        void (*settings)(BaseGrph&);
+        RECT want;
+        bool columnWins;
+    } cases[] = {
+        {"graph and table: the Y labels are wider", 2, 200, [](BaseGrph&) {}, {368, 300, 3882, 2600}, false},
+        {"table alone: the label column is wider", 1, 500, [](BaseGrph&) {}, {518, 200, 3882, 2600}, true},
+        {"a left legend holds part of the column", 2, 500,
+         [](BaseGrph& c) {
+             c.m_nLegendLocation = 2;
+             c.m_nLegendWidth = 100;
+         },
+         {418, 300, 3882, 2600}, true},
+        {"a left legend too wide for the column", 2, 500,
+         [](BaseGrph& c) {
+             c.m_nLegendLocation = 2;
+             c.m_nLegendWidth = 200;
+         },
+         {368, 300, 3882, 2600}, false},
+        {"Y sides exchanged", 2, 200, [](BaseGrph& c) { c.m_bYAxisOnRight = TRUE; }, {218, 300, 3632, 2600}, true},
+        {"an X title of its own line", 2, 200, [](BaseGrph& c) { c.m_bXTitleOwnLine = TRUE; },
+         {368, 300, 3882, 2540}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataTableChart f;
+        BaseGrph& g = f.chart;
+        g.m_nActiveGraphTableMode = c.mode;
+        g.m_anLayoutMargins = {50, 300, 0, 60, 70, 60, 240, 0, 100, 0};
+        g.m_anXLabelMargins = {30, 40, 90};
+        g.m_nDataTableTextHeight = 60;
+        g.m_rcPlot = {0, 200, 4000, 3000};
+        c.settings(g);
+        BaseGrph::LayoutMeasures m;
+        ASSERT_TRUE(g.PlaceTableModeMargins(m, c.labelColumn));
+        const RECT& rc = g.m_rcPlot;
+        EXPECT_EQ(rc.left, c.want.left);
+        EXPECT_EQ(rc.top, c.want.top);
+        EXPECT_EQ(rc.right, c.want.right);
+        EXPECT_EQ(rc.bottom, c.want.bottom);
+        EXPECT_EQ(m.labelColumnWon, c.columnWins);
+    }
+}
+
+TEST(PlaceTableModeMargins, AnInvertedPlotGivesUpTheFixedFont) {
+    DataTableChart f;
+    BaseGrph& g = f.chart;
+    g.m_nActiveGraphTableMode = 2;
+    g.m_anLayoutMargins[6] = 2000;
+    g.m_rcPlot = {0, 200, 4000, 1000};
+    BaseGrph::LayoutMeasures m;
+    EXPECT_TRUE(g.PlaceTableModeMargins(m, 0)) << "without the fixed font the plot stays inverted";
+    g.m_rcPlot = {0, 200, 4000, 1000};
+    g.m_bFixedFontSizeWork = TRUE;
+    EXPECT_FALSE(g.PlaceTableModeMargins(m, 0));
+    EXPECT_FALSE(g.m_bFixedFontSizeWork);
+}
+
+TEST(FinishPlotWidth, TheTableModesKeepHalfALabelStepOffEachEnd) {
+    DataTableChart f;
+    BaseGrph& g = f.chart;
+    g.m_fPointMargin = 0.0f;
+    g.m_dXSpan = 10.0;
+    g.m_dXMajorInterval = 200.0;  // a label every second point
+    for (int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        g.m_nActiveGraphTableMode = mode;
+        g.m_rcPlot = {500, 0, 3500, 100};
+        BaseGrph::LayoutMeasures m;
+        g.FinishPlotWidth(m);
+        EXPECT_EQ(g.m_dXUnitsToLogical, 300.0);
+        EXPECT_EQ(m.lastPlaced.left, 500);
+        EXPECT_EQ(m.lastPlaced.right, 3500);
+        const int halfStep = mode == 0 ? 0 : 300;
+        EXPECT_EQ(g.m_rcPlot.left, 500 + halfStep);
+        EXPECT_EQ(g.m_nXAxisLength, 3000 - 2 * halfStep);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "graph2d/layout/linear_x_axis.h"
 #include "graph2d/layout/linear_y_axis.h"
 #include "graph2d/model/base_grph.h"
+#include "platform/afx/gdi/cdc.h"
+#include "render/borders.h"
 #include "render/image_frame.h"
 #include "render/legend_base.h"
 #include "render/pixel_snap.h"
@@ -18,8 +20,8 @@ namespace vxtest {
 namespace {
 
 constexpr int kLastAttempt = 3;
-constexpr UINT kChartId = 77;
 constexpr int kShortestBand = 10;
+constexpr UINT kChartId = 77;
 
 void SnapTopLeft(const BaseGrph& g, LONG& left, LONG& top) {
     POINT corner{left, top};
@@ -30,12 +32,14 @@ void SnapTopLeft(const BaseGrph& g, LONG& left, LONG& top) {
 
 }  // namespace
 
-FitLoopChart::FitLoopChart(int subsets, int points) {
+FitLoopChart::FitLoopChart(int subsets, int points, int axes) {
     InitDefaults();
     m_nSubsets = subsets;
     m_nPoints = points;
     for (int s = 0; s < subsets; ++s)
         for (int p = 0; p < points; ++p) m_afYData.Add(float(p + 1 + s));
+    if (axes > 1)
+        for (int a = 0; a < axes; ++a) m_aSubsetsPerAxis.Add(UINT(subsets / axes));
     Reinitialize();
 }
 
@@ -76,6 +80,7 @@ BOOL FitLoopChart::ResetImage(int nAction, int cx, int cy) {
             return TRUE;
         }
         fontSizeClasses.push_back(m_nFontSize);
+        if (beforeLayout) beforeLayout(*this);
         int result = LayoutGraph();
         SnapLayoutCorners();
         if (BandTooShort()) {
@@ -115,12 +120,17 @@ bool FitLoopChart::BandTooShort() const {
     return false;
 }
 
+// The plot's frame and margins, in place of the data the outlines of the
+// plot and band rectangles, then the X axis, the axis titles and the legend.
 void FitLoopChart::DrawGraph() {
     graphDrawn = true;
     ComputeAxisGaps();
     TestYLabelOverlaps();
+    CDC* dc = vx::LayerDrawingDC(*this, m_pDataDC);
+    if (!dc) return;
+    DrawPlotBackground(dc);
     if (!m_bCurGridInFront) DrawAxes(1);
-    if (!DrawDataStep()) return;
+    DrawDataStep(dc);
     DrawAxes(m_bCurGridInFront ? 0 : 2);
     DrawAxisTitlesStep();
     DrawLegendStep();
@@ -144,16 +154,22 @@ void FitLoopChart::DrawAxes(int nPass) {
     if (m_bHasTopX) DrawXAxis(nPass, vx::kTopXSide, 0, 0, 0);
 }
 
-bool FitLoopChart::DrawDataStep() {
-    CDC* dc = vx::LayerDrawingDC(*this, m_pDataDC);
-    if (!dc) return false;
-    dc->SelectStockObject(NULL_BRUSH);
-    dc->Rectangle(&m_rcPlot);
+void FitLoopChart::DrawPlotBackground(CDC* pDC) {
+    DrawPlotFrame(vx::kChartBackgroundPass, pDC);
+    const RECT& plot = m_rcPlot;
+    const RECT& table = m_rcGraphTable;
+    vx::PaintMargins(*this, plot.left, plot.top, plot.right, plot.bottom, table.left, table.top, table.right,
+                     table.bottom, m_nActiveGraphTableMode == 2);
+}
+
+void FitLoopChart::DrawDataStep(CDC* pDC) {
+    pDC->SelectStockObject(NULL_BRUSH);
+    pDC->SelectStockObject(BLACK_PEN);
     for (int k = 0; k < ShownAxisCount(); ++k) {
-        dc->Rectangle(&m_arcPlotArea[vx::ShownPos(k)]);
-        dc->Rectangle(&m_arcAxisArea[vx::ShownPos(k)]);
+        pDC->Rectangle(&m_arcPlotArea[vx::ShownPos(k)]);
+        pDC->Rectangle(&m_arcAxisArea[vx::ShownPos(k)]);
     }
-    return true;
+    DrawPlotFrame(vx::kChartBorderPass, pDC);
 }
 
 void FitLoopChart::DrawAxisTitlesStep() {
@@ -170,6 +186,11 @@ void FitLoopChart::DrawLegendStep() {
     if (rows) DrawLegendRows(0);
     else DrawLegend(0, 0);
     FreeGdiCaches();
+}
+
+void FitLoopChart::DrawPlotFrame(int nPass, CDC* pDC) {
+    const RECT& rc = m_rcPlot;
+    vx::DrawBevelFrame(*this, nPass, rc.left, rc.top, rc.right, rc.bottom, FALSE, pDC, 0, TRUE, TRUE);
 }
 
 }  // namespace vxtest

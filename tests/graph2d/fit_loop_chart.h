@@ -6,17 +6,21 @@
 // the data join its sequence as they come.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "charts/graph/graph.h"
+
+class CDC;
 
 namespace vxtest {
 
 class FitLoopChart : public Graph {
 public:
     // A Graph of `subsets` subsets over `points` points, values 1 to
-    // `points` rising subset after subset, reinitialized.
-    FitLoopChart(int subsets, int points);
+    // `points` rising subset after subset, shared out evenly over `axes`
+    // stacked axes, reinitialized.
+    FitLoopChart(int subsets, int points, int axes = 1);
     ~FitLoopChart() override;
 
     // A child window of parent, so that the chart's requests reach it.
@@ -31,6 +35,8 @@ public:
     std::vector<int> results;
     std::vector<int> fontSizeClasses;
     bool graphDrawn = false;
+    // Called in each attempt just before the layout, to set up its case.
+    std::function<void(FitLoopChart&)> beforeLayout;
 
 protected:
     // The chart type's own per-image flags: the bottom X axis and the left
@@ -40,15 +46,20 @@ protected:
 private:
     void SnapLayoutCorners();
     bool BandTooShort() const;
-    // The Y label overlap tests, the axes' pass 1, an empty data step that
-    // outlines the plot and band rectangles, the axes' pass 2 (pass 0 with
-    // the grid in front), the axis titles and the legend.
+    // The Y label overlap tests, the plot's background, the axes' pass 1,
+    // an empty data step that outlines the plot and band rectangles, the
+    // axes' pass 2 (pass 0 with the grid in front), the axis titles and the
+    // legend.
     void DrawGraph();
     void TestYLabelOverlaps();
     // The Y axes of every shown position, left then right, then the X axes.
     void DrawAxes(int nPass);
-    // FALSE without a data layer.
-    bool DrawDataStep();
+    // The plot's frame background and the margins around it.
+    void DrawPlotBackground(CDC* pDC);
+    // In place of the data: the outlines of the plot and band rectangles,
+    // then the plot's frame.
+    void DrawDataStep(CDC* pDC);
+    void DrawPlotFrame(int nPass, CDC* pDC);
     // The turned Y titles start from the axis-title size; sized, then drawn.
     void DrawAxisTitlesStep();
     // The row legends (per-axis styles, style 1 above or below the plot)

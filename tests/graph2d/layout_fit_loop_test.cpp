@@ -5,11 +5,15 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "frame/chart_host.h"
 #include "graph2d/fit_loop_chart.h"
+#include "graph2d/layout/label_font_size.h"
+#include "platform/gdi/png_file.h"
+#include "render/golden_picture.h"
 #include "vxgraphs_window.h"
 
 namespace {
@@ -38,10 +42,10 @@ protected:
         ChartHost::TearDown();
     }
 
-    // A chart of one subset over `points` points in the host window, its
-    // Y labels asked of the host.
-    FitLoopChart& MakeChart(int points) {
-        chart_ = std::make_unique<FitLoopChart>(1, points);
+    // A chart of one subset per axis over `points` points in the host
+    // window, its Y labels asked of the host.
+    FitLoopChart& MakeChart(int points, int axes = 1) {
+        chart_ = std::make_unique<FitLoopChart>(axes, points, axes);
         EXPECT_TRUE(chart_->PlaceIn(host));
         chart_->m_abCustomYGridNumbers[0] = TRUE;
         debugLines.clear();
@@ -129,6 +133,101 @@ TEST_F(FitLoopTest, APlotOfZeroWidthStopsAtTheZeroScale) {
     EXPECT_EQ(chart.results, Results{-1});
     EXPECT_FALSE(chart.graphDrawn);
     EXPECT_TRUE(TakeLogged(kDataInvalid));
+}
+
+// Turned point labels too long for a small image shrink by 0.95 a pass
+// until the graph fits, or are dropped; with the fixed font the drop asks
+// for another attempt without it.
+TEST_F(FitLoopTest, LongTurnedPointLabelsShrinkThenDrop) {
+    struct Case {
+        const char* what;
+        int labelLength;
+        BOOL fixedFont;
+        Results results;
+        bool dropped;
+    } cases[] = {
+        {"a few shrinks make them fit", 28, FALSE, {1}, false},
+        {"no size fits", 40, FALSE, {1}, true},
+        {"the fixed font gives way", 60, TRUE, {2, 1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FitLoopChart& chart = MakeChart(6);
+        chart.m_bShowLegend = FALSE;
+        chart.m_nCurPointLabelOrientation = 1;
+        chart.m_bFixedFontSize = c.fixedFont;
+        for (int p = 0; p < 6; ++p) chart.m_aszPointLabels.Add(std::string(size_t(c.labelLength), 'W').c_str());
+        chart.ResetImage(VXRI_TOTAL, 800, 600);
+        EXPECT_EQ(chart.results, c.results);
+        EXPECT_TRUE(chart.graphDrawn);
+        EXPECT_FALSE(chart.m_bFixedFontSizeWork);
+        if (c.dropped) {
+            EXPECT_EQ(chart.m_nPointLabelHeight, 0);
+            EXPECT_EQ(chart.m_nPointLabelWidth, 0);
+        } else {
+            EXPECT_GT(chart.m_nPointLabelWidth, 0);
+            EXPECT_LT(chart.m_nPointLabelHeight, chart.m_nTextHeight) << "smaller than the label font";
+        }
+    }
+}
+
+// In the graph/table modes a data table that would start past 0.9666667 of
+// the height ends the layout with the rectangles of that pass.
+TEST_F(FitLoopTest, ADataTableWithoutRoomEndsTheLayoutAtOnce) {
+    FitLoopChart& chart = MakeChart(6);
+    chart.m_bShowLegend = FALSE;
+    chart.m_nActiveGraphTableMode = 2;
+    chart.m_nBorderStyle = VXBS_SHADOW;
+    int topForTable = 0;
+    chart.beforeLayout = [&](FitLoopChart& g) {
+        // The table's top below the plot's top: a fifth of the height, the
+        // X labels and two border heights.
+        const int labels = g.m_anLayoutMargins[4];
+        topForTable = int(0.9666667f * double(g.m_nLogicalHeight)) + 1 - labels -
+                      int(0.2f * double(g.m_nLogicalHeight)) - 2 * g.m_nShadowDepthY;
+        if (labels != 0) g.m_rcPlot.top = topForTable;
+    };
+    chart.ResetImage(VXRI_TOTAL, 600, 400);
+    ASSERT_EQ(chart.results, Results{1});
+    ASSERT_GT(chart.m_anLayoutMargins[4], 0) << "a second build with the label height known";
+    chart.m_rcGraphTable = {1, 2, 3, 4};
+    chart.m_nDataTableTextHeight = -1;
+    chart.ResetImage(VXRI_TOTAL, 600, 400);
+    EXPECT_EQ(chart.results, Results{1});
+    EXPECT_TRUE(chart.graphDrawn);
+    EXPECT_EQ(chart.m_nDataTableTextHeight, -1) << "not sized";
+    EXPECT_EQ(chart.m_rcGraphTable.left, 1) << "not placed";
+    EXPECT_EQ(chart.m_nPointLabelHeight, vx::LabelFontHeight(chart)) << "the graph fitted: no label shrunk";
+}
+
+// The picture a reviewer looks at: the frame, the titles and the outlines
+// of the plot and its two separated bands where the protocol put them.
+TEST_F(FitLoopTest, ThePictureShowsThePlotWhereTheLayoutPutIt) {
+    FitLoopChart& chart = MakeChart(12, 2);
+    chart.m_nMultiAxisStyle = 1;
+    chart.m_strMainTitle = "Fit loop";
+    chart.m_strSubTitle = "plot and band rectangles";
+    chart.ResetImage(VXRI_TOTAL, 600, 400);
+    ASSERT_TRUE(chart.graphDrawn);
+    const char* file = "fit_loop_chart.png";
+    ASSERT_TRUE(vxtest::WritePlayback(chart.m_hDisplayMeta, 600, 400, file));
+    const auto picture = vxp::gdi::ReadSurfacePng(file);
+    ASSERT_TRUE(picture);
+    const RECT& plot = chart.m_rcPlot;
+    const int middleX = (plot.left + plot.right) / 2, middleY = (plot.top + plot.bottom) / 2;
+    auto dark = [&](int x, int y) { return (picture->Pixel(x, y) & 0xFFFFFF) == 0; };
+    EXPECT_TRUE(dark(plot.left, middleY));
+    EXPECT_TRUE(dark(middleX, plot.top));
+    const CRect& upper = chart.m_arcAxisArea[vx::ShownPos(0)];
+    const CRect& lower = chart.m_arcAxisArea[vx::ShownPos(1)];
+    ASSERT_LT(upper.bottom, lower.top) << "separated bands";
+    EXPECT_TRUE(dark(middleX, upper.bottom - 1));
+    EXPECT_TRUE(dark(middleX, lower.top));
+    EXPECT_FALSE(dark(middleX, (upper.top + upper.bottom) / 2)) << "outlines only";
+    int titlePixels = 0;
+    for (int y = 0; y < plot.top; ++y)
+        for (int x = 0; x < 600; ++x) titlePixels += dark(x, y);
+    EXPECT_GT(titlePixels, 50) << "the titles above the plot";
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 
 namespace vxtest {
 
-namespace {
-
 bool WritePlayback(HMETAFILE hMeta, int width, int height, const std::string& file) {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
@@ -25,8 +23,6 @@ bool WritePlayback(HMETAFILE hMeta, int width, int height, const std::string& fi
     dc.DeleteDC();
     return wrote;
 }
-
-}  // namespace
 
 void CompareWithGolden(HMETAFILE hMeta, int width, int height, const std::string& name) {
     const std::string written = name + ".png";
