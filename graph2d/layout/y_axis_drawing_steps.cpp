@@ -113,8 +113,8 @@ bool PlaceYSide(const BaseGrph& c, ShownPos pos, int side, YSidePlace& place) {
     place.tickMarks = (c.*edge.tickMarks)[a];
     place.tickLength = c.m_anLayoutMargins[side == kRightYSide ? 9 : 2];
     place.offset = SideBySideOffset(c, pos, side, axis);
-    if (place.offset != 0 && place.rightEdge) place.offset += c.m_nBorderWidth;
-    place.border = place.offset == 0 ? c.m_nBorderWidth : 0;
+    if (place.offset != 0 && place.rightEdge) place.offset += c.m_nShadowDepthX;
+    place.border = place.offset == 0 ? c.m_nShadowDepthX : 0;
     place.labelHeight = LabelFontHeight(c);
     place.labelWidth = LabelFontWidth(c);
     place.grid = !(side == kRightYSide && c.m_abHasLeftY[pos]);

@@ -323,7 +323,7 @@ TEST(DrawYAxis, SwappedSidesPlaceTheLeftAxisAtTheRightEdge) {
     ShowRightSide(c);  // its own format, %.1f
     c.m_bYAxisOnRight = TRUE;
     c.m_anRightYTickMarks[kAxis] = 1;  // the edge's tick marks
-    c.m_nBorderWidth = 4;
+    c.m_nShadowDepthX = 4;
     c.m_bAxisHotSpots = c.m_bYGridNumberHotSpots = TRUE;
     c.m_anYExponent[kAxis] = 3;  // the label 20K stands for 20000
     c.m_adYMajorInterval[kPos] = 2.0e6;
