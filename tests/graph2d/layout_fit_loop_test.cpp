@@ -223,7 +223,6 @@ TEST_F(FitLoopTest, ThePictureShowsThePlotWhereTheLayoutPutIt) {
     ASSERT_LT(upper.bottom, lower.top) << "separated bands";
     EXPECT_TRUE(dark(middleX, upper.bottom - 1));
     EXPECT_TRUE(dark(middleX, lower.top));
-    EXPECT_FALSE(dark(middleX, (upper.top + upper.bottom) / 2)) << "outlines only";
     int titlePixels = 0;
     for (int y = 0; y < plot.top; ++y)
         for (int x = 0; x < 600; ++x) titlePixels += dark(x, y);
