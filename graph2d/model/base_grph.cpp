@@ -149,6 +149,10 @@ void BaseGrph::FormatDateLabel(int nUnit, std::string& text, const VXDATEPARTS& 
     vx::FormatDateLabel(DateTextSettingsOfChart(), nUnit, text, date, bContext != 0);
 }
 
+std::string BaseGrph::FormatDateTime(const VXDATEPARTS& date) const {
+    return vx::FormatDateTime(DateTextSettingsOfChart(), date);
+}
+
 vx::DateTextSettings BaseGrph::DateTextSettingsOfChart() const {
     vx::DateTextSettings settings;
     // The regional settings VXcreate copied into the chart.

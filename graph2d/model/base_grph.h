@@ -101,6 +101,8 @@ public:
     virtual void AddTimeToDate(int nHours, int nMinutes, int nSeconds, VXDATEPARTS* pDate);
     // The tick label of `date` for a date unit, from the chart's date settings.
     virtual void FormatDateLabel(int nUnit, std::string& text, const VXDATEPARTS& date, BOOL bContext);
+    // The full date-time text of `date` (data labels), by the same settings.
+    std::string FormatDateTime(const VXDATEPARTS& date) const;
     virtual void RoundDateToUnit(int nUnit, VXDATEPARTS* pDate);
     virtual int DrawDateXAxis(int nPass, BOOL bMeasureOnly);
     virtual void StepDateByUnit(int nUnit, double* pdSerial, VXDATEPARTS* pDate);

@@ -4,6 +4,7 @@
 
 #include "graph2d/model/base_grph.h"
 #include "graph2d/model/data_cells.h"
+#include "graph2d/plot/aspect_extents.h"
 #include "platform/afx/gdi/cdc.h"
 #include "render/select_and_release.h"
 #include "render/text_sizes.h"
@@ -52,13 +53,6 @@ PenStyle LineTypePenStyle(unsigned nCode, int nGridStyle, int nThin, int nThick)
     }
 }
 
-// An extent n along the shorter side of the image and the one along the
-// longer side that looks as long on the device.
-std::pair<int, int> AspectExtents(int n, float fAspect) {
-    if (fAspect > 1.0f) return {n, int(float(n) * fAspect)};
-    return {int(float(n) / fAspect), n};
-}
-
 }  // namespace
 
 int BaseGrph::GetDrawOrderWeight(int nMethod) {
@@ -96,7 +90,7 @@ void BaseGrph::GetMarkerSize(int* pnX, int* pnY, float fFraction) {
     const float minPixels = 2.0f + 0.5f * s;
     if (side > 0 && float(n) / logicalWidth < minPixels / float(side))
         n = int(std::ceil(logicalWidth / float(side)) * minPixels);
-    const auto [x, y] = AspectExtents(n, m_fAspect);
+    const auto [x, y] = vx::AspectExtents(n, m_fAspect);
     *pnX = std::max(x, 1);
     *pnY = std::max(y, 1);
 }
@@ -116,5 +110,5 @@ void BaseGrph::SelectDataLabelFont(int* pnHeight, int* pnWidth, CDC* pDC) {
 void BaseGrph::LineWidthToExtents(int* pnX, int* pnY, int nWidth) const {
     // One logical unit is a device pixel in an image at its own size.
     if (m_nImageWidth == m_nLogicalWidth && nWidth < 1) nWidth = 1;
-    std::tie(*pnX, *pnY) = AspectExtents(nWidth, m_fAspect);
+    std::tie(*pnX, *pnY) = vx::AspectExtents(nWidth, m_fAspect);
 }

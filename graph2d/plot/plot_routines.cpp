@@ -2,8 +2,11 @@
 // nothing.  A routine leaves this file for its own when it is written.
 #include "graph2d/model/base_grph.h"
 
-void BaseGrph::PlotLine(int, int, int) {}
-void BaseGrph::PlotAreaFamily(int, int) {}
+// Until the fast polyline is written, its Line subsets take the point by
+// point path.
+void BaseGrph::PlotAreaFamily(int nPos, int nMode) {
+    if (nMode == 2) PlotLine(nPos, 0, 0);
+}
 void BaseGrph::PlotPoints(int, int) {}
 void BaseGrph::PlotHighLow(int) {}
 void BaseGrph::PlotBars(int, int) {}

@@ -1,0 +1,610 @@
+// Lines, steps and sticks of one shown axis (BaseGrph::PlotLine): a shadow
+// pass, the normal pass with the markers, hot spots and the rectangles that
+// labels avoid, and an overlay pass of data labels and monochrome symbols.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "graph2d/model/base_grph.h"
+#include "graph2d/model/data_cells.h"
+#include "graph2d/plot/aspect_extents.h"
+#include "graph2d/plot/data_labels.h"
+#include "graph2d/plot/polar_position.h"
+#include "platform/afx/gdi/cdc.h"
+#include "render/image_frame.h"
+#include "render/pixel_snap.h"
+#include "render/point_symbols.h"
+#include "render/truncated_product.h"
+#include "vxgraphs.h"
+
+namespace {
+
+constexpr COLORREF kBlack = 0x000000, kWhite = 0xFFFFFF;
+// From this maximum X gap on, lines never break at X gaps.
+constexpr double kNoXGap = double(1e30f);
+// The previous X of a subset before its first point.
+constexpr double kNoPreviousX = 9.999e30;
+constexpr int kMarkerSymbol = 3;  // solid circle
+constexpr int kLookBackPoints = 20;
+constexpr int kMonoSymbolStyle = 2;
+
+enum class Pass { kShadow, kNormal, kOverlay };
+
+// The axes a subset is drawn against.
+struct SubsetAxes {
+    double xMin = 0.0, xScale = 1.0;
+    bool xLog = false;
+    int xExponent = 0;
+    double yMin = 0.0, yMax = 0.0, yScale = 1.0;
+    bool yLog = false;
+    int yExponent = 0;
+};
+
+// A drawn point whose marker and hot spot may still be due.
+struct DrawnPoint {
+    POINT at{};
+    COLORREF color = kBlack;
+    int point = 0;
+};
+
+// One point as read: its values, its point and cell index; passedOver when
+// a partial redraw of the Graph places it beyond the points shown.
+struct PointValue {
+    double x = 0.0, y = 0.0;
+    int point = 0;
+    size_t cell = 0;
+    bool passedOver = false;
+};
+
+bool Overlaps(const RECT& a, const RECT& b) {
+    RECT common;
+    return ::IntersectRect(&common, &a, &b) != FALSE;
+}
+
+RECT AroundPoint(POINT at, int halfWidth, int halfHeight) {
+    return {at.x - halfWidth, at.y - halfHeight, at.x + halfWidth, at.y + halfHeight};
+}
+
+class LinePlot {
+public:
+    LinePlot(BaseGrph& g, CDC* dc, int nPos, bool sticks, bool step);
+    void Run();
+
+private:
+    void RunPass(Pass pass);
+    void PlotSubset(int entry);
+    void SelectPassObjects();
+    void DrawConstantSubset();
+    template <class XCells, class YCells>
+    void PlotPoints(const XCells& xs, const YCells& ys);
+    template <class XCells, class YCells>
+    PointValue ReadPoint(const XCells& xs, const YCells& ys, UINT subset, int i) const;
+    bool IsMissing(double x, double y) const;
+    std::optional<POINT> Place(double x, double y) const;
+    template <class XCells, class YCells>
+    bool XGapConfirmed(const XCells& xs, const YCells& ys, int i, double x) const;
+    bool Draw(POINT at, bool last, auto xGapBreak);
+    void Break(POINT at, bool last);
+    void FinishLastDrawn();
+    void DoPendingWork(POINT at, int point, bool last, bool connected);
+    void OverlayWork(POINT at, const PointValue& v);
+
+    void MoveTo(POINT at) { dc_->MoveTo(at.x + offset_.x, at.y + offset_.y); }
+    void LineTo(POINT at) { dc_->LineTo(at.x + offset_.x, at.y + offset_.y); }
+    COLORREF PenColor() const { return pass_ == Pass::kShadow ? kBlack : pointColor_; }
+    void SelectLinePen() { g_.SelectCachedPen(dc_, lineType_, 0, PenColor()); }
+    void DrawSymbol(const DrawnPoint& p);
+    void DrawMarker(const DrawnPoint& p);
+    void RecordHotSpot(const DrawnPoint& p);
+    void AddOccupiedRects(POINT from, POINT to);
+    void AddOccupiedRect(POINT at);
+    COLORREF PointColorAt(int i, size_t cell) const;
+    int StickBase() const;
+
+    BaseGrph& g_;
+    CDC* dc_;
+    const vx::ShownPos pos_;
+    const size_t axis_;
+    const bool sticks_, step_;
+    const vx::CellLayout layout_;
+    const bool graph_, polar_;
+    const CRect area_;
+    int tolerance_ = 0;
+    int markerX_ = 1, markerY_ = 1;
+    bool labels_ = false;
+    int labelHeight_ = 0, labelWidth_ = 0;
+    bool xGapTest_ = false;
+    int symbolSpacing_ = 0;
+    int symbolX_ = 0, symbolY_ = 0;
+    std::vector<COLORREF> colors_;
+    bool shadows_ = false;
+    POINT shadow_{};
+    vx::PolarFrame frame_;
+    bool monoSymbols_ = false;
+    bool markPoints_, hotSpots_, nullGaps_, histogram_;
+
+    // The pass.
+    Pass pass_ = Pass::kNormal;
+    POINT offset_{};
+    RECT lastHotSpot_{}, lastOccupied_{};
+    POINT lastSymbol_{};
+
+    // The subset.
+    UINT subset_ = 0;
+    COLORREF color_ = kBlack, pointColor_ = kBlack;
+    int lineType_ = 0, symbol_ = 0;
+    SubsetAxes axes_;
+    bool pointColors_ = false;
+    size_t histogramRow_ = 0;
+    bool first_ = true, runStart_ = false, gapPending_ = false;
+    POINT last_{};
+    double previousX_ = kNoPreviousX;
+    DrawnPoint pending_;
+};
+
+// Frees the caches however the plotting ends.
+struct GdiCaches {
+    explicit GdiCaches(RBaseEnt& chart) : chart_(chart) { chart_.AllocGdiCaches(); }
+    ~GdiCaches() { chart_.FreeGdiCaches(); }
+    GdiCaches(const GdiCaches&) = delete;
+    GdiCaches& operator=(const GdiCaches&) = delete;
+    RBaseEnt& chart_;
+};
+
+int LineWidth(const BaseGrph& g) {
+    const float fraction = g.m_nLineWidthClass == 0 ? 0.003f : g.m_nLineWidthClass == 2 ? 0.007f : 0.0045f;
+    return vx::TruncatedProduct(fraction, g.m_nLogicalWidth);
+}
+
+// A monochrome style draws every subset black (white on black) when the
+// subsets differ by line type, else in the grey shades in turn.
+std::vector<COLORREF> SubsetColors(BaseGrph& g, const NCUIntArray& subsets) {
+    std::vector<COLORREF> colors;
+    const bool mono = g.m_nViewingStyle > 0;
+    const bool byLineType = mono && g.m_anSubsetLineTypes.GetSize() >= g.m_nSubsets;
+    for (int k = 0; k < subsets.GetSize(); ++k) {
+        if (byLineType)
+            colors.push_back(g.m_crGraphBack == kBlack ? kWhite : kBlack);
+        else if (mono)
+            colors.push_back(g.NextSubsetColor());
+        else
+            colors.push_back(g.m_acrSubsetColors.GetAt(int(subsets.GetAt(k))));
+    }
+    return colors;
+}
+
+int IndexIn(const NCUIntArray* list, UINT value) {
+    if (list)
+        for (int k = 0; k < list->GetSize(); ++k)
+            if (list->GetAt(k) == value) return k;
+    return 0;
+}
+
+LinePlot::LinePlot(BaseGrph& g, CDC* dc, int nPos, bool sticks, bool step)
+    : g_(g),
+      dc_(dc),
+      pos_(vx::ShownPos(nPos)),
+      axis_(g.m_aShownAxes.GetAt(nPos)),
+      sticks_(sticks),
+      step_(step),
+      layout_(vx::CellLayoutOf(g)),
+      graph_(g.m_wObjectType == VXOT_GRAPH),
+      polar_(g.m_wObjectType == VXOT_PGRAPH),
+      area_(g.m_arcAxisArea[pos_]),
+      markPoints_(g.m_bMarkPoints != 0),
+      hotSpots_(g.m_bDataHotSpots && g.m_bImagePointHotSpots),
+      nullGaps_(g.NullDataGaps() != 0),
+      histogram_(g.m_bHistogram != 0) {
+    tolerance_ = g.m_nPlotTolerance / 10;
+    g.GetMarkerSize(&markerX_, &markerY_, 0.003f);
+    vx::SnapSizeToPixels(g, &markerX_, &markerY_);
+    labels_ = !graph_ && g.m_bCurShowDataLabels;
+    if (labels_) g.SelectDataLabelFont(&labelHeight_, &labelWidth_, dc);
+    dc->SetBkMode(TRANSPARENT);
+    xGapTest_ = !sticks && !step && g.m_dMaxXGap < kNoXGap;
+    g.m_nShadowDepth = std::clamp(g.m_nShadowDepth, 0, 9);
+    symbolSpacing_ = vx::TruncatedProduct(0.21f - 0.02f * float(g.m_nShadowDepth), g.m_nLogicalWidth);
+    std::tie(symbolX_, symbolY_) = vx::AspectExtents(LineWidth(g), g.m_fAspect);
+    vx::SnapSizeToPixels(g, &symbolX_, &symbolY_);
+    colors_ = SubsetColors(g, g.m_aShownAxisSubsets[pos_]);
+    shadows_ = g.m_bLineShadows && g.m_nViewingStyle == VXVS_COLOR && g.m_nDataShadows != 0;
+    g.LineWidthToExtents(&shadow_.x, &shadow_.y, vx::TruncatedProduct(0.004f, g.m_nLogicalWidth));
+    if (shadows_ && g.m_nLogicalWidth == g.m_nImageWidth) shadow_.x = shadow_.y = std::max(1, g.m_nThinLineWidth / 2);
+    frame_ = vx::PolarFrameOf(g);
+    const NCUIntArray* inView = g.m_paActiveSubsets;
+    monoSymbols_ = g.m_nViewingStyle == kMonoSymbolStyle &&
+                   ((inView && inView->GetSize() > 1) || inView == &g.m_aCustomSubsetSelection);
+}
+
+void LinePlot::Run() {
+    if (shadows_) RunPass(Pass::kShadow);
+    if (!g_.m_bStopDrawing) RunPass(Pass::kNormal);
+    if (!g_.m_bStopDrawing && (labels_ || g_.m_nViewingStyle == kMonoSymbolStyle)) RunPass(Pass::kOverlay);
+}
+
+void LinePlot::RunPass(Pass pass) {
+    pass_ = pass;
+    offset_ = pass == Pass::kShadow ? shadow_ : POINT{};
+    lastHotSpot_ = lastOccupied_ = {0, 0, 1, 1};
+    lastSymbol_ = {};
+    const int count = g_.m_aShownAxisSubsets[pos_].GetSize();
+    if (g_.m_nPlottedSubsetPos >= 0) {
+        if (g_.m_nPlottedSubsetPos < count) PlotSubset(g_.m_nPlottedSubsetPos);
+        return;
+    }
+    for (int entry = 0; entry < count && !g_.m_bStopDrawing; ++entry) PlotSubset(entry);
+}
+
+void LinePlot::PlotSubset(int entry) {
+    if (g_.m_bStopDrawing) return;
+    subset_ = g_.m_aShownAxisSubsets[pos_].GetAt(entry);
+    // The comparison subsets are drawn by a call of their own.
+    const bool comparison = g_.m_aComparisonSubsets[axis_].Contains(subset_);
+    if (g_.m_bPlottingComparison ? !comparison : comparison && !g_.m_bCurComparisonAsNormal) return;
+    if (histogram_ && g_.m_aRightYSubsets[0].Contains(subset_)) return;
+
+    const UINT code = g_.m_aSubsetPlottingMethod.GetAt(int(subset_));
+    const bool topX = g_.m_aTopXSubsets.Contains(subset_) || vx::CodeOnTopX(code);
+    const bool rightY = g_.m_aRightYSubsets[axis_].Contains(subset_) || vx::CodeOnRightY(code);
+    if (topX)
+        axes_ = {g_.m_dTopXMin, g_.m_dTopXScale, g_.m_bTopXLog != 0, g_.m_nTopXExponent};
+    else
+        axes_ = {g_.m_dXDrawnMin, g_.m_dXUnitsToLogical, g_.m_bXLog != 0, g_.m_nXExponent};
+    if (rightY) {
+        axes_.yMin = g_.m_adRightYMin[pos_], axes_.yMax = g_.m_adRightYMax[pos_];
+        axes_.yScale = g_.m_adRightYScale[pos_], axes_.yLog = g_.m_abRightYLog[pos_] != 0;
+        axes_.yExponent = g_.m_anRightYExponent[axis_];
+        if (polar_) axes_.xScale = g_.m_dTopXScale;
+    } else {
+        axes_.yMin = g_.m_adYMin[pos_], axes_.yMax = g_.m_adYMax[pos_];
+        axes_.yScale = g_.m_adYScale[pos_], axes_.yLog = g_.m_abYLog[pos_] != 0;
+        axes_.yExponent = g_.m_anYExponent[axis_];
+    }
+    const NCUIntArray& colorSubsets = g_.m_anPointColorSubsets;
+    pointColors_ = !histogram_ && g_.m_acrPointColors.GetSize() > 0 &&
+                   (colorSubsets.GetSize() == 0 || colorSubsets.Contains(subset_));
+    color_ = pointColor_ = colors_[size_t(entry)];
+    lineType_ = int(g_.m_anSubsetLineTypes.GetAt(int(subset_)));
+    symbol_ = int(g_.m_anSubsetPointTypes.GetAt(int(subset_)));
+    SelectPassObjects();
+
+    first_ = true;
+    runStart_ = gapPending_ = false;
+    last_ = {};
+    previousX_ = kNoPreviousX;
+    if (histogram_) {
+        if (g_.m_aConstantSubsets.Contains(subset_)) return DrawConstantSubset();
+        histogramRow_ = size_t(IndexIn(g_.m_paActiveSubsets, subset_)) * size_t(std::max(g_.m_nHistogramBins, 0));
+        const vx::Cells counts(g_.m_afHistogramCounts);
+        return PlotPoints(counts, counts);
+    }
+    vx::WithXCells(g_, [&](auto xs) { vx::WithYCells(g_, [&](auto ys) { PlotPoints(xs, ys); }); });
+}
+
+void LinePlot::SelectPassObjects() {
+    switch (pass_) {
+    case Pass::kShadow:
+        g_.SelectCachedPen(dc_, lineType_, 0, kBlack);
+        break;
+    case Pass::kOverlay:
+        g_.SelectCachedPen(dc_, PS_SOLID, g_.m_nThinLineWidth, color_);
+        break;
+    case Pass::kNormal:
+        // With a colour for every point the pen follows the points.
+        if (!pointColors_) SelectLinePen();
+        break;
+    }
+    g_.SelectCachedBrush(dc_, kBlack);
+}
+
+// A histogram's constant subset stands at its value across the bins.
+void LinePlot::DrawConstantSubset() {
+    double value = 0.0;
+    vx::WithYCells(g_, [&](auto ys) { value = ys.At(layout_.Index(subset_, 0)); });
+    const CRect plot(g_.m_rcPlot);
+    const double binMin = g_.m_adYRawMin[0], binMax = g_.m_adYRawMax[0];
+    const double x = double(plot.left) + (value - binMin) * (double(plot.Width()) / (binMax - binMin));
+    if (!std::isfinite(x)) return;
+    const int column = int(std::clamp(x, double(g_.m_afPixelClamp[0]), double(g_.m_afPixelClamp[1])));
+    MoveTo({column, plot.bottom});
+    LineTo({column, plot.top});
+    if (pass_ == Pass::kShadow || !monoSymbols_) return;
+    g_.SelectCachedBrush(dc_, color_);
+    vx::DrawPointSymbol(g_, symbol_, dc_, column, (plot.top + plot.bottom) / 2, symbolX_, symbolY_, color_, TRUE);
+}
+
+template <class XCells, class YCells>
+void LinePlot::PlotPoints(const XCells& xs, const YCells& ys) {
+    const int count = histogram_ ? g_.m_nHistogramBins : g_.PointsInView();
+    for (int i = 1; i <= count && !g_.m_bStopDrawing; ++i) {
+        const bool last = i == count;
+        const PointValue v = ReadPoint(xs, ys, subset_, i);
+        if (v.passedOver) continue;
+        if (pointColors_ && pass_ == Pass::kNormal) {
+            pointColor_ = PointColorAt(i, v.cell);
+            SelectLinePen();
+        }
+        const std::optional<POINT> at = IsMissing(v.x, v.y) ? std::nullopt : Place(v.x, v.y);
+        if (!at) {
+            if (last) FinishLastDrawn();
+            if (!first_) gapPending_ = true;
+            continue;
+        }
+        if (!first_ && std::abs(at->x - last_.x) <= tolerance_ && std::abs(at->y - last_.y) <= tolerance_) {
+            gapPending_ = false;
+            previousX_ = v.x;
+            if (last) FinishLastDrawn();
+            continue;
+        }
+        bool connected = false;
+        if (pass_ == Pass::kOverlay)
+            OverlayWork(*at, v);
+        else
+            connected = Draw(*at, last, [&] {
+                return std::fabs(v.x - previousX_) > g_.m_dMaxXGap && XGapConfirmed(xs, ys, i, v.x);
+            });
+        previousX_ = v.x;
+        last_ = *at;
+        if (pass_ == Pass::kNormal && !histogram_) DoPendingWork(*at, v.point, last, connected);
+        pending_ = {*at, pointColor_, v.point};
+        first_ = false;
+    }
+}
+
+template <class XCells, class YCells>
+PointValue LinePlot::ReadPoint(const XCells& xs, const YCells& ys, UINT subset, int i) const {
+    PointValue v;
+    if (histogram_) {
+        v.x = i;
+        v.cell = histogramRow_ + size_t(i - 1);
+        v.y = ys.At(v.cell);
+        return v;
+    }
+    v.point = int(g_.m_pActivePoints->GetAt(i - 1));
+    v.cell = layout_.Index(subset, size_t(v.point));
+    v.y = ys.At(v.cell);
+    if (!graph_) {
+        v.x = xs.At(v.cell);
+    } else if (g_.m_bPartialImage && g_.m_pSavedActivePoints) {
+        const NCUIntArray& shown = *g_.m_pSavedActivePoints;
+        v.x = double(v.point) - double(shown.GetAt(0)) + 1.0;
+        v.passedOver = v.x < 0.0 || v.x > double(shown.GetSize());
+    } else {
+        v.x = i;
+    }
+    return v;
+}
+
+// Missing: the null values, values that are not finite and values without
+// a place on a logarithmic axis; the Smith charts have no negative
+// resistance.  The Graph's X and the histogram's counts are never missing.
+bool LinePlot::IsMissing(double x, double y) const {
+    if (histogram_) return false;
+    if (y == g_.m_dNullValue || !std::isfinite(y) || (axes_.yLog && y <= 0.0)) return true;
+    if (graph_) return false;
+    if (x == g_.m_dNullXValue || !std::isfinite(x)) return true;
+    if (polar_) return vx::IsSmithMode(frame_.nMode) && x < 0.0;
+    return axes_.xLog && x <= 0.0;
+}
+
+std::optional<POINT> LinePlot::Place(double x, double y) const {
+    if (!polar_) {
+        if (g_.m_bCompressedDateAxis) {
+            // The left-out hours of each day (and the weekend) close up.
+            const double d = std::trunc(x), d0 = std::trunc(g_.m_dXDataMin), gap = g_.m_dDayGap;
+            if (g_.m_nFirstWeekendDay == 0 || d < g_.m_nFirstWeekendDay)
+                x -= (d - d0) * gap;
+            else
+                x = x - (d - d0 - 2.0) * gap - 2.0;
+        }
+        x = (axes_.xLog ? std::log10(x) : x) - axes_.xMin;
+    }
+    if (!histogram_) y = (axes_.yLog ? std::log10(y) : y) - axes_.yMin;
+
+    double px, py;
+    const CRect& plot = g_.m_rcPlot;
+    if (polar_) {
+        const vx::PlotPosition p = vx::PolarPosition(frame_, x, y, axes_.yScale, axes_.xScale);
+        px = p.x, py = p.y;
+    } else if (g_.m_bAxesRotated && g_.m_bPlottingComparison) {
+        px = double(plot.left) + y * axes_.yScale;
+        py = double(plot.top) + x * axes_.xScale;
+    } else {
+        px = double(plot.left) + x * axes_.xScale;
+        py = double(area_.bottom) - y * axes_.yScale;
+    }
+    if (std::isnan(px) || std::isnan(py)) return std::nullopt;
+    const auto& clamp = g_.m_afPixelClamp;
+    if (g_.m_bPartialImage)
+        return POINT{int(std::clamp(px, double(plot.left), double(plot.right))),
+                     int(std::clamp(py, double(plot.top), double(plot.bottom)))};
+    return POINT{int(std::clamp(px, double(clamp[0]), double(clamp[1]))),
+                 int(std::clamp(py, double(clamp[2]), double(clamp[3])))};
+}
+
+// The X gap is real unless the reference subset has points inside it: the
+// look-back walks its previous points (at most 20), skipping missing ones.
+template <class XCells, class YCells>
+bool LinePlot::XGapConfirmed(const XCells& xs, const YCells& ys, int i, double x) const {
+    if (!g_.m_bXLabelZeroPad || g_.m_nSubsets <= 1 || i <= 1) return true;
+    const UINT reference = subset_ == 0 ? 1 : 0;
+    const double gap = g_.m_dMaxXGap;
+    double c = x;
+    for (int j = i - 1; j >= std::max(1, i - kLookBackPoints); --j) {
+        const PointValue r = ReadPoint(xs, ys, reference, j);
+        if (r.y == g_.m_dNullValue || !std::isfinite(r.y)) continue;
+        if (previousX_ >= r.x) return c - previousX_ > gap;
+        if (c - r.x > gap) return true;
+        c = r.x;
+    }
+    return false;
+}
+
+// Draws the point in the shadow or the normal pass; true when it was joined
+// to the last drawn point.
+bool LinePlot::Draw(POINT at, bool last, auto xGapBreak) {
+    if (sticks_) {
+        MoveTo(at);
+        if (polar_)
+            LineTo({int(frame_.cx), int(frame_.cy)});
+        else
+            LineTo({at.x, StickBase()});
+        runStart_ = false;
+        return false;
+    }
+    if (first_) {
+        MoveTo(at);
+        runStart_ = true;
+        return false;
+    }
+    if (xGapTest_ && xGapBreak()) {
+        Break(at, last);
+        return false;
+    }
+    if (nullGaps_ && gapPending_) {
+        Break(at, last);
+        return false;
+    }
+    if (step_) LineTo({at.x, last_.y});
+    LineTo(at);
+    runStart_ = false;
+    return true;
+}
+
+// Bars from zero stand on the zero line, or on the edge of the axis area
+// that the Y range keeps to.
+int LinePlot::StickBase() const {
+    if (!g_.m_abBarsFromZero[axis_]) return area_.bottom;
+    if (axes_.yMax <= 0.0) return area_.top;
+    if (axes_.yMin >= 0.0) return area_.bottom;
+    return int(double(area_.bottom) + axes_.yMin * axes_.yScale);
+}
+
+// A new run starts at the point; a point left alone between two breaks (or
+// ending the subset after one) gets the subset's symbol, unless every point
+// is marked anyway.
+void LinePlot::Break(POINT at, bool last) {
+    if (!markPoints_) {
+        if (last) DrawSymbol({at, pointColor_, 0});
+        if (runStart_) DrawSymbol(pending_);
+    }
+    MoveTo(at);
+    runStart_ = true;
+    gapPending_ = false;
+}
+
+// The subset ends without drawing its last point: the last drawn point's
+// symbol, marker and hot spot are due now.
+void LinePlot::FinishLastDrawn() {
+    if (pass_ != Pass::kNormal || histogram_ || first_) return;
+    if (nullGaps_ && !markPoints_ && runStart_) DrawSymbol(pending_);
+    if (markPoints_) DrawMarker(pending_);
+    RecordHotSpot(pending_);
+}
+
+// The marker and hot spot of the previous point come once the segments on
+// both sides of it are drawn; the last point gets its own at once, even as
+// the subset's only point.
+void LinePlot::DoPendingWork(POINT at, int point, bool last, bool connected) {
+    if (!first_) {
+        if (markPoints_) DrawMarker(pending_);
+        RecordHotSpot(pending_);
+        if (connected && g_.m_anAvoidSubsetLines.GetAt(int(subset_))) AddOccupiedRects(pending_.at, at);
+    }
+    if (!last) return;
+    const DrawnPoint self{at, pointColor_, point};
+    if (markPoints_) DrawMarker(self);
+    RecordHotSpot(self);
+}
+
+void LinePlot::OverlayWork(POINT at, const PointValue& v) {
+    if (labels_) {
+        const vx::DataLabelPoint label{v.x,        v.y,         v.point,         v.cell,
+                                       axes_.xLog, axes_.yLog, axes_.xExponent, axes_.yExponent};
+        vx::DrawDataLabel(g_, dc_, labelHeight_, labelWidth_, at.x, at.y, label);
+    }
+    if (!monoSymbols_ || first_) return;
+    const POINT mid{(pending_.at.x + at.x) / 2, (pending_.at.y + at.y) / 2};
+    if (std::abs(mid.x - lastSymbol_.x) <= symbolSpacing_ && std::abs(mid.y - lastSymbol_.y) <= symbolSpacing_) return;
+    g_.SelectCachedBrush(dc_, color_);
+    vx::DrawPointSymbol(g_, symbol_, dc_, mid.x, mid.y, symbolX_, symbolY_, color_, TRUE);
+    g_.SelectCachedBrush(dc_, kBlack);
+    lastSymbol_ = mid;
+}
+
+void LinePlot::DrawSymbol(const DrawnPoint& p) {
+    const COLORREF color = pass_ == Pass::kShadow ? kBlack : p.color;
+    g_.SelectCachedPen(dc_, PS_SOLID, 1, color);
+    vx::DrawPointSymbol(g_, symbol_, dc_, p.at.x + offset_.x, p.at.y + offset_.y, symbolX_, symbolY_, color, TRUE);
+    SelectLinePen();
+}
+
+void LinePlot::DrawMarker(const DrawnPoint& p) {
+    g_.SelectCachedPen(dc_, PS_SOLID, 1, p.color);
+    vx::DrawPointSymbol(g_, kMarkerSymbol, dc_, p.at.x, p.at.y, markerX_, markerY_, p.color, TRUE);
+    SelectLinePen();
+}
+
+void LinePlot::RecordHotSpot(const DrawnPoint& p) {
+    if (!hotSpots_ || p.at.y <= area_.top || p.at.y >= area_.bottom) return;
+    const RECT spot = AroundPoint(p.at, markerX_, markerY_);
+    RECT inArea;
+    if (Overlaps(spot, lastHotSpot_) || !::IntersectRect(&inArea, &spot, &area_)) return;
+    g_.m_aHotSpots.Add(inArea.left, inArea.top, inArea.right, inArea.bottom, VXHS_DATAPOINT, int(subset_), p.point);
+    lastHotSpot_ = inArea;
+}
+
+// Rectangles along the segment that point labels keep clear of: two bands
+// for a step, else marker-sized boxes every character along the longer
+// direction.
+void LinePlot::AddOccupiedRects(POINT from, POINT to) {
+    CRectArray& taken = g_.m_aOccupiedRects;
+    if (step_) {
+        taken.Add(std::min(from.x, to.x), from.y - markerY_, std::max(from.x, to.x), from.y + markerY_);
+        taken.Add(to.x - markerX_, std::min(from.y, to.y), to.x + markerX_, std::max(from.y, to.y));
+        return;
+    }
+    if (to.x == from.x) return;
+    const float k = float(to.y - from.y) / float(to.x - from.x);
+    const float b = float(to.y) - float(to.x) * k;
+    const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
+    if (dx > dy) {
+        const int stride = g_.m_nTextWidth;
+        if (float(stride) <= float(dx) / 500.0f) return;
+        for (int x = std::min(from.x, to.x); x <= std::max(from.x, to.x); x += stride)
+            AddOccupiedRect({x, int(float(x) * k + b)});
+    } else {
+        const int stride = g_.m_nTextHeight / 2;
+        if (float(stride) <= float(dy) / 500.0f) return;
+        for (int y = std::min(from.y, to.y); y <= std::max(from.y, to.y); y += stride)
+            AddOccupiedRect({int((float(y) - b) / k), y});
+    }
+}
+
+void LinePlot::AddOccupiedRect(POINT at) {
+    const RECT box = AroundPoint(at, markerX_, markerY_);
+    RECT inArea;
+    if (Overlaps(box, lastOccupied_) || !::IntersectRect(&inArea, &box, &area_)) return;
+    g_.m_aOccupiedRects.Add(inArea.left, inArea.top, inArea.right, inArea.bottom);
+    lastOccupied_ = inArea;
+}
+
+// A line may take the colour of the point it starts from.
+COLORREF LinePlot::PointColorAt(int i, size_t cell) const {
+    if (g_.m_bLineColorFromStart && i > 1)
+        cell = layout_.Index(subset_, g_.m_pActivePoints->GetAt(i - 2));
+    return g_.m_acrPointColors.GetAt(int(cell));
+}
+
+}  // namespace
+
+void BaseGrph::PlotLine(int nPos, int nSticks, int nStep) {
+    if (nPos < 0 || nPos >= ShownAxisCount()) return;
+    const GdiCaches caches(*this);
+    CDC* dc = vx::LayerDrawingDC(*this, m_pDataDC);
+    if (!dc) return;
+    LinePlot(*this, dc, nPos, nSticks != 0, nStep != 0).Run();
+}

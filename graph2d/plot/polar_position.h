@@ -1,0 +1,36 @@
+// Where the Polar Graph's plotting places a value pair: by angle and radius
+// on the polar charts, by resistance and reactance on the Smith charts.
+#pragma once
+
+#include "vxplatform.h"
+
+class BaseGrph;
+
+namespace vx {
+
+enum PolarMode { kPolarChart = 0, kSmithImpedance = 1, kStackedPolar = 2, kSmithAdmittance = 3 };
+
+inline bool IsSmithMode(int nMode) { return nMode == kSmithImpedance || nMode == kSmithAdmittance; }
+
+// The chart circle as the Polar Graph's build leaves it for the plotting.
+struct PolarFrame {
+    int nMode = kPolarChart;
+    RECT square{};  // the square around the circle
+    double cx = 0.0, cy = 0.0;
+    bool bClockwise = false;
+    double dZeroAngle = 0.0;  // degrees
+};
+
+PolarFrame PolarFrameOf(const BaseGrph& g);
+
+struct PlotPosition {
+    double x, y;
+};
+
+// The logical position, not yet clamped, of (x, y): in the polar modes x is
+// the angle in degrees and y the radius above the axis minimum, in the
+// Smith modes x the resistance (0 or more) and y the reactance.  The scales
+// are logical units per radius unit across and down.
+PlotPosition PolarPosition(const PolarFrame& frame, double x, double y, double dAcrossScale, double dDownScale);
+
+}  // namespace vx
