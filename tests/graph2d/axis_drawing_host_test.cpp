@@ -27,6 +27,7 @@ protected:
         c.m_rcPlot = RECT{500, 400, 3500, 2500};
         c.m_arcAxisArea[kPos] = c.m_arcPlotArea[kPos] = CRect(500, 400, 3500, 2500);
         c.m_anLayoutMargins[2] = c.m_anLayoutMargins[9] = c.m_anLayoutMargins[5] = 30;
+        c.m_nShadowDepthX = c.m_nShadowDepthY = 0;  // no chart border beside the axes
         layer_.Create();
         c.m_pDataDC = &layer_;
         return c;
