@@ -122,8 +122,7 @@ void YAxisDrawing::DrawMinorTick(vx::AxisPens& pens, int y) {
     if (pass_ != 2 && place_.offset == 0 && extended) to = place_.FarEdge();
     else if (extended && (!place_.rightEdge || c_.m_bYAxisOnRight)) return;
     else to = marks == 0 ? place_.Inward(a, place_.tickLength) : place_.Outward(a, place_.tickLength);
-    pens.Use(extended ? pens.minorGrid : pens.minorTick);
-    vx::TickLine(dc_, y, a, to);
+    vx::TickLine(dc_, pens, extended ? pens.minorGrid : pens.minorTick, y, a, to);
 }
 
 // A tick a pixel off the band top lies on it.
@@ -151,12 +150,10 @@ void YAxisDrawing::DrawMajorTick(vx::AxisPens& pens, int y, bool near) {
                          : !near && alone && place_.grid            ? place_.FarEdge()
                          : place_.tickMarks == 0 && !near           ? inner
                                                                     : a;
-        pens.Use(pens.grid);
-        vx::TickLine(dc_, y, from, end);
+        vx::TickLine(dc_, pens, pens.grid, y, from, end);
     }
     const bool fromAxis = near || (alone && (place_.tickMarks == 1 || gridOn_) && place_.grid);
-    pens.Use(pens.tick);
-    vx::TickLine(dc_, y, fromAxis ? a : inner, end);
+    vx::TickLine(dc_, pens, pens.tick, y, fromAxis ? a : inner, end);
 }
 
 // FALSE: the chart went away during a custom-label request.
@@ -171,8 +168,7 @@ bool YAxisDrawing::DrawLabel(double value, float y) {
         vx::DrawLabelText(c_, dc_, x, yt, text);
         if (!c_.m_bYGridNumberHotSpots) return true;
         const int w = vx::LabelTextWidth(c_, hL, wL, text, 0);
-        const RECT box = place_.rightEdge ? RECT{x, yt, x + w, yt + hL} : RECT{x - w, yt, x, yt + hL};
-        vx::AddYLabelHotSpot(c_, place_, box, stands);
+        vx::AddYLabelHotSpot(c_, place_, vx::HorizontalLabelBox(place_, x, yt, w), stands);
         return true;
     }
     const int x = place_.Outward(LabelX(c_, place_), c_.m_anLayoutMargins[2]);
@@ -181,9 +177,7 @@ bool YAxisDrawing::DrawLabel(double value, float y) {
     yt += place_.rightEdge ? halfText - wv / 2 : wv / 2 + halfText;
     if (!vx::ClearOfYTitle(c_, place_, yt, wv)) return true;
     vx::DrawLabelText(c_, dc_, x, yt, text);
-    const int across = int(hL / c_.m_fAspect);
-    const RECT box = place_.rightEdge ? RECT{x - across, yt, x, yt + wv} : RECT{x, yt - wv, x + across, yt};
-    vx::AddYLabelHotSpot(c_, place_, box, stands);
+    vx::AddYLabelHotSpot(c_, place_, vx::VerticalLabelBox(c_, place_, x, yt, wv), stands);
     return true;
 }
 

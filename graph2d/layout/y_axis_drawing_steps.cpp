@@ -97,6 +97,13 @@ void DrawXAxisAlong(BaseGrph& c, int yS) {
 
 }  // namespace
 
+void TickLine(CDC& dc, AxisPens& pens, HPEN pen, int y, int from, int to) {
+    if (from == to) return;
+    pens.Use(pen);
+    dc.MoveTo(from, y);
+    dc.LineTo(to, y);
+}
+
 bool PlaceYSide(const BaseGrph& c, ShownPos pos, int side, YSidePlace& place) {
     const int axis = AxisAtPosition(c, pos);
     if (axis < 0) return false;
@@ -195,6 +202,16 @@ int LabelTextWidth(const BaseGrph& c, int height, int width, const std::string& 
 void DrawLabelText(BaseGrph& c, CDC& dc, int x, int y, const std::string& text) {
     if (ShadowsLabelText(c)) DrawTextShadow(c, &dc, x, y, text.c_str(), int(text.size()));
     dc.TextOut(x, y, text.c_str(), int(text.size()));
+}
+
+RECT HorizontalLabelBox(const YSidePlace& place, int x, int yt, int w) {
+    const int hL = place.labelHeight;
+    return place.rightEdge ? RECT{x, yt, x + w, yt + hL} : RECT{x - w, yt, x, yt + hL};
+}
+
+RECT VerticalLabelBox(const BaseGrph& c, const YSidePlace& place, int x, int yt, int wv) {
+    const int across = int(place.labelHeight / c.m_fAspect);
+    return place.rightEdge ? RECT{x - across, yt, x, yt + wv} : RECT{x, yt - wv, x + across, yt};
 }
 
 void AddYLabelHotSpot(BaseGrph& c, const YSidePlace& place, const RECT& box, double value) {

@@ -46,12 +46,8 @@ struct YSidePlace {
     bool Labelled() const { return style == 0 || style == 2 || style == 6; }
 };
 
-// A tick line at y; one of no length draws nothing.
-inline void TickLine(CDC& dc, int y, int from, int to) {
-    if (from == to) return;
-    dc.MoveTo(from, y);
-    dc.LineTo(to, y);
-}
+// A tick line at y in `pen`; one of no length draws nothing.
+void TickLine(CDC& dc, AxisPens& pens, HPEN pen, int y, int from, int to);
 
 // FALSE when the position holds no valid axis number.
 bool PlaceYSide(const BaseGrph& chart, ShownPos pos, int side, YSidePlace& place);
@@ -87,6 +83,12 @@ int LabelTextWidth(const BaseGrph& chart, int height, int width, const std::stri
 
 // The text at (x, y) after its shadow copies, when labels have them.
 void DrawLabelText(BaseGrph& chart, CDC& dc, int x, int y, const std::string& text);
+
+// The hot-spot box of a horizontal label w wide written at (x, yt), and
+// of a vertical one wv long (reading upward at the left edge, downward at
+// the right).
+RECT HorizontalLabelBox(const YSidePlace& place, int x, int yt, int w);
+RECT VerticalLabelBox(const BaseGrph& chart, const YSidePlace& place, int x, int yt, int wv);
 
 // Records the value of a label at `box` and its hot spot (19 at the left
 // edge, 20 at the right), while the 200 value slots last.

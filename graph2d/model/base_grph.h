@@ -198,6 +198,11 @@ public:
     // m_aYLabelRects, or sets m_bYLabelsOverlap when one meets a box
     // listed before.  The chart types pass pass 2.
     void TestYLabelOverlap(vx::ShownPos pos, int nPass, int nSide);
+    // (graph2d/layout/log_y_axis_drawing.cpp) The same for a logarithmic
+    // side: decade and intermediate ticks, labels thinned within each
+    // decade, in digit or mantissa form.
+    void DrawLogYAxis(vx::ShownPos pos, int nPass, int nSide);
+    void TestLogYLabelOverlap(vx::ShownPos pos, int nPass, int nSide);
 
     // ---- Legend entries and legend layout (graph2d/layout/legend_entries.cpp,
     // legend_layout.cpp, legend_bands.cpp)

@@ -3,6 +3,7 @@
 // and a host that destroys the chart while the labels are drawn.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -83,7 +84,8 @@ TEST_F(AxisDrawingHost, SwappedLeftSideAsksAsTheLeftSide) {
     AnswerInBrackets();
     c.DrawYAxis(kPos, 2, vx::kLeftYSide);
     const std::string trace = Drawn();
-    EXPECT_NE(trace.find("text 3531,1420 <20K>\n"), std::string::npos) << trace;
+    const int x = 3500 + 2 * 25 + c.m_nShadowDepthX + 6 - 25;  // beyond the ticks, the border and the gap
+    EXPECT_NE(trace.find("text " + std::to_string(x) + ",1420 <20K>\n"), std::string::npos) << trace;
     ASSERT_EQ(requests.size(), 3u);
     for (const CUSTOMLABELREQUEST& r : requests) {
         EXPECT_EQ(r.nAxisCode, vx::kCustomLeftY);
@@ -136,6 +138,23 @@ TEST_F(AxisDrawingHost, BottomXAxisOnTopAsksAsTheBottomAxis) {
     c.m_aTitleHotSpots.GetAt(1, &spot);
     EXPECT_EQ(spot.nType, VXHS_TOPXGRIDNUMBER);
     EXPECT_EQ(Slot(1), 2000.0);
+}
+
+// Crowded labels of the fine grid 700 to 950: the host is asked for each
+// of the six before the thinning keeps 700 and 800.
+TEST_F(AxisDrawingHost, LogarithmicSideAsksBeforeTheThinning) {
+    BaseGrph& c = MakeAxisChart();
+    vxtest::ShowLogSide(c, vx::kLeftYSide, std::log10(700.0), 3.0, 1000.0);
+    c.m_bLogMantissaLabels = FALSE;
+    c.m_abCustomYGridNumbers[kAxis] = TRUE;
+    AnswerInBrackets();
+    c.DrawLogYAxis(kPos, 2, vx::kLeftYSide);
+    ASSERT_EQ(requests.size(), 6u);
+    EXPECT_EQ(requests[5].dValue, 950.0);
+    const std::string trace = Drawn();
+    EXPECT_NE(trace.find(" <700>\n"), std::string::npos) << trace;
+    EXPECT_NE(trace.find(" <800>\n"), std::string::npos) << trace;
+    EXPECT_EQ(trace.find(" <750>\n"), std::string::npos) << trace;
 }
 
 }  // namespace

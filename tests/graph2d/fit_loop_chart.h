@@ -52,8 +52,10 @@ private:
     // legend.
     void DrawGraph();
     void TestYLabelOverlaps();
-    // The Y axes of every shown position, left then right, then the X axes.
+    // The Y axes of every shown position, left then right, each by its
+    // scale, then the X axes.
     void DrawAxes(int nPass);
+    bool LogSide(vx::ShownPos pos, int nSide) const;
     // The plot's frame background and the margins around it.
     void DrawPlotBackground(CDC* pDC);
     // In place of the data: the outlines of the plot and band rectangles,
