@@ -3,33 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "charts/graph/graph.h"
+#include "charts/graph/graph_image_state.h"
 #include "render/golden_picture.h"
 #include "render/text_sizes.h"
 #include "vxgraphs_props.h"
 
 namespace vxtest {
-
-namespace {
-
-// The sides each shown axis draws, as the image build decides them from
-// the subsets of the axis.
-void ShowSidesOfTheAxes(BaseGrph& g) {
-    g.m_bHasBottomX = TRUE;
-    g.m_bHasTopX = g.m_aTopXSubsets.GetSize() > 0;
-    g.m_bAnyLeftY = g.m_bAnyRightY = FALSE;
-    for (int k = 0; k < g.ShownAxisCount(); ++k) {
-        const vx::ShownPos pos{k};
-        const size_t axis = g.m_aShownAxes.GetAt(k);
-        const int rightY = g.m_aRightYSubsets[axis].GetSize();
-        g.m_abHasRightY[pos] = rightY > 0;
-        g.m_abHasLeftY[pos] = g.m_aAxisSubsets[axis].GetSize() > rightY;
-        g.m_bAnyLeftY |= g.m_abHasLeftY[pos];
-        g.m_bAnyRightY |= g.m_abHasRightY[pos];
-    }
-    g.m_bHistogram = g.m_anCurPlottingMethod[0] == VXPM_HISTOGRAM;
-}
-
-}  // namespace
 
 BaseGrph& PlotChartTest::MakeChart(const PlotData& data) {
     hChart = AddChart(data.type);
@@ -53,8 +32,12 @@ void PlotChartTest::Build(int width, int height) {
     g.BeginImage(&action, &width, &height);
     width_ = width;
     height_ = height;
+    // The Graph's own steps before its layout.
+    vx::graph::SetPixelClamps(g);
+    vx::graph::SetAxisSides(g);
+    g.m_fPointMargin = vx::graph::XMarginInUse(g);
     vx::ComputeTextHeights(g, width, height);
-    ShowSidesOfTheAxes(g);
+    vx::graph::SetStackingFlags(g);
     if (!g.ComputeDrawRanges()) {
         g.DiscardImage();
         FAIL() << "the data span nothing";

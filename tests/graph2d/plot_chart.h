@@ -31,8 +31,9 @@ protected:
     // further properties on `hChart` before building.
     BaseGrph& MakeChart(const PlotData& data);
     // Reinitializes the chart and builds one image of width x height pixels:
-    // the layout a fixed plot rectangle inset from the image, then the
-    // plotting dispatch into the data layer.
+    // the Graph's per-image state and drawing ranges, in place of its layout
+    // a fixed plot rectangle a tenth of the image in from each side (so that
+    // expected coordinates stay put), then Plot() into the data layer.
     void Build(int width = kWidth, int height = kHeight);
     // What the last build recorded into the data layer.
     std::vector<MetafileRecord> DataRecords() const;
