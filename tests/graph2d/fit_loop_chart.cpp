@@ -1,17 +1,13 @@
 #include "graph2d/fit_loop_chart.h"
 
-#include <algorithm>
-
 #include "graph2d/layout/linear_x_axis.h"
 #include "graph2d/layout/linear_y_axis.h"
+#include "graph2d/layout_attempts.h"
 #include "graph2d/model/base_grph.h"
 #include "platform/afx/gdi/cdc.h"
 #include "render/borders.h"
 #include "render/image_frame.h"
 #include "render/legend_base.h"
-#include "render/pixel_snap.h"
-#include "render/table_layout.h"
-#include "render/text_sizes.h"
 #include "render/titles.h"
 #include "render/truncated_product.h"
 
@@ -19,16 +15,7 @@ namespace vxtest {
 
 namespace {
 
-constexpr int kLastAttempt = 3;
-constexpr int kShortestBand = 10;
 constexpr UINT kChartId = 77;
-
-void SnapTopLeft(const BaseGrph& g, LONG& left, LONG& top) {
-    POINT corner{left, top};
-    vx::SnapPointToPixels(g, &corner);
-    left = corner.x;
-    top = corner.y;
-}
 
 }  // namespace
 
@@ -64,60 +51,18 @@ void FitLoopChart::SetImageFlags() {
 }
 
 BOOL FitLoopChart::ResetImage(int nAction, int cx, int cy) {
-    results.clear();
-    fontSizeClasses.clear();
     graphDrawn = false;
     BeginImage(&nAction, &cx, &cy);
-    m_bFixedFontSizeWork = m_bFixedFontSize;
-    m_nFontSize = m_bUseCustomSet ? m_nFontSizeCustom : m_nFontSizeOrig;
-    for (int attempt = 0;; ++attempt) {
-        vx::ComputeTextHeights(*this, cx, cy);
-        vx::LayoutTitles(*this);
-        vx::LayoutTableAnnotations(*this, vx::kTablePassOutside, 0, 0);
-        SetImageFlags();
-        if (!ComputeDrawRanges()) {
-            EndImage(nAction);  // closed as it stands, nothing more drawn
-            return TRUE;
-        }
-        fontSizeClasses.push_back(m_nFontSize);
-        if (beforeLayout) beforeLayout(*this);
-        int result = LayoutGraph();
-        SnapLayoutCorners();
-        if (BandTooShort()) {
-            result = 2;
-            ++m_nFontSize;
-        }
-        results.push_back(result);
-        if (result == 1 || (result != 2 && m_bFixedFontSizeWork)) {
-            DrawGraph();
-            break;
-        }
-        if (result == -1) break;
-        if (m_bFixedFontSizeWork && m_nFontSize >= 3) m_bFixedFontSizeWork = FALSE;
-        if (attempt == kLastAttempt) break;
+    const LayoutAttempts attempts = RunLayoutAttempts(
+        *this, cx, cy, [this] { SetImageFlags(); }, [this] { if (beforeLayout) beforeLayout(*this); });
+    results = attempts.results;
+    fontSizeClasses = attempts.fontSizeClasses;
+    if (!attempts.rangesFailed) {
+        if (attempts.drawGraph) DrawGraph();
+        vx::DrawTitles(*this);
     }
-    vx::DrawTitles(*this);
     EndImage(nAction);
     return TRUE;
-}
-
-void FitLoopChart::SnapLayoutCorners() {
-    SnapTopLeft(*this, m_rcPlot.left, m_rcPlot.top);
-    LONG bottom = m_rcPlot.bottom;
-    for (int k = 0; k < ShownAxisCount(); ++k) {
-        const vx::ShownPos pos{k};
-        SnapTopLeft(*this, m_arcAxisArea[pos].left, m_arcAxisArea[pos].top);
-        SnapTopLeft(*this, m_arcPlotArea[pos].left, m_arcPlotArea[pos].top);
-        bottom = k == 0 ? m_arcPlotArea[pos].bottom : std::max(bottom, m_arcPlotArea[pos].bottom);
-    }
-    m_rcPlot.bottom = bottom;
-}
-
-// Only the shown bands count: the lengths of axes out of view are stale.
-bool FitLoopChart::BandTooShort() const {
-    for (int k = 0; k < ShownAxisCount(); ++k)
-        if (m_anYAxisLength[vx::ShownPos(k)] < kShortestBand) return true;
-    return false;
 }
 
 // The plot's frame and margins, in place of the data the outlines of the

@@ -44,8 +44,6 @@ protected:
     virtual void SetImageFlags();
 
 private:
-    void SnapLayoutCorners();
-    bool BandTooShort() const;
     // The Y label overlap tests, the plot's background, the axes' pass 1,
     // an empty data step that outlines the plot and band rectangles, the
     // axes' pass 2 (pass 0 with the grid in front), the axis titles and the

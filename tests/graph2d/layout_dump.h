@@ -29,4 +29,20 @@ inline std::string LayoutDump(const BaseGrph& g) {
     return out.str();
 }
 
+// The layout dump with what the fit loop settles besides: the legend's
+// measures, the X point-label font, the top and extra X scales and the
+// data table.
+inline std::string FitLoopDump(const BaseGrph& g) {
+    std::ostringstream out;
+    out << LayoutDump(g) << "legend";
+    for (int h : g.m_anLegendHeight) out << ' ' << h;
+    out << " width " << g.m_nLegendWidth << "\npoint labels " << g.m_nPointLabelHeight << ' ' << g.m_nPointLabelWidth
+        << " turned " << g.m_bPointLabelsVertical << " staggered " << g.m_bPointLabelsStaggered << "\ntop x scale "
+        << g.m_dTopXScale << " extra x scales";
+    for (double scale : g.m_adExtraXScale) out << ' ' << scale;
+    out << "\ntable mode " << g.m_nActiveGraphTableMode << " rect " << g.m_rcGraphTable << " text "
+        << g.m_nDataTableTextHeight << ' ' << g.m_nDataTableTextWidth << '\n';
+    return out.str();
+}
+
 }  // namespace vxtest

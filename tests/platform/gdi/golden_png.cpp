@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "platform/gdi/png_file.h"
 
@@ -23,13 +25,30 @@ int ChannelDifference(uint32_t a, uint32_t b) {
     return most;
 }
 
+// tests/golden/NAME in the source folder, empty when VX_SOURCE_DIR is not set.
+std::string GoldenPath(const std::string& name) {
+    const char* source = std::getenv("VX_SOURCE_DIR");
+    return source ? std::string(source) + "/tests/golden/" + name : std::string();
+}
+
+bool UpdatingGolden() {
+    const char* update = std::getenv("VX_UPDATE_GOLDEN");
+    return update && std::string(update) == "1";
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 }  // namespace
 
 void ExpectMatchesGolden(const std::string& written, int width, int height) {
-    const char* source = std::getenv("VX_SOURCE_DIR");
-    if (!source) GTEST_SKIP() << "VX_SOURCE_DIR not set: no golden picture to compare with";
-    const std::string golden = std::string(source) + "/tests/golden/" + written;
-    if (const char* update = std::getenv("VX_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+    const std::string golden = GoldenPath(written);
+    if (golden.empty()) GTEST_SKIP() << "VX_SOURCE_DIR not set: no golden picture to compare with";
+    if (UpdatingGolden()) {
         std::filesystem::copy_file(written, golden, std::filesystem::copy_options::overwrite_existing);
         return;
     }
@@ -43,6 +62,17 @@ void ExpectMatchesGolden(const std::string& written, int width, int height) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) off += ChannelDifference(expected->Pixel(x, y), actual->Pixel(x, y)) > kChannel;
     EXPECT_LE(off, int(kShare * width * height)) << written << ": pixels far from the golden picture";
+}
+
+void ExpectMatchesGoldenText(const std::string& text, const std::string& name) {
+    const std::string golden = GoldenPath(name);
+    if (golden.empty()) GTEST_SKIP() << "VX_SOURCE_DIR not set: no golden text to compare with";
+    if (UpdatingGolden()) {
+        std::ofstream(golden, std::ios::binary) << text;
+        return;
+    }
+    ASSERT_TRUE(std::filesystem::exists(golden)) << golden << " is missing; run with VX_UPDATE_GOLDEN=1";
+    EXPECT_EQ(text, ReadText(golden)) << name;
 }
 
 }  // namespace vxtest

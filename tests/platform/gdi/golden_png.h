@@ -1,6 +1,6 @@
-// Compares a written PNG with its golden copy in tests/golden/ (rewrite the
-// copies with VX_UPDATE_GOLDEN=1); the platform's and the library's picture
-// tests share it.
+// Compares a written PNG, or a text, with its golden copy in tests/golden/
+// (rewrite the copies with VX_UPDATE_GOLDEN=1); the platform's and the
+// library's picture and layout tests share it.
 #pragma once
 
 #include <string>
@@ -11,5 +11,8 @@ namespace vxtest {
 // to match tests/golden/ under the same name: at most 1% of the pixels may
 // differ by more than a small channel step (text hinting, rounding).
 void ExpectMatchesGolden(const std::string& written, int width, int height);
+
+// Expects `text` to equal tests/golden/NAME, line for line.
+void ExpectMatchesGoldenText(const std::string& text, const std::string& name);
 
 }  // namespace vxtest
