@@ -2,6 +2,7 @@
 // the segments, symbols and markers they drew and the hot spots they left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -188,6 +189,244 @@ TEST_F(LinePlotTest, SticksStandOnTheirBase) {
             EXPECT_EQ(line[3], base);
         }
     }
+}
+
+
+// The Polar Graph's fields as its build leaves them: a square of 400 units
+// about (300, 240), 20 units per radius unit in the polar modes (radius
+// 0..10) and 200 in the Smith modes.
+struct PolarCase {
+    const char* what;
+    int mode;
+    bool clockwise;
+    int zeroAngle;
+    std::vector<float> x, y;  // angle or resistance, radius or reactance
+    Spot first;               // where the first point drawn lands
+};
+
+TEST_F(LinePlotTest, PolarAndSmithPositions) {
+    const PolarCase cases[] = {
+        {"Smith: r 1, x 0 at the centre", 1, false, 0, {1, 2}, {0, 0}, {300, 240}},
+        {"Smith: r 0, x 1 at the top", 1, false, 0, {0, 2}, {1, 0}, {300, 40}},
+        {"admittance: r 0, x 1 at the bottom", 3, false, 0, {0, 2}, {1, 0}, {300, 440}},
+        {"polar: 90 degrees straight above", 0, false, 0, {90, 0}, {5, 5}, {300, 140}},
+        {"polar clockwise: 90 degrees straight below", 0, true, 0, {90, 0}, {5, 5}, {300, 340}},
+        {"polar: a zero angle of 90 turns 0 degrees upward", 0, false, 90, {0, 45}, {5, 5}, {300, 140}},
+        {"Smith: a negative resistance is missing", 1, false, 0, {-1, 1}, {0, 0}, {300, 240}},
+    };
+    for (const PolarCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<float> x = c.x, y = c.y;
+        MakeLines({.type = VXOT_PGRAPH, .y = y, .x = x});
+        // 0 is a resistance and a reactance here, not a missing value.
+        const double missing = -999.0;
+        VXvset(hChart, VXP_dNULLDATAVALUE, &missing, 1);
+        VXvset(hChart, VXP_dNULLDATAVALUEX, &missing, 1);
+        geometry = [&](BaseGrph& g) {
+            const bool smith = c.mode == 1 || c.mode == 3;
+            g.m_nPolarMode = c.mode;
+            g.m_bInvertX = c.clockwise;
+            g.m_nAxisSeparatorStyle = c.zeroAngle;
+            g.m_rcPolarPlot = CRect(100, 40, 500, 440);
+            g.m_adYMin[vx::ShownPos(0)] = 0.0;
+            g.m_adYMax[vx::ShownPos(0)] = 10.0;
+            const double perUnit = smith ? 200.0 : 20.0;
+            g.m_dXUnitsToLogical = g.m_adYScale[vx::ShownPos(0)] = perUnit;
+        };
+        Build();
+        const std::vector<vxtest::MetafileRecord> records = DataRecords();
+        const auto move = std::find_if(records.begin(), records.end(),
+                                       [](const vxtest::MetafileRecord& r) { return r.function == META_MOVETO; });
+        ASSERT_NE(move, records.end());
+        EXPECT_NEAR(move->At(1), c.first.first, 1);
+        EXPECT_NEAR(move->At(0), c.first.second, 1);
+        // The missing first point leaves the other alone: nothing to join.
+        if (c.x[0] < 0) {
+            EXPECT_TRUE(Lines().empty());
+        }
+    }
+}
+
+// Hot spots of type 5 by subset and point, inside the axis area only and
+// never over the last one recorded.
+TEST_F(LinePlotTest, HotSpotsStayInTheAxisAreaAndApart) {
+    std::vector<float> y(300, 5.0f);
+    y[100] = 50.0f;  // far above the axis area
+    MakeLines({.y = y});
+    VXnset(hChart, VXP_bDATAHOTSPOTS, TRUE);
+    geometry = [](BaseGrph& g) {
+        g.m_adYMin[vx::ShownPos(0)] = 0.0;
+        g.m_adYScale[vx::ShownPos(0)] = 20.0;
+    };
+    Build();
+    const std::vector<VXHOTSPOT> spots = HotSpots();
+    ASSERT_GT(spots.size(), 10u);
+    EXPECT_LT(spots.size(), 300u);
+    const CRect area = graph->m_arcAxisArea[vx::ShownPos(0)];
+    for (size_t k = 0; k < spots.size(); ++k) {
+        const VXHOTSPOT& h = spots[k];
+        EXPECT_EQ(h.nType, VXHS_DATAPOINT);
+        EXPECT_EQ(h.nIndex1, 0);
+        EXPECT_NE(h.nIndex2, 100);
+        EXPECT_TRUE(area.PtInRect(CPoint(h.rcArea.left, h.rcArea.top)));
+        if (k > 0) {
+            EXPECT_LE(spots[k - 1].rcArea.right, h.rcArea.left);
+        }
+    }
+}
+
+TEST_F(LinePlotTest, ShadowsLieRightAndBelowInBlack) {
+    MakeLines({.y = {2, 6, 3}});
+    VXnset(hChart, kLineShadows, TRUE);
+    Build();
+    const std::vector<Line> lines = Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    const int s = std::max(1, graph->m_nThinLineWidth / 2);
+    for (size_t k = 0; k < 2; ++k)
+        EXPECT_EQ(lines[k], (Line{lines[k + 2][0] + s, lines[k + 2][1] + s, lines[k + 2][2] + s, lines[k + 2][3] + s}));
+    // The shadow's pen is the first one made, in black.
+    const std::vector<vxtest::MetafileRecord> records = DataRecords();
+    const auto pen = std::find_if(records.begin(), records.end(),
+                                  [](const vxtest::MetafileRecord& r) { return r.function == META_CREATEPENINDIRECT; });
+    ASSERT_NE(pen, records.end());
+    EXPECT_EQ(pen->params[3] | pen->params[4] << 16, 0u);
+}
+
+// The pen colours of the segments in order, by the pen selected before each:
+// objects take the lowest free slot of the metafile's table.
+std::vector<COLORREF> SegmentColors(const std::vector<vxtest::MetafileRecord>& records) {
+    constexpr COLORREF kNotAPen = ~0u, kFree = ~1u;
+    std::vector<COLORREF> slots, colors;
+    auto create = [&](COLORREF what) {
+        const auto free = std::find(slots.begin(), slots.end(), kFree);
+        if (free == slots.end()) slots.push_back(what);
+        else *free = what;
+    };
+    COLORREF pen = 0;
+    for (const vxtest::MetafileRecord& r : records) {
+        const size_t slot = r.params.empty() ? 0 : r.params[0];
+        if (r.function == META_CREATEPENINDIRECT) create(r.params[3] | r.params[4] << 16);
+        else if (r.function == META_CREATEBRUSHINDIRECT || r.function == META_CREATEFONTINDIRECT) create(kNotAPen);
+        else if (r.function == META_DELETEOBJECT && slot < slots.size()) slots[slot] = kFree;
+        else if (r.function == META_SELECTOBJECT && slot < slots.size() && slots[slot] != kNotAPen) pen = slots[slot];
+        else if (r.function == META_LINETO) colors.push_back(pen);
+    }
+    return colors;
+}
+
+TEST_F(LinePlotTest, PerPointColorsColourTheSegmentsTheyEnd) {
+    for (const BOOL fromStart : {FALSE, TRUE}) {
+        SCOPED_TRACE(fromStart);
+        MakeLines({.y = {2, 6, 3}});
+        const DWORD colors[] = {0x0000FF, 0x00FF00, 0xFF0000};
+        VXvset(hChart, VXP_adwPOINTCOLORS, colors, 3);
+        graph->m_bLineColorFromStart = fromStart;
+        Build();
+        const std::vector<COLORREF> expected =
+            fromStart ? std::vector<COLORREF>{0x0000FF, 0x00FF00} : std::vector<COLORREF>{0x00FF00, 0xFF0000};
+        EXPECT_EQ(SegmentColors(DataRecords()), expected);
+    }
+}
+
+
+// Not finite values, and values at or below 0 on a logarithmic axis, are
+// missing points: the line bridges them.
+TEST_F(LinePlotTest, ValuesWithoutAPlaceAreMissing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    MakeLines({.type = VXOT_SGRAPH, .y = {10, nan, 100, -5, 0, 1000, 10}, .x = {1, 2, 3, 4, 5, inf, 7}});
+    const double missing = -999.0;
+    VXvset(hChart, VXP_dNULLDATAVALUE, &missing, 1);
+    const vx::ShownPos first{0};
+    geometry = [&](BaseGrph& g) {
+        g.m_abYLog[first] = TRUE;
+        g.m_adYMin[first] = 0.0;  // decades
+        g.m_adYScale[first] = 100.0;
+    };
+    Build();
+    auto at = [&](double x, double decades) {
+        return At({x, decades + graph->m_adYMin[first]});
+    };
+    const Spot p1 = at(1, 1), p3 = at(3, 2), p7 = at(7, 1);
+    EXPECT_EQ(Lines(), (std::vector<Line>{{p1.first, p1.second, p3.first, p3.second},
+                                          {p3.first, p3.second, p7.first, p7.second}}));
+}
+
+// A subset whose only point is its last still gets that point's marker and
+// hot spot.
+TEST_F(LinePlotTest, TheOnlyPointIsMarked) {
+    for (const std::vector<float>& y : {std::vector<float>{5}, std::vector<float>{0, 0, 5}}) {
+        SCOPED_TRACE(y.size());
+        MakeLines({.y = y});
+        VXnset(hChart, VXP_bMARKPOINTS, TRUE);
+        VXnset(hChart, VXP_bDATAHOTSPOTS, TRUE);
+        Build();
+        EXPECT_EQ(Centres(kMarkerRecord), Expected(std::vector<Value>{{double(y.size()), 5}}));
+        ASSERT_EQ(HotSpots().size(), 1u);
+        EXPECT_EQ(HotSpots()[0].nIndex2, int(y.size()) - 1);
+    }
+}
+
+TEST_F(LinePlotTest, AStopRequestDrawsNothing) {
+    MakeLines({.subsets = 2, .y = {1, 2, 3, 4, 5, 6}});
+    geometry = [](BaseGrph& g) { g.m_bStopDrawing = TRUE; };
+    Build();
+    EXPECT_TRUE(Lines().empty());
+}
+
+// The texts the data layer drew, in order.
+std::vector<std::string> Texts(const std::vector<vxtest::MetafileRecord>& records) {
+    std::vector<std::string> texts;
+    for (const vxtest::MetafileRecord& r : records) {
+        if (r.function != META_TEXTOUT) continue;
+        const auto* chars = reinterpret_cast<const char*>(r.params.data() + 1);
+        texts.emplace_back(chars, size_t(r.At(0)));
+    }
+    return texts;
+}
+
+// The Scientific Graph labels its points by the label source; a host's
+// label of any length is cut when drawn.
+TEST_F(LinePlotTest, DataLabelsByTheirSource) {
+    const std::string longLabel(200, 'L');
+    struct Case {
+        int source;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {1, {"1.000, 2.000", "3.000, 4.500"}},
+        {2, {"first", longLabel.substr(0, 63)}},
+        {3, {"one", "two"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        MakeLines({.type = VXOT_SGRAPH, .y = {2, 4.5f}, .x = {1, 3}});
+        VXnset(hChart, VXP_bSHOWDATALABELS, TRUE);
+        VXnset(hChart, VXP_nDATALABELSOURCE, c.source);
+        const std::string points = "first\t" + longLabel;
+        VXvset(hChart, VXP_aszPOINTLABELS, points.c_str(), 2);
+        VXvset(hChart, VXP_aszDATALABELS, "one\ttwo", 2);
+        Build();
+        EXPECT_EQ(Texts(DataRecords()), c.texts);
+    }
+}
+
+
+// Three line subsets and a step subset through the Graph's dispatch, with
+// data shadows, Mark Points and a null gap that leaves a point alone.
+using LinePicture = vxtest::PlotChartTest;
+
+TEST_F(LinePicture, ShadowsMarkersANullGapAndSteps) {
+    MakeChart({.subsets = 4,
+               .y = {12, 18, 15, 24, 20, 28, 26, 32,  //
+                     8, 11, 0, 14, 0, 16, 19, 17,     //
+                     4, 6, 5, 9, 7, 8, 11, 10,        //
+                     22, 25, 25, 30, 27, 33, 31, 36},
+               .subsetMethods = {VXPM_LINE, VXPM_LINE, VXPM_LINE, VXPM_STEP}});
+    VXnset(hChart, kLineShadows, TRUE);
+    VXnset(hChart, VXP_bMARKPOINTS, TRUE);
+    VXnset(hChart, kNullDataGaps, TRUE);
+    Build();
+    ExpectDataLayerMatchesGolden("line_plot_lines");
 }
 
 }  // namespace
