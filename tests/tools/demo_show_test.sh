@@ -15,7 +15,7 @@ finish() {
 trap finish EXIT
 
 # Xvfb picks a free display number and writes it once it takes connections.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/number" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1920x1000x24 -nolisten tcp 3>"$work/number" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/number" ] && break; sleep 0.1; done
 DISPLAY=:$(cat "$work/number")
@@ -28,12 +28,12 @@ sleep 1  # painted and pushed once the loop idles
 import -window root "$work/screen.png"
 "$demo" "$work/out" >/dev/null
 
-# Each chart lies in its cell of the gallery (3 columns of 480 x 360), a few
+# Each chart lies in its cell of the gallery (4 columns of 460 x 360), a few
 # pixels in from the cell's corner by the window's frame.
 failed=0 cell=0
-for chart in graph pie sgraph pgraph sgraph3d; do
-    column=$((cell % 3)) row=$((cell / 3))
-    convert "$work/screen.png" -crop 500x390+$((column * 480))+$((row * 360)) +repage "$work/cell.png"
+for chart in graph graph-lines graph-steps pie sgraph pgraph sgraph3d; do
+    column=$((cell % 4)) row=$((cell / 4))
+    convert "$work/screen.png" -crop 480x390+$((column * 460))+$((row * 360)) +repage "$work/cell.png"
     differing=$(compare -metric AE -subimage-search "$work/cell.png" "$work/out/demo/$chart.png" null: 2>&1 | cut -d' ' -f1) || true
     if [ "$differing" != 0 ]; then
         echo "$chart: $differing pixels differ from $chart.png"

@@ -19,28 +19,61 @@
 
 namespace {
 
+constexpr int kGraphSubsets = 4, kGraphPoints = 12;
+// Host settings that have no name of their own.
+constexpr UINT kLineShadows = 3177;
+constexpr UINT kNullDataGaps = 3066;
+
 // A Graph filled as a host fills one: the sizes, the data and labels, the
-// titles, legend and grid, then the reinitialize and the image.
-void FillGraph(HWND chart) {
-    constexpr int kSubsets = 4, kPoints = 12;
-    VXnset(chart, VXP_nSUBSETS, kSubsets);
-    VXnset(chart, VXP_nPOINTS, kPoints);
-    float values[kSubsets * kPoints];
-    for (int s = 0; s < kSubsets; ++s) {
-        for (int p = 0; p < kPoints; ++p) {
+// titles, legend and grid.
+void SetSalesData(HWND chart) {
+    VXnset(chart, VXP_nSUBSETS, kGraphSubsets);
+    VXnset(chart, VXP_nPOINTS, kGraphPoints);
+    float values[kGraphSubsets * kGraphPoints];
+    for (int s = 0; s < kGraphSubsets; ++s) {
+        for (int p = 0; p < kGraphPoints; ++p) {
             const float season = std::sin(float(p + 2 * s) * 0.52f);
-            values[s * kPoints + p] = 40.0f + 12.0f * float(s) + 15.0f * season + 2.0f * float(p);
+            values[s * kGraphPoints + p] = 40.0f + 12.0f * float(s) + 15.0f * season + 2.0f * float(p);
         }
     }
-    VXvset(chart, VXP_afYDATA, values, kSubsets * kPoints);
-    VXvset(chart, VXP_aszSUBSETLABELS, "North\tSouth\tEast\tWest", kSubsets);
-    VXvset(chart, VXP_aszPOINTLABELS, "Jan\tFeb\tMar\tApr\tMay\tJun\tJul\tAug\tSep\tOct\tNov\tDec", kPoints);
+    VXvset(chart, VXP_afYDATA, values, kGraphSubsets * kGraphPoints);
+    VXvset(chart, VXP_aszSUBSETLABELS, "North\tSouth\tEast\tWest", kGraphSubsets);
+    VXvset(chart, VXP_aszPOINTLABELS, "Jan\tFeb\tMar\tApr\tMay\tJun\tJul\tAug\tSep\tOct\tNov\tDec", kGraphPoints);
     VXszset(chart, VXP_szMAINTITLE, "Sales by region");
     VXszset(chart, VXP_szSUBTITLE, "Units per month");
     VXnset(chart, VXP_bSHOWLEGEND, 1);
     VXnset(chart, VXP_nGRIDLINES, 0);  // both X and Y grid lines
+}
+
+// Then the reinitialize and the image.
+void ShowImage(HWND chart) {
     VXreinitialize(chart);
     VXresetimage(chart, 0, 0);
+}
+
+void FillGraph(HWND chart) {
+    SetSalesData(chart);
+    ShowImage(chart);
+}
+
+// The lines with data shadows and Mark Points, broken where South's June
+// figure is missing (the null value, 0).
+void FillGraphLines(HWND chart) {
+    SetSalesData(chart);
+    VXszset(chart, VXP_szSUBTITLE, "Lines with shadows, marked points and a missing month");
+    VXnset(chart, kLineShadows, 1);
+    VXnset(chart, VXP_bMARKPOINTS, 1);
+    VXnset(chart, kNullDataGaps, 1);
+    const float missing = 0.0f;
+    VXvsetcell(chart, VXP_afYDATA, 1 * kGraphPoints + 5, &missing);
+    ShowImage(chart);
+}
+
+void FillGraphSteps(HWND chart) {
+    SetSalesData(chart);
+    VXszset(chart, VXP_szSUBTITLE, "Step lines");
+    VXnset(chart, VXP_nPLOTTINGMETHOD, VXPM_STEP);
+    ShowImage(chart);
 }
 
 struct DemoChart {
@@ -52,15 +85,17 @@ struct DemoChart {
 
 constexpr DemoChart kCharts[] = {
     {VXOT_GRAPH, "graph", "Graph", FillGraph},
+    {VXOT_GRAPH, "graph-lines", "Graph: lines", FillGraphLines},
+    {VXOT_GRAPH, "graph-steps", "Graph: steps", FillGraphSteps},
     {VXOT_PIECHART, "pie", "Pie chart", nullptr},
     {VXOT_SGRAPH, "sgraph", "Scientific graph", nullptr},
     {VXOT_PGRAPH, "pgraph", "Polar graph", nullptr},
     {VXOT_SGRAPH3D, "sgraph3d", "3D surface", nullptr},
 };
 
-constexpr int kChartWidth = 480;
+constexpr int kChartWidth = 460;
 constexpr int kChartHeight = 360;
-constexpr int kColumns = 3;
+constexpr int kColumns = 4;
 constexpr UINT kFirstChartId = 1000;
 
 struct Pixels {
