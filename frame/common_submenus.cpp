@@ -1,22 +1,24 @@
 // The common submenus of the chart's popup menu, which every chart kind
-// attaches to its own menu, and their check marks and grey states.
-#include <string>
+// attaches to its own menu with the opening and closing items they all
+// share, and their check marks and grey states.
+#include <algorithm>
+#include <span>
 
-#include "frame/menu_tree.h"
+#include "frame/menu_items.h"
 #include "frame/rbase_ent.h"
-#include "resources/string_table.h"
 #include "vxgraphs.h"
 #include "vxgraphs_window.h"
 
 namespace {
 
 constexpr int kMenuHide = VXMV_HIDE;
-constexpr int kMenuGray = VXMV_GRAY;
 
-struct MenuItem {
-    UINT command;
-    unsigned stringId;
-};
+using vx::AppendMenuItem;
+using vx::AppendMenuSeparator;
+using vx::CheckMenuCommand;
+using vx::CheckOneOf;
+using vx::GrayBySetting;
+using vx::MenuItem;
 
 constexpr MenuItem kViewingStyles[] = {{52999, 61989}, {53000, 61990}, {53001, 61991}};
 constexpr unsigned kFirstQuickStyleString = 62228;
@@ -29,60 +31,37 @@ constexpr MenuItem kDataShadows[] = {{53095, 62198}, {53096, 62199}, {53097, 622
 constexpr MenuItem kLegendPlaces[] = {{53107, 62205}, {53108, 62206}, {53109, 62207}, {53110, 62208}};
 constexpr MenuItem kBorderStyles[] = {{53121, 62210}, {53120, 62211}, {53119, 62212}, {53122, 62213}};
 
-// Menu texts are read into an 80-character buffer, as a menu item holds.
-std::string MenuText(unsigned stringId) {
-    constexpr size_t kLongestMenuText = 79;
-    return vx::LoadResourceText(stringId).substr(0, kLongestMenuText);
-}
-
-void AppendItem(HMENU menu, const MenuItem& item) {
-    ::AppendMenu(menu, MF_STRING, item.command, MenuText(item.stringId).c_str());
-}
-
-void AppendSeparator(HMENU menu) { ::AppendMenu(menu, MF_SEPARATOR, 0, nullptr); }
-
-template <size_t N>
-void AppendItems(HMENU menu, const MenuItem (&items)[N], size_t count = N) {
-    for (size_t i = 0; i < count && i < N; ++i) AppendItem(menu, items[i]);
-}
-
-UINT GrayFlags(int setting) { return setting == kMenuGray ? MF_GRAYED : MF_ENABLED; }
-
-void Check(HMENU menu, UINT command, bool checked) {
-    ::CheckMenuItem(menu, command, checked ? MF_CHECKED : MF_UNCHECKED);
-}
-
-// Unchecks first..last and checks first + chosen (when it is one of them).
-void CheckOneOf(HMENU menu, UINT first, UINT last, int chosen) {
-    for (UINT id = first; id <= last; ++id) Check(menu, id, false);
-    if (chosen >= 0 && first + UINT(chosen) <= last) Check(menu, first + UINT(chosen), true);
-}
-
-void GrayBySetting(HMENU menu, UINT command, int setting) { ::EnableMenuItem(menu, command, GrayFlags(setting)); }
-
-bool HasItem(HMENU menu, UINT command) { return ::GetMenuState(menu, command, MF_BYCOMMAND) != UINT(-1); }
+struct SubMenuTitle {
+    HMENU RBaseEntFields::*subMenu;
+    unsigned titleId;
+};
+constexpr SubMenuTitle kSubMenuTitles[] = {
+    {&RBaseEntFields::m_hMenuViewingStyle, 62011}, {&RBaseEntFields::m_hMenuFontSize, 62012},
+    {&RBaseEntFields::m_hMenuPrecision, 62013},    {&RBaseEntFields::m_hMenuDataShadows, 62037},
+    {&RBaseEntFields::m_hMenuLegend, 62209},       {&RBaseEntFields::m_hMenuBorder, 62214},
+};
 
 HMENU CreateViewingStyleMenu(int quickStyles, int bitmapGradient) {
     const HMENU menu = ::CreatePopupMenu();
-    AppendItems(menu, kViewingStyles);
+    vx::AppendMenuItems(menu, kViewingStyles);
     if (quickStyles == kMenuHide) return menu;
-    AppendSeparator(menu);
+    AppendMenuSeparator(menu);
     if (bitmapGradient != kMenuHide) {
-        AppendItem(menu, {VXMC_BITMAPGRADIENT, 62243});
-        AppendSeparator(menu);
+        AppendMenuItem(menu, {VXMC_BITMAPGRADIENT, 62243});
+        AppendMenuSeparator(menu);
     }
     for (int i = 0; i < kQuickStyles; ++i)
-        AppendItem(menu, {VXMC_LIGHTINSET + UINT(i), kFirstQuickStyleString + unsigned(i)});
+        AppendMenuItem(menu, {VXMC_LIGHTINSET + UINT(i), kFirstQuickStyleString + unsigned(i)});
     return menu;
 }
 
 HMENU CreateFontSizeMenu(int fixedFont) {
     const HMENU menu = ::CreatePopupMenu();
     if (fixedFont != kMenuHide) {
-        AppendItem(menu, {VXMC_FIXEDFONT, 62218});
-        AppendSeparator(menu);
+        AppendMenuItem(menu, {VXMC_FIXEDFONT, 62218});
+        AppendMenuSeparator(menu);
     }
-    AppendItems(menu, kFontSizes);
+    vx::AppendMenuItems(menu, kFontSizes);
     return menu;
 }
 
@@ -90,20 +69,14 @@ HMENU CreatePrecisionMenu(int maxPrecision) {
     const HMENU menu = ::CreatePopupMenu();
     // Items up to the highest precision allowed, but never fewer than three.
     const int shown = maxPrecision < kAlwaysShownPrecisions ? kAlwaysShownPrecisions : maxPrecision + 1;
-    AppendItems(menu, kPrecisions, size_t(shown));
+    vx::AppendMenuItems(menu, std::span(kPrecisions).first(size_t(std::min(shown, int(std::size(kPrecisions))))));
     return menu;
 }
 
 HMENU CreateLegendMenu(int legendItems) {
     const HMENU menu = ::CreatePopupMenu();
-    if (legendItems != kMenuHide) AppendItem(menu, {VXMC_HIDELEGEND, 62204});
-    AppendItems(menu, kLegendPlaces);
-    return menu;
-}
-
-HMENU CreateMenuOf(const MenuItem* first, const MenuItem* last) {
-    const HMENU menu = ::CreatePopupMenu();
-    for (const MenuItem* item = first; item != last; ++item) AppendItem(menu, *item);
+    if (legendItems != kMenuHide) AppendMenuItem(menu, {VXMC_HIDELEGEND, 62204});
+    vx::AppendMenuItems(menu, kLegendPlaces);
     return menu;
 }
 
@@ -117,21 +90,45 @@ void RBaseEnt::CreateCommonSubMenus() {
         m_hMenuViewingStyle = CreateViewingStyleMenu(m_nMenuQuickStyles, m_nMenuBitmapGradient);
     if (m_nMenuFontSize != kMenuHide) m_hMenuFontSize = CreateFontSizeMenu(m_nMenuFixedFont);
     if (m_nMenuPrecision != kMenuHide) m_hMenuPrecision = CreatePrecisionMenu(m_nMaxPrecision);
-    if (m_nMenuDataShadows != kMenuHide)
-        m_hMenuDataShadows = CreateMenuOf(std::begin(kDataShadows), std::end(kDataShadows));
+    if (m_nMenuDataShadows != kMenuHide) m_hMenuDataShadows = vx::CreateMenuOf(kDataShadows);
     if (m_nMenuLegend != kMenuHide) m_hMenuLegend = CreateLegendMenu(m_nMenuLegendItems);
-    if (m_nMenuBorder != kMenuHide) m_hMenuBorder = CreateMenuOf(std::begin(kBorderStyles), std::end(kBorderStyles));
+    if (m_nMenuBorder != kMenuHide) m_hMenuBorder = vx::CreateMenuOf(kBorderStyles);
 }
 
-void RBaseEnt::GraySubMenuBySetting(HMENU sub, int setting) {
-    const int position = vx::PositionOfSubMenu(m_hPopupMenu, sub);
-    if (position >= 0) ::EnableMenuItem(m_hPopupMenu, UINT(position), MF_BYPOSITION | GrayFlags(setting));
+void RBaseEnt::AppendCommonSubMenu(HMENU hSubMenu) {
+    if (!hSubMenu) return;
+    for (const SubMenuTitle& title : kSubMenuTitles)
+        if (this->*title.subMenu == hSubMenu) vx::AppendSubMenu(m_hPopupMenu, hSubMenu, title.titleId);
 }
+
+void RBaseEnt::AppendOpeningMenuItems() {
+    AppendUserMenuItems(0);
+    AppendCommonSubMenu(m_hMenuViewingStyle);
+    AppendCommonSubMenu(m_hMenuBorder);
+    AppendCommonSubMenu(m_hMenuFontSize);
+}
+
+void RBaseEnt::AppendClosingMenuItems() {
+    const HMENU menu = m_hPopupMenu;
+    AppendUserMenuItems(1);
+    if (m_bMenuSeparators) AppendMenuSeparator(menu);
+    AppendUserMenuItems(2);
+    if (m_nMenuMaximize != kMenuHide && m_bAllowMaximize) AppendMenuItem(menu, {VXMC_MAXIMIZE, 62047});
+    if (m_nMenuCustomize != kMenuHide && m_bAllowCustomize) AppendMenuItem(menu, {VXMC_CUSTOMIZE, 62048});
+    if (m_nMenuExport != kMenuHide && m_bAllowExport) AppendMenuItem(menu, {VXMC_EXPORTDIALOG, 62049});
+    if (m_nMenuHelp != kMenuHide && !m_bNoHelp) {
+        AppendMenuSeparator(menu);
+        AppendMenuItem(menu, {VXMC_HELP, 62050});
+    }
+    AppendUserMenuItems(3);
+}
+
+void RBaseEnt::GraySubMenuBySetting(HMENU sub, int setting) { vx::GraySubMenuBySetting(m_hPopupMenu, sub, setting); }
 
 void RBaseEnt::UpdateQuickStyleItems() {
     const HMENU menu = m_hPopupMenu;
     if (m_nMenuBitmapGradient != kMenuHide) {
-        Check(menu, VXMC_BITMAPGRADIENT, m_bBitmapGradients);
+        CheckMenuCommand(menu, VXMC_BITMAPGRADIENT, m_bBitmapGradients);
         GrayBySetting(menu, VXMC_BITMAPGRADIENT, m_nMenuBitmapGradient);
     }
     CheckOneOf(menu, VXMC_LIGHTINSET, VXMC_DARKNOBORDER, m_nQuickStyle - 1);
@@ -142,7 +139,8 @@ void RBaseEnt::UpdateViewingStyleItems() {
     // Some chart kinds drop Monochrome + Symbol; its style then falls back
     // to plain monochrome.
     const int monoSymbol = int(VXMC_MONOSYMBOL - VXMC_COLOR);
-    if (!HasItem(m_hPopupMenu, VXMC_MONOSYMBOL) && m_nViewingStyle == monoSymbol) m_nViewingStyle = monoSymbol - 1;
+    if (!vx::MenuHasCommand(m_hPopupMenu, VXMC_MONOSYMBOL) && m_nViewingStyle == monoSymbol)
+        m_nViewingStyle = monoSymbol - 1;
     CheckOneOf(m_hPopupMenu, VXMC_COLOR, VXMC_MONOSYMBOL, m_nViewingStyle);
     GraySubMenuBySetting(m_hMenuViewingStyle, m_nMenuViewingStyle);
 }
@@ -153,12 +151,12 @@ void RBaseEnt::UpdateLegendItems() {
         const bool hideItem = m_nMenuLegendItems != kMenuHide;
         CheckOneOf(menu, hideItem ? VXMC_HIDELEGEND : VXMC_LEGENDTOP, VXMC_LEGENDRIGHT, -1);
         if (hideItem && !m_bShowLegend)
-            Check(menu, VXMC_HIDELEGEND, true);
+            CheckMenuCommand(menu, VXMC_HIDELEGEND, true);
         else
             CheckOneOf(menu, VXMC_LEGENDTOP, VXMC_LEGENDRIGHT, m_nLegendLocation);
         GraySubMenuBySetting(m_hMenuLegend, m_nMenuLegend);
     } else if (m_nMenuLegendItems != kMenuHide) {
-        Check(menu, VXMC_SHOWLEGEND, m_bShowLegend);
+        CheckMenuCommand(menu, VXMC_SHOWLEGEND, m_bShowLegend);
         GrayBySetting(menu, VXMC_SHOWLEGEND, m_nMenuLegendItems);
     }
 }
@@ -174,15 +172,15 @@ void RBaseEnt::UpdateCommonMenuItems() {
         GraySubMenuBySetting(m_hMenuFontSize, m_nMenuFontSize);
     }
     if (m_nMenuFixedFont != kMenuHide) {
-        Check(menu, VXMC_FIXEDFONT, m_bFixedFontSize);
+        CheckMenuCommand(menu, VXMC_FIXEDFONT, m_bFixedFontSize);
         GrayBySetting(menu, VXMC_FIXEDFONT, m_nMenuFixedFont);
     }
     if (m_nMenuAnnotations != kMenuHide && m_bAnnotationsInUse) {
-        Check(menu, VXMC_ANNOTATIONS, m_bShowAnnotations);
+        CheckMenuCommand(menu, VXMC_ANNOTATIONS, m_bShowAnnotations);
         GrayBySetting(menu, VXMC_ANNOTATIONS, m_nMenuAnnotations);
     }
     if (m_nMenuTableAnnotations != kMenuHide) {
-        Check(menu, VXMC_TABLEANNOTATIONS, m_bShowTableAnnotations);
+        CheckMenuCommand(menu, VXMC_TABLEANNOTATIONS, m_bShowTableAnnotations);
         GrayBySetting(menu, VXMC_TABLEANNOTATIONS, m_nMenuTableAnnotations);
     }
     if (m_nMenuPrecision != kMenuHide) {

@@ -4,6 +4,7 @@
 #include "frame/chart_guard.h"
 #include "frame/handle_maps.h"
 #include "frame/library_state.h"
+#include "frame/menu_items.h"
 #include "frame/rbase_ent_triples.h"
 #include "vxgraphs.h"
 #include "vxgraphs_window.h"
@@ -11,8 +12,7 @@
 namespace {
 
 using F = RBaseEntFields;
-
-bool Within(UINT id, UINT first, UINT last) { return id >= first && id <= last; }
+using vx::CommandWithin;
 
 // Sets a value from the command's offset; false when it already had it,
 // so nothing is written back or redrawn.
@@ -80,21 +80,37 @@ BOOL RBaseEnt::OnCommonMenuCommand(UINT nID) {
             ApplyQuickStyleFromMenu(*this, m_nQuickStyle);
             break;
         default:
-            if (Within(nID, VXMC_COLOR, VXMC_MONOSYMBOL)) {
+            if (CommandWithin(nID, VXMC_COLOR, VXMC_MONOSYMBOL)) {
                 m_nViewingStyle = int(nID - VXMC_COLOR);
-            } else if (Within(nID, VXMC_FONTLARGE, VXMC_FONTSMALL)) {
+            } else if (CommandWithin(nID, VXMC_FONTLARGE, VXMC_FONTSMALL)) {
                 if (!SetIfChanged(m_nFontSize, nID, VXMC_FONTLARGE)) return TRUE;
-            } else if (Within(nID, VXMC_SHADOWSOFF, VXMC_SHADOWS3D)) {
+            } else if (CommandWithin(nID, VXMC_SHADOWSOFF, VXMC_SHADOWS3D)) {
                 m_nDataShadows = int(nID - VXMC_SHADOWSOFF);
-            } else if (Within(nID, VXMC_PRECISION0, VXMC_PRECISION7)) {
+            } else if (CommandWithin(nID, VXMC_PRECISION0, VXMC_PRECISION7)) {
                 if (!SetIfChanged(m_nPrecision, nID, VXMC_PRECISION0)) return TRUE;
-            } else if (Within(nID, VXMC_BORDERSHADOW, VXMC_BORDERINSET)) {
+            } else if (CommandWithin(nID, VXMC_BORDERSHADOW, VXMC_BORDERINSET)) {
                 if (!SetIfChanged(m_nBorderStyle, nID, VXMC_BORDERSHADOW)) return TRUE;
-            } else if (Within(nID, VXMC_LIGHTINSET, VXMC_DARKNOBORDER)) {
+            } else if (CommandWithin(nID, VXMC_LIGHTINSET, VXMC_DARKNOBORDER)) {
                 ApplyQuickStyleFromMenu(*this, int(nID - VXMC_LIGHTINSET) + VXQS_LIGHTINSET);
             }
             break;
     }
     WriteBackMenuSettings();
     return OnMenuCommand(nID);
+}
+
+BOOL RBaseEnt::RequestRepaint() {
+    if (::IsWindow(m_hWndHost)) {
+        const ChartBusy busy(*this);
+        ::SendMessage(m_hWndHost, VXWM_REPAINT, 0, 0);
+        return busy.Alive();
+    }
+    if (m_hWnd) ::InvalidateRect(m_hWnd, nullptr, FALSE);
+    return TRUE;
+}
+
+BOOL RBaseEnt::FinishMenuCommand(UINT nCode) {
+    m_bCustomized = TRUE;
+    if (!vx::RebuildWithSettingsInUse(*this) || !RequestRepaint()) return FALSE;
+    return Notify(nCode);
 }

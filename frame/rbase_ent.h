@@ -144,6 +144,30 @@ public:
     void AppendUserMenuItems(int nLocation);
     void UpdateUserMenuItems();
 
+    // ---- What every chart kind's popup menu shares (frame/common_submenus.cpp,
+    // frame/menu_commands.cpp)
+    // Hangs one of the common submenus (m_hMenuViewingStyle .. m_hMenuBorder)
+    // in m_hPopupMenu under its title; nothing when it was not built.
+    void AppendCommonSubMenu(HMENU hSubMenu);
+    // The opening of the popup menu: the host items of location 0, the
+    // Viewing Style, Border Style and Font Size submenus.
+    void AppendOpeningMenuItems();
+    // The close of the popup menu: the host items of locations 1 and 2
+    // around the group separator, the dialog items and help, the host items
+    // of location 3.
+    void AppendClosingMenuItems();
+    // Greys the entry of `sub` in the popup menu when `setting` is 2.
+    void GraySubMenuBySetting(HMENU sub, int setting);
+    // The end of a chart kind's menu command that changed a setting: the
+    // chart is marked customized, rebuilt with the settings in use and
+    // repainted, and the host gets nCode.  FALSE when the host destroyed the
+    // chart meanwhile.
+    BOOL FinishMenuCommand(UINT nCode);
+    // VXWM_REPAINT of the whole chart to the host window when one is set,
+    // else the chart's own window invalidated without erasing; FALSE when
+    // the host destroyed the chart meanwhile.
+    BOOL RequestRepaint();
+
     // Placement by page coordinates (VXWM_LAYOUT).
     afx_msg LRESULT OnLayout(WPARAM, LPARAM);
 
@@ -232,8 +256,6 @@ private:
     void UpdateQuickStyleItems();
     void UpdateViewingStyleItems();
     void UpdateLegendItems();
-    // Greys the entry of `sub` in the popup menu when `setting` is 2.
-    void GraySubMenuBySetting(HMENU sub, int setting);
 
     void RunDeferredReinitialize();
 

@@ -56,7 +56,8 @@
 //   m_hHostTableBitmap                         -> m_hTableBitmapHost
 //   m_anAxisBarLook                            -> m_anBarSeriesState
 //   m_anShadedSubsets                          -> m_anShadedBarSeries
-//   m_nRestoreLegendStyle, m_nLegendRowStyle   -> m_nSavedLegendStyle
+//   m_nRestoreLegendStyle                      -> m_nLegendStyleBase
+//   m_nLegendRowStyle                          -> m_nSavedLegendStyle
 //   m_bYLabelOverlap                           -> m_bYLabelsOverlap
 //   m_bColorFromPreviousPoint                  -> m_bLineColorFromStart
 //   m_bXWholeSteps                             -> m_bXWholeIntervals

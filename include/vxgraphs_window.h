@@ -16,6 +16,8 @@
 #define VXWN_LBUTTONUP 0xF83
 #define VXWN_RBUTTONUP 0xF84
 #define VXWN_CUSTOMIZATION 0xF86
+/* The user changed a setting through the popup menu. */
+#define VXWN_MENUSETTING 0xF87
 #define VXWN_KEYDOWN 0xF88
 /* A custom tick label: the host reads and may answer through VXP_clCUSTOMLABEL. */
 #define VXWN_CUSTOMLABEL 0xF8B
@@ -32,7 +34,8 @@
 /* Sent by a host to place the chart in its parent by page coordinates. */
 #define VXWM_LAYOUT 0xF76
 /* Sent to the host window (VXP_hwndHOST) to ask for the repaint of part
-   of the chart: lParam points to the RECT in the image's logical units. */
+   of the chart: lParam points to the RECT in the image's logical units,
+   0 asks for the whole chart. */
 #define VXWM_REPAINT 0xF7A
 
 /* Focus and keyboard modes (VXP_nFOCUSKEYMODE). */
@@ -67,8 +70,15 @@
 #define VXMC_MONOSYMBOL 53001
 #define VXMC_FONTLARGE 53002
 #define VXMC_FONTSMALL 53004
+#define VXMC_LINE 53010
+#define VXMC_HIGHLOW 53021
+#define VXMC_COMPARISONNORMAL 53041
+#define VXMC_GRIDBOTH 53042
+#define VXMC_GRIDNONE 53045
+#define VXMC_GRIDINFRONT 53046
 #define VXMC_UNDOZOOM 53053
 #define VXMC_HELP 53056
+#define VXMC_MARKPOINTS 53064
 #define VXMC_ANNOTATIONS 53065
 #define VXMC_SHADOWSOFF 53095
 #define VXMC_SHADOWS3D 53097
@@ -77,6 +87,10 @@
 #define VXMC_HIDELEGEND 53106
 #define VXMC_LEGENDTOP 53107
 #define VXMC_LEGENDRIGHT 53110
+#define VXMC_LEGENDINSIDE 53111
+#define VXMC_LEGENDOUTSIDE 53112
+#define VXMC_GRIDTHIN 53114
+#define VXMC_GRIDPIXEL 53118
 #define VXMC_BORDERSHADOW 53119
 #define VXMC_BORDERINSET 53122
 #define VXMC_FIXEDFONT 53127
@@ -84,6 +98,7 @@
 #define VXMC_LIGHTINSET 53129
 #define VXMC_DARKNOBORDER 53140
 #define VXMC_BITMAPGRADIENT 53141
+#define VXMC_EXTENDYTICKS 53143
 #define VXMC_TABLEANNOTATIONS 54144
 
 /* Visibility of a popup menu item or submenu. */

@@ -9,6 +9,18 @@ class Graph : public BaseGrph {
 public:
     Graph();
 
+    // ---- Popup menu and its commands (charts/graph/graph_menu.cpp,
+    // graph_menu_commands.cpp)
+    // Sizes the Y data to subsets x points, runs the 2D reinitialize and
+    // builds the popup menu; 0 when the 2D reinitialize fails.
+    BOOL Reinitialize() override;
+    // The check marks and grey states of the Graph's and the host's items,
+    // then the common items and the menu itself; 0 without a popup menu.
+    BOOL ShowPopupMenu(int x, int y) override;
+    // A chosen item: the setting changed, stored in the host or the user
+    // set, the chart rebuilt and the host told.
+    BOOL OnMenuCommand(UINT nID) override;
+
 #include "frame/member_declarations.h"
 #include "charts/graph/graph_members.h"
 
@@ -48,4 +60,14 @@ private:
     // The plot area and the working axis's area of this image, for
     // VXP_rcPLOTAREA and VXP_rcAXISAREA.
     void RecordPlotAreas();
+
+    // The popup menu and its commands.
+    BOOL SizeYData();
+    void BuildPopupMenu();
+    bool OffersMethodMenu() const;
+    HMENU CreatePlotMethodMenu() const;
+    HMENU CreateLabelOrientationMenu() const;
+    BOOL UndoZoom();
+    MenuChange ApplyGraphMenuCommand(UINT nID);
+    void StoreMenuSettings();
 };

@@ -389,6 +389,32 @@ public:
     enum BandTableSides { kTopTablePlaced = 1, kBottomTablePlaced = 2 };
     int PlaceBandTables(int nStage, vx::ShownPos pos, int nAnchor);
 
+    // ---- Popup menu parts the Graph and the Scientific Graph share
+    // (graph2d/model/base_grph_menu.cpp)
+    // The Grid Options and Multiple Axis Style submenus.
+    HMENU CreateGridMenu();
+    HMENU CreateAxisStyleMenu();
+    // Inside Axis (and, with several axis areas, Outside Axis) in the legend
+    // submenu, which is then attached; without a legend submenu the Show
+    // Legend item.
+    void AppendLegendMenu();
+    // Check marks and grey states before the menu is shown.
+    void UpdateLegendMenuItems();
+    void UpdateGridMenuItems();
+    void UpdateAxisStyleMenuItems();
+    void UpdateUndoZoomItem();
+    // The legend styles the legend commands restore, taken from the style in
+    // use while they are not set.
+    void RememberLegendStyles();
+    // What a menu command did: not one of the shared commands, a choice of
+    // the value already in use, or a changed setting.
+    enum class MenuChange { kNotShared, kNone, kChanged };
+    // The grid, legend, multiple axis style and tick extension commands.
+    MenuChange ApplySharedMenuCommand(UINT nID);
+    // value := nID - nFirst; kNone when it already was.
+    static MenuChange ChooseOneOf(int& value, UINT nID, UINT nFirst);
+    static MenuChange Toggle(BOOL& value);
+
 protected:
     // Scrolling, zooming, the data cursor and dragging of the 2D graphs
     // (graph2d/model/base_grph_input.cpp).

@@ -13,17 +13,21 @@ namespace vx::graph2d {
 using G = BaseGrph;
 using AxisMethods = std::array<int, kAxisAreaCount>;
 
-inline constexpr SettingsTriple<G, int> kViewTriples[] = {
+// The values the popup menu's commands write back.
+inline constexpr SettingsTriple<G, int> kMenuViewTriples[] = {
     {&G::m_nTableSubsets, &G::m_nCustomTableSubsets, &G::m_nCurTableSubsets},
     {&G::m_nGraphTableMode, &G::m_nCustomGraphTableMode, &G::m_nActiveGraphTableMode},
-    {&G::m_nSubsetsPerPageOrig, &G::m_nSubsetsPerPageCustom, &G::m_nSubsetsPerPage},
     {&G::m_nPointsPerPage, &G::m_nCustomPointsPerPage, &G::m_nCurPointsPerPage},
     {&G::m_nPointLabelOrientation, &G::m_nCustomPointLabelOrientation, &G::m_nCurPointLabelOrientation},
     {&G::m_nGridLines, &G::m_nCustomGridLines, &G::m_nCurGridLines},
     {&G::m_bComparisonAsNormal, &G::m_bCustomComparisonAsNormal, &G::m_bCurComparisonAsNormal},
     {&G::m_bPointSelection, &G::m_bCustomPointSelection, &G::m_bCurPointSelection},
-    {&G::m_bShowDataLabels, &G::m_bCustomShowDataLabels, &G::m_bCurShowDataLabels},
     {&G::m_bGridInFront, &G::m_bCustomGridInFront, &G::m_bCurGridInFront},
+};
+
+inline constexpr SettingsTriple<G, int> kOtherViewTriples[] = {
+    {&G::m_nSubsetsPerPageOrig, &G::m_nSubsetsPerPageCustom, &G::m_nSubsetsPerPage},
+    {&G::m_bShowDataLabels, &G::m_bCustomShowDataLabels, &G::m_bCurShowDataLabels},
 };
 
 // The plotting and comparison methods of the six axes.

@@ -151,3 +151,12 @@ VX_FIELD(int, m_nLabelAllPointsBelow, 25, 3405)
 // Decided at each image build; the host's switch is the chart base's
 // m_bPointHotSpots, which this must not hide.
 VX_FIELD(BOOL, m_bImagePointHotSpots, 0, 0)
+
+// ---- Popup menu: the 2D graphs' own submenus, built by the chart kind's
+// Reinitialize and destroyed with the popup menu that holds them
+VX_FIELD(HMENU, m_hMenuPlotMethod, HMENU(), 0)
+VX_FIELD(HMENU, m_hMenuGrid, HMENU(), 0)
+VX_FIELD(HMENU, m_hMenuAxisStyle, HMENU(), 0)
+VX_FIELD(HMENU, m_hMenuGraphTable, HMENU(), 0)
+VX_FIELD(HMENU, m_hMenuWhatToTable, HMENU(), 0)
+VX_FIELD(HMENU, m_hMenuLabelOrientation, HMENU(), 0)

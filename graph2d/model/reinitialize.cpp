@@ -25,7 +25,7 @@ constexpr int kLargestAnnotationTextSize = 500;
 
 void NormaliseSettings(BaseGrph& g) {
     if (g.m_nHotSpotPointLimit == kConstructedHotSpotLimit) g.m_nHotSpotPointLimit = kHotSpotLimit;
-    if (g.m_nSavedLegendStyle == -1) g.m_nSavedLegendStyle = g.m_nLegendStyle;
+    if (g.m_nLegendStyleBase == -1) g.m_nLegendStyleBase = g.m_nLegendStyle;
     if (g.m_nLegendStyle == kLegendRowsBetweenBands && g.m_nMultiAxisStyle == 0)
         g.m_nLegendStyle = kLegendRowsInBands;
     if (g.m_nAxisGapPercent < 0 || g.m_nAxisGapPercent > kLargestAxisGapPercent)

@@ -129,7 +129,8 @@ void ChooseActiveLists(BaseGrph& g, const ActiveSet& set) {
 
 void PutSetInUse(BaseGrph& g) {
     const bool user = g.m_bUseCustomSet;
-    vx::PutInUse<BaseGrph, int>(g, vx::graph2d::kViewTriples, user);
+    vx::PutInUse<BaseGrph, int>(g, vx::graph2d::kMenuViewTriples, user);
+    vx::PutInUse<BaseGrph, int>(g, vx::graph2d::kOtherViewTriples, user);
     vx::PutInUse<BaseGrph, vx::graph2d::AxisMethods>(g, vx::graph2d::kMethodTriples, user);
     // Charts with X values have no data table.
     if (!g.m_bXByPointNumber) g.m_nGraphTableMode = g.m_nCustomGraphTableMode = g.m_nActiveGraphTableMode = 0;

@@ -17,17 +17,15 @@ using vx::testing::DumpMenu;
 
 class CommonSubMenusTest : public vx::testing::WindowHost {
 protected:
-    // Reinitializes and hangs the submenus in a new popup menu under their
-    // titles, as a chart kind does.
+    // Reinitializes the chart base and hangs its submenus in a new popup
+    // menu under their titles, as a chart kind does.
     void BuildPopupMenu(RBaseEnt& chart) {
-        chart.Reinitialize();
+        chart.RBaseEnt::Reinitialize();
         if (chart.m_hPopupMenu) DestroyMenu(chart.m_hPopupMenu);
         chart.m_hPopupMenu = CreatePopupMenu();
-        const std::pair<HMENU, unsigned> subMenus[] = {
-            {chart.m_hMenuViewingStyle, 62011}, {chart.m_hMenuFontSize, 62012}, {chart.m_hMenuPrecision, 62013},
-            {chart.m_hMenuDataShadows, 62037},  {chart.m_hMenuLegend, 62209},   {chart.m_hMenuBorder, 62214}};
-        for (const auto& [sub, title] : subMenus)
-            if (sub) AppendMenu(chart.m_hPopupMenu, MF_POPUP, UINT_PTR(sub.value), vx::LoadResourceText(title).c_str());
+        for (const HMENU sub : {chart.m_hMenuViewingStyle, chart.m_hMenuFontSize, chart.m_hMenuPrecision,
+                                chart.m_hMenuDataShadows, chart.m_hMenuLegend, chart.m_hMenuBorder})
+            chart.AppendCommonSubMenu(sub);
         // Items of the chart kind's own that showing the menu greys.
         for (const auto& [id, text] : {std::pair<UINT, unsigned>{53128, 62219}, {52994, 62047}, {52995, 62049},
                                        {52998, 62048}, {53056, 62050}})
@@ -58,7 +56,8 @@ TEST_P(VisibilityTest, SubMenusFollowTheSettings) {
     EXPECT_EQ(Shown(chart), GetParam().menu);
 }
 
-// A new Graph after Reinitialize: its host settings in use.
+// A new Graph after Reinitialize: its host settings in use, and its own
+// Show Legend item checked while the legend shows.
 const char* const kDefaultMenu =
     "&Viewing Style{&Color*=52999 &Monochrome=53000 Monochrome + &Symbol=53001 - Bitmap / Gradient Styles=53141 - "
     "Light Inset=53129 Light Shadow=53130 Light Line=53131 Light No Border=53132 Medium Inset=53133 "
@@ -68,7 +67,7 @@ const char* const kDefaultMenu =
     "&Numeric Precision{No Decimals=53098 &1 Decimal=53099 &2 Decimals=53100 &3 Decimals*=53101} "
     "&Data Shadows{Off=53095 Shadow*=53096 3D=53097} "
     "&Border Style{&No Border=53121 &Thin Line=53120 &Shadow*=53119 &Inset=53122} "
-    "&Show Legend=53128 &Maximize...=52994 E&xport Dialog...=52995 &Customization Dialog...=52998 &Help=53056";
+    "&Show Legend*=53128 &Maximize...=52994 E&xport Dialog...=52995 &Customization Dialog...=52998 &Help=53056";
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, VisibilityTest,
@@ -170,10 +169,10 @@ TEST_F(CommonSubMenusTest, MissingMonoSymbolFallsBackToMonochrome) {
 // Submenus the chart kind never attached go with the chart.
 TEST_F(CommonSubMenusTest, LooseSubMenusAreDestroyed) {
     RBaseEnt& chart = MakeChart();
-    chart.Reinitialize();
+    chart.RBaseEnt::Reinitialize();
     const HMENU loose = chart.m_hMenuFontSize;
     ASSERT_TRUE(IsMenu(loose));
-    chart.Reinitialize();
+    chart.RBaseEnt::Reinitialize();
     EXPECT_FALSE(IsMenu(loose));
 }
 

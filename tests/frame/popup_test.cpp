@@ -22,8 +22,14 @@ protected:
         RBaseEnt& chart = MakeChart();
         int i = 0;
         for (const char* text : texts) chart.m_aszUserMenuText.SetAtGrow(i++, text);
-        chart.m_hPopupMenu = CreatePopupMenu();
+        EmptyPopupMenu(chart);
         return chart;
+    }
+
+    // In place of the chart kind's own menu.
+    static void EmptyPopupMenu(RBaseEnt& chart) {
+        if (chart.m_hPopupMenu) DestroyMenu(chart.m_hPopupMenu);
+        chart.m_hPopupMenu = CreatePopupMenu();
     }
 };
 
@@ -38,7 +44,7 @@ class PopupTextsTest : public PopupTest, public ::testing::WithParamInterface<Te
 TEST_P(PopupTextsTest, HostTextsBecomeItems) {
     RBaseEnt& chart = MakeChart();
     for (size_t i = 0; i < GetParam().texts.size(); ++i) chart.m_aszUserMenuText.SetAtGrow(int(i), GetParam().texts[i]);
-    chart.m_hPopupMenu = CreatePopupMenu();
+    EmptyPopupMenu(chart);
     chart.AppendUserMenuItems(0);
     EXPECT_EQ(DumpMenu(chart.m_hPopupMenu), GetParam().menu);
 }
@@ -110,7 +116,7 @@ TEST_F(PopupTest, ItemsBeyondTheTablesAreIgnored) {
     std::string longText = "L";
     for (int j = 1; j <= 31; ++j) longText += "|p" + std::to_string(j);
     chart.m_aszUserMenuText.SetAt(0, longText.c_str());
-    chart.m_hPopupMenu = CreatePopupMenu();
+    EmptyPopupMenu(chart);
     chart.AppendUserMenuItems(0);
     EXPECT_EQ(chart.m_anUserSubMenuCount[0], 29);
     EXPECT_EQ(chart.m_anUserSubMenuCount[29], 10);

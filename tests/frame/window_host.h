@@ -1,5 +1,5 @@
 // A chart in a recording host window: the host's window procedure keeps
-// every WM_COMMAND and WM_CLEAR it gets, and a test may act inside one (as
+// every WM_COMMAND, WM_CLEAR and VXWM_REPAINT it gets, and a test may act inside one (as
 // a host handler may, VXdestroy included).
 #pragma once
 
@@ -10,6 +10,7 @@
 #include "frame/chart_registry.h"
 #include "frame/rbase_ent.h"
 #include "platform/testing/test_interface.h"
+#include "vxgraphs_window.h"
 
 namespace vx::testing {
 
@@ -83,7 +84,7 @@ protected:
 
 private:
     static LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (current_ && (message == WM_COMMAND || message == WM_CLEAR)) {
+        if (current_ && (message == WM_COMMAND || message == WM_CLEAR || message == VXWM_REPAINT)) {
             const HostMessage m{message, LOWORD(wParam), HIWORD(wParam), HWND(static_cast<uint32_t>(lParam))};
             current_->received.push_back(m);
             if (current_->onMessage) current_->onMessage(m);

@@ -194,7 +194,8 @@ TEST_F(ReinitializeTest, SettingsAreNormalisedAndTheHostsHotSpotLimitKept) {
     EXPECT_EQ(g.m_nAxisAnnotationTextSize, 20);
     EXPECT_EQ(g.m_nLineAnnotationTextSize, 500);
     EXPECT_EQ(g.m_nSubsetsPerPageOrig, 0) << "a page of every subset is no paging";
-    EXPECT_EQ(g.m_nSavedLegendStyle, 3);
+    EXPECT_EQ(g.m_nLegendStyleBase, 3);
+    EXPECT_EQ(g.m_nSavedLegendStyle, -1) << "left to the popup menu's legend commands";
     EXPECT_EQ(g.m_nLegendStyle, 2);
     g.m_nHotSpotPointLimit = 5000;
     ASSERT_TRUE(g.Reinitialize());

@@ -143,13 +143,15 @@ protected:
     }
 
     // A chart filling a top-level window; double clicks do not open its
-    // customization, which would wait for the person.
+    // customization nor the right button its popup menu, which would wait
+    // for the person.
     HWND ShowChart() {
         host_ = CreateFilledWindow("Input", RECT{40, 30, 640, 480}, RGB(255, 255, 255));
         RECT rect{0, 0, 560, 400};
         HWND chart = VXcreate(VXOT_GRAPH, WS_VISIBLE, &rect, host_, 1);
         EXPECT_TRUE(chart);
         VXnset(chart, VXP_bALLOWCUSTOMIZE, FALSE);
+        VXnset(chart, VXP_bALLOWPOPUPMENU, FALSE);
         Watched() = chart;
         Log().clear();
         return chart;
