@@ -99,7 +99,7 @@ BOOL RBaseEnt::OnCommonMenuCommand(UINT nID) {
     return OnMenuCommand(nID);
 }
 
-BOOL RBaseEnt::RequestRepaint() {
+BOOL RBaseEnt::RequestFullRepaint() {
     if (::IsWindow(m_hWndHost)) {
         const ChartBusy busy(*this);
         ::SendMessage(m_hWndHost, VXWM_REPAINT, 0, 0);
@@ -111,6 +111,6 @@ BOOL RBaseEnt::RequestRepaint() {
 
 BOOL RBaseEnt::FinishMenuCommand(UINT nCode) {
     m_bCustomized = TRUE;
-    if (!vx::RebuildWithSettingsInUse(*this) || !RequestRepaint()) return FALSE;
+    if (!vx::RebuildWithSettingsInUse(*this) || !RequestFullRepaint()) return FALSE;
     return Notify(nCode);
 }

@@ -166,7 +166,7 @@ public:
     // VXWM_REPAINT of the whole chart to the host window when one is set,
     // else the chart's own window invalidated without erasing; FALSE when
     // the host destroyed the chart meanwhile.
-    BOOL RequestRepaint();
+    BOOL RequestFullRepaint();
 
     // Placement by page coordinates (VXWM_LAYOUT).
     afx_msg LRESULT OnLayout(WPARAM, LPARAM);
