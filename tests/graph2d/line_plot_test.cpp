@@ -411,6 +411,110 @@ TEST_F(LinePlotTest, DataLabelsByTheirSource) {
 }
 
 
+
+// A partial redraw places the Graph's points by the points shown: the one
+// before the first shown lands at 0, clamped to the plot's left edge, and
+// one beyond them is passed over.
+TEST_F(LinePlotTest, PartialRedrawPlacesPointsByThePointsShown) {
+    MakeLines({.y = {1, 2, 3, 4, 5, 6}});
+    NCUIntArray shown, redrawn;
+    for (UINT p : {2u, 3u, 4u}) shown.Add(p);
+    for (UINT p : {1u, 2u, 5u}) redrawn.Add(p);
+    NCUIntArray* inView = nullptr;
+    geometry = [&](BaseGrph& g) {
+        inView = g.m_pActivePoints;
+        g.m_pSavedActivePoints = &shown;
+        g.m_pActivePoints = &redrawn;
+        g.m_bPartialImage = TRUE;
+    };
+    Build();
+    graph->m_pActivePoints = inView;
+    graph->m_pSavedActivePoints = nullptr;
+    graph->m_bPartialImage = FALSE;
+    const Spot second = At({1, 3});
+    EXPECT_EQ(Lines(), (std::vector<Line>{{int(graph->m_rcPlot.left), At({0, 2}).second, second.first, second.second}}));
+}
+
+// A histogram of two subsets draws each one's bin counts as a line; a
+// constant subset stands as one vertical line at its value.
+TEST_F(LinePlotTest, HistogramLinesAndAConstantSubset) {
+    MakeLines({.subsets = 3, .y = {1, 2, 2, 3, 3, 3, 4, 4, 1, 9, 9, 9, 9, 9, 9, 9, 2, 2, 2, 2, 2, 2, 2, 2},
+               .method = VXPM_HISTOGRAM});
+    geometry = [](BaseGrph& g) { g.m_aConstantSubsets.Add(2); };
+    Build();
+    ASSERT_TRUE(graph->m_bHistogram);
+    const int bins = graph->m_nHistogramBins;
+    ASSERT_GT(bins, 1);
+    const std::vector<Line> lines = Lines();
+    ASSERT_EQ(lines.size(), size_t(2 * (bins - 1) + 1));
+    const Spot firstBin = At({1, graph->m_afHistogramCounts.GetAt(0)});
+    EXPECT_EQ(lines[0][0], firstBin.first);
+    EXPECT_EQ(lines[0][1], firstBin.second);
+    const CRect plot(graph->m_rcPlot);
+    const double binMin = graph->m_adYRawMin[0], binMax = graph->m_adYRawMax[0];
+    const int x = int(double(plot.left) + (2.0 - binMin) * (double(plot.Width()) / (binMax - binMin)));
+    EXPECT_EQ(lines.back(), (Line{x, int(plot.bottom), x, int(plot.top)}));
+}
+
+// Monochrome with symbols: the subset's symbol at segment midpoints, the
+// symbol spacing apart.
+TEST_F(LinePlotTest, MonochromeSymbolsAtSegmentMidpoints) {
+    std::vector<float> y;
+    for (int p = 0; p < 60; ++p) y.push_back(float(10 + p % 7));
+    for (int p = 0; p < 60; ++p) y.push_back(float(30 + p % 5));
+    MakeLines({.subsets = 2, .y = y});
+    VXnset(hChart, VXP_nVIEWINGSTYLE, 2);
+    plottedEntry = 0;
+    Build();
+    const int spacing = int(double(0.21f - 0.02f * float(graph->m_nShadowDepth)) * graph->m_nLogicalWidth);
+    const std::vector<Line> lines = Lines();
+    const std::vector<Spot> symbols = Centres(kSymbolRecord);
+    ASSERT_GT(symbols.size(), 1u);
+    for (size_t k = 0; k < symbols.size(); ++k) {
+        const Spot s = symbols[k];
+        const bool onAMidpoint = std::any_of(lines.begin(), lines.end(), [&](const Line& l) {
+            return std::abs(s.first - (l[0] + l[2]) / 2) <= 1 && std::abs(s.second - (l[1] + l[3]) / 2) <= 1;
+        });
+        EXPECT_TRUE(onAMidpoint) << k;
+        if (k > 0) {
+            EXPECT_GT(std::max(std::abs(s.first - symbols[k - 1].first), std::abs(s.second - symbols[k - 1].second)),
+                      spacing);
+        }
+    }
+}
+
+// A subset that asks for it leaves its segments to the rectangles labels
+// avoid: two bands for each step, inside the axis area.
+TEST_F(LinePlotTest, StepsLeaveTheirBandsToLabelPlacement) {
+    MakeLines({.y = {2, 6, 3}});
+    const int avoid[] = {1};
+    VXvset(hChart, VXP_anAVOIDSUBSETLINES, avoid, 1);
+    step = 1;
+    int before = 0;
+    geometry = [&](BaseGrph& g) { before = g.m_aOccupiedRects.GetSize(); };
+    Build();
+    ASSERT_EQ(graph->m_aOccupiedRects.GetSize(), before + 4);
+    const Spot a = At({1, 2}), b = At({2, 6});
+    RECT band{};
+    graph->m_aOccupiedRects.GetAt(before, &band);
+    EXPECT_EQ((Line{band.left, band.top, band.right, band.bottom}),
+              (Line{a.first, a.second - 2, b.first, a.second + 2}));
+}
+
+// The compressed date axis leaves out the hours between days.
+TEST_F(LinePlotTest, CompressedDatesCloseUpTheNights) {
+    MakeLines({.type = VXOT_SGRAPH, .y = {2, 3}, .x = {12.5, 13.25}});
+    geometry = [](BaseGrph& g) {
+        g.m_bCompressedDateAxis = TRUE;
+        g.m_dXDataMin = 10.25;
+        g.m_dDayGap = 0.5;
+        g.m_nFirstWeekendDay = 0;
+    };
+    Build();
+    const Spot a = At({12.5 - 2 * 0.5, 2}), b = At({13.25 - 3 * 0.5, 3});
+    EXPECT_EQ(Lines(), (std::vector<Line>{{a.first, a.second, b.first, b.second}}));
+}
+
 // Three line subsets and a step subset through the Graph's dispatch, with
 // data shadows, Mark Points and a null gap that leaves a point alone.
 using LinePicture = vxtest::PlotChartTest;
