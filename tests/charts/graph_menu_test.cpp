@@ -2,7 +2,9 @@
 // trees, and its commands as a host in a recording window sees them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,5 +135,236 @@ const TreeCase kTreeCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Settings, GraphMenuTreeTest, ::testing::ValuesIn(kTreeCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// ---- Commands
+
+struct CommandCase {
+    const char* name;
+    UINT id;
+    std::function<void(Graph&)> setUp;
+    // The value in use and the set it was stored in.
+    std::function<bool(const Graph&)> applied;
+};
+
+class GraphCommandTest : public GraphMenuTest, public ::testing::WithParamInterface<CommandCase> {
+protected:
+    Graph& CommandChart() {
+        Graph& g = MakeGraph();
+        g.m_hWndHost = recorder;
+        g.m_nSubsets = 2;
+        g.m_nMenuLegend = g.m_nMenuAxisStyle = VXMV_SHOW;
+        if (GetParam().setUp) GetParam().setUp(g);
+        Rebuild(g);
+        return g;
+    }
+};
+
+// With the host set in use (the default) each command changes the value in
+// use and the host value, rebuilds, repaints through the host window and
+// reports the menu setting.
+TEST_P(GraphCommandTest, ChangesStoresRedrawsAndTells) {
+    Graph& g = CommandChart();
+    Choose(GetParam().id);
+    EXPECT_TRUE(GetParam().applied(g));
+    EXPECT_TRUE(g.m_bCustomized);
+    EXPECT_FALSE(g.m_bUseCustomSet);
+    EXPECT_EQ(Repaints(), 1);
+    EXPECT_EQ(Codes(), (std::vector<UINT>{VXWN_REINITIALIZED, VXWN_MENUSETTING}));
+}
+
+const CommandCase kCommands[] = {
+    {"Bar", 53011, nullptr,
+     [](const Graph& g) { return g.m_anCurPlottingMethod[0] == 1 && g.m_anPlottingMethod[0] == 1; }},
+    {"Ribbon", 53032, nullptr,
+     [](const Graph& g) { return g.m_anCurPlottingMethod[0] == 22 && g.m_anPlottingMethod[0] == 22; }},
+    {"ComparisonAsNormal", 53041, nullptr,
+     [](const Graph& g) { return g.m_bCurComparisonAsNormal && g.m_bComparisonAsNormal; }},
+    {"YGridLines", 53043, nullptr, [](const Graph& g) { return g.m_nCurGridLines == 1 && g.m_nGridLines == 1; }},
+    {"GridInFront", 53046, nullptr, [](const Graph& g) { return g.m_bCurGridInFront && g.m_bGridInFront; }},
+    {"GraphAndTable", 53049, nullptr,
+     [](const Graph& g) { return g.m_nActiveGraphTableMode == 2 && g.m_nGraphTableMode == 2; }},
+    {"AllSubsets", 53051, nullptr, [](const Graph& g) { return g.m_nCurTableSubsets == 1 && g.m_nTableSubsets == 1; }},
+    {"MarkPoints", 53064, nullptr, [](const Graph& g) { return g.m_bMarkPoints && g.m_bMarkPointsOrig; }},
+    {"VerticalLabels", 53067, nullptr,
+     [](const Graph& g) { return g.m_nCurPointLabelOrientation == 1 && g.m_nPointLabelOrientation == 1; }},
+    {"HideLegend", 53106, nullptr, [](const Graph& g) { return !g.m_bShowLegend; }},
+    {"LegendLeftRestoresTheRowStyle", 53109, [](Graph& g) { g.m_nLegendStyle = 3; },
+     [](const Graph& g) { return g.m_nLegendLocation == 2 && g.m_nLegendStyle == 1 && g.m_nSavedLegendStyle == 1; }},
+    {"LegendInPlaceStillRedraws", 53107, nullptr,
+     [](const Graph& g) { return g.m_nLegendLocation == 0 && g.m_bShowLegend; }},
+    {"InsideAxis", 53111, nullptr, [](const Graph& g) { return g.m_nLegendStyle == 2; }},
+    {"InsideAxisKeepsStyleFour", 53111, [](Graph& g) { g.m_nLegendStyle = 4; },
+     [](const Graph& g) { return g.m_nLegendStyle == 4 && g.m_nLegendInsideStyle == 4; }},
+    {"OutsideAxisSeparatesTheAxes", 53112, [](Graph& g) { SetList(g.m_aSubsetsPerAxis, {1, 1}); },
+     [](const Graph& g) { return g.m_nLegendStyle == 3 && g.m_nMultiAxisStyle == 1; }},
+    {"DottedGrid", 53116, nullptr, [](const Graph& g) { return g.m_nGridLineStyle == 2; }},
+    {"AxesSeparated", 53125, nullptr, [](const Graph& g) { return g.m_nMultiAxisStyle == 1; }},
+    {"ShowLegendToggles", 53128, [](Graph& g) { g.m_nMenuLegend = VXMV_HIDE; },
+     [](const Graph& g) { return !g.m_bShowLegend; }},
+    {"ExtendTicksOnEveryAxis", 53143, [](Graph& g) { g.m_abExtendYTicks[3] = TRUE; },
+     [](const Graph& g) {
+         return std::all_of(g.m_abExtendYTicks.begin(), g.m_abExtendYTicks.end(), [](BOOL b) { return b == TRUE; });
+     }},
+    {"CommonViewingStyle", 53000, nullptr,
+     [](const Graph& g) { return g.m_nViewingStyle == 1 && g.m_nViewingStyleOrig == 1; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, GraphCommandTest, ::testing::ValuesIn(kCommands),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A one-of-several choice of the value in use, or hiding a hidden legend,
+// leaves the chart and the host alone.
+TEST_F(GraphMenuTest, TheChoiceInUseDoesNothing) {
+    Graph& g = MakeGraph();
+    g.m_hWndHost = recorder;
+    g.m_bShowLegend = FALSE;
+    g.m_nMenuLegendItems = VXMV_SHOW;
+    Rebuild(g);
+    for (const UINT id : {53010u, 53042u, 53047u, 53050u, 53066u, 53106u, 53114u, 53124u}) {
+        Choose(id);
+        EXPECT_TRUE(received.empty()) << id;
+    }
+    EXPECT_FALSE(g.m_bCustomized);
+}
+
+// Without m_bNoCustomSet the first command starts the user set from the
+// host's selections; the host's values stay as they were.
+TEST_F(GraphMenuTest, TheFirstUserCommandStartsTheUserSet) {
+    Graph& g = MakeGraph();
+    g.m_bNoCustomSet = FALSE;
+    g.m_nSubsets = 3;
+    SetList(g.m_aSubsetSelection, {0, 2});
+    SetList(g.m_aPointSelection, {1});
+    Rebuild(g);
+    Choose(53011);
+    EXPECT_TRUE(g.m_bUseCustomSet);
+    EXPECT_TRUE(g.m_bHasCustomSet);
+    EXPECT_EQ(g.m_anCustomPlottingMethod[0], 1);
+    EXPECT_EQ(g.m_anPlottingMethod[0], 0);
+    EXPECT_EQ(g.m_anCurPlottingMethod[0], 1) << "drawn from the user set";
+    ASSERT_EQ(g.m_aCustomSubsetSelection.GetSize(), 2);
+    EXPECT_EQ(g.m_aCustomSubsetSelection.GetAt(1), 2u);
+    EXPECT_EQ(g.m_aCustomPointSelection.GetSize(), 1);
+    EXPECT_EQ(Codes().back(), UINT(VXWN_MENUSETTING));
+    // Later commands keep the user's own selections.
+    SetList(g.m_aCustomSubsetSelection, {1});
+    Choose(53043);
+    EXPECT_EQ(g.m_nCustomGridLines, 1);
+    EXPECT_EQ(g.m_nGridLines, 0);
+    EXPECT_EQ(g.m_aCustomSubsetSelection.GetSize(), 1);
+}
+
+struct UndoZoomCase {
+    int zoomStyle;
+    BOOL noCustomSet;
+    bool pointWindowBack;
+};
+
+class GraphUndoZoomTest : public GraphMenuTest, public ::testing::WithParamInterface<UndoZoomCase> {};
+
+// Undo Zoom brings the point window back for the zoom styles along X, and
+// makes a user set only where the host lets the user keep one.
+TEST_P(GraphUndoZoomTest, UnzoomsAndReportsTheZoomOut) {
+    Graph& g = MakeGraph();
+    g.m_hWndHost = recorder;
+    g.m_nPoints = 40;
+    g.m_nZoomStyle = GetParam().zoomStyle;
+    g.m_bNoCustomSet = GetParam().noCustomSet;
+    Rebuild(g);
+    g.m_bZoomed = TRUE;
+    g.m_nUndoFirstPoint = 5;
+    g.m_nUndoPointsPerPage = g.m_nUndoCustomPointsPerPage = 7;
+    Choose(VXMC_UNDOZOOM);
+    EXPECT_FALSE(g.m_bZoomed);
+    EXPECT_EQ(g.m_nPointsPerPage == 7, GetParam().pointWindowBack);
+    EXPECT_EQ(g.m_nCustomPointsPerPage == 7, GetParam().pointWindowBack);
+    EXPECT_EQ(bool(g.m_bHasCustomSet), !GetParam().noCustomSet);
+    EXPECT_TRUE(g.m_bCustomized);
+    EXPECT_EQ(Repaints(), 1);
+    EXPECT_EQ(Codes().back(), UINT(VXWN_ZOOMOUT));
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, GraphUndoZoomTest,
+                         ::testing::Values(UndoZoomCase{1, TRUE, true}, UndoZoomCase{3, FALSE, true},
+                                           UndoZoomCase{2, TRUE, false}));
+
+// Without a zoom style the Z key's command is stored and redrawn like any
+// other, with no zoom-out report.
+TEST_F(GraphMenuTest, UndoZoomWithoutAZoomStyleIsAPlainCommand) {
+    Graph& g = MakeGraph();
+    g.m_bZoomed = TRUE;
+    Rebuild(g);
+    Choose(VXMC_UNDOZOOM);
+    EXPECT_TRUE(g.m_bZoomed);
+    EXPECT_EQ(Codes().back(), UINT(VXWN_MENUSETTING));
+}
+
+// Choosing an item in the shown menu runs its command.
+TEST_F(GraphMenuTest, AnItemChosenInTheMenuRunsItsCommand) {
+    Graph& g = MakeGraph();
+    vxp::testing::AnswerNextPopupMenu(std::optional<UINT>(53011));
+    g.ShowPopupMenu(10, 10);
+    vxp::testing::RunUntilIdle();  // the choice comes as a posted command
+    EXPECT_EQ(g.m_anPlottingMethod[0], 1);
+    EXPECT_EQ(Codes().back(), UINT(VXWN_MENUSETTING));
+}
+
+// A host that destroys the chart on the report finds it gone, and nothing
+// of it is used afterwards.
+TEST_F(GraphMenuTest, AHostMayDestroyTheChartOnTheReport) {
+    for (const UINT id : {UINT(53011), UINT(VXMC_UNDOZOOM)}) {
+        Graph& g = MakeGraph();
+        g.m_nZoomStyle = 1;
+        Rebuild(g);
+        onMessage = [&](const vx::testing::HostMessage& m) {
+            if (m.code == VXWN_MENUSETTING || m.code == VXWN_ZOOMOUT) VXdestroy(chartHandle);
+        };
+        Choose(id);
+        EXPECT_EQ(vx::FindChart(chartHandle), nullptr) << id;
+        onMessage = nullptr;
+    }
+}
+
+// ---- Reinitialize
+
+// A chart without a window has no menu; its Y data in use take subsets x
+// points cells, each value at its index.
+TEST_F(GraphMenuTest, AWindowlessChartSizesItsDataAndHasNoMenu) {
+    for (const BOOL doubles : {FALSE, TRUE}) {
+        const HWND handle = VXcreate(VXOT_GRAPH, 0, &kRect, HWND(), vx::testing::kChartId);
+        ASSERT_NE(vx::FindChart(handle), nullptr);
+        auto& g = static_cast<Graph&>(*vx::FindChart(handle));
+        g.m_bYDouble = doubles;
+        g.m_adYData.SetSize(4);
+        g.m_adYData.SetAt(3, 9.0);
+        g.m_afYData.SetAt(3, 9.0f);
+        g.m_nSubsets = 3;
+        g.m_nPoints = 2;
+        EXPECT_TRUE(g.Reinitialize());
+        const double kept = doubles ? g.m_adYData.GetAt(3) : g.m_afYData.GetAt(3);
+        EXPECT_EQ(doubles ? g.m_adYData.GetSize() : g.m_afYData.GetSize(), 6) << doubles;
+        EXPECT_EQ(kept, 9.0);
+        EXPECT_EQ(g.m_hPopupMenu, HMENU());
+        EXPECT_FALSE(g.ShowPopupMenu(0, 0));
+        g.m_nPoints = 1;
+        EXPECT_TRUE(g.Reinitialize());
+        EXPECT_EQ(doubles ? g.m_adYData.GetSize() : g.m_afYData.GetSize(), 3);
+        VXdestroy(handle);
+    }
+}
+
+// No menu while the popup menu is not allowed; ShowPopupMenu then has
+// nothing to show.
+TEST_F(GraphMenuTest, NoMenuWhileThePopupMenuIsNotAllowed) {
+    Graph& g = MakeGraph();
+    g.m_bAllowPopupMenu = FALSE;
+    Rebuild(g);
+    EXPECT_EQ(g.m_hPopupMenu, HMENU());
+    EXPECT_FALSE(g.ShowPopupMenu(10, 10));
+}
 
 }  // namespace
