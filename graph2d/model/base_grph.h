@@ -203,6 +203,14 @@ public:
     // decade, in digit or mantissa form.
     void DrawLogYAxis(vx::ShownPos pos, int nPass, int nSide);
     void TestLogYLabelOverlap(vx::ShownPos pos, int nPass, int nSide);
+    // (graph2d/layout/y_axis_passes.cpp) The Y axes in the image build's
+    // order.  Before any axis: empties the overlap list and flag and, unless
+    // the multi-axis style is set or the labels are vertical, tests the
+    // shown sides of each position, left then right, until a position finds
+    // an overlap.  Then in each pass every position's left and right side,
+    // linear or logarithmic by its scale.
+    void TestYLabelOverlaps();
+    void DrawYAxes(int nPass);
 
     // ---- Legend entries and legend layout (graph2d/layout/legend_entries.cpp,
     // legend_layout.cpp, legend_bands.cpp)

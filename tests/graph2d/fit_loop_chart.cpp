@@ -81,32 +81,8 @@ void FitLoopChart::DrawGraph() {
     DrawLegendStep();
 }
 
-void FitLoopChart::TestYLabelOverlaps() {
-    m_bYLabelsOverlap = FALSE;
-    m_aYLabelRects.RemoveAll();
-    if (m_nMultiAxisStyle != 0 || m_bVerticalYLabels) return;
-    for (int k = 0; k < ShownAxisCount() && !m_bYLabelsOverlap; ++k) {
-        const vx::ShownPos pos{k};
-        for (int side : {vx::kLeftYSide, vx::kRightYSide}) {
-            if (!(side == vx::kLeftYSide ? m_abHasLeftY : m_abHasRightY)[pos]) continue;
-            if (LogSide(pos, side)) TestLogYLabelOverlap(pos, 2, side);
-            else TestYLabelOverlap(pos, 2, side);
-        }
-    }
-}
-
-bool FitLoopChart::LogSide(vx::ShownPos pos, int nSide) const {
-    return (nSide == vx::kLeftYSide ? m_abYLog : m_abRightYLog)[pos];
-}
-
 void FitLoopChart::DrawAxes(int nPass) {
-    for (int k = 0; k < ShownAxisCount(); ++k) {
-        const vx::ShownPos pos{k};
-        for (int side : {vx::kLeftYSide, vx::kRightYSide}) {
-            if (LogSide(pos, side)) DrawLogYAxis(pos, nPass, side);
-            else DrawYAxis(pos, nPass, side);
-        }
-    }
+    DrawYAxes(nPass);
     if (m_bHasBottomX) DrawXAxis(nPass, vx::kBottomXSide, 0, 0, 0);
     if (m_bHasTopX) DrawXAxis(nPass, vx::kTopXSide, 0, 0, 0);
 }

@@ -49,11 +49,8 @@ private:
     // axes' pass 2 (pass 0 with the grid in front), the axis titles and the
     // legend.
     void DrawGraph();
-    void TestYLabelOverlaps();
-    // The Y axes of every shown position, left then right, each by its
-    // scale, then the X axes.
+    // The Y axes, then the X axes.
     void DrawAxes(int nPass);
-    bool LogSide(vx::ShownPos pos, int nSide) const;
     // The plot's frame background and the margins around it.
     void DrawPlotBackground(CDC* pDC);
     // In place of the data: the outlines of the plot and band rectangles,

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "graph2d/axis_layers.h"
@@ -434,6 +435,21 @@ TEST(TestYLabelOverlap, ListsTheBoxesUntilTwoMeet) {
         c.TestYLabelOverlap(kSecond, 2, vx::kLeftYSide);
         EXPECT_EQ(bool(c.m_bYLabelsOverlap), meets) << top;
         EXPECT_EQ(c.m_aYLabelRects.GetSize(), meets ? 4 : 5) << top;
+    }
+}
+
+TEST(TestYLabelOverlaps, StartAfreshAndSkipSeparatedOrVerticalLabels) {
+    YAxisLayers a;
+    BaseGrph& c = a.f.chart;
+    for (const auto& [multiAxisStyle, vertical, boxes] : {std::tuple{1, FALSE, 0}, std::tuple{0, TRUE, 0},
+                                                          std::tuple{0, FALSE, 3}}) {
+        c.m_aYLabelRects.Add(0, 0, 4000, 3000);  // a box of the image before
+        c.m_bYLabelsOverlap = TRUE;
+        c.m_nMultiAxisStyle = multiAxisStyle;
+        c.m_bVerticalYLabels = vertical;
+        c.TestYLabelOverlaps();
+        EXPECT_FALSE(c.m_bYLabelsOverlap);
+        EXPECT_EQ(c.m_aYLabelRects.GetSize(), boxes) << multiAxisStyle << vertical;
     }
 }
 
