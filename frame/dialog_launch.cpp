@@ -2,11 +2,14 @@
 // chosen page, and the maximize window with its copy of the chart.  The
 // modeless ones are the chart's: shown again while their windows exist,
 // made anew by the next launch after that, and deleted with the chart.
+#include <algorithm>
+#include <new>
 #include <utility>
 
 #include "frame/chart_guard.h"
 #include "frame/chart_registry.h"
 #include "output/maximize_dlg.h"
+#include "output/text_export_dlg.h"
 #include "resources/dialog_templates.h"
 #include "ui/prop_sheet.h"
 #include "vxgraphs.h"
@@ -32,6 +35,11 @@ bool ShowAgain(CWnd* dialog) {
     dialog->ShowWindow(SW_SHOW);
     dialog->SetFocus();
     return true;
+}
+
+// At the top of the topmost windows, not moved, sized, redrawn or activated.
+void PutAtTop(CWnd& dialog) {
+    ::SetWindowPos(dialog.GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE);
 }
 
 }  // namespace
@@ -148,6 +156,50 @@ int RBaseEnt::LaunchExportDialog() { return 0; }
 
 int RBaseEnt::LaunchPrintDialog(int, int, BOOL) { return 0; }
 
+// The record gets room for every subset and point index the lists can
+// select and two empty item lists; the writer frees them.
+int RBaseEnt::LaunchTextExportDialog(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename) {
+    if (!pOptions) return 0;
+    FreeTextExportSelection(*pOptions);
+    pOptions->pnSelSubsets = new (std::nothrow) int[size_t(std::max(m_nSubsets, 0))];
+    pOptions->pnSelPoints = new (std::nothrow) int[size_t(std::max(m_nPoints, 0))];
+    pOptions->pRowItems = new (std::nothrow) NCUIntArray;
+    pOptions->pColumnItems = new (std::nothrow) NCUIntArray;
+    if (!pOptions->pnSelSubsets || !pOptions->pnSelPoints || !pOptions->pRowItems || !pOptions->pColumnItems)
+        return 0;
+    if (m_bModalDialogs) return RunModalTextExport(pOptions, bToFile, lpszFilename);
+    OpenModelessTextExport(pOptions, bToFile, lpszFilename);
+    return 0;
+}
+
+BOOL RBaseEnt::ShowTextExportDialogAgain() { return ShowAgain(m_pTextExportDlg); }
+
+int RBaseEnt::RunModalTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename) {
+    int result = 0;
+    TRY {
+        CTextExportDlg dialog(this, pOptions, bToFile, lpszFilename, DialogOwner());
+        result = DoModalDialog(&dialog);
+        if (result == IDOK) CompleteTextExportOptions(pOptions);
+    }
+    CATCH_ALL(e) { result = 0; }
+    END_CATCH_ALL
+    return result == -1 ? 0 : result;
+}
+
+// A dialog that cannot be made leaves nothing allocated behind.
+void RBaseEnt::OpenModelessTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename) {
+    DeleteDialog(m_pTextExportDlg);
+    auto* dialog = new CTextExportDlg(this, pOptions, bToFile, lpszFilename, this);
+    dialog->m_bModal = FALSE;
+    m_pTextExportDlg = dialog;
+    if (!dialog->Create(vx::kTextExportDialogTemplate, this)) {
+        DeleteDialog(m_pTextExportDlg);
+        FreeTextExportSelection(*pOptions);
+        return;
+    }
+    if (m_bDialogsTopmost) PutAtTop(*dialog);
+}
+
 // The stored state passes to the maximize window, which frees it once its
 // copy holds it and clears m_hMaximizeData; a block it never took is freed
 // here or by the next launch.
@@ -182,9 +234,7 @@ int RBaseEnt::OpenModelessMaximize() {
     m_pMaximizeDlg->m_bModal = m_bModalDialogs;
     m_pMaximizeDlg->m_bAutoClose = m_bAutoCloseDialogs;
     m_pMaximizeDlg->Create(vx::kMaximizeDialogTemplate, this);
-    if (m_bDialogsTopmost && m_pMaximizeDlg->GetSafeHwnd())
-        ::SetWindowPos(m_pMaximizeDlg->GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0,
-                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE);
+    if (m_bDialogsTopmost && m_pMaximizeDlg->GetSafeHwnd()) PutAtTop(*m_pMaximizeDlg);
     return 1;
 }
 

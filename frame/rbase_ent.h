@@ -5,6 +5,9 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "frame/rbase_ent_fields.h"
 #include "platform/afx/wnd/wnd.h"
@@ -125,6 +128,47 @@ public:
     int LaunchExportDialog();
     int LaunchPrintDialog(int nWidth, int nHeight, BOOL bFullPage);
 
+    // ---- The text export (output/text_export.cpp, export_string_heap.cpp,
+    // text_export_writer.cpp; the dialog's launch in frame/dialog_launch.cpp)
+    // Runs the "Export Text / Data" dialog on pOptions.  Modal: 1 for
+    // Export, with the record completed, 2 for Cancel, 0 when the dialog
+    // could not run; modeless: 0, and the dialog exports itself.
+    int LaunchTextExportDialog(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename);
+    // The row and column items of the dialog's choices, the rows-are-subsets
+    // switch and the header counts; raises the memory exception.
+    void CompleteTextExportOptions(TEXTEXPORTOPTIONS* pOptions);
+    // A new, empty export heap; FALSE, with none, when it cannot be made.
+    BOOL BeginExportHeap();
+    // One cell into the export heap; raises the memory exception when the
+    // heap cannot grow.
+    void AppendExportString(LPCSTR text);
+    // Cell i of the heap, empty outside it.
+    LPCSTR GetExportString(int i) const;
+    // With *pnStatus 1 writes the heap's cells to the file or, with bToFile
+    // 0, the clipboard, and sets *pnStatus to 1 when they got there, else to
+    // 0; in every case releases the heap, the selection buffers and the
+    // item lists of pOptions.
+    void WriteTextExport(BOOL bToFile, LPCSTR lpszFilename, int* pnStatus, TEXTEXPORTOPTIONS* pOptions);
+
+    // What a chart kind's text export writes of its data: the heading of a
+    // point (its label, or its date) and the value texts of one subset and
+    // point, which a table joins into one cell with ", ".
+    struct TextExportCells {
+        std::function<std::string(int nPoint)> pointHeading;
+        std::function<void(int nSubset, int nPoint, std::vector<std::string>& values)> values;
+    };
+    // The launch every chart kind's LaunchTextExport makes: the file name
+    // checked, the record cleared, the captions of its data types (string
+    // ids) and the mask of those offered, the dialog, and with modal dialogs
+    // the export.
+    int LaunchTextExportWith(BOOL bToFile, LPCSTR lpszFilename, std::initializer_list<UINT> captionIds,
+                             int nTypeMask);
+    // The build every chart kind's DoTextExport makes: unless cancelled the
+    // heap and the cells, nValuesPerItem value texts to an item; then the
+    // writer.  1 when the text reached its destination.
+    int BuildTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename, BOOL bCancelled,
+                        int nValuesPerItem, const TextExportCells& cells);
+
     // The memory DC and bitmap of the client size, compatible with the
     // screen, for a host that paints the chart through them; FALSE, with
     // neither, when they cannot be made or the chart has no window.
@@ -221,6 +265,14 @@ private:
     // FALSE when the host destroyed the chart meanwhile.
     BOOL ActOnSheetResult(int nResult, const ChartBusy& busy);
     BOOL RedrawWithSettingsInUse();
+    BOOL ShowTextExportDialogAgain();
+    int RunModalTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename);
+    void OpenModelessTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename);
+    void AppendExportCells(const TEXTEXPORTOPTIONS& options, const TextExportCells& cells);
+    std::string ItemHeading(int nItem, BOOL bSubset, const TextExportCells& cells) const;
+    bool LayOutExportText(const TEXTEXPORTOPTIONS& o, std::string& text, const std::function<bool()>& reached) const;
+    int WriteExportFile(LPCSTR lpszFilename, const TEXTEXPORTOPTIONS& o);
+    int CopyExportToClipboard(const TEXTEXPORTOPTIONS& o);
     int RunModalMaximize();
     int OpenModelessMaximize();
     void StoreMaximizeData();

@@ -1,6 +1,7 @@
 #include "frame/rbase_ent_fields.h"
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "frame/menu_tree.h"
@@ -201,6 +202,13 @@ void RBaseEntFields::FreeTextExportHeap() {
     m_pExportIndex = nullptr;
 }
 
+void RBaseEntFields::FreeTextExportSelection(TEXTEXPORTOPTIONS& options) {
+    DeleteArray(options.pnSelSubsets);
+    DeleteArray(options.pnSelPoints);
+    delete std::exchange(options.pRowItems, nullptr);
+    delete std::exchange(options.pColumnItems, nullptr);
+}
+
 void RBaseEntFields::DestroyCommonSubMenus() {
     for (HMENU* sub : {&m_hMenuViewingStyle, &m_hMenuFontSize, &m_hMenuPrecision, &m_hMenuDataShadows, &m_hMenuLegend,
                        &m_hMenuBorder})
@@ -215,6 +223,7 @@ void RBaseEntFields::ReleaseOwnedResources() {
     m_hMaximizeData = HGLOBAL();
     m_nMaximizeDataSize = 0;
     FreeTextExportHeap();
+    FreeTextExportSelection(m_TextExport);
     DeleteArray(m_pLegendEntries);
     m_nLegendEntries = 0;
     // The submenus that hang in the popup menu go with it.

@@ -131,9 +131,13 @@ protected:
     // every image build does before recording new ones.
     void DeleteHotSpotRegions();
 
+    // The text export's string heap, and the selection buffers and item
+    // lists of a text-export record, freed with their fields cleared.
+    void FreeTextExportHeap();
+    static void FreeTextExportSelection(TEXTEXPORTOPTIONS& options);
+
 private:
     void DeleteBitmaps();
     void DeleteImageMetafiles();
     void DestroyCursors();
-    void FreeTextExportHeap();
 };

@@ -90,6 +90,12 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXresetimageEx(HWND hObject, int nWidth, int nHeig
    the chart's: play or copy it, never delete it. */
 VX_EXTERN_C VXGRAPHS_API HMETAFILE VXgetmeta(HWND hObject);
 
+/* Opens the "Export Text / Data" dialog and writes the chosen data as text
+   to the file lpszFilename (bToFile non-zero) or to the clipboard.  With
+   modal dialogs 1 when the text got there, else 0; with modeless dialogs
+   0, and the dialog exports when the user confirms. */
+VX_EXTERN_C VXGRAPHS_API int VXlaunchtextexport(HWND hObject, BOOL bToFile, LPCSTR lpszFilename);
+
 /* Host integration.  The help context of an open dialog, page, control or
    chart window, 0 for a window none registered. */
 VX_EXTERN_C VXGRAPHS_API int VXgethelpcontext(HWND hWnd);

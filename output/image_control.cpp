@@ -1,5 +1,5 @@
 // The exports through which a host has a chart rebuild what it derives from
-// its settings.
+// its settings and opens its dialogs.
 #include "frame/chart_guard.h"
 #include "frame/chart_registry.h"
 #include "frame/export_guard.h"
@@ -66,5 +66,12 @@ VX_EXTERN_C VXGRAPHS_API HMETAFILE VXgetmeta(HWND hObject) {
         if (!chart) return HMETAFILE();
         const ChartBusy busy(*chart);
         return chart->RunForcedUpdate() ? chart->m_hDisplayMeta : HMETAFILE();
+    });
+}
+
+VX_EXTERN_C VXGRAPHS_API int VXlaunchtextexport(HWND hObject, BOOL bToFile, LPCSTR lpszFilename) {
+    return vx::GuardedExport(0, [&] {
+        RBaseEnt* chart = vx::LookUpChart(hObject);
+        return chart ? chart->LaunchTextExport(bToFile, lpszFilename) : 0;
     });
 }

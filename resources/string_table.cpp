@@ -48,6 +48,11 @@ constexpr StringEntry kBuiltInStrings[] = {
     {50028, "VXGRAPHS.DLL Invalid RandomSubsetsToGraph index.\n"},
     {50029, "VXGRAPHS.DLL Invalid RandomPointsToGraph index.\n"},
     {50030, "VXGRAPHS.DLL Invalid AutoStatSubset value.\n"},
+    // File errors of the exports, offered for Retry.
+    {61735,
+     "Error attempting to open file.  Make sure the drive door is closed, and  the destination disk is formatted "
+     "and free of errors."},
+    {61736, "Error writing information to disk. "},
     // Popup menu items and submenu titles.
     {61989, "&Color"},
     {61990, "&Monochrome"},
@@ -107,6 +112,9 @@ constexpr StringEntry kBuiltInStrings[] = {
     {62048, "&Customization Dialog..."},
     {62049, "E&xport Dialog..."},
     {62050, "&Help"},
+    // Data-type captions of the 2D graphs' text export.
+    {62051, "Y Axis Value"},
+    {62052, "Point Number, Y Axis Value"},
     {62054, "Step"},
     // Month and weekday names of the date texts: fixed-width slices, three
     // bytes each here (four and six in a double-byte resource library).
@@ -141,6 +149,9 @@ constexpr StringEntry kBuiltInStrings[] = {
     {62119, "Horz Bar Stacked"},
     {62120, "Horz Bar Stacked Percent"},
     {62121, "Slanted"},
+    // Caption of the text-export dialog, before the chart's title.
+    {62133, "Export... "},
+    // Popup menu items.
     {62138, "Ribbon"},
     {62161, "No Decimals"},
     {62162, "&1 Decimal"},

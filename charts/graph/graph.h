@@ -21,6 +21,12 @@ public:
     // set, the chart rebuilt and the host told.
     BOOL OnMenuCommand(UINT nID) override;
 
+    // ---- Text export (charts/graph/graph_text_export.cpp): type 1 the Y
+    // values, type 2 the point numbers with them.
+    int LaunchTextExport(BOOL bToFile, LPCSTR lpszFilename) override;
+    int DoTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename, BOOL bCancelled) override;
+    std::string PointHeading(int nPoint) const;
+
 #include "frame/member_declarations.h"
 #include "charts/graph/graph_members.h"
 

@@ -8,6 +8,11 @@ class SGraph : public BaseGrph {
 public:
     SGraph();
 
+    // ---- Text export (charts/sgraph/sgraph_text_export.cpp): the X and the
+    // Y value of each point.
+    int LaunchTextExport(BOOL bToFile, LPCSTR lpszFilename) override;
+    int DoTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename, BOOL bCancelled) override;
+
 #include "frame/member_declarations.h"
 #include "charts/sgraph/sgraph_members.h"
 };

@@ -107,6 +107,17 @@ public:
     virtual int DrawDateXAxis(int nPass, BOOL bMeasureOnly);
     virtual void StepDateByUnit(int nUnit, double* pdSerial, VXDATEPARTS* pDate);
 
+    // ---- Value texts of the text exports (graph2d/model/export_value_texts.cpp)
+    // A number by "%g" (bMaxPrecision) or the chart's precision format,
+    // whole at any length, with the regional decimal separator.
+    std::string ExportNumberText(double value, BOOL bMaxPrecision) const;
+    // One blank for a value equal to the missing-value marker, else its
+    // number text.
+    std::string ExportValueText(double value, double nullValue, BOOL bMaxPrecision) const;
+    // The date-time text of a serial date in the chart's date mode; the
+    // number text of a serial that is no date.
+    std::string ExportDateText(double serial, BOOL bMaxPrecision) const;
+
     // ---- Data derived from the host's data (graph2d/model/statistical_subsets.cpp,
     // generated_dates.cpp)
     // Appends the subsets that the codes of m_aStatSubsetCodes ask for and

@@ -1,0 +1,154 @@
+// The text export's writer: the heap's cells laid out as lines, cells
+// joined by a tab (or, in a list, a comma), every line ended by CR LF, into
+// a file or onto the clipboard as CF_TEXT.  It releases the export's
+// memory whether it wrote or not.
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "frame/rbase_ent.h"
+#include "platform/afx/wnd/wait_cursor.h"
+#include "resources/string_table.h"
+
+namespace {
+
+constexpr UINT kOpenFailed = 61735;
+constexpr UINT kWriteFailed = 61736;
+// A file takes the text in pieces of about this size.
+constexpr size_t kFlushBytes = 65000;
+
+// Whether the user asks to try again after a file error.
+bool AskRetry(HWND owner, UINT nMessage) {
+    const std::string text = vx::LoadResourceText(nMessage);
+    return ::MessageBox(owner, text.c_str(), "Error", MB_RETRYCANCEL | MB_ICONQUESTION) == IDRETRY;
+}
+
+HANDLE CreateExportFile(HWND owner, LPCSTR lpszFilename) {
+    SECURITY_ATTRIBUTES security{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    for (;;) {
+        const HANDLE file = ::CreateFile(lpszFilename, GENERIC_WRITE, FILE_SHARE_WRITE, &security, CREATE_ALWAYS,
+                                         FILE_ATTRIBUTE_NORMAL, HANDLE());
+        if (file != INVALID_HANDLE_VALUE || !AskRetry(owner, kOpenFailed)) return file;
+    }
+}
+
+// The piece after what was written whole so far; a retry writes it again
+// from there.  False when the user gave up.
+bool WritePiece(HWND owner, HANDLE file, const std::string& piece, DWORD& written) {
+    for (;;) {
+        DWORD done = 0;
+        if (::WriteFile(file, piece.data(), DWORD(piece.size()), &done, nullptr) && done == piece.size()) {
+            written += done;
+            return true;
+        }
+        if (!AskRetry(owner, kWriteFailed)) return false;
+        ::SetFilePointer(file, LONG(written), nullptr, FILE_BEGIN);
+    }
+}
+
+// Bytes of the whole text: the cells' terminators make room for the
+// separators, and one byte more a line for CR LF.
+size_t OutputSize(const RBaseEntFields& chart, const TEXTEXPORTOPTIONS& o) {
+    const size_t rows = size_t(o.pRowItems->GetSize());
+    const size_t lines = o.bList ? rows * size_t(o.pColumnItems->GetSize()) : rows + size_t(o.nHeaderRows);
+    return size_t(chart.m_nExportTextTotal) + lines;
+}
+
+}  // namespace
+
+void RBaseEnt::WriteTextExport(BOOL bToFile, LPCSTR lpszFilename, int* pnStatus, TEXTEXPORTOPTIONS* pOptions) {
+    const bool ready = pnStatus && *pnStatus == 1 && pOptions && pOptions->pRowItems && pOptions->pColumnItems;
+    if (pnStatus) *pnStatus = 0;
+    if (ready) {
+        const CWaitCursor wait;
+        *pnStatus = bToFile ? WriteExportFile(lpszFilename, *pOptions) : CopyExportToClipboard(*pOptions);
+    }
+    FreeTextExportHeap();
+    if (pOptions) FreeTextExportSelection(*pOptions);
+}
+
+// The text in heap order; `reached` takes what has gathered after each cell
+// of a table and each line of a list, and false from it ends the layout.
+bool RBaseEnt::LayOutExportText(const TEXTEXPORTOPTIONS& o, std::string& text,
+                                const std::function<bool()>& reached) const {
+    int next = 0;
+    const auto cell = [&] { text += GetExportString(next++); };
+    const int rows = o.pRowItems->GetSize();
+    const int columns = o.pColumnItems->GetSize();
+    if (!o.bList) {
+        for (int r = 0; r < rows + o.nHeaderRows; ++r) {
+            for (int c = 0; c < columns + o.nHeaderColumns; ++c) {
+                if (c > 0) text += '\t';
+                cell();
+                if (!reached()) return false;
+            }
+            text += "\r\n";
+        }
+        return true;
+    }
+    const char delimiter = o.nDelimOrOrder == 1 ? ',' : '\t';
+    for (int item = 0; item < rows * columns; ++item) {
+        if (o.nLabels) {
+            for (int label = 0; label < 2; ++label) {
+                cell();
+                text += delimiter;
+            }
+        }
+        for (int value = 0; value < o.nValuesPerItem; ++value) {
+            if (value > 0) text += delimiter;
+            cell();
+        }
+        text += "\r\n";
+        if (!reached()) return false;
+    }
+    return true;
+}
+
+// Cancel after an error leaves no file behind.
+int RBaseEnt::WriteExportFile(LPCSTR lpszFilename, const TEXTEXPORTOPTIONS& o) {
+    const HWND owner = m_hWnd;
+    const HANDLE file = CreateExportFile(owner, lpszFilename);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    std::string text;
+    text.reserve(std::min(OutputSize(*this, o), kFlushBytes + 4096));
+    DWORD written = 0;
+    const auto flush = [&](size_t from) {
+        if (text.size() < from) return true;
+        if (!WritePiece(owner, file, text, written)) return false;
+        text.clear();
+        return true;
+    };
+    const bool complete = LayOutExportText(o, text, [&] { return flush(kFlushBytes); }) && flush(0);
+    if (!complete) {
+        ::SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+        ::SetEndOfFile(file);
+    }
+    ::CloseHandle(file);
+    if (!complete) ::DeleteFile(lpszFilename);
+    return complete ? 1 : 0;
+}
+
+// A clipboard that refuses the text reports the failure.
+int RBaseEnt::CopyExportToClipboard(const TEXTEXPORTOPTIONS& o) {
+    std::string text;
+    text.reserve(OutputSize(*this, o));
+    LayOutExportText(o, text, [] { return true; });
+    const HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, text.size() + 1);
+    char* locked = block ? static_cast<char*>(::GlobalLock(block)) : nullptr;
+    if (!locked) {
+        if (block) ::GlobalFree(block);
+        return 0;
+    }
+    std::memcpy(locked, text.c_str(), text.size() + 1);
+    ::GlobalUnlock(block);
+    if (!::OpenClipboard(m_hWnd)) {
+        ::GlobalFree(block);
+        return 0;
+    }
+    ::EmptyClipboard();
+    const bool placed = ::SetClipboardData(CF_TEXT, block) != HANDLE();
+    ::CloseClipboard();
+    if (!placed) ::GlobalFree(block);
+    return placed ? 1 : 0;
+}
