@@ -200,6 +200,32 @@ TEST_F(FitLoopTest, ADataTableWithoutRoomEndsTheLayoutAtOnce) {
     EXPECT_EQ(chart.m_nPointLabelHeight, vx::LabelFontHeight(chart)) << "the graph fitted: no label shrunk";
 }
 
+// Charts at the edges of what the frame allows end within their four
+// attempts with one of the layout's results, whatever they draw.
+TEST_F(FitLoopTest, ExtremeChartsEndWithinTheirAttempts) {
+    struct Case {
+        const char* what;
+        int subsets, points, axes, cx, cy;
+    } cases[] = {
+        {"the smallest image", 1, 10, 1, 1, 1},
+        {"a request raised to 75", 2, 10, 2, 60, 60},
+        {"thousands of subsets", 2000, 3, 1, 300, 200},
+        {"thousands of points", 1, 5000, 1, 300, 200},
+        {"six stacked axes in a small image", 6, 10, 6, 120, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FitLoopChart chart(c.subsets, c.points, c.axes);
+        chart.ResetImage(VXRI_TOTAL, c.cx, c.cy);
+        ASSERT_GE(chart.results.size(), 1u);
+        EXPECT_LE(chart.results.size(), 4u);
+        for (int result : chart.results) {
+            EXPECT_GE(result, -1);
+            EXPECT_LE(result, 2);
+        }
+    }
+}
+
 // The picture a reviewer looks at: the frame, the titles and the outlines
 // of the plot and its two separated bands where the protocol put them.
 TEST_F(FitLoopTest, ThePictureShowsThePlotWhereTheLayoutPutIt) {
