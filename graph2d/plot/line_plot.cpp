@@ -76,6 +76,7 @@ public:
 private:
     void RunPass(Pass pass);
     void PlotSubset(int entry);
+    SubsetAxes AxesOf(UINT subset) const;
     void SelectPassObjects();
     void DrawConstantSubset();
     template <class XCells, class YCells>
@@ -246,23 +247,7 @@ void LinePlot::PlotSubset(int entry) {
     if (g_.m_bPlottingComparison ? !comparison : comparison && !g_.m_bCurComparisonAsNormal) return;
     if (histogram_ && g_.m_aRightYSubsets[0].Contains(subset_)) return;
 
-    const UINT code = g_.m_aSubsetPlottingMethod.GetAt(int(subset_));
-    const bool topX = g_.m_aTopXSubsets.Contains(subset_) || vx::CodeOnTopX(code);
-    const bool rightY = g_.m_aRightYSubsets[axis_].Contains(subset_) || vx::CodeOnRightY(code);
-    if (topX)
-        axes_ = {g_.m_dTopXMin, g_.m_dTopXScale, g_.m_bTopXLog != 0, g_.m_nTopXExponent};
-    else
-        axes_ = {g_.m_dXDrawnMin, g_.m_dXUnitsToLogical, g_.m_bXLog != 0, g_.m_nXExponent};
-    if (rightY) {
-        axes_.yMin = g_.m_adRightYMin[pos_], axes_.yMax = g_.m_adRightYMax[pos_];
-        axes_.yScale = g_.m_adRightYScale[pos_], axes_.yLog = g_.m_abRightYLog[pos_] != 0;
-        axes_.yExponent = g_.m_anRightYExponent[axis_];
-        if (polar_) axes_.xScale = g_.m_dTopXScale;
-    } else {
-        axes_.yMin = g_.m_adYMin[pos_], axes_.yMax = g_.m_adYMax[pos_];
-        axes_.yScale = g_.m_adYScale[pos_], axes_.yLog = g_.m_abYLog[pos_] != 0;
-        axes_.yExponent = g_.m_anYExponent[axis_];
-    }
+    axes_ = AxesOf(subset_);
     const NCUIntArray& colorSubsets = g_.m_anPointColorSubsets;
     pointColors_ = !histogram_ && g_.m_acrPointColors.GetSize() > 0 &&
                    (colorSubsets.GetSize() == 0 || colorSubsets.Contains(subset_));
@@ -284,6 +269,29 @@ void LinePlot::PlotSubset(int entry) {
     vx::WithXCells(g_, [&](auto xs) { vx::WithYCells(g_, [&](auto ys) { PlotPoints(xs, ys); }); });
 }
 
+// The top X axis by the list or the subset's code, the right Y axis of the
+// position likewise; the Polar Graph measures right-Y radii down by the top
+// X scale.
+SubsetAxes LinePlot::AxesOf(UINT subset) const {
+    const UINT code = g_.m_aSubsetPlottingMethod.GetAt(int(subset));
+    SubsetAxes a;
+    if (g_.m_aTopXSubsets.Contains(subset) || vx::CodeOnTopX(code))
+        a = {g_.m_dTopXMin, g_.m_dTopXScale, g_.m_bTopXLog != 0, g_.m_nTopXExponent};
+    else
+        a = {g_.m_dXDrawnMin, g_.m_dXUnitsToLogical, g_.m_bXLog != 0, g_.m_nXExponent};
+    if (!g_.m_aRightYSubsets[axis_].Contains(subset) && !vx::CodeOnRightY(code)) {
+        a.yMin = g_.m_adYMin[pos_], a.yMax = g_.m_adYMax[pos_];
+        a.yScale = g_.m_adYScale[pos_], a.yLog = g_.m_abYLog[pos_] != 0;
+        a.yExponent = g_.m_anYExponent[axis_];
+        return a;
+    }
+    a.yMin = g_.m_adRightYMin[pos_], a.yMax = g_.m_adRightYMax[pos_];
+    a.yScale = g_.m_adRightYScale[pos_], a.yLog = g_.m_abRightYLog[pos_] != 0;
+    a.yExponent = g_.m_anRightYExponent[axis_];
+    if (polar_) a.xScale = g_.m_dTopXScale;
+    return a;
+}
+
 void LinePlot::SelectPassObjects() {
     switch (pass_) {
     case Pass::kShadow:
@@ -293,8 +301,7 @@ void LinePlot::SelectPassObjects() {
         g_.SelectCachedPen(dc_, PS_SOLID, g_.m_nThinLineWidth, color_);
         break;
     case Pass::kNormal:
-        // With a colour for every point the pen follows the points.
-        if (!pointColors_) SelectLinePen();
+        SelectLinePen();
         break;
     }
     g_.SelectCachedBrush(dc_, kBlack);
@@ -322,10 +329,16 @@ void LinePlot::PlotPoints(const XCells& xs, const YCells& ys) {
     for (int i = 1; i <= count && !g_.m_bStopDrawing; ++i) {
         const bool last = i == count;
         const PointValue v = ReadPoint(xs, ys, subset_, i);
-        if (v.passedOver) continue;
+        if (v.passedOver) {
+            if (last) FinishLastDrawn();
+            continue;
+        }
         if (pointColors_ && pass_ == Pass::kNormal) {
-            pointColor_ = PointColorAt(i, v.cell);
-            SelectLinePen();
+            const COLORREF color = PointColorAt(i, v.cell);
+            if (color != pointColor_) {
+                pointColor_ = color;
+                SelectLinePen();
+            }
         }
         const std::optional<POINT> at = IsMissing(v.x, v.y) ? std::nullopt : Place(v.x, v.y);
         if (!at) {
