@@ -38,6 +38,8 @@ void SetSalesData(HWND chart) {
     }
     VXvset(chart, VXP_afYDATA, values, kGraphSubsets * kGraphPoints);
     VXvset(chart, VXP_aszSUBSETLABELS, "North\tSouth\tEast\tWest", kGraphSubsets);
+    const DWORD colors[kGraphSubsets] = {RGB(0, 90, 200), RGB(220, 80, 30), RGB(40, 160, 70), RGB(150, 60, 170)};
+    VXvset(chart, VXP_adwSUBSETCOLORS, colors, kGraphSubsets);
     VXvset(chart, VXP_aszPOINTLABELS, "Jan\tFeb\tMar\tApr\tMay\tJun\tJul\tAug\tSep\tOct\tNov\tDec", kGraphPoints);
     VXszset(chart, VXP_szMAINTITLE, "Sales by region");
     VXszset(chart, VXP_szSUBTITLE, "Units per month");
