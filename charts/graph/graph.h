@@ -61,7 +61,12 @@ private:
     BOOL FitLayout(int cx, int cy);
     // The drawing between the layout and the end of the image.
     void DrawImageSequence(int nAction);
+    // The frames of the plot areas in one pass; the background pass also
+    // records their gradients and bitmaps for the background painter.
     void DrawPlotFrames(int nPass, CDC* pDC);
+    void AddPlotAreaBackgrounds(const RECT& area, int nStyleIndex, BOOL bOutline);
+    // The area's bitmap: the host's, else the named one, loaded once.
+    HBITMAP AreaBitmap(int nStyleIndex);
     void DrawPictureLegend();
     // The plot area and the working axis's area of this image, for
     // VXP_rcPLOTAREA and VXP_rcAXISAREA.

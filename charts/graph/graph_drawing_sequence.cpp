@@ -61,23 +61,59 @@ bool AreaHasStyle(const BaseGrph& g, int index) {
 }  // namespace
 
 void Graph::DrawPlotFrames(int nPass, CDC* pDC) {
-    if (m_nMultiAxisStyle == kSeparatedAxes) {
-        int previousTop = 0;
-        for (int i = 0; i < ShownAxisCount(); ++i) {
-            const CRect& area = m_arcPlotArea[vx::ShownPos(i)];
-            if (i > 0 && area.top == previousTop) continue;
-            previousTop = area.top;
-            const bool fill = nPass == vx::kBorderWithoutShadowPass ||
-                              !AreaHasStyle(*this, AreaStyleIndex(*this, m_aShownAxes.GetAt(i)));
+    const bool separated = m_nMultiAxisStyle == kSeparatedAxes;
+    const bool single = ShownAxisCount() == 1 || m_aAxisGroups.GetSize() == 1;
+    int previousTop = 0;
+    for (int i = 0; i < ShownAxisCount(); ++i) {
+        const CRect& area = m_arcPlotArea[vx::ShownPos(i)];
+        if (i > 0 && area.top == previousTop) continue;
+        previousTop = area.top;
+        const int style = AreaStyleIndex(*this, m_aShownAxes.GetAt(i));
+        if (separated) {
+            const bool fill = nPass == vx::kBorderWithoutShadowPass || !AreaHasStyle(*this, style);
             vx::DrawBevelFrame(*this, nPass, area.left, area.top, area.right, area.bottom, FALSE, pDC, 0, fill, TRUE);
         }
-        return;
+        if (nPass == vx::kChartBackgroundPass) AddPlotAreaBackgrounds(area, style, separated || single);
     }
-    const bool single = ShownAxisCount() == 1 || m_aAxisGroups.GetSize() == 1;
+    if (separated) return;
     const bool styledUnder = single && m_crGraphBack == vx::kStyledBackground && AreaHasStyle(*this, 0);
     const BOOL last = nPass == vx::kChartBackgroundPass && styledUnder ? FALSE : TRUE;
     vx::DrawBevelFrame(*this, nPass, m_rcPlot.left, m_rcPlot.top, m_rcPlot.right, m_rcPlot.bottom, FALSE, pDC, 0, TRUE,
                        last);
+}
+
+void Graph::AddPlotAreaBackgrounds(const RECT& area, int nStyleIndex, BOOL bOutline) {
+    if (nStyleIndex < 0 || nStyleIndex >= vx::kAxisAreaCount) return;
+    const size_t i = size_t(nStyleIndex);
+    const RECT pixels = vx::LogicalToTarget(*this, area);
+    BACKAREA record{};
+    record.nLeft = pixels.left;
+    record.nTop = pixels.top;
+    record.nRight = pixels.right;
+    record.nBottom = pixels.bottom;
+    record.bOutline = bOutline;
+    if (m_anGraphGradientStyle[i]) {
+        BACKAREA gradient = record;
+        gradient.nKind = vx::kBackAreaGradient;
+        gradient.crGradientStart = m_acrGraphGradientStart[i];
+        gradient.crGradientEnd = m_acrGraphGradientEnd[i];
+        gradient.nStyle = m_anGraphGradientStyle[i];
+        vx::AddBackArea(*this, gradient);
+    }
+    if (m_anGraphBitmapStyle[i]) {
+        BACKAREA bitmap = record;
+        bitmap.nKind = vx::kBackAreaBitmap;
+        bitmap.hBitmap = AreaBitmap(nStyleIndex);
+        bitmap.nBitmapStyle = m_anGraphBitmapStyle[i];
+        vx::AddBackArea(*this, bitmap);
+    }
+}
+
+HBITMAP Graph::AreaBitmap(int nStyleIndex) {
+    const size_t i = size_t(nStyleIndex);
+    if (m_ahGraphBitmapHost[i]) return m_ahGraphBitmapHost[i];
+    if (!m_ahGraphBitmap[i]) m_ahGraphBitmap[i] = vx::LoadNamedBitmap(m_astrAreaBitmap[i]);
+    return m_ahGraphBitmap[i];
 }
 
 void Graph::DrawPictureLegend() {

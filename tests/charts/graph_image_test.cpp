@@ -278,6 +278,34 @@ TEST_F(GraphImageTest, AnExportBuildTakesTheTotalPathAndKeepsTheDisplayImage) {
     EXPECT_NE(Trace(g.m_hExportMeta).find(g.m_strMainTitle), std::string::npos);
 }
 
+// The plot area's gradient and bitmap are left to the background painter,
+// in pixels; the named bitmap is loaded once and kept.
+TEST_F(GraphImageTest, PlotAreaGradientAndBitmapAreRecordedForThePainter) {
+    ScriptedGraph& g = MakeGraph();
+    g.m_anGraphGradientStyle[0] = 2;
+    g.m_acrGraphGradientStart[0] = RGB(10, 20, 30);
+    g.m_acrGraphGradientEnd[0] = RGB(200, 210, 220);
+    g.m_anGraphBitmapStyle[0] = 1;
+    g.m_astrAreaBitmap[0] = "1701";
+    ASSERT_TRUE(g.ResetImage(VXRI_EXPORT, 800, 600));
+    ASSERT_EQ(g.m_nBackAreas, 2);
+    const BACKAREA& gradient = g.m_aBackAreas[0];
+    const BACKAREA& bitmap = g.m_aBackAreas[1];
+    const RECT& plot = g.m_arcPlotArea[vx::ShownPos(0)];
+    EXPECT_EQ(gradient.nKind, 0);
+    EXPECT_EQ((std::vector<LONG>{gradient.nLeft, gradient.nTop, gradient.nRight, gradient.nBottom}),
+              (std::vector<LONG>{plot.left, plot.top, plot.right, plot.bottom}));
+    EXPECT_EQ(gradient.crGradientStart, RGB(10, 20, 30));
+    EXPECT_EQ(gradient.nStyle, 2);
+    EXPECT_TRUE(gradient.bOutline) << "one axis in view";
+    EXPECT_EQ(bitmap.nKind, 1);
+    EXPECT_EQ(bitmap.nBitmapStyle, 1);
+    ASSERT_TRUE(bitmap.hBitmap);
+    const HBITMAP loaded = bitmap.hBitmap;
+    ASSERT_TRUE(g.ResetImage(VXRI_EXPORT, 800, 600));
+    EXPECT_EQ(g.m_aBackAreas[1].hBitmap, loaded);
+}
+
 TEST_F(GraphImageTest, AGraphYAppendRedrawsAtOnce) {
     ScriptedGraph& g = MakeGraph();
     ASSERT_TRUE(VXresetimage(handle, 400, 300));
