@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "frame/rbase_ent.h"
 #include "graph2d/model/base_grph_types.h"
@@ -80,6 +81,12 @@ public:
     virtual void PlotPoints(int nPos, int nMode);
     virtual void PlotHighLow(int nPos);
     virtual void PlotBars(int nPos, int nMode);
+
+    // ---- Bars (graph2d/plot/bar_plot.cpp, bar_drawing.cpp): the running
+    // heights of the positive and the negative parts of stacked bars, the
+    // bar routine's own, sized for every call and kept only between the
+    // calls of one axis while per-subset methods draw its stacks.
+    std::vector<float> m_afBarStackPos, m_afBarStackNeg;
 
     // ---- Data ranges (graph2d/model/range_scan.cpp, scale_by_exponent.cpp)
     // Finds the data range of every axis, repairs, widens and margins it,

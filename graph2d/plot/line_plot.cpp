@@ -12,8 +12,10 @@
 #include "graph2d/model/data_cells.h"
 #include "graph2d/plot/aspect_extents.h"
 #include "graph2d/plot/data_labels.h"
+#include "graph2d/plot/line_class_width.h"
 #include "graph2d/plot/polar_position.h"
 #include "platform/afx/gdi/cdc.h"
+#include "render/gdi_cache_scope.h"
 #include "render/image_frame.h"
 #include "render/pixel_snap.h"
 #include "render/point_symbols.h"
@@ -146,20 +148,6 @@ private:
     DrawnPoint pending_;
 };
 
-// Frees the caches however the plotting ends.
-struct GdiCaches {
-    explicit GdiCaches(RBaseEnt& chart) : chart_(chart) { chart_.AllocGdiCaches(); }
-    ~GdiCaches() { chart_.FreeGdiCaches(); }
-    GdiCaches(const GdiCaches&) = delete;
-    GdiCaches& operator=(const GdiCaches&) = delete;
-    RBaseEnt& chart_;
-};
-
-int LineWidth(const BaseGrph& g) {
-    const float fraction = g.m_nLineWidthClass == 0 ? 0.003f : g.m_nLineWidthClass == 2 ? 0.007f : 0.0045f;
-    return vx::TruncatedProduct(fraction, g.m_nLogicalWidth);
-}
-
 // A monochrome style draws every subset black (white on black) when the
 // subsets differ by line type, else in the grey shades in turn.
 std::vector<COLORREF> SubsetColors(BaseGrph& g, const NCUIntArray& subsets) {
@@ -208,7 +196,7 @@ LinePlot::LinePlot(BaseGrph& g, CDC* dc, int nPos, bool sticks, bool step)
     xGapTest_ = !sticks && !step && g.m_dMaxXGap < kNoXGap;
     g.m_nShadowDepth = std::clamp(g.m_nShadowDepth, 0, 9);
     symbolSpacing_ = vx::TruncatedProduct(0.21f - 0.02f * float(g.m_nShadowDepth), g.m_nLogicalWidth);
-    std::tie(symbolX_, symbolY_) = vx::AspectExtents(LineWidth(g), g.m_fAspect);
+    std::tie(symbolX_, symbolY_) = vx::AspectExtents(vx::LineClassWidth(g), g.m_fAspect);
     vx::SnapSizeToPixels(g, &symbolX_, &symbolY_);
     colors_ = SubsetColors(g, g.m_aShownAxisSubsets[pos_]);
     shadows_ = g.m_bLineShadows && g.m_nViewingStyle == VXVS_COLOR && g.m_nDataShadows != 0;
@@ -616,7 +604,7 @@ COLORREF LinePlot::PointColorAt(int i, size_t cell) const {
 
 void BaseGrph::PlotLine(int nPos, int nSticks, int nStep) {
     if (nPos < 0 || nPos >= ShownAxisCount()) return;
-    const GdiCaches caches(*this);
+    const vx::GdiCacheScope caches(*this);
     CDC* dc = vx::LayerDrawingDC(*this, m_pDataDC);
     if (!dc) return;
     LinePlot(*this, dc, nPos, nSticks != 0, nStep != 0).Run();

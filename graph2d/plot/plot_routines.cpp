@@ -9,4 +9,3 @@ void BaseGrph::PlotAreaFamily(int nPos, int nMode) {
 }
 void BaseGrph::PlotPoints(int, int) {}
 void BaseGrph::PlotHighLow(int) {}
-void BaseGrph::PlotBars(int, int) {}
