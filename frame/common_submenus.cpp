@@ -127,10 +127,7 @@ void RBaseEnt::GraySubMenuBySetting(HMENU sub, int setting) { vx::GraySubMenuByS
 
 void RBaseEnt::UpdateQuickStyleItems() {
     const HMENU menu = m_hPopupMenu;
-    if (m_nMenuBitmapGradient != kMenuHide) {
-        CheckMenuCommand(menu, VXMC_BITMAPGRADIENT, m_bBitmapGradients);
-        GrayBySetting(menu, VXMC_BITMAPGRADIENT, m_nMenuBitmapGradient);
-    }
+    vx::UpdateToggleItem(menu, VXMC_BITMAPGRADIENT, m_nMenuBitmapGradient, m_bBitmapGradients);
     CheckOneOf(menu, VXMC_LIGHTINSET, VXMC_DARKNOBORDER, m_nQuickStyle - 1);
     for (UINT id = VXMC_LIGHTINSET; id <= VXMC_DARKNOBORDER; ++id) GrayBySetting(menu, id, m_nMenuQuickStyles);
 }
@@ -141,8 +138,8 @@ void RBaseEnt::UpdateViewingStyleItems() {
     const int monoSymbol = int(VXMC_MONOSYMBOL - VXMC_COLOR);
     if (!vx::MenuHasCommand(m_hPopupMenu, VXMC_MONOSYMBOL) && m_nViewingStyle == monoSymbol)
         m_nViewingStyle = monoSymbol - 1;
-    CheckOneOf(m_hPopupMenu, VXMC_COLOR, VXMC_MONOSYMBOL, m_nViewingStyle);
-    GraySubMenuBySetting(m_hMenuViewingStyle, m_nMenuViewingStyle);
+    vx::UpdateChoiceSubMenu(m_hPopupMenu, m_hMenuViewingStyle, m_nMenuViewingStyle, VXMC_COLOR, VXMC_MONOSYMBOL,
+                            m_nViewingStyle);
 }
 
 void RBaseEnt::UpdateLegendItems() {
@@ -155,9 +152,8 @@ void RBaseEnt::UpdateLegendItems() {
         else
             CheckOneOf(menu, VXMC_LEGENDTOP, VXMC_LEGENDRIGHT, m_nLegendLocation);
         GraySubMenuBySetting(m_hMenuLegend, m_nMenuLegend);
-    } else if (m_nMenuLegendItems != kMenuHide) {
-        CheckMenuCommand(menu, VXMC_SHOWLEGEND, m_bShowLegend);
-        GrayBySetting(menu, VXMC_SHOWLEGEND, m_nMenuLegendItems);
+    } else {
+        vx::UpdateToggleItem(menu, VXMC_SHOWLEGEND, m_nMenuLegendItems, m_bShowLegend);
     }
 }
 
@@ -167,34 +163,15 @@ void RBaseEnt::UpdateCommonMenuItems() {
     const HMENU menu = m_hPopupMenu;
     if (m_nMenuQuickStyles != kMenuHide) UpdateQuickStyleItems();
     if (m_nMenuViewingStyle != kMenuHide) UpdateViewingStyleItems();
-    if (m_nMenuFontSize != kMenuHide) {
-        CheckOneOf(menu, VXMC_FONTLARGE, VXMC_FONTSMALL, m_nFontSize > VXFS_SMALL ? VXFS_SMALL : m_nFontSize);
-        GraySubMenuBySetting(m_hMenuFontSize, m_nMenuFontSize);
-    }
-    if (m_nMenuFixedFont != kMenuHide) {
-        CheckMenuCommand(menu, VXMC_FIXEDFONT, m_bFixedFontSize);
-        GrayBySetting(menu, VXMC_FIXEDFONT, m_nMenuFixedFont);
-    }
-    if (m_nMenuAnnotations != kMenuHide && m_bAnnotationsInUse) {
-        CheckMenuCommand(menu, VXMC_ANNOTATIONS, m_bShowAnnotations);
-        GrayBySetting(menu, VXMC_ANNOTATIONS, m_nMenuAnnotations);
-    }
-    if (m_nMenuTableAnnotations != kMenuHide) {
-        CheckMenuCommand(menu, VXMC_TABLEANNOTATIONS, m_bShowTableAnnotations);
-        GrayBySetting(menu, VXMC_TABLEANNOTATIONS, m_nMenuTableAnnotations);
-    }
-    if (m_nMenuPrecision != kMenuHide) {
-        CheckOneOf(menu, VXMC_PRECISION0, VXMC_PRECISION7, m_nPrecision);
-        GraySubMenuBySetting(m_hMenuPrecision, m_nMenuPrecision);
-    }
-    if (m_nMenuDataShadows != kMenuHide) {
-        CheckOneOf(menu, VXMC_SHADOWSOFF, VXMC_SHADOWS3D, m_nDataShadows);
-        GraySubMenuBySetting(m_hMenuDataShadows, m_nMenuDataShadows);
-    }
-    if (m_nMenuBorder != kMenuHide) {
-        CheckOneOf(menu, VXMC_BORDERSHADOW, VXMC_BORDERINSET, m_nBorderStyle);
-        GraySubMenuBySetting(m_hMenuBorder, m_nMenuBorder);
-    }
+    vx::UpdateChoiceSubMenu(menu, m_hMenuFontSize, m_nMenuFontSize, VXMC_FONTLARGE, VXMC_FONTSMALL,
+                            m_nFontSize > VXFS_SMALL ? VXFS_SMALL : m_nFontSize);
+    vx::UpdateToggleItem(menu, VXMC_FIXEDFONT, m_nMenuFixedFont, m_bFixedFontSize);
+    if (m_bAnnotationsInUse) vx::UpdateToggleItem(menu, VXMC_ANNOTATIONS, m_nMenuAnnotations, m_bShowAnnotations);
+    vx::UpdateToggleItem(menu, VXMC_TABLEANNOTATIONS, m_nMenuTableAnnotations, m_bShowTableAnnotations);
+    vx::UpdateChoiceSubMenu(menu, m_hMenuPrecision, m_nMenuPrecision, VXMC_PRECISION0, VXMC_PRECISION7, m_nPrecision);
+    vx::UpdateChoiceSubMenu(menu, m_hMenuDataShadows, m_nMenuDataShadows, VXMC_SHADOWSOFF, VXMC_SHADOWS3D,
+                            m_nDataShadows);
+    vx::UpdateChoiceSubMenu(menu, m_hMenuBorder, m_nMenuBorder, VXMC_BORDERSHADOW, VXMC_BORDERINSET, m_nBorderStyle);
     if (m_wObjectType != VXOT_GRAPH && m_wObjectType != VXOT_SGRAPH) UpdateLegendItems();
     if (m_nMenuMaximize != kMenuHide) GrayBySetting(menu, VXMC_MAXIMIZE, m_nMenuMaximize);
     if (m_nMenuCustomize != kMenuHide && m_wObjectType != VXOT_SGRAPH3D)
