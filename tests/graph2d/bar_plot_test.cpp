@@ -327,3 +327,43 @@ TEST_F(BarPlotTest, HotSpotsAreCutToTheBand) {
 }
 
 }  // namespace
+
+// ---- Pictures
+
+// Four subsets over six points, as a host's sales figures.
+std::vector<float> SalesFigures(int subsets, int points, float spread) {
+    std::vector<float> values;
+    for (int s = 0; s < subsets; ++s)
+        for (int p = 0; p < points; ++p)
+            values.push_back(20.0f + spread * float(s) + 12.0f * std::sin(float(p + 2 * s) * 0.7f) + 3.0f * float(p));
+    return values;
+}
+
+TEST_F(BarPlotTest, PictureOfClusteredBarsIn3D) {
+    MakeBars({.subsets = 4, .y = SalesFigures(4, 6, 8.0f), .method = VXPM_BAR}, 0, 80);
+    VXnset(hChart, VXP_nDATASHADOWS, 2);
+    Build();
+    ExpectDataLayerMatchesGolden("bars_clustered_3d");
+}
+
+TEST_F(BarPlotTest, PictureOfStackedBarsWithShadows) {
+    std::vector<float> values = SalesFigures(3, 6, 4.0f);
+    values[7] = -18.0f;  // the second subset's second point
+    MakeBars({.subsets = 3, .y = values, .method = VXPM_BARSTACKED}, 0, 0);
+    VXnset(hChart, VXP_nDATASHADOWS, 1);
+    Build();
+    ExpectDataLayerMatchesGolden("bars_stacked");
+}
+
+TEST_F(BarPlotTest, PictureOfPercentBars) {
+    MakeBars({.subsets = 3, .y = SalesFigures(3, 6, 10.0f), .method = VXPM_BARSTACKEDPERCENT}, 0, 0);
+    Build();
+    ExpectDataLayerMatchesGolden("bars_percent");
+}
+
+TEST_F(BarPlotTest, PictureOfShadedBars) {
+    MakeBars({.subsets = 2, .y = SalesFigures(2, 5, 10.0f), .method = VXPM_BAR}, 0, 80);
+    SetShadingFrom(10);
+    Build();
+    ExpectDataLayerMatchesGolden("bars_shaded");
+}

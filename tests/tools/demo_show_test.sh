@@ -31,7 +31,7 @@ import -window root "$work/screen.png"
 # Each chart lies in its cell of the gallery (4 columns of 460 x 360), a few
 # pixels in from the cell's corner by the window's frame.
 failed=0 cell=0
-for chart in graph graph-lines graph-steps pie sgraph pgraph sgraph3d; do
+for chart in graph graph-lines graph-steps graph-bars pie sgraph pgraph sgraph3d; do
     column=$((cell % 4)) row=$((cell / 4))
     convert "$work/screen.png" -crop 480x390+$((column * 460))+$((row * 360)) +repage "$work/cell.png"
     differing=$(compare -metric AE -subimage-search "$work/cell.png" "$work/out/demo/$chart.png" null: 2>&1 | cut -d' ' -f1) || true

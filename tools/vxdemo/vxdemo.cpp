@@ -78,6 +78,15 @@ void FillGraphSteps(HWND chart) {
     ShowImage(chart);
 }
 
+// Clustered bars with the 3-D look.
+void FillGraphBars(HWND chart) {
+    SetSalesData(chart);
+    VXszset(chart, VXP_szSUBTITLE, "Clustered bars in 3-D");
+    VXnset(chart, VXP_nPLOTTINGMETHOD, VXPM_BAR);
+    VXnset(chart, VXP_nDATASHADOWS, 2);
+    ShowImage(chart);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
@@ -89,6 +98,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_GRAPH, "graph", "Graph", FillGraph},
     {VXOT_GRAPH, "graph-lines", "Graph: lines", FillGraphLines},
     {VXOT_GRAPH, "graph-steps", "Graph: steps", FillGraphSteps},
+    {VXOT_GRAPH, "graph-bars", "Graph: bars", FillGraphBars},
     {VXOT_PIECHART, "pie", "Pie chart", nullptr},
     {VXOT_SGRAPH, "sgraph", "Scientific graph", nullptr},
     {VXOT_PGRAPH, "pgraph", "Polar graph", nullptr},
