@@ -152,6 +152,17 @@ TEST_F(GraphImageTest, ABuildStartedInsideTheBuildReturnsZero) {
     EXPECT_TRUE(VXresetimage(handle, 400, 300)) << "the guard was cleared";
 }
 
+// A host that destroys the chart from inside the build: the build ends on
+// the chart still there, which goes when the build returns.
+TEST_F(GraphImageTest, AChartDestroyedDuringItsBuildGoesAfterIt) {
+    for (bool withTarget : {false, true}) {
+        ScriptedGraph& g = MakeGraph();
+        g.during = [&](ScriptedGraph&) { EXPECT_TRUE(VXdestroy(handle)); };
+        EXPECT_TRUE(withTarget ? VXresetimageEx(handle, 400, 300, 1, 1) : VXresetimage(handle, 400, 300));
+        EXPECT_EQ(vx::FindChart(handle), nullptr);
+    }
+}
+
 TEST_F(GraphImageTest, APendingReinitializeRunsOnlyWithForceUpdate) {
     ScriptedGraph& g = MakeGraph();
     g.m_bForceUpdate = FALSE;
