@@ -4,6 +4,10 @@
 
 #include "graph2d/model/base_grph.h"
 
+namespace vx::graph {
+class DrawingCalls;
+}
+
 class Graph : public BaseGrph {
     DECLARE_SERIAL(Graph)
 public:
@@ -49,7 +53,27 @@ public:
     // memory or resources ran out.
     BOOL ResetImage(int nAction, int cx, int cy) override;
 
+    // ---- Steps of the picture whose drawing is not written yet: they draw
+    // nothing (charts/graph/graph_pending_steps.cpp)
+    // The X axis and the Y sides of a chart whose axes are rotated.
+    void DrawRotatedXAxis(int nPass);
+    void DrawRotatedYAxis(int nPass, int nSide);
+    // The X title beside the data table, the point labels (nWithTable 1
+    // when the data table is shown too) and the data table (nFull 1 on a
+    // total rebuild).
+    void DrawTableXTitle();
+    void DrawPointLabels(int nWithTable);
+    void DrawDataTable(int nFull);
+
 protected:
+    // The drawing between the layout and the end of the image
+    // (charts/graph/graph_drawing_sequence.cpp): every step through the
+    // given calls, which a test may record.
+    virtual void DrawImageSequence(int nAction);
+    void RunDrawingSequence(int nAction, vx::graph::DrawingCalls& calls);
+    // A linear Y side, or a rotated one while the axes are rotated.
+    void DrawLinearYAxis(vx::ShownPos pos, int nPass, int nSide) override;
+
     // One layout of the fit loop; virtual so that a test can script the
     // results the loop has to deal with.
     virtual int LayoutOnce();
@@ -59,15 +83,6 @@ private:
     // Steps 16 to 22 of a total rebuild: the layout attempts with their
     // redo rules.  FALSE: the ranges or the layout failed, nothing is drawn.
     BOOL FitLayout(int cx, int cy);
-    // The drawing between the layout and the end of the image.
-    void DrawImageSequence(int nAction);
-    // The frames of the plot areas in one pass; the background pass also
-    // records their gradients and bitmaps for the background painter.
-    void DrawPlotFrames(int nPass, CDC* pDC);
-    void AddPlotAreaBackgrounds(const RECT& area, int nStyleIndex, BOOL bOutline);
-    // The area's bitmap: the host's, else the named one, loaded once.
-    HBITMAP AreaBitmap(int nStyleIndex);
-    void DrawPictureLegend();
     // The plot area and the working axis's area of this image, for
     // VXP_rcPLOTAREA and VXP_rcAXISAREA.
     void RecordPlotAreas();

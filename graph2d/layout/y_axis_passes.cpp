@@ -31,7 +31,9 @@ void BaseGrph::DrawYAxes(int nPass) {
         const vx::ShownPos pos{k};
         for (int side : {vx::kLeftYSide, vx::kRightYSide}) {
             if (LogSide(*this, pos, side)) DrawLogYAxis(pos, nPass, side);
-            else DrawYAxis(pos, nPass, side);
+            else DrawLinearYAxis(pos, nPass, side);
         }
     }
 }
+
+void BaseGrph::DrawLinearYAxis(vx::ShownPos pos, int nPass, int nSide) { DrawYAxis(pos, nPass, nSide); }

@@ -229,6 +229,20 @@ public:
     // linear or logarithmic by its scale.
     void TestYLabelOverlaps();
     void DrawYAxes(int nPass);
+    // The side of DrawYAxes that is not logarithmic; the Graph draws it
+    // rotated while its axes are rotated.
+    virtual void DrawLinearYAxis(vx::ShownPos pos, int nPass, int nSide);
+
+    // ---- Served to the image builds' drawing sequences, drawing nothing yet
+    // (graph2d/plot/pending_annotation_steps.cpp): the fill of the gaps
+    // between separated axis bands, and the horizontal and vertical line
+    // annotations (pass 0, then 1 after the axes), the axis annotations
+    // (nAxis 1 X, 0 Y) and the graph annotations.
+    void FillAxisGaps(int nPass);
+    void DrawHorzLineAnnotations(int nPass);
+    void DrawVertLineAnnotations(int nPass);
+    void DrawAxisAnnotations(int nAxis);
+    void DrawGraphAnnotations();
 
     // ---- Legend entries and legend layout (graph2d/layout/legend_entries.cpp,
     // legend_layout.cpp, legend_bands.cpp)

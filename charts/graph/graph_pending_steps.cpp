@@ -1,0 +1,9 @@
+// Steps of the Graph's picture whose drawing is not written yet: called in
+// their places of the drawing sequence, they draw nothing.
+#include "charts/graph/graph.h"
+
+void Graph::DrawRotatedXAxis(int) {}
+void Graph::DrawRotatedYAxis(int, int) {}
+void Graph::DrawTableXTitle() {}
+void Graph::DrawPointLabels(int) {}
+void Graph::DrawDataTable(int) {}
