@@ -13,6 +13,7 @@
 #include "graph2d/plot/aspect_extents.h"
 #include "graph2d/plot/data_labels.h"
 #include "graph2d/plot/line_class_width.h"
+#include "graph2d/plot/plotted_position.h"
 #include "graph2d/plot/polar_position.h"
 #include "platform/afx/gdi/cdc.h"
 #include "render/gdi_cache_scope.h"
@@ -34,16 +35,6 @@ constexpr int kLookBackPoints = 20;
 constexpr int kMonoSymbolStyle = 2;
 
 enum class Pass { kShadow, kNormal, kOverlay };
-
-// The axes a subset is drawn against.
-struct SubsetAxes {
-    double xMin = 0.0, xScale = 1.0;
-    bool xLog = false;
-    int xExponent = 0;
-    double yMin = 0.0, yMax = 0.0, yScale = 1.0;
-    bool yLog = false;
-    int yExponent = 0;
-};
 
 // A drawn point whose marker and hot spot may still be due.
 struct DrawnPoint {
@@ -78,7 +69,6 @@ public:
 private:
     void RunPass(Pass pass);
     void PlotSubset(int entry);
-    SubsetAxes AxesOf(UINT subset) const;
     void SelectPassObjects();
     void DrawConstantSubset();
     template <class XCells, class YCells>
@@ -103,7 +93,6 @@ private:
     void DrawMarker(const DrawnPoint& p);
     void RecordHotSpot(const DrawnPoint& p);
     void AddOccupiedRects(POINT from, POINT to);
-    void AddOccupiedRect(POINT at);
     COLORREF PointColorAt(int i, size_t cell) const;
     int StickBase() const;
 
@@ -111,6 +100,7 @@ private:
     CDC* dc_;
     const vx::ShownPos pos_;
     const size_t axis_;
+    const vx::PointPlacer placer_;
     const bool sticks_, step_;
     const vx::CellLayout layout_;
     const bool graph_, polar_;
@@ -132,14 +122,15 @@ private:
     // The pass.
     Pass pass_ = Pass::kNormal;
     POINT offset_{};
-    RECT lastHotSpot_{}, lastOccupied_{};
+    RECT lastHotSpot_{};
+    vx::OccupiedBoxes occupied_;
     POINT lastSymbol_{};
 
     // The subset.
     UINT subset_ = 0;
     COLORREF color_ = kBlack, pointColor_ = kBlack;
     int lineType_ = 0, symbol_ = 0;
-    SubsetAxes axes_;
+    vx::SubsetAxes axes_;
     bool pointColors_ = false;
     size_t histogramRow_ = 0;
     bool first_ = true, runStart_ = false, gapPending_ = false;
@@ -177,6 +168,7 @@ LinePlot::LinePlot(BaseGrph& g, CDC* dc, int nPos, bool sticks, bool step)
       dc_(dc),
       pos_(vx::ShownPos(nPos)),
       axis_(g.m_aShownAxes.GetAt(nPos)),
+      placer_(g, nPos),
       sticks_(sticks),
       step_(step),
       layout_(vx::CellLayoutOf(g)),
@@ -186,10 +178,12 @@ LinePlot::LinePlot(BaseGrph& g, CDC* dc, int nPos, bool sticks, bool step)
       markPoints_(g.m_bMarkPoints != 0),
       hotSpots_(g.m_bDataHotSpots && g.m_bImagePointHotSpots),
       nullGaps_(g.NullDataGaps() != 0),
-      histogram_(g.m_bHistogram != 0) {
+      histogram_(g.m_bHistogram != 0),
+      occupied_(g, area_) {
     tolerance_ = g.m_nPlotTolerance / 10;
     g.GetMarkerSize(&markerX_, &markerY_, 0.003f);
     vx::SnapSizeToPixels(g, &markerX_, &markerY_);
+    occupied_.SetHalfSize(markerX_, markerY_);
     labels_ = !graph_ && g.m_bCurShowDataLabels;
     if (labels_) g.SelectDataLabelFont(&labelHeight_, &labelWidth_, dc);
     dc->SetBkMode(TRANSPARENT);
@@ -217,7 +211,8 @@ void LinePlot::Run() {
 void LinePlot::RunPass(Pass pass) {
     pass_ = pass;
     offset_ = pass == Pass::kShadow ? shadow_ : POINT{};
-    lastHotSpot_ = lastOccupied_ = {0, 0, 1, 1};
+    lastHotSpot_ = {0, 0, 1, 1};
+    occupied_.Reset();
     lastSymbol_ = {};
     const int count = g_.m_aShownAxisSubsets[pos_].GetSize();
     if (g_.m_nPlottedSubsetPos >= 0) {
@@ -235,7 +230,9 @@ void LinePlot::PlotSubset(int entry) {
     if (g_.m_bPlottingComparison ? !comparison : comparison && !g_.m_bCurComparisonAsNormal) return;
     if (histogram_ && g_.m_aRightYSubsets[0].Contains(subset_)) return;
 
-    axes_ = AxesOf(subset_);
+    axes_ = vx::SubsetAxesOf(g_, int(pos_), subset_);
+    // The histogram's counts stand on a linear axis from 0.
+    if (histogram_) axes_.yMin = 0.0, axes_.yLog = false;
     const NCUIntArray& colorSubsets = g_.m_anPointColorSubsets;
     pointColors_ = !histogram_ && g_.m_acrPointColors.GetSize() > 0 &&
                    (colorSubsets.GetSize() == 0 || colorSubsets.Contains(subset_));
@@ -255,29 +252,6 @@ void LinePlot::PlotSubset(int entry) {
         return PlotPoints(counts, counts);
     }
     vx::WithXCells(g_, [&](auto xs) { vx::WithYCells(g_, [&](auto ys) { PlotPoints(xs, ys); }); });
-}
-
-// The top X axis by the list or the subset's code, the right Y axis of the
-// position likewise; the Polar Graph measures right-Y radii down by the top
-// X scale.
-SubsetAxes LinePlot::AxesOf(UINT subset) const {
-    const UINT code = g_.m_aSubsetPlottingMethod.GetAt(int(subset));
-    SubsetAxes a;
-    if (g_.m_aTopXSubsets.Contains(subset) || vx::CodeOnTopX(code))
-        a = {g_.m_dTopXMin, g_.m_dTopXScale, g_.m_bTopXLog != 0, g_.m_nTopXExponent};
-    else
-        a = {g_.m_dXDrawnMin, g_.m_dXUnitsToLogical, g_.m_bXLog != 0, g_.m_nXExponent};
-    if (!g_.m_aRightYSubsets[axis_].Contains(subset) && !vx::CodeOnRightY(code)) {
-        a.yMin = g_.m_adYMin[pos_], a.yMax = g_.m_adYMax[pos_];
-        a.yScale = g_.m_adYScale[pos_], a.yLog = g_.m_abYLog[pos_] != 0;
-        a.yExponent = g_.m_anYExponent[axis_];
-        return a;
-    }
-    a.yMin = g_.m_adRightYMin[pos_], a.yMax = g_.m_adRightYMax[pos_];
-    a.yScale = g_.m_adRightYScale[pos_], a.yLog = g_.m_abRightYLog[pos_] != 0;
-    a.yExponent = g_.m_anRightYExponent[axis_];
-    if (polar_) a.xScale = g_.m_dTopXScale;
-    return a;
 }
 
 void LinePlot::SelectPassObjects() {
@@ -369,61 +343,27 @@ PointValue LinePlot::ReadPoint(const XCells& xs, const YCells& ys, UINT subset, 
     v.y = ys.At(v.cell);
     if (!graph_) {
         v.x = xs.At(v.cell);
-    } else if (g_.m_bPartialImage && g_.m_pSavedActivePoints) {
-        const NCUIntArray& shown = *g_.m_pSavedActivePoints;
-        v.x = double(v.point) - double(shown.GetAt(0)) + 1.0;
-        v.passedOver = v.x < 0.0 || v.x > double(shown.GetSize());
-    } else {
-        v.x = i;
+        return v;
     }
+    const std::optional<double> x = placer_.GraphX(i, UINT(v.point));
+    v.passedOver = !x;
+    v.x = x.value_or(0.0);
     return v;
 }
 
-// Missing: the null values, values that are not finite and values without
-// a place on a logarithmic axis; the Smith charts have no negative
-// resistance.  The Graph's X and the histogram's counts are never missing.
+// The histogram's counts are never missing.
 bool LinePlot::IsMissing(double x, double y) const {
-    if (histogram_) return false;
-    if (y == g_.m_dNullValue || !std::isfinite(y) || (axes_.yLog && y <= 0.0)) return true;
-    if (graph_) return false;
-    if (x == g_.m_dNullXValue || !std::isfinite(x)) return true;
-    if (polar_) return vx::IsSmithMode(frame_.nMode) && x < 0.0;
-    return axes_.xLog && x <= 0.0;
+    return !histogram_ && placer_.IsMissing(axes_, x, y);
 }
 
+// A partial redraw keeps its points inside the plot.
 std::optional<POINT> LinePlot::Place(double x, double y) const {
-    if (!polar_) {
-        if (g_.m_bCompressedDateAxis) {
-            // The left-out hours of each day (and the weekend) close up.
-            const double d = std::trunc(x), d0 = std::trunc(g_.m_dXDataMin), gap = g_.m_dDayGap;
-            if (g_.m_nFirstWeekendDay == 0 || d < g_.m_nFirstWeekendDay)
-                x -= (d - d0) * gap;
-            else
-                x = x - (d - d0 - 2.0) * gap - 2.0;
-        }
-        x = (axes_.xLog ? std::log10(x) : x) - axes_.xMin;
-    }
-    if (!histogram_) y = (axes_.yLog ? std::log10(y) : y) - axes_.yMin;
-
-    double px, py;
+    const std::optional<vx::PlotPosition> p = placer_.Unclamped(axes_, x, y);
+    if (!p) return std::nullopt;
+    if (!g_.m_bPartialImage) return placer_.Clamped(*p);
     const CRect& plot = g_.m_rcPlot;
-    if (polar_) {
-        const vx::PlotPosition p = vx::PolarPosition(frame_, x, y, axes_.yScale, axes_.xScale);
-        px = p.x, py = p.y;
-    } else if (g_.m_bAxesRotated && g_.m_bPlottingComparison) {
-        px = double(plot.left) + y * axes_.yScale;
-        py = double(plot.top) + x * axes_.xScale;
-    } else {
-        px = double(plot.left) + x * axes_.xScale;
-        py = double(area_.bottom) - y * axes_.yScale;
-    }
-    if (std::isnan(px) || std::isnan(py)) return std::nullopt;
-    const auto& clamp = g_.m_afPixelClamp;
-    if (g_.m_bPartialImage)
-        return POINT{int(std::clamp(px, double(plot.left), double(plot.right))),
-                     int(std::clamp(py, double(plot.top), double(plot.bottom)))};
-    return POINT{int(std::clamp(px, double(clamp[0]), double(clamp[1]))),
-                 int(std::clamp(py, double(clamp[2]), double(clamp[3])))};
+    return POINT{int(std::clamp(p->x, double(plot.left), double(plot.right))),
+                 int(std::clamp(p->y, double(plot.top), double(plot.bottom)))};
 }
 
 // The X gap is real unless the reference subset has points inside it: the
@@ -559,38 +499,12 @@ void LinePlot::RecordHotSpot(const DrawnPoint& p) {
 }
 
 // Rectangles along the segment that point labels keep clear of: two bands
-// for a step, else marker-sized boxes every character along the longer
-// direction.
+// for a step, else marker-sized boxes along it.
 void LinePlot::AddOccupiedRects(POINT from, POINT to) {
+    if (!step_) return occupied_.AddSegment(from, to);
     CRectArray& taken = g_.m_aOccupiedRects;
-    if (step_) {
-        taken.Add(std::min(from.x, to.x), from.y - markerY_, std::max(from.x, to.x), from.y + markerY_);
-        taken.Add(to.x - markerX_, std::min(from.y, to.y), to.x + markerX_, std::max(from.y, to.y));
-        return;
-    }
-    if (to.x == from.x) return;
-    const float k = float(to.y - from.y) / float(to.x - from.x);
-    const float b = float(to.y) - float(to.x) * k;
-    const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
-    if (dx > dy) {
-        const int stride = g_.m_nTextWidth;
-        if (float(stride) <= float(dx) / 500.0f) return;
-        for (int x = std::min(from.x, to.x); x <= std::max(from.x, to.x); x += stride)
-            AddOccupiedRect({x, int(float(x) * k + b)});
-    } else {
-        const int stride = g_.m_nTextHeight / 2;
-        if (float(stride) <= float(dy) / 500.0f) return;
-        for (int y = std::min(from.y, to.y); y <= std::max(from.y, to.y); y += stride)
-            AddOccupiedRect({int((float(y) - b) / k), y});
-    }
-}
-
-void LinePlot::AddOccupiedRect(POINT at) {
-    const RECT box = AroundPoint(at, markerX_, markerY_);
-    RECT inArea;
-    if (Overlaps(box, lastOccupied_) || !::IntersectRect(&inArea, &box, &area_)) return;
-    g_.m_aOccupiedRects.Add(inArea.left, inArea.top, inArea.right, inArea.bottom);
-    lastOccupied_ = inArea;
+    taken.Add(std::min(from.x, to.x), from.y - markerY_, std::max(from.x, to.x), from.y + markerY_);
+    taken.Add(to.x - markerX_, std::min(from.y, to.y), to.x + markerX_, std::max(from.y, to.y));
 }
 
 // A line may take the colour of the point it starts from.

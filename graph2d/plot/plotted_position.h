@@ -1,0 +1,84 @@
+// Where the plotting routines place a data point on the data layer, the
+// tolerance that thins their vertices and the boxes along drawn segments
+// that label placement keeps clear of.
+#pragma once
+
+#include <optional>
+
+#include "graph2d/plot/polar_position.h"
+#include "vxplatform.h"
+
+class BaseGrph;
+
+namespace vx {
+
+// The axes a subset is drawn against.
+struct SubsetAxes {
+    double xMin = 0.0, xScale = 1.0;
+    bool xLog = false;
+    int xExponent = 0;
+    double yMin = 0.0, yMax = 0.0, yScale = 1.0;
+    bool yLog = false;
+    int yExponent = 0;
+};
+
+// The top X axis by the list or the subset's method code, the right Y axis
+// of the shown position likewise; the Polar Graph measures right-Y radii
+// down by the top X scale.
+SubsetAxes SubsetAxesOf(const BaseGrph& g, int nPos, UINT subset);
+
+// Places the values of one shown axis position.
+class PointPlacer {
+public:
+    PointPlacer(const BaseGrph& g, int nPos);
+
+    // The Graph's X of the point at 1-based position k of the points in
+    // view; during a partial redraw its place in the full list, none when
+    // it lies outside that list.
+    std::optional<double> GraphX(int k, UINT point) const;
+    // The null values, values that are not finite, values without a place
+    // on a logarithmic axis and negative Smith resistances.  The Graph's X
+    // is never missing.
+    bool IsMissing(const SubsetAxes& a, double x, double y) const;
+    // The logical position before the clamp; none when it has no number.
+    std::optional<PlotPosition> Unclamped(const SubsetAxes& a, double x, double y) const;
+    // Held inside the allowed coordinate range, then truncated.
+    POINT Clamped(PlotPosition p) const;
+    // All three steps; none for a missing point.
+    std::optional<POINT> Place(const SubsetAxes& a, double x, double y) const;
+
+private:
+    double CompressedDate(double x) const;
+
+    const BaseGrph& g_;
+    const RECT area_;
+    const bool graph_, polar_;
+    const PolarFrame frame_;
+};
+
+// A vertex within t of the last drawn one in both directions is not drawn.
+inline bool WithinTolerance(POINT last, POINT at, int t) {
+    return last.x - t <= at.x && at.x <= last.x + t && last.y - t <= at.y && at.y <= last.y + t;
+}
+
+// The occupied rectangles of one call: boxes of the half size (w, h) inside
+// the axis area, a box overlapping the last one entered left out.
+class OccupiedBoxes {
+public:
+    OccupiedBoxes(BaseGrph& g, const RECT& area) : g_(g), area_(area) {}
+    void Reset() { last_ = {0, 0, 1, 1}; }
+    void SetHalfSize(int w, int h) { half_ = {w, h}; }
+    void AddBox(POINT at);
+    // Boxes every text width along a mostly horizontal segment, every half
+    // text height along a steep one; none for a vertical segment or one
+    // that would need more than 500.
+    void AddSegment(POINT from, POINT to);
+
+private:
+    BaseGrph& g_;
+    const RECT area_;
+    POINT half_{1, 1};
+    RECT last_{0, 0, 1, 1};
+};
+
+}  // namespace vx
