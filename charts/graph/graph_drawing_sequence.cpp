@@ -101,7 +101,8 @@ private:
         if (g_.GraphShowsBoundZones()) calls_.DrawBoundZones();
         calls_.TestYLabelOverlaps();
         if (!gridInFront_) DrawAxes(1);
-        calls_.DrawTableAnnotations(vx::kTableDrawOutside, 0, 0);
+        // The tables inside the plot go behind the data, into its layer.
+        calls_.DrawTableAnnotations(vx::kTableDrawInside, 0, 0);
         DrawAnchoredTables({VXTA_AXIS, VXTA_AXISEDGE}, AnchorsInView(), false);
         if (!g_.m_bAnnotationsInFront && !g_.m_bHistogram) DrawAnnotations();
         calls_.PlotData();
@@ -117,7 +118,7 @@ private:
         }
         if (action_ == VXRI_TOTAL) {
             calls_.DrawTitles();
-            calls_.DrawTableAnnotations(vx::kTableDrawInside, 0, 0);
+            calls_.DrawTableAnnotations(vx::kTableDrawOutside, 0, 0);
         }
         pointLabelsShown_ = g_.m_nPointLabelHeight != 0;
         dataTableShown_ = g_.m_nTableTextHeight != 0;
