@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "charts/graph/graph.h"
@@ -114,17 +115,18 @@ TEST_F(GraphTextExportTest, PercentStackedSubsetsExportAsPercentages) {
     ExpectMatchesGoldenText("graph_table_percent", ExportToClipboard(Choices(false, true, 0)));
 }
 
-TEST_F(GraphTextExportTest, AHugeValueComesOutWhole) {
+TEST_F(GraphTextExportTest, AHugeValueComesOutWholeAndNotANumberAsSuch) {
     Graph& g = SampleGraph();
     g.m_afYData.RemoveAll();
     g.m_bYDouble = TRUE;
-    const double y[] = {1e300, 1, 1, 1, 1, 1};
+    const double y[] = {1e300, std::nan(""), 1, 1, 1, 1};
     g.m_adYData.SetFromBuffer(y, 6);
     const std::string text = ExportToClipboard(Choices(true, false, 0));
     const std::string first = text.substr(0, text.find("\r\n"));
     EXPECT_EQ(first.size(), 301u + 3u) << "301 digits, the point and two decimals";
     EXPECT_EQ(first.substr(0, 4), "1000");
     EXPECT_EQ(first.substr(first.size() - 3), ".00");
+    EXPECT_EQ(text.substr(first.size() + 2, 5), "nan\r\n");
 }
 
 TEST_F(GraphTextExportTest, TheDialogOffersTheGraphsTwoTypes) {
