@@ -13,6 +13,9 @@
 #include "frame/chart_host.h"
 #include "frame/golden_text.h"
 #include "platform/afx/gdi/metafile_dc.h"
+#include "render/drawing_test_support.h"
+#include "render/golden_picture.h"
+#include "render/metafile_trace.h"
 #include "vxgraphs.h"
 
 namespace {
@@ -115,6 +118,7 @@ protected:
         EXPECT_TRUE(g->InitDefaults());
         g->m_nSubsets = 4;
         g->m_nPoints = 6;
+        g->m_afYData.RemoveAll();
         for (int s = 0; s < 4; ++s)
             for (int p = 0; p < 6; ++p) g->m_afYData.Add(float(10 + (p * 7 + s * 13) % 30));
         for (int a = 0; a < axes; ++a) g->m_aSubsetsPerAxis.Add(UINT(4 / axes));
@@ -310,6 +314,27 @@ TEST_F(GraphDrawingSequenceTest, AnAreaBitmapThatCannotBeLoadedIsTriedAgain) {
     g.m_astrAreaBitmap[0] = "1705";
     ASSERT_TRUE(g.ResetImage(VXRI_TOTAL, 600, 400));
     EXPECT_TRUE(g.m_aBackAreas[0].hBitmap);
+}
+
+// A Graph of a few subsets: the grid lies inside the plot, the titles are
+// written, and the whole picture matches its golden copy.
+TEST_F(GraphDrawingSequenceTest, AGraphOfAFewSubsetsShowsItsFrameGridAxesTitlesAndLegend) {
+    constexpr COLORREF kGrid = RGB(0, 0, 0);  // the graph foreground; the subsets have colours
+    constexpr int kWidth = 500, kHeight = 360;
+    TracedGraph& g = MakeGraph(1);
+    g.m_strMainTitle = "Quarterly sales";
+    g.m_strSubTitle = "by region";
+    ASSERT_TRUE(VXreinitialize(handle));
+    ASSERT_TRUE(g.ResetImage(VXRI_TOTAL, kWidth, kHeight));
+    ASSERT_TRUE(g.m_hDisplayMeta);
+    vxtest::Canvas canvas(kWidth, kHeight);
+    PlayMetaFile(canvas.dc()->GetSafeHdc(), g.m_hDisplayMeta);
+    const RECT& plot = g.m_rcPlot;
+    const RECT inside{plot.left + 2, plot.top + 2, plot.right - 2, plot.bottom - 2};
+    EXPECT_GT(canvas.Count(inside, kGrid), 4 * (inside.right - inside.left)) << "grid lines across the plot";
+    const std::string trace = vxtest::MetafileTrace(g.m_hDisplayMeta);
+    for (const char* text : {"Quarterly sales", "by region"}) EXPECT_NE(trace.find(text), std::string::npos) << text;
+    vxtest::CompareWithGolden(g.m_hDisplayMeta, kWidth, kHeight, "graph_frame_grid_axes");
 }
 
 }  // namespace
