@@ -15,6 +15,7 @@
 #include "render/metafile_records.h"
 #include "render/metafile_trace.h"
 #include "vxgraphs.h"
+#include "vxgraphs_window.h"
 
 namespace {
 
@@ -329,6 +330,41 @@ TEST_F(GraphImageTest, AGraphYAppendRedrawsAtOnce) {
     ASSERT_EQ(VXnset(handle, VXP_bNOAPPENDREDRAW, 1), 1);
     ASSERT_EQ(VXvset(handle, VXP_afAPPENDYDATA, values, 1), 1);
     EXPECT_EQ(g.actions, std::vector<int>{VXRI_OVERLAY}) << "no redraw for X values or when switched off";
+}
+
+// The repaint the append asks of a host window: the plot with its X label
+// band across the image.
+std::vector<RECT> repaintRequests;
+
+LRESULT CALLBACK RepaintRecorder(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == VXWM_REPAINT) {
+        repaintRequests.push_back(*reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(GraphImageTest, AGraphYAppendAsksTheHostToRepaintThePlot) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = RepaintRecorder;
+    wc.lpszClassName = "RepaintRecorder";
+    RegisterClass(&wc);
+    const HWND host = CreateWindowEx(0, "RepaintRecorder", "", WS_POPUP, 0, 0, 400, 300, HWND(), HMENU(),
+                                     HINSTANCE(), nullptr);
+    ScriptedGraph& g = MakeGraph();
+    g.m_hWndHost = host;
+    ASSERT_TRUE(VXresetimage(handle, 400, 300));
+    repaintRequests.clear();
+    const double value = 7.0;
+    ASSERT_EQ(VXvset(handle, VXP_adAPPENDYDATA, &value, 1), 1);
+    ASSERT_EQ(repaintRequests.size(), 1u) << "no data table shown";
+    const RECT& rc = repaintRequests[0];
+    EXPECT_EQ(rc.left, 0);
+    EXPECT_EQ(rc.right, 400);
+    EXPECT_EQ(rc.top, g.m_rcPlot.top);
+    EXPECT_GT(rc.bottom, g.m_rcPlot.bottom);
+    g.m_hWndHost = HWND();
+    DestroyWindow(host);
 }
 
 // A Graph in a window, as the paint and the host meet it.
