@@ -4,7 +4,9 @@
 // histogram and date-axis exceptions; the background records.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -335,6 +337,67 @@ TEST_F(GraphDrawingSequenceTest, AGraphOfAFewSubsetsShowsItsFrameGridAxesTitlesA
     const std::string trace = vxtest::MetafileTrace(g.m_hDisplayMeta);
     for (const char* text : {"Quarterly sales", "by region"}) EXPECT_NE(trace.find(text), std::string::npos) << text;
     vxtest::CompareWithGolden(g.m_hDisplayMeta, kWidth, kHeight, "graph_frame_grid_axes");
+}
+
+// The sloped data segments of a metafile trace ("line x1,y1 x2,y2"), with
+// their offsets in it, and the X of a text ("text x,y TEXT").
+struct Segment {
+    size_t offset;
+    int x1, x2;
+};
+
+std::vector<Segment> SlopedSegments(const std::string& trace) {
+    std::vector<Segment> segments;
+    for (size_t at = trace.find("line "); at != std::string::npos; at = trace.find("\nline ", at + 1)) {
+        if (trace[at] == '\n') ++at;
+        int x1, y1, x2, y2;
+        if (std::sscanf(trace.c_str() + at, "line %d,%d %d,%d", &x1, &y1, &x2, &y2) == 4 && x1 != x2 && y1 != y2)
+            segments.push_back({at, x1, x2});
+    }
+    return segments;
+}
+
+int TextX(const std::string& trace, const std::string& text) {
+    const size_t at = trace.find(" " + text + "\n");
+    if (at == std::string::npos) return -1;
+    const size_t start = trace.rfind("text ", at);
+    int x = -1, y = -1;
+    std::sscanf(trace.c_str() + start, "text %d,%d", &x, &y);
+    return x;
+}
+
+// A table under the first axis with its columns at the points (placement
+// 9): each cell stands at its point's X, and its header column is drawn
+// after the data into their layer.
+TEST_F(GraphDrawingSequenceTest, APointAlignedTableStandsUnderThePointsWithItsHeaderOverTheData) {
+    TracedGraph& g = MakeGraph(1);
+    g.m_abTableShow[0] = TRUE;
+    g.m_anTableLocation[0] = VXTA_AXIS;
+    g.m_anTableAxisPlacement[0] = 9;
+    g.m_anTableRows[0] = 2;
+    g.m_anTableColumns[0] = 7;
+    g.m_abTableHeaderColumn[0] = TRUE;
+    g.m_anTableBorder[0] = VXBS_THINLINE;
+    for (const std::string row : {"A", "B"}) {
+        g.m_aszTableText[0].Add(("Row " + row).c_str());
+        for (int p = 1; p <= 6; ++p) g.m_aszTableText[0].Add((row + std::to_string(p)).c_str());
+    }
+    ASSERT_TRUE(VXreinitialize(handle));
+    ASSERT_TRUE(g.ResetImage(VXRI_TOTAL, 600, 400));
+    const std::string data = vxtest::MetafileTrace(g.m_hDataMeta);
+    const std::vector<Segment> segments = SlopedSegments(data);
+    ASSERT_FALSE(segments.empty());
+    std::set<int> pointXs;
+    for (const Segment& segment : segments) pointXs.insert({segment.x1, segment.x2});
+    ASSERT_EQ(pointXs.size(), 6u) << data;
+    std::set<int> cellXs;
+    for (int p = 1; p <= 6; ++p)
+        for (const std::string row : {"A", "B"}) cellXs.insert(TextX(data, row + std::to_string(p)));
+    EXPECT_EQ(cellXs, pointXs);
+    const size_t header = data.find(" Row A\n");
+    ASSERT_NE(header, std::string::npos);
+    EXPECT_GT(header, segments.back().offset) << "after the data";
+    EXPECT_LT(TextX(data, "Row A"), *pointXs.begin()) << "left of the first column";
 }
 
 }  // namespace
