@@ -665,8 +665,8 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXgetpiechart(HWND hChart, void* pReserved);
 #define VXP_dRIGHTYMANUALMAJOR 3267
 /* The Y value that marks a missing point (VXP_dNULLDATAVALUEX the X value),
    both 0 by default: with the default a genuine 0 counts as missing too, is
-   not plotted and exports as a blank in the text export.  Set another marker
-   to keep zeros. */
+   not plotted (nor drawn as a bar) and exports as a blank in the text
+   export.  Set another marker to keep zeros. */
 #define VXP_dNULLDATAVALUE 3268
 #define VXP_nLINEWIDTHCLASS 3269
 #define VXP_anSUBSETPOINTTYPES 3270

@@ -148,6 +148,10 @@ const GeometryCase kGeometryCases[] = {
     // point breaks the chain, so the third starts at its own edge.
     {"MissingValueBreaksTheSnapChain", {.y = {8, 0, 16, 24}, .method = VXPM_BAR}, 0, 96, BarWidth(0.99),
      {{64, 400, 190, 432}, {320, 368, 446, 432}, {446, 336, 574, 432}}},
+    // Values that are not numbers draw nothing; a huge one is held to the
+    // drawing limits (the clamp margin beyond the image).
+    {"ValuesWithoutAPlace", {.y = {std::nanf(""), 1e30f, 8, INFINITY}, .method = VXPM_BAR}, 0, 96, nullptr,
+     {{209, -5000, 302, 432}, {337, 400, 430, 432}}},
     {"FloatingBarsFromZ", {.y = {40, 16}, .method = VXPM_BAR}, 0, 96,
      [](BaseGrph& g, HWND chart) {
          g.m_bFloatingBars = TRUE;
@@ -327,6 +331,34 @@ TEST_F(BarPlotTest, HotSpotsAreCutToTheBand) {
 }
 
 }  // namespace
+
+TEST_F(BarPlotTest, OccupiedRectanglesHaveTheirEdgesInOrder) {
+    MakeBars({.subsets = 2, .y = {8, -8}, .method = VXPM_BARSTACKED}, -24, 24);
+    const std::vector<int> avoid = {0, 1};
+    VXvset(hChart, VXP_anAVOIDSUBSETLINES, avoid.data(), int(avoid.size()));
+    Build();
+    // Only the second subset's bar, which hangs below the zero line.
+    ASSERT_EQ(graph->m_aOccupiedRects.GetSize(), 1);
+    RECT taken{};
+    graph->m_aOccupiedRects.GetAt(0, &taken);
+    const Box negative = Rectangles(DataRecords()).at(1);
+    const Box ordered = {negative.left, negative.bottom, negative.right, negative.top};
+    const Box occupied = {int(taken.left), int(taken.top), int(taken.right), int(taken.bottom)};
+    EXPECT_GT(negative.top, negative.bottom);
+    EXPECT_EQ(occupied, ordered);
+}
+
+// The monochrome-with-symbols style marks each bar tall and wide enough
+// with its subset's symbol in white.
+TEST_F(BarPlotTest, MonochromeSymbolsOnlyOnBarsThatHoldThem) {
+    for (const float value : {40.0f, 1.0f}) {
+        MakeBars({.subsets = 2, .y = {value, value, value, value}, .method = VXPM_BAR}, 0, 96);
+        VXnset(hChart, VXP_nVIEWINGSTYLE, VXVS_MONOSYMBOL);
+        Build();
+        const std::vector<COLORREF> pens = CreatedColors(DataRecords(), META_CREATEPENINDIRECT);
+        EXPECT_EQ(std::count(pens.begin(), pens.end(), RGB(255, 255, 255)), value > 1.0f ? 1 : 0) << value;
+    }
+}
 
 // ---- Pictures
 
