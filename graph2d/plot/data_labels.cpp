@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "graph2d/model/base_grph.h"
 #include "graph2d/model/serial_date.h"
@@ -50,17 +51,27 @@ std::string DataLabelText(const BaseGrph& g, const DataLabelPoint& p) {
     }
 }
 
-void DrawDataLabel(BaseGrph& g, CDC* pDC, int nHeight, int nWidth, int x, int y, const DataLabelPoint& p) {
-    std::string text = DataLabelText(g, p);
-    if (text.empty()) return;
+MeasuredLabel MeasureDataLabel(const BaseGrph& g, int nHeight, int nWidth, std::string text) {
     if (text.size() > kDataLabelLimit) text.resize(kDataLabelLimit);
     const TEXTMEASURE measure{nHeight,          nWidth,  g.m_bLabelFontBold, g.m_bLabelFontItalic, g.m_bLabelFontUnderline,
                               g.m_strLabelFont, text.c_str(), 0};
-    RECT rc{};
-    if (!PlaceLabelRect(g, nHeight, 0, &rc, x, y, 0, 0, MeasureTextWidth(g, &measure), 0)) return;
+    const int width = MeasureTextWidth(g, &measure);
+    return {std::move(text), width};
+}
+
+void WriteDataLabel(BaseGrph& g, CDC* pDC, int x, int y, const std::string& text) {
     const int length = int(text.size());
-    if (ShadowsLabelText(g)) DrawTextShadow(g, pDC, rc.left, rc.top, text.c_str(), length);
-    pDC->TextOut(rc.left, rc.top, text.c_str(), length);
+    if (ShadowsLabelText(g)) DrawTextShadow(g, pDC, x, y, text.c_str(), length);
+    pDC->TextOut(x, y, text.c_str(), length);
+}
+
+void DrawDataLabel(BaseGrph& g, CDC* pDC, int nHeight, int nWidth, int x, int y, const DataLabelPoint& p) {
+    std::string text = DataLabelText(g, p);
+    if (text.empty()) return;
+    const MeasuredLabel label = MeasureDataLabel(g, nHeight, nWidth, std::move(text));
+    RECT rc{};
+    if (!PlaceLabelRect(g, nHeight, 0, &rc, x, y, 0, 0, label.width, 0)) return;
+    WriteDataLabel(g, pDC, rc.left, rc.top, label.text);
 }
 
 }  // namespace vx

@@ -34,4 +34,14 @@ std::string DataLabelText(const BaseGrph& g, const DataLabelPoint& p);
 inline constexpr size_t kDataLabelLimit = 63;
 void DrawDataLabel(BaseGrph& g, CDC* pDC, int nHeight, int nWidth, int x, int y, const DataLabelPoint& p);
 
+// A label's text cut to kDataLabelLimit and its width in the label font of
+// nHeight x nWidth.
+struct MeasuredLabel {
+    std::string text;
+    int width = 0;
+};
+MeasuredLabel MeasureDataLabel(const BaseGrph& g, int nHeight, int nWidth, std::string text);
+// Writes the label at (x, y), its shadow copies first.
+void WriteDataLabel(BaseGrph& g, CDC* pDC, int x, int y, const std::string& text);
+
 }  // namespace vx

@@ -15,6 +15,7 @@
 #include "graph2d/plot/line_class_width.h"
 #include "graph2d/plot/plotted_position.h"
 #include "graph2d/plot/polar_position.h"
+#include "graph2d/plot/subset_colors.h"
 #include "platform/afx/gdi/cdc.h"
 #include "render/gdi_cache_scope.h"
 #include "render/image_frame.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr COLORREF kBlack = 0x000000, kWhite = 0xFFFFFF;
+constexpr COLORREF kBlack = 0x000000;
 // From this maximum X gap on, lines never break at X gaps.
 constexpr double kNoXGap = double(1e30f);
 // The previous X of a subset before its first point.
@@ -139,23 +140,6 @@ private:
     DrawnPoint pending_;
 };
 
-// A monochrome style draws every subset black (white on black) when the
-// subsets differ by line type, else in the grey shades in turn.
-std::vector<COLORREF> SubsetColors(BaseGrph& g, const NCUIntArray& subsets) {
-    std::vector<COLORREF> colors;
-    const bool mono = g.m_nViewingStyle > 0;
-    const bool byLineType = mono && g.m_anSubsetLineTypes.GetSize() >= g.m_nSubsets;
-    for (int k = 0; k < subsets.GetSize(); ++k) {
-        if (byLineType)
-            colors.push_back(g.m_crGraphBack == kBlack ? kWhite : kBlack);
-        else if (mono)
-            colors.push_back(g.NextSubsetColor());
-        else
-            colors.push_back(g.m_acrSubsetColors.GetAt(int(subsets.GetAt(k))));
-    }
-    return colors;
-}
-
 int IndexIn(const NCUIntArray* list, UINT value) {
     if (list)
         for (int k = 0; k < list->GetSize(); ++k)
@@ -192,7 +176,7 @@ LinePlot::LinePlot(BaseGrph& g, CDC* dc, int nPos, bool sticks, bool step)
     symbolSpacing_ = vx::TruncatedProduct(0.21f - 0.02f * float(g.m_nShadowDepth), g.m_nLogicalWidth);
     std::tie(symbolX_, symbolY_) = vx::AspectExtents(vx::LineClassWidth(g), g.m_fAspect);
     vx::SnapSizeToPixels(g, &symbolX_, &symbolY_);
-    colors_ = SubsetColors(g, g.m_aShownAxisSubsets[pos_]);
+    colors_ = vx::SubsetColors(g, g.m_aShownAxisSubsets[pos_], g.m_anSubsetLineTypes.GetSize() >= g.m_nSubsets);
     shadows_ = g.m_bLineShadows && g.m_nViewingStyle == VXVS_COLOR && g.m_nDataShadows != 0;
     g.LineWidthToExtents(&shadow_.x, &shadow_.y, vx::TruncatedProduct(0.004f, g.m_nLogicalWidth));
     if (shadows_ && g.m_nLogicalWidth == g.m_nImageWidth) shadow_.x = shadow_.y = std::max(1, g.m_nThinLineWidth / 2);

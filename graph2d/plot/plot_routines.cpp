@@ -7,5 +7,4 @@
 void BaseGrph::PlotAreaFamily(int nPos, int nMode) {
     if (nMode == 2) PlotLine(nPos, 0, 0);
 }
-void BaseGrph::PlotPoints(int, int) {}
 void BaseGrph::PlotHighLow(int) {}

@@ -44,13 +44,7 @@ protected:
     }
 
     // Where the routine places a value pair against the bottom X and left Y axis.
-    Spot At(Value v) const {
-        const vx::ShownPos first{0};
-        const double x = double(graph->m_rcPlot.left) + (v.x - graph->m_dXDrawnMin) * graph->m_dXUnitsToLogical;
-        const double y =
-            double(graph->m_arcAxisArea[first].bottom) - (v.y - graph->m_adYMin[first]) * graph->m_adYScale[first];
-        return {int(x), int(y)};
-    }
+    Spot At(Value v) const { return PlottedAt(v.x, v.y); }
     std::vector<Line> Expected(const std::vector<Segment>& segments) const {
         std::vector<Line> lines;
         for (const Segment& s : segments) {

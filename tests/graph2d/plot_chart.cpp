@@ -49,6 +49,14 @@ void PlotChartTest::Build(int width, int height) {
     g.EndImage(action);
 }
 
+std::pair<int, int> PlotChartTest::PlottedAt(double x, double y) const {
+    const vx::ShownPos first{0};
+    const BaseGrph& g = *graph;
+    const double px = double(g.m_rcPlot.left) + (x - g.m_dXDrawnMin) * g.m_dXUnitsToLogical;
+    const double py = double(g.m_arcAxisArea[first].bottom) - (y - g.m_adYMin[first]) * g.m_adYScale[first];
+    return {int(px), int(py)};
+}
+
 void PlotChartTest::Plot() {
     if (auto* chart = dynamic_cast<Graph*>(graph)) chart->PlotData();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "api/property_host.h"
@@ -35,6 +36,9 @@ protected:
     // a fixed plot rectangle a tenth of the image in from each side (so that
     // expected coordinates stay put), then Plot() into the data layer.
     void Build(int width = kWidth, int height = kHeight);
+    // Where a value pair lands against the bottom X and the left Y axis of
+    // the first shown axis (X is the point number in the Graph).
+    std::pair<int, int> PlottedAt(double x, double y) const;
     // What the last build recorded into the data layer.
     std::vector<MetafileRecord> DataRecords() const;
     // The data layer played onto white, against tests/golden/NAME.png.
