@@ -14,6 +14,7 @@
 #include "graph2d/plot/data_labels.h"
 #include "graph2d/plot/line_class_width.h"
 #include "graph2d/plot/plotted_position.h"
+#include "graph2d/plot/point_hot_spots.h"
 #include "graph2d/plot/polar_position.h"
 #include "graph2d/plot/subset_colors.h"
 #include "platform/afx/gdi/cdc.h"
@@ -53,15 +54,6 @@ struct PointValue {
     bool passedOver = false;
 };
 
-bool Overlaps(const RECT& a, const RECT& b) {
-    RECT common;
-    return ::IntersectRect(&common, &a, &b) != FALSE;
-}
-
-RECT AroundPoint(POINT at, int halfWidth, int halfHeight) {
-    return {at.x - halfWidth, at.y - halfHeight, at.x + halfWidth, at.y + halfHeight};
-}
-
 class LinePlot {
 public:
     LinePlot(BaseGrph& g, CDC* dc, int nPos, bool sticks, bool step);
@@ -92,7 +84,7 @@ private:
     void SelectLinePen() { g_.SelectCachedPen(dc_, lineType_, 0, PenColor()); }
     void DrawSymbol(const DrawnPoint& p);
     void DrawMarker(const DrawnPoint& p);
-    void RecordHotSpot(const DrawnPoint& p);
+    void RecordHotSpot(const DrawnPoint& p) { hotSpots_->Record(p.at, subset_, p.point); }
     void AddOccupiedRects(POINT from, POINT to);
     COLORREF PointColorAt(int i, size_t cell) const;
     int StickBase() const;
@@ -118,12 +110,12 @@ private:
     POINT shadow_{};
     vx::PolarFrame frame_;
     bool monoSymbols_ = false;
-    bool markPoints_, hotSpots_, nullGaps_, histogram_;
+    bool markPoints_, nullGaps_, histogram_;
 
     // The pass.
     Pass pass_ = Pass::kNormal;
     POINT offset_{};
-    RECT lastHotSpot_{};
+    std::optional<vx::PointHotSpots> hotSpots_;
     vx::OccupiedBoxes occupied_;
     POINT lastSymbol_{};
 
@@ -160,7 +152,6 @@ LinePlot::LinePlot(BaseGrph& g, CDC* dc, int nPos, bool sticks, bool step)
       polar_(g.m_wObjectType == VXOT_PGRAPH),
       area_(g.m_arcAxisArea[pos_]),
       markPoints_(g.m_bMarkPoints != 0),
-      hotSpots_(g.m_bDataHotSpots && g.m_bImagePointHotSpots),
       nullGaps_(g.NullDataGaps() != 0),
       histogram_(g.m_bHistogram != 0),
       occupied_(g, area_) {
@@ -168,6 +159,7 @@ LinePlot::LinePlot(BaseGrph& g, CDC* dc, int nPos, bool sticks, bool step)
     g.GetMarkerSize(&markerX_, &markerY_, 0.003f);
     vx::SnapSizeToPixels(g, &markerX_, &markerY_);
     occupied_.SetHalfSize(markerX_, markerY_);
+    hotSpots_.emplace(g, area_, POINT{markerX_, markerY_});
     labels_ = !graph_ && g.m_bCurShowDataLabels;
     if (labels_) g.SelectDataLabelFont(&labelHeight_, &labelWidth_, dc);
     dc->SetBkMode(TRANSPARENT);
@@ -195,7 +187,7 @@ void LinePlot::Run() {
 void LinePlot::RunPass(Pass pass) {
     pass_ = pass;
     offset_ = pass == Pass::kShadow ? shadow_ : POINT{};
-    lastHotSpot_ = {0, 0, 1, 1};
+    hotSpots_->Reset();
     occupied_.Reset();
     lastSymbol_ = {};
     const int count = g_.m_aShownAxisSubsets[pos_].GetSize();
@@ -399,14 +391,7 @@ bool LinePlot::Draw(POINT at, bool last, auto xGapBreak) {
     return true;
 }
 
-// Bars from zero stand on the zero line, or on the edge of the axis area
-// that the Y range keeps to.
-int LinePlot::StickBase() const {
-    if (!g_.m_abBarsFromZero[axis_]) return area_.bottom;
-    if (axes_.yMax <= 0.0) return area_.top;
-    if (axes_.yMin >= 0.0) return area_.bottom;
-    return int(double(area_.bottom) + axes_.yMin * axes_.yScale);
-}
+int LinePlot::StickBase() const { return vx::BaseLine(g_, axis_, area_, axes_); }
 
 // A new run starts at the point; a point left alone between two breaks (or
 // ending the subset after one) gets the subset's symbol, unless every point
@@ -471,15 +456,6 @@ void LinePlot::DrawMarker(const DrawnPoint& p) {
     g_.SelectCachedPen(dc_, PS_SOLID, 1, p.color);
     vx::DrawPointSymbol(g_, kMarkerSymbol, dc_, p.at.x, p.at.y, markerX_, markerY_, p.color, TRUE);
     SelectLinePen();
-}
-
-void LinePlot::RecordHotSpot(const DrawnPoint& p) {
-    if (!hotSpots_ || p.at.y <= area_.top || p.at.y >= area_.bottom) return;
-    const RECT spot = AroundPoint(p.at, markerX_, markerY_);
-    RECT inArea;
-    if (Overlaps(spot, lastHotSpot_) || !::IntersectRect(&inArea, &spot, &area_)) return;
-    g_.m_aHotSpots.Add(inArea.left, inArea.top, inArea.right, inArea.bottom, VXHS_DATAPOINT, int(subset_), p.point);
-    lastHotSpot_ = inArea;
 }
 
 // Rectangles along the segment that point labels keep clear of: two bands

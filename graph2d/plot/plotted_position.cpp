@@ -39,6 +39,13 @@ SubsetAxes SubsetAxesOf(const BaseGrph& g, int nPos, UINT subset) {
     return a;
 }
 
+int BaseLine(const BaseGrph& g, size_t axis, const RECT& area, const SubsetAxes& a) {
+    if (!g.m_abBarsFromZero[axis]) return area.bottom;
+    if (a.yMax <= 0.0) return area.top;
+    if (a.yMin >= 0.0) return area.bottom;
+    return int(double(area.bottom) + a.yMin * a.yScale);
+}
+
 PointPlacer::PointPlacer(const BaseGrph& g, int nPos)
     : g_(g),
       area_(g.m_arcAxisArea[ShownPos(nPos)]),

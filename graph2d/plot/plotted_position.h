@@ -3,6 +3,7 @@
 // that label placement keeps clear of.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "graph2d/plot/polar_position.h"
@@ -26,6 +27,11 @@ struct SubsetAxes {
 // of the shown position likewise; the Polar Graph measures right-Y radii
 // down by the top X scale.
 SubsetAxes SubsetAxesOf(const BaseGrph& g, int nPos, UINT subset);
+
+// The line that sticks and areas stand on: the bottom of the axis area,
+// or with bars from zero on the axis the zero line, or the edge of the
+// area that the Y range keeps to.
+int BaseLine(const BaseGrph& g, size_t axis, const RECT& area, const SubsetAxes& a);
 
 // Places the values of one shown axis position.
 class PointPlacer {
