@@ -1,7 +1,7 @@
 // A recorded metafile as text, one drawing step a line, for tests that
 // compare what a routine draws against a golden trace.  Objects show when
 // they are selected, as what they are, when the selection changes; lines
-// join their MoveTo and LineTo.
+// join their MoveTo and LineTo, and a polyline shows as its segments.
 #pragma once
 
 #include <cstdio>
@@ -65,6 +65,10 @@ inline void Step(State& s, const MetafileRecord& r) {
     case META_LINETO:
         s.text += Format("line %ld,%ld %d,%d\n", s.at.x, s.at.y, at(1), at(0));
         s.at = {at(1), at(0)};
+        break;
+    case META_POLYLINE:
+        for (int k = 1; k < at(0); ++k)
+            s.text += Format("line %d,%d %d,%d\n", at(2 * k - 1), at(2 * k), at(2 * k + 1), at(2 * k + 2));
         break;
     case META_TEXTOUT: {
         const size_t words = (p[0] + 1) / 2;
