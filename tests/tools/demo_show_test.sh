@@ -24,21 +24,31 @@ export DISPLAY
 "$demo" --show &
 show=$!
 for _ in $(seq 100); do xwininfo -name "Chart gallery" >/dev/null 2>&1 && break; sleep 0.1; done
-sleep 1  # painted and pushed once the loop idles
-import -window root "$work/screen.png"
 "$demo" "$work/out" >/dev/null
 
 # Each chart lies in its cell of the gallery (4 columns of 460 x 360), a few
-# pixels in from the cell's corner by the window's frame.
-failed=0 cell=0
-for chart in graph graph-lines graph-steps graph-bars pie sgraph pgraph sgraph3d; do
-    column=$((cell % 4)) row=$((cell / 4))
-    convert "$work/screen.png" -crop 480x390+$((column * 460))+$((row * 360)) +repage "$work/cell.png"
-    differing=$(compare -metric AE -subimage-search "$work/cell.png" "$work/out/demo/$chart.png" null: 2>&1 | cut -d' ' -f1) || true
-    if [ "$differing" != 0 ]; then
-        echo "$chart: $differing pixels differ from $chart.png"
-        failed=1
-    fi
-    cell=$((cell + 1))
+# pixels in from the cell's corner by the window's frame. The first chart
+# that differs ends the look.
+compare_cells() {
+    cell=0
+    for chart in graph graph-lines graph-steps graph-bars pie sgraph pgraph sgraph3d; do
+        column=$((cell % 4)) row=$((cell / 4))
+        convert "$work/screen.png" -crop 480x390+$((column * 460))+$((row * 360)) +repage "$work/cell.png"
+        differing=$(compare -metric AE -subimage-search "$work/cell.png" "$work/out/demo/$chart.png" null: 2>&1 | cut -d' ' -f1) || true
+        if [ "$differing" != 0 ]; then
+            echo "$chart: $differing pixels differ from $chart.png" >"$work/report"
+            return 1
+        fi
+        cell=$((cell + 1))
+    done
+}
+
+# The gallery paints once its loop idles, which takes longer on a busy or
+# instrumented build: look again for a while before calling it a failure.
+for _ in $(seq 10); do
+    sleep 1
+    import -window root "$work/screen.png"
+    compare_cells && exit 0
 done
-exit $failed
+cat "$work/report"
+exit 1
