@@ -102,6 +102,13 @@ const GeometryCase kGeometryCases[] = {
      {{81, 400, 174, 432}, {209, 368, 302, 432}, {337, 336, 430, 432}, {465, 304, 558, 432}}},
     {"TwoSubsetsShareTheCluster", {.subsets = 2, .y = {8, 24, 16, 32}, .method = VXPM_BAR}, 0, 96, BarWidth(1.0),
      {{64, 400, 192, 432}, {192, 368, 320, 432}, {320, 336, 448, 432}, {448, 304, 576, 432}}},
+    // The comparison subset (drawn as a line) takes no slot.
+    {"ComparisonSubsetTakesNoSlot", {.subsets = 2, .y = {8, 16, 24, 32, 5, 5, 5, 5}, .method = VXPM_BAR}, 0, 96,
+     [](BaseGrph& g, HWND chart) {
+         g.m_dBarWidth = 1.0;
+         VXnset(chart, VXP_nCOMPARISONSUBSETCOUNT, 1);
+     },
+     {{64, 400, 192, 432}, {192, 368, 320, 432}, {320, 336, 448, 432}, {448, 304, 576, 432}}},
     // A stacked axis spans its stacks (0..24, 16 units a value).  Three
     // slots of 64: the bars in the first two, the stack in the first.
     {"BarsThenStacks",
