@@ -87,6 +87,24 @@ void FillGraphBars(HWND chart) {
     ShowImage(chart);
 }
 
+// Points in every symbol type, one after another across the subsets,
+// thick enough to tell apart, with Mark Points on.
+void FillGraphPoints(HWND chart) {
+    SetSalesData(chart);
+    VXszset(chart, VXP_szSUBTITLE, "Every symbol type");
+    VXnset(chart, VXP_nPLOTTINGMETHOD, VXPM_POINT);
+    VXnset(chart, VXP_nLINEWIDTHCLASS, 2);
+    VXnset(chart, VXP_bMARKPOINTS, 1);
+    // The twelve markers, the dash, the dot and the eight arrows.
+    std::vector<int> codes;
+    for (int code = 0; code < 12; ++code) codes.push_back(code);
+    for (int code : {72, 73, 92, 93, 94, 95, 96, 97, 98, 99}) codes.push_back(code);
+    std::vector<int> types(size_t(kGraphSubsets * kGraphPoints));
+    for (size_t k = 0; k < types.size(); ++k) types[k] = codes[k % codes.size()];
+    VXvset(chart, VXP_anPOINTTYPES, types.data(), int(types.size()));
+    ShowImage(chart);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
@@ -99,15 +117,16 @@ constexpr DemoChart kCharts[] = {
     {VXOT_GRAPH, "graph-lines", "Graph: lines", FillGraphLines},
     {VXOT_GRAPH, "graph-steps", "Graph: steps", FillGraphSteps},
     {VXOT_GRAPH, "graph-bars", "Graph: bars", FillGraphBars},
+    {VXOT_GRAPH, "graph-points", "Graph: points", FillGraphPoints},
     {VXOT_PIECHART, "pie", "Pie chart", nullptr},
     {VXOT_SGRAPH, "sgraph", "Scientific graph", nullptr},
     {VXOT_PGRAPH, "pgraph", "Polar graph", nullptr},
     {VXOT_SGRAPH3D, "sgraph3d", "3D surface", nullptr},
 };
 
-constexpr int kChartWidth = 460;
+constexpr int kChartWidth = 370;
 constexpr int kChartHeight = 360;
-constexpr int kColumns = 4;
+constexpr int kColumns = 5;
 constexpr UINT kFirstChartId = 1000;
 
 struct Pixels {
