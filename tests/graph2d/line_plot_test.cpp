@@ -360,6 +360,34 @@ TEST_F(LinePlotTest, TheOnlyPointIsMarked) {
     }
 }
 
+// A last point dropped as lying on the last drawn one still lets that one
+// have its marker.
+TEST_F(LinePlotTest, ALastPointOnTheLastDrawnStillMarksIt) {
+    MakeLines({.type = VXOT_SGRAPH, .y = {2, 3, 3}, .x = {1, 2, 2}});
+    VXnset(hChart, VXP_bMARKPOINTS, TRUE);
+    Build();
+    EXPECT_EQ(Centres(kMarkerRecord), Expected(std::vector<Value>{{1, 2}, {2, 3}}));
+}
+
+// The comparison call draws the comparison subsets of the axis, the other
+// call the rest.
+TEST_F(LinePlotTest, ComparisonSubsetsHaveACallOfTheirOwn) {
+    for (const BOOL comparison : {FALSE, TRUE}) {
+        SCOPED_TRACE(comparison);
+        MakeLines({.subsets = 2, .y = {1, 2, 5, 6}});
+        geometry = [&](BaseGrph& g) {
+            g.m_aComparisonSubsets[0].RemoveAll();
+            g.m_aComparisonSubsets[0].Add(1);
+            g.m_bPlottingComparison = comparison;
+        };
+        Build();
+        graph->m_bPlottingComparison = FALSE;
+        const std::vector<Segment> drawn =
+            comparison ? std::vector<Segment>{{{1, 5}, {2, 6}}} : std::vector<Segment>{{{1, 1}, {2, 2}}};
+        EXPECT_EQ(Lines(), Expected(drawn));
+    }
+}
+
 TEST_F(LinePlotTest, AStopRequestDrawsNothing) {
     MakeLines({.subsets = 2, .y = {1, 2, 3, 4, 5, 6}});
     geometry = [](BaseGrph& g) { g.m_bStopDrawing = TRUE; };
