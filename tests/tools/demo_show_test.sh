@@ -31,7 +31,7 @@ for _ in $(seq 100); do xwininfo -name "Chart gallery" >/dev/null 2>&1 && break;
 # that differs ends the look.
 compare_cells() {
     cell=0
-    for chart in graph graph-lines graph-steps graph-bars graph-points pie sgraph pgraph sgraph3d; do
+    for chart in graph graph-lines graph-steps graph-bars graph-points graph-areas pie sgraph pgraph sgraph3d; do
         column=$((cell % 5)) row=$((cell / 5))
         convert "$work/screen.png" -crop 390x390+$((column * 370))+$((row * 360)) +repage "$work/cell.png"
         differing=$(compare -metric AE -subimage-search "$work/cell.png" "$work/out/demo/$chart.png" null: 2>&1 | cut -d' ' -f1) || true

@@ -24,18 +24,20 @@ constexpr int kGraphSubsets = 4, kGraphPoints = 12;
 constexpr UINT kLineShadows = 3177;
 constexpr UINT kNullDataGaps = 3066;
 
+// The units region s sold in month p.
+float SalesFigure(int s, int p) {
+    const float season = std::sin(float(p + 2 * s) * 0.52f);
+    return 40.0f + 12.0f * float(s) + 15.0f * season + 2.0f * float(p);
+}
+
 // A Graph filled as a host fills one: the sizes, the data and labels, the
 // titles, legend and grid.
 void SetSalesData(HWND chart) {
     VXnset(chart, VXP_nSUBSETS, kGraphSubsets);
     VXnset(chart, VXP_nPOINTS, kGraphPoints);
     float values[kGraphSubsets * kGraphPoints];
-    for (int s = 0; s < kGraphSubsets; ++s) {
-        for (int p = 0; p < kGraphPoints; ++p) {
-            const float season = std::sin(float(p + 2 * s) * 0.52f);
-            values[s * kGraphPoints + p] = 40.0f + 12.0f * float(s) + 15.0f * season + 2.0f * float(p);
-        }
-    }
+    for (int s = 0; s < kGraphSubsets; ++s)
+        for (int p = 0; p < kGraphPoints; ++p) values[s * kGraphPoints + p] = SalesFigure(s, p);
     VXvset(chart, VXP_afYDATA, values, kGraphSubsets * kGraphPoints);
     VXvset(chart, VXP_aszSUBSETLABELS, "North\tSouth\tEast\tWest", kGraphSubsets);
     const DWORD colors[kGraphSubsets] = {RGB(0, 90, 200), RGB(220, 80, 30), RGB(40, 160, 70), RGB(150, 60, 170)};
@@ -105,6 +107,25 @@ void FillGraphPoints(HWND chart) {
     ShowImage(chart);
 }
 
+// Areas with hatches and the 3-D look.  Later areas cover earlier ones, so
+// the regions go from the highest figures to the lowest.
+void FillGraphAreas(HWND chart) {
+    SetSalesData(chart);
+    VXszset(chart, VXP_szSUBTITLE, "Hatched areas in 3-D");
+    float values[kGraphSubsets * kGraphPoints];
+    for (int s = 0; s < kGraphSubsets; ++s)
+        for (int p = 0; p < kGraphPoints; ++p) values[s * kGraphPoints + p] = SalesFigure(kGraphSubsets - 1 - s, p);
+    VXvset(chart, VXP_afYDATA, values, kGraphSubsets * kGraphPoints);
+    VXvset(chart, VXP_aszSUBSETLABELS, "West\tEast\tSouth\tNorth", kGraphSubsets);
+    const DWORD colors[kGraphSubsets] = {RGB(150, 60, 170), RGB(40, 160, 70), RGB(220, 80, 30), RGB(0, 90, 200)};
+    VXvset(chart, VXP_adwSUBSETCOLORS, colors, kGraphSubsets);
+    const int hatches[kGraphSubsets] = {HS_BDIAGONAL, HS_CROSS, HS_FDIAGONAL, HS_DIAGCROSS};
+    VXvset(chart, VXP_anSUBSETHATCH, hatches, kGraphSubsets);
+    VXnset(chart, VXP_nPLOTTINGMETHOD, VXPM_AREA);
+    VXnset(chart, VXP_nDATASHADOWS, 2);
+    ShowImage(chart);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
@@ -118,6 +139,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_GRAPH, "graph-steps", "Graph: steps", FillGraphSteps},
     {VXOT_GRAPH, "graph-bars", "Graph: bars", FillGraphBars},
     {VXOT_GRAPH, "graph-points", "Graph: points", FillGraphPoints},
+    {VXOT_GRAPH, "graph-areas", "Graph: areas", FillGraphAreas},
     {VXOT_PIECHART, "pie", "Pie chart", nullptr},
     {VXOT_SGRAPH, "sgraph", "Scientific graph", nullptr},
     {VXOT_PGRAPH, "pgraph", "Polar graph", nullptr},
