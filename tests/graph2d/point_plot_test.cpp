@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kSquareSymbol = 5;  // solid square: symbols show as rectangles
-constexpr int kDataHotSpots = 3210, kMinPointPixels = 3102, kBubbleSize = 3641, kAnchorSymbolTips = 3126;
+constexpr int kLineShadows = 3177, kDataHotSpots = 3210, kMinPointPixels = 3102, kBubbleSize = 3641, kAnchorSymbolTips = 3126;
 
 using Spot = std::pair<int, int>;
 
@@ -229,6 +229,35 @@ TEST_F(PointPlotTest, SymbolsMatchTheirGoldenPicture) {
     VXvset(hChart, VXP_anPOINTTYPES, types.data(), int(types.size()));
     Build();
     ExpectDataLayerMatchesGolden("points-symbols");
+}
+
+TEST_F(PointPlotTest, ShadowSymbolsComeFirstOffsetByTheirExtents) {
+    MakePoints({.type = VXOT_SGRAPH, .y = {10, 40}, .x = {1, 3}});
+    VXnset(hChart, kLineShadows, TRUE);
+    Build();
+    int dx = 0, dy = 0;
+    graph->LineWidthToExtents(&dx, &dy, int(0.002f * float(graph->m_nLogicalWidth)));
+    const std::vector<Spot> drawn = Centres(META_RECTANGLE);
+    const std::vector<Spot> at = Expected({{1, 10}, {3, 40}});
+    ASSERT_EQ(drawn.size(), 4u);
+    for (size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(drawn[k], Spot(at[k].first + dx, at[k].second + dy));
+        EXPECT_EQ(drawn[k + 2], at[k]);
+    }
+}
+
+// A subset that labels avoid enters each symbol's marker box.
+TEST_F(PointPlotTest, AvoidedSubsetsEnterTheirSymbols) {
+    MakePoints({.type = VXOT_SGRAPH, .y = {10, 40}, .x = {1, 3}});
+    const int avoid[] = {1};
+    VXvset(hChart, VXP_anAVOIDSUBSETLINES, avoid, 1);
+    Build();
+    ASSERT_EQ(graph->m_aOccupiedRects.GetSize(), 2);
+    RECT box{};
+    graph->m_aOccupiedRects.GetAt(1, &box);
+    const Spot at = At({3, 40});
+    EXPECT_EQ(box.left + box.right, 2 * at.first);
+    EXPECT_EQ(box.top + box.bottom, 2 * at.second);
 }
 
 }  // namespace
