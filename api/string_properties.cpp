@@ -3,9 +3,11 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "api/property_frame.h"
 #include "api/text_values.h"
+#include "render/backgrounds.h"
 
 namespace vx::props {
 namespace {
@@ -25,12 +27,16 @@ int ListLength(const RBaseEnt& chart, UINT id) {
 
 // A new bitmap name: the bitmap loaded for the old one goes, so the next
 // image build loads the new one.
+// A bitmap name the host sets is loaded afresh at the next image, and may
+// name a file even where a restored state had brought the one before.
 void ForgetLoadedBitmap(RBaseEnt& chart, UINT id) {
-    HBITMAP* loaded = id == VXP_szDESKBITMAP    ? &chart.m_hBackBitmap
-                      : id == VXP_szTABLEBITMAP ? &chart.m_hTableBitmap
-                                                : &chart.m_ahGraphBitmap[size_t(WorkingAxis(chart))];
+    const size_t area = size_t(WorkingAxis(chart));
+    const auto [loaded, nameBit] = id == VXP_szDESKBITMAP    ? std::pair{&chart.m_hBackBitmap, vx::kDeskBitmapName}
+                                   : id == VXP_szTABLEBITMAP ? std::pair{&chart.m_hTableBitmap, vx::kTableBitmapName}
+                                                             : std::pair{&chart.m_ahGraphBitmap[area], vx::AreaBitmapName(area)};
     if (*loaded) DeleteObject(*loaded);
     *loaded = HBITMAP();
+    chart.m_nStoredBitmapNames &= ~nameBit;
 }
 
 // Characters a text keeps: the id's length, but the 3D chart's single Y

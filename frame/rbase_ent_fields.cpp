@@ -164,14 +164,16 @@ void RBaseEntFields::DeleteHotSpotRegions() {
     m_aHotSpots.RemoveAll();
 }
 
-void RBaseEntFields::DeleteBitmaps() {
+void RBaseEntFields::DeleteNamedBitmaps() {
     DeleteGdiHandle(m_hBackBitmap);
-    DeleteGdiHandle(m_hBackBitmapHost);
-    for (int area = 0; area < vx::kAxisAreaCount; ++area) {
-        DeleteGdiHandle(m_ahGraphBitmap[area]);
-        DeleteGdiHandle(m_ahGraphBitmapHost[area]);
-    }
+    for (HBITMAP& bitmap : m_ahGraphBitmap) DeleteGdiHandle(bitmap);
     DeleteGdiHandle(m_hTableBitmap);
+}
+
+void RBaseEntFields::DeleteBitmaps() {
+    DeleteNamedBitmaps();
+    DeleteGdiHandle(m_hBackBitmapHost);
+    for (HBITMAP& bitmap : m_ahGraphBitmapHost) DeleteGdiHandle(bitmap);
     DeleteGdiHandle(m_hTableBitmapHost);
 }
 

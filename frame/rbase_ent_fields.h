@@ -115,6 +115,8 @@ public:
     // Text colour of cell `cell` (its index): from the table's colour array
     // when that has entries (0 beyond its end), else the table's foreground.
     COLORREF TableCellTextColor(int table, int cell) const;
+    // The bitmaps loaded from their names (not the host's own handles).
+    void DeleteNamedBitmaps();
 
 protected:
     // Releases everything the chart owns apart from its member objects and

@@ -420,6 +420,9 @@ VX_FIELD(int, m_nTableGradientStyle, 0, 2699)
 VX_OBJECT(NCString, m_strTableBitmap, 2700)
 VX_FIELD(int, m_nTableBitmapStyle, 0, 2701)
 VX_FIELD(HBITMAP, m_hTableBitmap, HBITMAP(), 0)
+// The bitmap names a restored state brought and the host has not set
+// since (bits of vx::BitmapNameBit): they name built-in bitmaps only.
+VX_FIELD(UINT, m_nStoredBitmapNames, 0, 0)
 VX_FIELD(BOOL, m_bPngTransparent, 0, 2683)
 VX_FIELD(COLORREF, m_crPngTransparent, 0xFFFFFF, 2684)
 VX_FIELD(BOOL, m_bPngInterlaced, 1, 2685)

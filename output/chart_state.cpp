@@ -97,6 +97,13 @@ void BoundCountOverrides(RBaseEnt& chart) {
     BoundCountOverride(chart.m_aszExtraLegendText, 0);
 }
 
+// The bitmap names read take effect at the next image, as built-in
+// bitmaps only until the host sets them again.
+void DistrustRestoredBitmapNames(RBaseEnt& chart) {
+    chart.DeleteNamedBitmaps();
+    chart.m_nStoredBitmapNames = ~0u;
+}
+
 }  // namespace
 
 namespace vx {
@@ -109,9 +116,11 @@ void LoadChartState(RBaseEnt& chart, CArchive& ar, BOOL bPartial) {
     } catch (CException*) {
         before.Restore(chart);
         BoundCountOverrides(chart);
+        DistrustRestoredBitmapNames(chart);
         throw;
     }
     BoundCountOverrides(chart);
+    DistrustRestoredBitmapNames(chart);
 }
 
 void SerializeChartBase(RBaseEnt& chart, CArchive& ar, BOOL bPartial) {

@@ -95,7 +95,7 @@ void LayBitmap(HDC hTarget, HBITMAP hBitmap, int style, const RECT& area, int sh
 HBITMAP DeskBitmap(RBaseEntFields& chart) {
     if (chart.m_hBackBitmapHost) return chart.m_hBackBitmapHost;
     if (!chart.m_hBackBitmap && !chart.m_strBackBitmap.IsEmpty())
-        chart.m_hBackBitmap = vx::LoadNamedBitmap(chart.m_strBackBitmap);
+        chart.m_hBackBitmap = vx::LoadNamedBitmap(chart, vx::kDeskBitmapName, chart.m_strBackBitmap);
     return chart.m_hBackBitmap;
 }
 
@@ -216,12 +216,12 @@ RECT LogicalToTarget(const RBaseEntFields& chart, RECT rc) {
     return RECT{sx(rc.left), sy(rc.top), sx(rc.right), sy(rc.bottom)};
 }
 
-HBITMAP LoadNamedBitmap(LPCSTR pszName) {
+HBITMAP LoadNamedBitmap(const RBaseEntFields& chart, UINT nNameBit, LPCSTR pszName) {
     if (!pszName || !*pszName) return HBITMAP();
     char* end = nullptr;
     const long number = std::strtol(pszName, &end, 10);
     const bool builtIn = *end == '\0' && number >= kFirstBackgroundBitmap && number <= kLastBackgroundBitmap;
-    if (!builtIn) return ReadBmpFile(pszName);
+    if (!builtIn) return (chart.m_nStoredBitmapNames & nNameBit) ? HBITMAP() : ReadBmpFile(pszName);
     if (dllResourceInstance) {
         HANDLE hImage = LoadImage(dllResourceInstance, MAKEINTRESOURCE(number), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
         if (hImage) return HBITMAP(hImage);

@@ -31,9 +31,15 @@ BOOL AddBackArea(RBaseEntFields& chart, const BACKAREA& area);
 // Scales a rectangle in logical units to pixels of the build's target.
 RECT LogicalToTarget(const RBaseEntFields& chart, RECT rc);
 
-// The desk bitmap by name: 1700-1710 the built-in textures (or the
-// resource library's), else a bitmap file; null when neither gives one.
-HBITMAP LoadNamedBitmap(LPCSTR pszName);
+// The bit of each bitmap name in m_nStoredBitmapNames.
+constexpr UINT kDeskBitmapName = 1u, kTableBitmapName = 2u;
+constexpr UINT AreaBitmapName(size_t area) { return 4u << area; }
+
+// A bitmap by name: 1700-1710 the built-in textures (or the resource
+// library's), else a bitmap file, but not for a name a restored state
+// brought (nNameBit in m_nStoredBitmapNames): a stored chart must not
+// choose which file the library reads. Null when nothing gives one.
+HBITMAP LoadNamedBitmap(const RBaseEntFields& chart, UINT nNameBit, LPCSTR pszName);
 
 // Paints the desk gradient and bitmap, the shadow strips and the recorded
 // areas into hTarget; *prcTarget is the target's area, whose top-left

@@ -56,9 +56,9 @@ bool TableAreaHasStyle(const BaseGrph& g) { return g.m_nTableGradientStyle != 0 
 
 // The host's bitmap when it gave one, else the named one, loaded on first
 // use and kept; a failed load is tried again at the next image.
-HBITMAP BitmapInUse(HBITMAP host, HBITMAP& loaded, LPCSTR pszName) {
+HBITMAP BitmapInUse(const BaseGrph& g, UINT nNameBit, HBITMAP host, HBITMAP& loaded, LPCSTR pszName) {
     if (host) return host;
-    if (!loaded) loaded = vx::LoadNamedBitmap(pszName);
+    if (!loaded) loaded = vx::LoadNamedBitmap(g, nNameBit, pszName);
     return loaded;
 }
 
@@ -182,7 +182,8 @@ private:
         const AreaLook look{g_.m_anGraphGradientStyle[i], g_.m_acrGraphGradientStart[i], g_.m_acrGraphGradientEnd[i],
                             g_.m_anGraphBitmapStyle[i]};
         const HBITMAP bitmap =
-            look.bitmapStyle ? BitmapInUse(g_.m_ahGraphBitmapHost[i], g_.m_ahGraphBitmap[i], g_.m_astrAreaBitmap[i])
+            look.bitmapStyle ? BitmapInUse(g_, vx::AreaBitmapName(i), g_.m_ahGraphBitmapHost[i], g_.m_ahGraphBitmap[i],
+                                           g_.m_astrAreaBitmap[i])
                              : HBITMAP();
         AddBackgrounds(area, look, bitmap, bOutline);
     }
@@ -380,7 +381,9 @@ private:
         const AreaLook look{g_.m_nTableGradientStyle, g_.m_crTableGradientStart, g_.m_crTableGradientEnd,
                             g_.m_nTableBitmapStyle};
         const HBITMAP bitmap =
-            look.bitmapStyle ? BitmapInUse(g_.m_hTableBitmapHost, g_.m_hTableBitmap, g_.m_strTableBitmap) : HBITMAP();
+            look.bitmapStyle
+                ? BitmapInUse(g_, vx::kTableBitmapName, g_.m_hTableBitmapHost, g_.m_hTableBitmap, g_.m_strTableBitmap)
+                : HBITMAP();
         AddBackgrounds(g_.m_rcGraphTable, look, bitmap, TRUE);
     }
 

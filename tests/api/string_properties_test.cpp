@@ -7,6 +7,7 @@
 #include "graph2d/model/base_grph.h"
 #include "platform/kernel/handle_table.h"
 #include "property_host.h"
+#include "render/backgrounds.h"
 
 namespace {
 
@@ -117,6 +118,14 @@ TEST_F(StringPropertiesTest, ANewBitmapNameFreesTheLoadedBitmap) {
     }
     EXPECT_EQ(vxp::LiveHandleCount(vxp::HandleKind::GdiObject), before);
     EXPECT_EQ(Get(graph, VXP_szDESKBITMAP), "same.bmp");
+}
+
+TEST_F(StringPropertiesTest, ABitmapNameTheHostSetsMayNameAFileAgain) {
+    const HWND graph = AddChart(VXOT_GRAPH);
+    Chart(graph).m_nStoredBitmapNames = ~0u;
+    ASSERT_EQ(VXszset(graph, VXP_szDESKBITMAP, "desk.bmp"), 1);
+    ASSERT_EQ(VXszset(graph, VXP_szTABLEBITMAP, "table.bmp"), 1);
+    EXPECT_EQ(Chart(graph).m_nStoredBitmapNames, ~(vx::kDeskBitmapName | vx::kTableBitmapName));
 }
 
 }  // namespace

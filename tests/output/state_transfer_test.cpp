@@ -86,6 +86,16 @@ TEST_F(StateTransferTest, LoadingAStoredStateReproducesTheChart) {
     EXPECT_EQ(Stored(target), stored) << "storing again gives the same bytes";
 }
 
+TEST_F(StateTransferTest, ARestoredStatesBitmapNamesNameBuiltInBitmapsOnly) {
+    HWND source, target;
+    NewChart(VXOT_GRAPH, &source);
+    RBaseEnt& copy = NewChart(VXOT_GRAPH, &target);
+    copy.m_hTableBitmap = CreateBitmap(2, 2, 1, 32, nullptr);  // loaded from the name the state replaces
+    ASSERT_TRUE(Load(target, Stored(source)));
+    EXPECT_EQ(copy.m_nStoredBitmapNames, ~0u);
+    EXPECT_FALSE(copy.m_hTableBitmap) << "the restored name is loaded afresh";
+}
+
 TEST_F(StateTransferTest, AnEmptyStateChangesNothing) {
     HWND chart;
     RBaseEnt& target = NewChart(VXOT_PIECHART, &chart);

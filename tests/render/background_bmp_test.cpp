@@ -171,4 +171,21 @@ TEST_F(BmpFileTest, RefusedDeskBitmapLeavesTheDesk) {
     chart.m_hBackBitmap = HBITMAP();
 }
 
+TEST_F(BmpFileTest, ANameARestoredStateBroughtNamesBuiltInBitmapsOnly) {
+    RBaseEntFields chart;
+    const char* file = Write(Bmp24(5, 3));
+    chart.m_nStoredBitmapNames = vx::kTableBitmapName | vx::AreaBitmapName(2);
+    for (UINT restored : {vx::kTableBitmapName, vx::AreaBitmapName(2)}) {
+        EXPECT_FALSE(vx::LoadNamedBitmap(chart, restored, file)) << restored;
+        HBITMAP builtIn = vx::LoadNamedBitmap(chart, restored, "1700");
+        EXPECT_TRUE(builtIn) << restored;
+        DeleteObject(builtIn);
+    }
+    for (UINT hostSet : {vx::kDeskBitmapName, vx::AreaBitmapName(1)}) {
+        HBITMAP fromFile = vx::LoadNamedBitmap(chart, hostSet, file);
+        EXPECT_TRUE(fromFile) << hostSet;
+        DeleteObject(fromFile);
+    }
+}
+
 }  // namespace
