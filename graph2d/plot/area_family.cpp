@@ -298,10 +298,7 @@ std::optional<POINT> AreaFamily::Place(const vx::SubsetAxes& axes, double x, dou
     if (placer_.IsMissing(axes, x, y)) return std::nullopt;
     const std::optional<vx::PlotPosition> p = placer_.Unclamped(axes, x, y);
     if (!p) return std::nullopt;
-    if (!g_.m_bPartialImage) return placer_.Clamped(*p);
-    const RECT& plot = g_.m_rcPlot;
-    return POINT{int(std::clamp(p->x, double(plot.left), double(plot.right))),
-                 int(std::clamp(p->y, double(plot.top), double(plot.bottom)))};
+    return placer_.ClampedToView(*p);
 }
 
 template <class XCells, class YCells>

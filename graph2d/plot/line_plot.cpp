@@ -336,10 +336,7 @@ bool LinePlot::IsMissing(double x, double y) const {
 std::optional<POINT> LinePlot::Place(double x, double y) const {
     const std::optional<vx::PlotPosition> p = placer_.Unclamped(axes_, x, y);
     if (!p) return std::nullopt;
-    if (!g_.m_bPartialImage) return placer_.Clamped(*p);
-    const CRect& plot = g_.m_rcPlot;
-    return POINT{int(std::clamp(p->x, double(plot.left), double(plot.right))),
-                 int(std::clamp(p->y, double(plot.top), double(plot.bottom)))};
+    return placer_.ClampedToView(*p);
 }
 
 // The X gap is real unless the reference subset has points inside it: the

@@ -101,6 +101,13 @@ POINT PointPlacer::Clamped(PlotPosition p) const {
             int(std::clamp(p.y, double(clamp[2]), double(clamp[3])))};
 }
 
+POINT PointPlacer::ClampedToView(PlotPosition p) const {
+    if (!g_.m_bPartialImage) return Clamped(p);
+    const RECT& plot = g_.m_rcPlot;
+    return {int(std::clamp(p.x, double(plot.left), double(plot.right))),
+            int(std::clamp(p.y, double(plot.top), double(plot.bottom)))};
+}
+
 std::optional<POINT> PointPlacer::Place(const SubsetAxes& a, double x, double y) const {
     if (IsMissing(a, x, y)) return std::nullopt;
     const std::optional<PlotPosition> p = Unclamped(a, x, y);

@@ -50,6 +50,8 @@ public:
     std::optional<PlotPosition> Unclamped(const SubsetAxes& a, double x, double y) const;
     // Held inside the allowed coordinate range, then truncated.
     POINT Clamped(PlotPosition p) const;
+    // Clamped, but held inside the plot during a partial redraw.
+    POINT ClampedToView(PlotPosition p) const;
     // All three steps; none for a missing point.
     std::optional<POINT> Place(const SubsetAxes& a, double x, double y) const;
 
