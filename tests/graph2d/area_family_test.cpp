@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,6 +127,46 @@ TEST_F(AreaFamilyTest, AreaIsFilledFromItsLineDownToTheBase) {
     const std::vector<Path> expected = {OnBase(line, kPlotBottom)};
     EXPECT_EQ(Polygons(), expected);
     EXPECT_EQ(Polylines(), std::vector<Path>{line});
+}
+
+// Values without a place are left out like the null value: NaN, and 0 or
+// below on a logarithmic axis.
+TEST_F(AreaFamilyTest, ValuesWithoutAPlaceAreMissing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    MakeAreas({.y = {10, nan, -5, 100}});
+    geometry = [](BaseGrph& g) {
+        const vx::ShownPos first{0};
+        g.m_abYLog[first] = TRUE;
+        g.m_adYMin[first] = 0.0;  // decades: 1 to 100
+        g.m_adYScale[first] = double(g.m_arcAxisArea[first].bottom - g.m_arcAxisArea[first].top) / 2.0;
+    };
+    Build();
+    const vx::ShownPos first{0};
+    const int bottom = graph->m_arcAxisArea[first].bottom;
+    const int decade = int(graph->m_adYScale[first]);
+    const Path line = {{At(1, 0).first, bottom - decade}, {At(4, 0).first, bottom - 2 * decade}};
+    EXPECT_EQ(Polygons(), std::vector<Path>{OnBase(line, kPlotBottom)});
+}
+
+// In the monochrome style with symbols, an area's symbols sit two line
+// widths below its outline, a text width sideways off a steep segment.
+TEST_F(AreaFamilyTest, MonochromeSymbolsMoveIntoTheArea) {
+    MakeAreas({.subsets = 2, .y = {20, 80, 80, 10, 12, 14}});
+    VXnset(hChart, VXP_nVIEWINGSTYLE, VXVS_MONOSYMBOL);
+    const int squares[] = {5, 5};  // solid squares: symbols show as rectangles
+    VXvset(hChart, VXP_anSUBSETPOINTTYPES, squares, 2);
+    geometry = [](BaseGrph& g) { g.m_nPlottedSubsetPos = 0; };
+    Build();
+    std::vector<Spot> centres;
+    for (const MetafileRecord& r : DataRecords())
+        if (r.function == META_RECTANGLE) centres.push_back({(r.At(1) + r.At(3)) / 2, (r.At(0) + r.At(2)) / 2});
+    ASSERT_EQ(centres.size(), 2u);
+    const Spot a = At(1, 20), b = At(2, 80), c = At(3, 80);
+    const Spot steep{(a.first + b.first) / 2, (a.second + b.second) / 2}, flat{(b.first + c.first) / 2, b.second};
+    const int down = centres[1].second - flat.second;
+    EXPECT_GT(down, 0);
+    EXPECT_EQ(centres[1].first, flat.first);
+    EXPECT_EQ(centres[0], (Spot{steep.first + graph->m_nTextWidth, steep.second + down}));
 }
 
 TEST_F(AreaFamilyTest, BarsFromZeroFillToTheZeroLine) {
