@@ -7,6 +7,7 @@
 // labels of the chart types other than the Graph.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <tuple>
 #include <vector>
@@ -164,7 +165,7 @@ AreaFamily::AreaFamily(BaseGrph& g, CDC* dc, int nPos, int mode)
     const NCUIntArray& subsets = g.m_aShownAxisSubsets[vx::ShownPos(nPos)];
     // The 3-D look costs a polygon per segment: too many points, and a
     // ribbon becomes plain lines.
-    if (subsets.GetSize() * g.PointsInView() > g.m_nMax3DBarPoints) {
+    if (int64_t(subsets.GetSize()) * g.PointsInView() > g.m_nMax3DBarPoints) {
         threeD_ = false;
         if (mode_ == kRibbon) mode_ = kPolyline;
     }
@@ -185,17 +186,19 @@ AreaFamily::~AreaFamily() {
     DeleteObject(blackPen_);
 }
 
-// Shadows of a fast polyline fall right and down, like the lines' own;
-// areas cast theirs right and up, the direction their depth runs in.
+// Shadows of a fast polyline fall right and down, like the lines' own,
+// whatever the data-shadow setting; areas cast theirs right and up, the
+// direction their depth runs in.
 POINT AreaFamily::DepthOffset() const {
     const int width = vx::TruncatedProduct(0.004f, g_.m_nLogicalWidth);
-    if (threeD_)
-        return {2 * width, -2 * int(double(0.004f) * double(g_.m_nLogicalWidth) * double(g_.m_fAspect))};
     POINT extents{};
     g_.LineWidthToExtents(&extents.x, &extents.y, width);
-    if (mode_ != kPolyline) return {extents.x, -extents.y};
-    if (g_.m_nLogicalWidth == g_.m_nImageWidth) extents.x = extents.y = std::max(1, g_.m_nThinLineWidth / 2);
-    return extents;
+    if (mode_ == kPolyline) {
+        if (g_.m_nLogicalWidth == g_.m_nImageWidth) extents.x = extents.y = std::max(1, g_.m_nThinLineWidth / 2);
+        return extents;
+    }
+    if (threeD_) return {2 * width, -2 * int(double(0.004f) * double(g_.m_nLogicalWidth) * double(g_.m_fAspect))};
+    return {extents.x, -extents.y};
 }
 
 bool AreaFamily::DrawsShadows() const {

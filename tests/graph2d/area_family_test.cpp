@@ -205,12 +205,14 @@ TEST_F(AreaFamilyTest, ShadowsFallByMode) {
         int mode;
         WORD function;
         int dy;  // sign of the vertical offset
+        int dataShadows = 1;
     };
     for (const Case& c : {Case{"an area's shadow right and up", 0, META_POLYGON, -1},
-                          Case{"a polyline's shadow right and down", 2, META_POLYLINE, 1}}) {
+                          Case{"a polyline's shadow right and down", 2, META_POLYLINE, 1},
+                          Case{"even with the 3-D look", 2, META_POLYLINE, 1, 2}}) {
         SCOPED_TRACE(c.what);
         MakeAreas({.y = {20, 40, 30}});
-        VXnset(hChart, VXP_nDATASHADOWS, 1);
+        VXnset(hChart, VXP_nDATASHADOWS, c.dataShadows);
         VXnset(hChart, kLineShadows, TRUE);
         mode = c.mode;
         Build();
