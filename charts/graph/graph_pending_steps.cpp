@@ -5,5 +5,4 @@
 void Graph::DrawRotatedXAxis(int) {}
 void Graph::DrawRotatedYAxis(int, int) {}
 void Graph::DrawTableXTitle() {}
-void Graph::DrawPointLabels(int) {}
 void Graph::DrawDataTable(int) {}
