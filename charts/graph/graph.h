@@ -41,8 +41,20 @@ public:
     // behind the data and those in front.
     void PlotData();
     // The stacked areas (nMode 0, 1 percent) and lines (2, 3 percent) of
-    // the axis m_nPercentAxis.
+    // the axis m_nPercentAxis (charts/graph/stacked_plot.cpp).
     virtual void PlotStacked(int nMode);
+
+    // ---- Stacked plotting (charts/graph/stacked_plot.cpp): the piles
+    // collected so far, the routine's own, sized for the image that uses
+    // them, kept between the per-subset calls of one axis and empty
+    // between builds.
+    struct StackedPiles {
+        std::vector<POINT> points;   // (P + 2) per position: foot, data vertices, foot
+        std::vector<int> counts;     // data vertices per position
+        std::vector<POINT> shadow;   // P + 2: the top pile's shadow outline, or scratch
+        std::vector<float> heights;  // P: the height piled so far at each point
+    };
+    StackedPiles m_stackedPiles;
 
     // ---- The image build (charts/graph/graph_image.cpp, graph_layout_fit.cpp,
     // graph_drawing_sequence.cpp)

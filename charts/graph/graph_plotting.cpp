@@ -193,6 +193,3 @@ void Graph::PlotData() {
     }
     if (clipDC) SelectClip(clipDC, WholePicture(*this));
 }
-
-// The stacked areas and lines are not drawn yet.
-void Graph::PlotStacked(int) {}

@@ -63,7 +63,7 @@ TEST_F(ChartClassTest, TwoDimensionalGraphsStartWithTheirRanges) {
     Graph graph;
     EXPECT_TRUE(graph.m_bXByPointNumber);
     EXPECT_EQ(graph.m_pdPointBuffer, nullptr);
-    EXPECT_EQ(graph.m_pStackPoints, nullptr);
+    EXPECT_TRUE(graph.m_stackedPiles.points.empty());
     EXPECT_EQ(graph.m_dXDrawnMin, 1.0);
     EXPECT_EQ(graph.m_dXMajorInterval, 1.0);
     EXPECT_EQ(graph.m_szMinZoomBox.cx, 20);
