@@ -11,6 +11,7 @@
 #include "graph2d/model/base_grph.h"
 #include "graph2d/model/data_cells.h"
 #include "graph2d/plot/bar_drawing.h"
+#include "graph2d/plot/bar_width.h"
 #include "graph2d/plot/line_class_width.h"
 #include "render/gdi_cache_scope.h"
 #include "render/image_frame.h"
@@ -22,20 +23,14 @@ namespace {
 
 constexpr int kModes = 6;
 constexpr int kDataShadows3D = 2;  // the data-shadow setting of the 3-D look
-constexpr double kMinBarWidth = 0.25, kMaxBarWidth = 1.5;
-constexpr double kAutoClusterDivisor = 2.75;
 // Clusters narrower than this share of the image are widened.
 constexpr double kHairline = vx::FloatConstant(0.0004f);
 constexpr double kHairlineWidening = 3.25;
-constexpr int kPixelLogicalLimit = 2500;
-constexpr double kTargetFixedWidening = 2.25;
-constexpr double kMinClusterPixels = vx::FloatConstant(1.2f);
 constexpr double kMin3DCluster = 3.0;
 constexpr float kOffsetFraction = 0.002f;
 constexpr int kDepthFactor = 4;
 constexpr double kSnapBarWidth = 0.99;
 constexpr float kRoundUpFraction = 0.4687f;
-constexpr int kLargeImageWidth = 2000;
 constexpr double kPercentTop = 100.0;
 // Running totals this close above 100 percent end the stack at 100.
 constexpr double kPercentEndLow = 99.0, kPercentEndHigh = 103.0;
@@ -180,8 +175,7 @@ BarPlot::BarPlot(BaseGrph& g, CDC* dc, int nPos, int nMode)
     look_.mode = nMode;
     look_.pos = pos_;
     look_.threeD = g.m_nDataShadows == kDataShadows3D && points_ <= g.m_nMax3DBarPoints;
-    const bool large = g.m_nTargetWidth && g.m_nShadingMinWidthLarge != 0 && g.m_nImageWidth > kLargeImageWidth;
-    look_.shadingThreshold = large ? g.m_nShadingMinWidthLarge : g.m_nShadingMinWidth;
+    look_.shadingThreshold = vx::ShadingThreshold(g);
     PickColors();
     SizeSymbols();
     DivideSlots(2.0 * ClusterHalfWidth());
@@ -210,34 +204,13 @@ void BarPlot::SizeSymbols() {
     vx::SnapSizeToPixels(g_, &look_.symbolX, &look_.symbolY);
 }
 
-// H, with the Graph's bar width held to 0.25..1.5 and stored back.
+// H, with the Graph's bar width held to 0.25..1.5 and stored back; hairline
+// clusters are widened before the on-screen rule.
 double BarPlot::ClusterHalfWidth() {
-    const double xScale = g_.m_dXUnitsToLogical;
-    double& width = g_.m_dBarWidth;
-    if (graph_) {
-        if (width == 0.0) {
-            half_ = xScale / kAutoClusterDivisor;
-        } else {
-            width = width >= kMinBarWidth ? std::min(width, kMaxBarWidth) : kMinBarWidth;
-            half_ = width * 0.5 * xScale;
-        }
-    } else {
-        half_ = xScale * (width != 0.0 ? width : g_.m_dAutoBarHalfWidth) / 2.0;
-    }
+    half_ = vx::NominalBarHalfWidth(g_);
     if (!(g_.m_nTargetWidth && g_.m_nTargetHeight) && half_ / g_.m_nImageWidth < kHairline) half_ *= kHairlineWidening;
-
-    double cluster = 2.0 * half_;
-    if (::IsWindow(g_.m_hWnd) || g_.m_nLogicalWidth < kPixelLogicalLimit) {
-        if (g_.m_nBarHighLowSetting) {
-            cluster = double(ux_) * g_.m_nBarPlotSetting;
-            if (g_.m_nTargetWidth) cluster *= kTargetFixedWidening;
-            half_ = cluster / 2.0;
-        } else if (cluster < ux_) {
-            cluster = kMinClusterPixels * double(ux_);
-            half_ = cluster / 2.0;
-        }
-    }
-    if (cluster < kMin3DCluster) look_.threeD = false;
+    half_ = vx::OnScreenBarHalfWidth(g_, half_);
+    if (2.0 * half_ < kMin3DCluster) look_.threeD = false;
     return half_;
 }
 

@@ -71,6 +71,12 @@ void PlotChartTest::LayOutFixedPlot() {
 
 std::vector<MetafileRecord> PlotChartTest::DataRecords() const { return MetafileRecords(graph->m_hDataMeta); }
 
+std::vector<VXHOTSPOT> PlotChartTest::HotSpots() const {
+    std::vector<VXHOTSPOT> spots(size_t(graph->m_aHotSpots.GetSize()));
+    for (int i = 0; i < graph->m_aHotSpots.GetSize(); ++i) graph->m_aHotSpots.GetAt(i, &spots[size_t(i)]);
+    return spots;
+}
+
 void PlotChartTest::ExpectDataLayerMatchesGolden(const std::string& name) const {
     CompareWithGolden(graph->m_hDataMeta, width_, height_, name);
 }

@@ -41,6 +41,8 @@ protected:
     std::pair<int, int> PlottedAt(double x, double y) const;
     // What the last build recorded into the data layer.
     std::vector<MetafileRecord> DataRecords() const;
+    // The hot spots the last build left, in order.
+    std::vector<VXHOTSPOT> HotSpots() const;
     // The data layer played onto white, against tests/golden/NAME.png.
     void ExpectDataLayerMatchesGolden(const std::string& name) const;
 

@@ -74,11 +74,6 @@ protected:
             if (r.function == META_TEXTOUT) texts.emplace_back(reinterpret_cast<const char*>(r.Bytes() + 2), size_t(r.At(0)));
         return texts;
     }
-    std::vector<VXHOTSPOT> HotSpots() const {
-        std::vector<VXHOTSPOT> spots(size_t(graph->m_aHotSpots.GetSize()));
-        for (int i = 0; i < graph->m_aHotSpots.GetSize(); ++i) graph->m_aHotSpots.GetAt(i, &spots[size_t(i)]);
-        return spots;
-    }
 
     int mode = 0;
     std::function<void(BaseGrph&)> geometry;
