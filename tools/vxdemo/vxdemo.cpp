@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -126,6 +127,45 @@ void FillGraphAreas(HWND chart) {
     ShowImage(chart);
 }
 
+// Three price series one above another: high/low/close, open/high/low/close
+// and candlesticks, each through its own per-subset code.
+void FillGraphCandles(HWND chart) {
+    constexpr int kDays = 20, kRoles = 4;
+    const int codes[] = {VXPM_HIGHLOWCLOSE, VXPM_OPENHIGHLOWCLOSE, VXPM_CANDLESTICK};
+    const int roles[] = {3, 4, 4};
+    std::vector<float> values;
+    std::vector<int> methods;
+    for (int k = 0; k < 3; ++k) {
+        float day[kRoles][kDays];
+        for (int p = 0; p < kDays; ++p) {
+            const float open = 40.0f + 45.0f * float(k) + 8.0f * std::sin(float(p + 3 * k) * 0.45f);
+            const float close = open + 5.0f * std::sin(float(p * 3 + k) * 0.9f);
+            day[0][p] = std::max(open, close) + 2.0f + float((p + k) % 3);  // High
+            day[1][p] = std::min(open, close) - 2.0f - float((p * 2 + k) % 3);  // Low
+            day[2][p] = roles[k] == 3 ? close : open;
+            day[3][p] = close;
+        }
+        for (int r = 0; r < roles[k]; ++r) {
+            values.insert(values.end(), day[r], day[r] + kDays);
+            methods.push_back(codes[k]);
+        }
+    }
+    const int subsets = int(methods.size());
+    VXnset(chart, VXP_nSUBSETS, subsets);
+    VXnset(chart, VXP_nPOINTS, kDays);
+    VXvset(chart, VXP_afYDATA, values.data(), int(values.size()));
+    VXvset(chart, VXP_anSUBSETPLOTTINGMETHOD, methods.data(), subsets);
+    const DWORD colors[] = {RGB(0, 90, 200),   RGB(0, 90, 200),  RGB(0, 90, 200),  RGB(120, 60, 20),
+                            RGB(120, 60, 20),  RGB(20, 140, 60), RGB(200, 40, 40), RGB(60, 60, 60),
+                            RGB(60, 60, 60),   RGB(200, 40, 40), RGB(20, 140, 60)};
+    VXvset(chart, VXP_adwSUBSETCOLORS, colors, subsets);
+    VXnset(chart, 3062, 1);  // the roles' own colours
+    VXszset(chart, VXP_szMAINTITLE, "Daily prices");
+    VXszset(chart, VXP_szSUBTITLE, "High/low/close, open/high/low/close and candlesticks");
+    VXnset(chart, VXP_nGRIDLINES, 0);
+    ShowImage(chart);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
@@ -144,6 +184,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_SGRAPH, "sgraph", "Scientific graph", nullptr},
     {VXOT_PGRAPH, "pgraph", "Polar graph", nullptr},
     {VXOT_SGRAPH3D, "sgraph3d", "3D surface", nullptr},
+    {VXOT_GRAPH, "graph-candles", "Graph: high-low and candlesticks", FillGraphCandles},
 };
 
 constexpr int kChartWidth = 370;
