@@ -6,6 +6,7 @@
 
 #include "graph2d/model/base_grph.h"
 #include "graph2d/model/data_cells.h"
+#include "platform/afx/gdi/cdc.h"
 #include "vxgraphs.h"
 
 namespace vx {
@@ -23,9 +24,9 @@ SubsetAxes SubsetAxesOf(const BaseGrph& g, int nPos, UINT subset) {
     const UINT code = g.m_aSubsetPlottingMethod.GetAt(int(subset));
     SubsetAxes a;
     if (g.m_aTopXSubsets.Contains(subset) || CodeOnTopX(code))
-        a = {g.m_dTopXMin, g.m_dTopXScale, g.m_bTopXLog != 0, g.m_nTopXExponent};
+        a = {g.m_dTopXMin, g.m_dTopXMax, g.m_dTopXScale, g.m_bTopXLog != 0, g.m_nTopXExponent};
     else
-        a = {g.m_dXDrawnMin, g.m_dXUnitsToLogical, g.m_bXLog != 0, g.m_nXExponent};
+        a = {g.m_dXDrawnMin, g.m_dXMax, g.m_dXUnitsToLogical, g.m_bXLog != 0, g.m_nXExponent};
     if (!g.m_aRightYSubsets[axis].Contains(subset) && !CodeOnRightY(code)) {
         a.yMin = g.m_adYMin[pos], a.yMax = g.m_adYMax[pos];
         a.yScale = g.m_adYScale[pos], a.yLog = g.m_abYLog[pos] != 0;
@@ -84,15 +85,17 @@ std::optional<PlotPosition> PointPlacer::Unclamped(const SubsetAxes& a, double x
         p = PolarPosition(frame_, x, y, a.yScale, a.xScale);
     } else {
         if (g_.m_bCompressedDateAxis) x = CompressedDate(x);
-        x = (a.xLog ? std::log10(x) : x) - a.xMin;
-        const RECT& plot = g_.m_rcPlot;
-        if (g_.m_bAxesRotated && g_.m_bPlottingComparison)
-            p = {double(plot.left) + y * a.yScale, double(plot.top) + x * a.xScale};
-        else
-            p = {double(plot.left) + x * a.xScale, double(area_.bottom) - y * a.yScale};
+        p = FromOffsets(a, (a.xLog ? std::log10(x) : x) - a.xMin, y);
     }
     if (std::isnan(p.x) || std::isnan(p.y)) return std::nullopt;
     return p;
+}
+
+PlotPosition PointPlacer::FromOffsets(const SubsetAxes& a, double xo, double yo) const {
+    const RECT& plot = g_.m_rcPlot;
+    if (g_.m_bAxesRotated && g_.m_bPlottingComparison)
+        return {double(plot.left) + yo * a.yScale, double(plot.top) + xo * a.xScale};
+    return {double(plot.left) + xo * a.xScale, double(area_.bottom) - yo * a.yScale};
 }
 
 POINT PointPlacer::Clamped(PlotPosition p) const {
@@ -140,6 +143,20 @@ void OccupiedBoxes::AddSegment(POINT from, POINT to) {
         const double b = double(far.y) - m * double(far.x);
         for (int y = std::min(from.y, to.y); y < far.y; y += step) AddBox({int((double(y) - b) / m), y});
     }
+}
+
+bool VertexRun::Step(POINT at, bool restart) {
+    if (WithinTolerance(last_, at, tolerance_)) return false;
+    at.x += offset_.x, at.y += offset_.y;
+    if (!started_ || restart) {
+        dc_->MoveTo(at.x, at.y);
+    } else {
+        dc_->LineTo(at.x, at.y);
+        if (occupied_) occupied_->AddSegment(last_, at);
+    }
+    last_ = at;
+    started_ = true;
+    return true;
 }
 
 }  // namespace vx

@@ -10,12 +10,13 @@
 #include "vxplatform.h"
 
 class BaseGrph;
+class CDC;
 
 namespace vx {
 
 // The axes a subset is drawn against.
 struct SubsetAxes {
-    double xMin = 0.0, xScale = 1.0;
+    double xMin = 0.0, xMax = 0.0, xScale = 1.0;
     bool xLog = false;
     int xExponent = 0;
     double yMin = 0.0, yMax = 0.0, yScale = 1.0;
@@ -54,6 +55,9 @@ public:
     POINT ClampedToView(PlotPosition p) const;
     // All three steps; none for a missing point.
     std::optional<POINT> Place(const SubsetAxes& a, double x, double y) const;
+    // The cartesian position of offsets from the axis minima (logarithms on
+    // a logarithmic axis), before the clamp.
+    PlotPosition FromOffsets(const SubsetAxes& a, double xo, double yo) const;
 
 private:
     double CompressedDate(double x) const;
@@ -87,6 +91,29 @@ private:
     const RECT area_;
     POINT half_{1, 1};
     RECT last_{0, 0, 1, 1};
+};
+
+// The vertices of one curve or joining line: a vertex within the tolerance
+// of the last drawn one is dropped, the shadow pass draws offset, a run
+// starts with a MoveTo and goes on with LineTo, and the segments of an
+// avoided subset enter the occupied boxes.
+class VertexRun {
+public:
+    // `occupied` only in the main pass of an avoided subset.
+    VertexRun(CDC* dc, int tolerance, POINT offset, OccupiedBoxes* occupied)
+        : dc_(dc), tolerance_(tolerance), offset_(offset), occupied_(occupied) {}
+    // False when the vertex was dropped; `restart` breaks the run there.
+    bool Step(POINT at, bool restart = false);
+    // The last vertex as drawn.
+    POINT Last() const { return last_; }
+
+private:
+    CDC* dc_;
+    const int tolerance_;
+    const POINT offset_;
+    OccupiedBoxes* occupied_;
+    POINT last_{};
+    bool started_ = false;
 };
 
 }  // namespace vx

@@ -14,6 +14,7 @@
 #include "graph2d/model/data_cells.h"
 #include "graph2d/plot/aspect_extents.h"
 #include "graph2d/plot/data_labels.h"
+#include "graph2d/plot/least_squares_fit.h"
 #include "graph2d/plot/plotted_position.h"
 #include "graph2d/plot/subset_colors.h"
 #include "platform/afx/gdi/cdc.h"
@@ -36,7 +37,26 @@ constexpr int kCoefficients = 11;
 
 enum class Pass { kShadow, kMain, kMark, kLabel };
 
-enum Mode { kSymbols = 0, kSplineOnly = 6 };
+enum Mode { kSymbols = 0, kLastLineFit = 2, kLastFit = 4, kSplineOnly = 6, kJoined = 7 };
+
+constexpr UINT kStoredFits = 14;      // subsets whose coefficients the host reads
+constexpr size_t kStoredFitStride = 10;
+constexpr double kNoPreviousX = 9.999e30;
+constexpr double kGapTestOff = 1e30;
+// Fewer than this many steps across the axis draw no curve.
+constexpr double kFewestCurveSteps = 6500.0;
+
+// Samples across the axis by the curve detail setting.
+int CurveSamples(int detail) {
+    switch (detail) {
+    case 0: return 300;
+    case 2: return 900;
+    case 3: return 1200;
+    case 4: return 2400;
+    case 5: return 4800;
+    default: return 500;
+    }
+}
 
 // The symbol size basis by the line width class.
 int SymbolBasis(const BaseGrph& g) {
@@ -97,6 +117,17 @@ private:
     bool Skipped(UINT subset) const;
     POINT OwnSizeShadow() const;
     void DrawCurve(std::vector<double>& coefficients);
+    vx::VertexRun NewRun();
+    template <class XCells, class YCells>
+    void JoinPoints(const XCells& xs, const YCells& ys);
+    void SelectSegmentColor(size_t cell);
+    int FitDegree() const;
+    bool FitsRelativeX() const;
+    template <class XCells>
+    std::optional<double> XOf(const XCells& xs, int k, int point, size_t cell) const;
+    template <class XCells, class YCells>
+    void DrawFit(const XCells& xs, const YCells& ys, std::vector<double>& c);
+    void DrawPolynomial(const std::vector<double>& c, int degree);
     template <class XCells, class YCells>
     void MarkPoints(const XCells& xs, const YCells& ys);
     template <class XCells, class YCells>
@@ -128,6 +159,7 @@ private:
     int spacing_ = 0;
     float bubbleFactor_ = 0.0f, zSpan_ = 1.0f;
     POINT lastSpacingSymbol_{};
+    vx::OccupiedBoxes occupied_;
 
     // The pass and the subset.
     Pass pass_ = Pass::kMain;
@@ -148,7 +180,8 @@ PointPlot::PointPlot(BaseGrph& g, CDC* dc, int nPos, int mode)
       placer_(g, nPos),
       layout_(vx::CellLayoutOf(g)),
       graph_(g.m_wObjectType == VXOT_GRAPH),
-      tolerance_(g.m_nPlotTolerance / 10) {
+      tolerance_(g.m_nPlotTolerance / 10),
+      occupied_(g, area_) {
     labels_ = !graph_ && g.m_bCurShowDataLabels;
     if (labels_) g.SelectDataLabelFont(&labelHeight_, &labelWidth_, dc);
     const size_t axis = g.m_aShownAxes.GetAt(nPos);
@@ -163,6 +196,7 @@ PointPlot::PointPlot(BaseGrph& g, CDC* dc, int nPos, int mode)
     if (g.m_nLogicalWidth == g.m_nImageWidth) shadow_ = OwnSizeShadow();
     g.GetMarkerSize(&markerW_, &markerH_, 0.003f);
     vx::SnapSizeToPixels(g, &markerW_, &markerH_);
+    occupied_.SetHalfSize(markerW_, markerH_);
 }
 
 // The bubble size setting keeps 0 (small) and 2 (large); anything else is
@@ -244,9 +278,125 @@ void PointPlot::PlotSubset(int entry) {
     vx::WithXCells(g_, [&](auto xs) { vx::WithYCells(g_, [&](auto ys) { MarkPoints(xs, ys); }); });
 }
 
-// The fitted curves, splines and joining lines of modes 1 to 7 come with
-// the point fits; until then their modes draw the symbols alone.
-void PointPlot::DrawCurve(std::vector<double>&) {}
+// The splines of modes 5 and 6 are still to come; those modes draw their
+// symbols alone.
+void PointPlot::DrawCurve(std::vector<double>& coefficients) {
+    vx::WithXCells(g_, [&](auto xs) {
+        vx::WithYCells(g_, [&](auto ys) {
+            if (mode_ == kJoined) JoinPoints(xs, ys);
+            else if (mode_ <= kLastFit) DrawFit(xs, ys, coefficients);
+        });
+    });
+}
+
+vx::VertexRun PointPlot::NewRun() {
+    const bool avoided = pass_ == Pass::kMain && g_.m_anAvoidSubsetLines.GetAt(int(subset_)) != 0;
+    occupied_.Reset();
+    return vx::VertexRun(dc_, tolerance_, pass_ == Pass::kShadow ? shadow_ : POINT{}, avoided ? &occupied_ : nullptr);
+}
+
+// The line through the points in view breaks where X jumps by more than
+// the gap and, with null gaps, at missing points; a point dropped on the
+// last one drawn closes the gap a missing point opened.
+template <class XCells, class YCells>
+void PointPlot::JoinPoints(const XCells& xs, const YCells& ys) {
+    vx::VertexRun run = NewRun();
+    const bool gapTest = g_.m_dMaxXGap < kGapTestOff;
+    bool missing = false;
+    double previousX = kNoPreviousX;
+    const int count = g_.PointsInView();
+    for (int k = 1; k <= count && !g_.m_bStopDrawing; ++k) {
+        const int point = int(g_.m_pActivePoints->GetAt(k - 1));
+        const size_t cell = layout_.Index(subset_, size_t(point));
+        if (pass_ == Pass::kMain && pointColors_) SelectSegmentColor(cell);
+        const std::optional<double> x = XOf(xs, k, point, cell);
+        if (!x) continue;
+        const std::optional<POINT> at = placer_.Place(axes_, *x, ys.At(cell));
+        if (!at) {
+            missing = true;
+            continue;
+        }
+        const bool gap = gapTest && std::abs(*x - previousX) > g_.m_dMaxXGap;
+        const bool drawn = run.Step(*at, gap || (g_.NullDataGaps() && missing));
+        missing = false;
+        if (drawn) previousX = *x;
+    }
+}
+
+// A segment takes the colour of the point it ends at, or of the point
+// before it in the data.
+void PointPlot::SelectSegmentColor(size_t cell) {
+    const size_t before = g_.m_bSubsetMajor ? 1 : size_t(g_.m_nSubsets);
+    if (g_.m_bLineColorFromStart && cell >= before) cell -= before;
+    color_ = g_.m_acrPointColors.GetAt(int(cell));
+    g_.SelectCachedPen(dc_, int(g_.m_anSubsetLineTypes.GetAt(int(subset_))), 0, color_);
+    g_.SelectCachedBrush(dc_, color_);
+}
+
+// The subset's own degree, else 1 for lines and the curve setting for
+// curves; the system has room for degree 9 at most.
+int PointPlot::FitDegree() const {
+    const NCUIntArray& own = g_.m_aBestFitDegree;
+    const int degree = int(subset_) < own.GetSize() ? int(own.GetAt(int(subset_))) : 0;
+    if (degree != 0) return std::clamp(degree, 1, vx::kMaxFitDegree);
+    return mode_ <= kLastLineFit ? 1 : std::clamp(g_.m_nCurveFitDegree + 2, 1, vx::kMaxFitDegree);
+}
+
+// On a logarithmic X axis the fit takes the logarithm alone, as the curve
+// is evaluated at the axis logarithm.
+bool PointPlot::FitsRelativeX() const { return g_.m_nPointPlotSetting != 0 && !axes_.xLog; }
+
+// Modes 1 and 3 fit every point, 2 and 4 the points in view; the Graph's X
+// is the point number from 1.  A failed fit keeps the stored coefficients.
+template <class XCells, class YCells>
+void PointPlot::DrawFit(const XCells& xs, const YCells& ys, std::vector<double>& c) {
+    const bool inView = mode_ == 2 || mode_ == 4;
+    const int count = inView ? g_.PointsInView() : g_.m_nPoints;
+    const bool relative = FitsRelativeX();
+    std::vector<double> fx, fy;
+    for (int k = 0; k < count; ++k) {
+        const int point = inView ? int(g_.m_pActivePoints->GetAt(k)) : k;
+        const size_t cell = layout_.Index(subset_, size_t(point));
+        double x = graph_ ? double(point + 1) : xs.At(cell), y = ys.At(cell);
+        if ((!graph_ && x == g_.m_dNullXValue) || y == g_.m_dNullValue) continue;
+        if (relative) x -= axes_.xMin;
+        if (axes_.xLog) x = std::log10(x);
+        if (axes_.yLog) y = std::log10(y);
+        if (!std::isfinite(x) || !std::isfinite(y)) continue;
+        fx.push_back(x);
+        fy.push_back(y);
+    }
+    const int degree = FitDegree();
+    if (g_.m_bStopDrawing || !vx::FitPolynomial(fx, fy, degree, c)) return;
+    if (subset_ < kStoredFits)
+        std::copy_n(c.begin(), degree + 1, g_.m_adBestFitCoeffs.begin() + subset_ * kStoredFitStride);
+    DrawPolynomial(c, degree);
+}
+
+// Sampled across the whole X axis, beyond the first and last point.
+void PointPlot::DrawPolynomial(const std::vector<double>& c, int degree) {
+    const double x0 = axes_.xMin, x1 = axes_.xMax;
+    const float step = float((x1 - x0) / CurveSamples(g_.m_nCurveDetail));
+    if (!(std::abs(double(step)) > std::abs((x0 - x1) / kFewestCurveSteps))) return;
+    const double firstInView = graph_ ? double(g_.m_pActivePoints->GetAt(0)) : 0.0;
+    const bool relative = FitsRelativeX();
+    vx::VertexRun run = NewRun();
+    for (double x = x0; x <= x1 && !g_.m_bStopDrawing; x += double(step)) {
+        const double u = (relative ? x - x0 : x) + firstInView;
+        double v = 0.0;
+        for (int k = degree; k >= 0; --k) v = v * u + c[size_t(k)];
+        const double yo = axes_.yLog && v <= 0.0 ? 0.0 : v - axes_.yMin;
+        const vx::PlotPosition p = placer_.FromOffsets(axes_, x - x0, yo);
+        if (std::isnan(p.x) || std::isnan(p.y)) continue;
+        run.Step(placer_.Clamped(p));
+    }
+}
+
+// The Graph's X by the position in view, else the X data.
+template <class XCells>
+std::optional<double> PointPlot::XOf(const XCells& xs, int k, int point, size_t cell) const {
+    return graph_ ? placer_.GraphX(k, UINT(point)) : std::optional<double>(xs.At(cell));
+}
 
 template <class XCells, class YCells>
 void PointPlot::MarkPoints(const XCells& xs, const YCells& ys) {
@@ -268,7 +418,7 @@ void PointPlot::MarkPoint(const XCells& xs, const YCells& ys, int k) {
         g_.SelectCachedBrush(dc_, color_);
     }
     const double y = ys.At(cell);
-    const std::optional<double> x = graph_ ? placer_.GraphX(k, UINT(point)) : std::optional<double>(xs.At(cell));
+    const std::optional<double> x = XOf(xs, k, point, cell);
     if (!x) return;
     const std::optional<POINT> placed = placer_.Place(axes_, *x, y);
     if (!placed || vx::WithinTolerance(last_, *placed, tolerance_)) return;
