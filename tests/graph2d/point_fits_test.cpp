@@ -167,3 +167,20 @@ TEST_F(PointFitsTest, DegreeOfEachSubsetAndOfTheCurveSetting) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two subsets of scattered points, each with its parabola over the axis.
+TEST_F(PointFitsTest, BestFitCurvesPicture) {
+    MakeChart({.type = VXOT_SGRAPH,
+               .subsets = 2,
+               .y = {9, 5, 3, 2, 3, 4, 7, 10, 1, 4, 6, 8, 7, 6, 5, 2},
+               .x = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8}});
+    const int symbols[] = {5, 3};
+    VXvset(hChart, VXP_anSUBSETPOINTTYPES, symbols, 2);
+    mode = kBestFitCurve;
+    Build();
+    ExpectDataLayerMatchesGolden("point_fit_curves");
+}
+
+}  // namespace
