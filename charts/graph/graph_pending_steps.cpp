@@ -4,5 +4,4 @@
 
 void Graph::DrawRotatedXAxis(int) {}
 void Graph::DrawRotatedYAxis(int, int) {}
-void Graph::DrawTableXTitle() {}
 void Graph::DrawDataTable(int) {}

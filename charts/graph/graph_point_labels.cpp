@@ -193,8 +193,7 @@ void PointLabelDrawing::AddHotSpot(const std::string& text, int point, int x, in
 
 void PointLabelDrawing::DrawText(std::string_view text, int x, int y) {
     const int n = int(text.size());
-    if (c_.m_nTextShadowMode == 2 || (c_.m_nTextShadowMode == 1 && c_.m_bLabelFontBold))
-        vx::DrawTextShadow(c_, &dc_, x, y, text.data(), n);
+    if (vx::ShadowsLabelText(c_)) vx::DrawTextShadow(c_, &dc_, x, y, text.data(), n);
     dc_.TextOut(x, y, text.data(), n);
 }
 

@@ -3,6 +3,7 @@
 // hot spots of straight and slanted labels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -175,6 +176,34 @@ TEST_F(GraphPointLabelsTest, SlantedLabelsBecomeRegionHotSpotsThatHitTestingFind
     }
     EXPECT_EQ(points, (std::vector<int>{0, 1, 2}));
     Build(g);
+}
+
+// Beside a data table the X title stands left of the point labels,
+// right-aligned at the table's left edge, within the room left of the plot.
+TEST_F(GraphPointLabelsTest, TheXTitleBesideTheTableEndsAtTheTablesLeftEdge) {
+    Graph& g = MakeGraph({"Jan", "Feb", "Mar"});
+    ASSERT_TRUE(VXnset(handle, VXP_nGRAPHTABLEMODE, 2));
+    ASSERT_TRUE(VXnset(handle, VXP_bAXISTITLEHOTSPOTS, TRUE));
+    ASSERT_TRUE(VXszset(handle, VXP_szXAXISLABEL, "Month"));
+    EXPECT_TRUE(VXreinitialize(handle));
+    ASSERT_TRUE(g.ResetImage(VXRI_TOTAL, kWidth, kHeight));
+    ASSERT_FALSE(g.m_bXTitleOwnLine);
+    const std::vector<DrawnText> frame = Texts(g.m_hFrameMeta);
+    const auto title = std::find_if(frame.begin(), frame.end(), [](const DrawnText& t) { return t.text == "Month"; });
+    ASSERT_NE(title, frame.end());
+    EXPECT_EQ(title->x, g.m_rcGraphTable.left);
+    EXPECT_LT(title->y, g.m_rcGraphTable.top);
+    int titleSpots = 0;
+    for (int i = 0; i < g.m_aTitleHotSpots.GetSize(); ++i) {
+        VXHOTSPOT spot;
+        g.m_aTitleHotSpots.GetAt(i, &spot);
+        if (spot.nType != VXHS_XAXISTITLE) continue;
+        ++titleSpots;
+        EXPECT_EQ(spot.rcArea.right, title->x);
+        EXPECT_LT(spot.rcArea.left, spot.rcArea.right);
+        EXPECT_GE(spot.rcArea.left, 0) << "shrunk to the room left of the plot";
+    }
+    EXPECT_EQ(titleSpots, 1);
 }
 
 // Seven bins of values from 7000 to 49000, 6000 wide: eight labels at the
