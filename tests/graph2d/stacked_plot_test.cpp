@@ -244,6 +244,24 @@ TEST_F(StackedPlotTest, PilesOfAnInterruptedSequenceAreDiscarded) {
     EXPECT_EQ(vxp::LiveHandleCount(vxp::HandleKind::GdiObject), before);
 }
 
+// A stop request half way through a per-subset sequence: the later calls
+// draw nothing and the last one still releases the piles.
+TEST_F(StackedPlotTest, StopRequestDrawsNothingAndReleasesThePiles) {
+    MakeStacked({.subsets = 2, .y = {10, 20, 5, 5}, .subsetMethods = {VXPM_AREASTACKED, VXPM_AREASTACKED}});
+    routine = [](Graph& g) {
+        g.m_nPlottedSubsetPos = 0;
+        g.PlotStacked(0);
+        g.m_bStopDrawing = TRUE;
+        g.m_nPlottedSubsetPos = 1;
+        g.PlotStacked(0);
+        g.m_bStopDrawing = FALSE;
+        g.m_nPlottedSubsetPos = -1;
+    };
+    Build();
+    EXPECT_TRUE(Polygons().empty());
+    EXPECT_TRUE(PilesReleased());
+}
+
 TEST_F(StackedPlotTest, StackedAreasPicture) {
     MakeStacked({.subsets = 3,
                  .y = {10, 25, 20, 35, 30, 8, 12, 18, 10, 14, 15, 10, 20, 25, 12},
