@@ -26,14 +26,14 @@ show=$!
 for _ in $(seq 100); do xwininfo -name "Chart gallery" >/dev/null 2>&1 && break; sleep 0.1; done
 "$demo" "$work/out" >/dev/null
 
-# Each chart lies in its cell of the gallery (5 columns of 370 x 360), a few
+# Each chart lies in its cell of the gallery (5 columns of 370 x 320), a few
 # pixels in from the cell's corner by the window's frame. The first chart
 # that differs ends the look.
 compare_cells() {
     cell=0
     for chart in graph graph-lines graph-steps graph-bars graph-points graph-areas pie sgraph pgraph sgraph3d; do
         column=$((cell % 5)) row=$((cell / 5))
-        convert "$work/screen.png" -crop 390x390+$((column * 370))+$((row * 360)) +repage "$work/cell.png"
+        convert "$work/screen.png" -crop 390x350+$((column * 370))+$((row * 320)) +repage "$work/cell.png"
         differing=$(compare -metric AE -subimage-search "$work/cell.png" "$work/out/demo/$chart.png" null: 2>&1 | cut -d' ' -f1) || true
         if [ "$differing" != 0 ]; then
             echo "$chart: $differing pixels differ from $chart.png" >"$work/report"

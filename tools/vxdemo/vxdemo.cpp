@@ -188,7 +188,7 @@ constexpr DemoChart kCharts[] = {
 };
 
 constexpr int kChartWidth = 370;
-constexpr int kChartHeight = 360;
+constexpr int kChartHeight = 320;
 constexpr int kColumns = 5;
 constexpr UINT kFirstChartId = 1000;
 
