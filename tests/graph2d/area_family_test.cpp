@@ -20,6 +20,7 @@
 namespace {
 
 using vxtest::MetafileRecord;
+using vxtest::RecordPaths;
 
 constexpr int kLineShadows = 3177;
 constexpr int kAreaNoOutline = 3061;
@@ -29,21 +30,9 @@ constexpr COLORREF kBlack = 0x000000;
 // 0..96 puts 4 units to a value.
 constexpr int kPlotBottom = 432;
 
-using Spot = std::pair<int, int>;
+using Spot = vxtest::RecordPoint;
 using Path = std::vector<Spot>;
 
-// The points of each record of the function (polygons and polylines hold
-// the count, then x and y in turn).
-std::vector<Path> Paths(const std::vector<MetafileRecord>& records, WORD function) {
-    std::vector<Path> paths;
-    for (const MetafileRecord& r : records) {
-        if (r.function != function) continue;
-        Path path;
-        for (int i = 0; i < r.At(0); ++i) path.push_back({r.At(1 + 2 * size_t(i)), r.At(2 + 2 * size_t(i))});
-        paths.push_back(path);
-    }
-    return paths;
-}
 
 Path Shifted(Path path, int dx, int dy) {
     for (Spot& s : path) s = {s.first + dx, s.second + dy};
@@ -109,8 +98,8 @@ protected:
         return line;
     }
 
-    std::vector<Path> Polygons() const { return Paths(DataRecords(), META_POLYGON); }
-    std::vector<Path> Polylines() const { return Paths(DataRecords(), META_POLYLINE); }
+    std::vector<Path> Polygons() const { return RecordPaths(DataRecords(), META_POLYGON); }
+    std::vector<Path> Polylines() const { return RecordPaths(DataRecords(), META_POLYLINE); }
 
     int mode = 0;  // -1: through the dispatch
     std::function<void(BaseGrph&)> geometry;
@@ -216,7 +205,7 @@ TEST_F(AreaFamilyTest, ShadowsFallByMode) {
         VXnset(hChart, kLineShadows, TRUE);
         mode = c.mode;
         Build();
-        const std::vector<Path> paths = Paths(DataRecords(), c.function);
+        const std::vector<Path> paths = RecordPaths(DataRecords(), c.function);
         ASSERT_EQ(paths.size(), 2u);
         // The polygon's base points move sideways only.
         const bool polygon = c.function == META_POLYGON;
@@ -329,7 +318,7 @@ TEST_F(AreaFamilyTest, DispatchDrawsLargeLineSubsetsAsOnePolylineEach) {
     const std::vector<Path> lines = Polylines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_GT(lines[0].size(), 100u);
-    EXPECT_TRUE(Paths(DataRecords(), META_LINETO).empty());
+    EXPECT_TRUE(RecordPaths(DataRecords(), META_LINETO).empty());
 }
 
 // The fast polyline and the point-by-point line routine must not drift

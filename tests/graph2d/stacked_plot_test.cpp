@@ -19,21 +19,12 @@
 namespace {
 
 using vxtest::MetafileRecord;
-using Spot = std::pair<int, int>;
+using vxtest::RecordPaths;
+using Spot = vxtest::RecordPoint;
 using Path = std::vector<Spot>;
 
 constexpr COLORREF kBlack = 0x000000;
 
-std::vector<Path> Paths(const std::vector<MetafileRecord>& records, WORD function) {
-    std::vector<Path> paths;
-    for (const MetafileRecord& r : records) {
-        if (r.function != function) continue;
-        Path path;
-        for (int i = 0; i < r.At(0); ++i) path.push_back({r.At(1 + 2 * size_t(i)), r.At(2 + 2 * size_t(i))});
-        paths.push_back(path);
-    }
-    return paths;
-}
 
 class StackedPlotTest : public vxtest::PlotChartTest {
 protected:
@@ -79,8 +70,8 @@ protected:
         }
     }
 
-    std::vector<Path> Polygons() const { return Paths(DataRecords(), META_POLYGON); }
-    std::vector<Path> Polylines() const { return Paths(DataRecords(), META_POLYLINE); }
+    std::vector<Path> Polygons() const { return RecordPaths(DataRecords(), META_POLYGON); }
+    std::vector<Path> Polylines() const { return RecordPaths(DataRecords(), META_POLYLINE); }
     bool PilesReleased() const {
         const Graph::StackedPiles& p = static_cast<Graph&>(*graph).m_stackedPiles;
         return p.points.empty() && p.counts.empty() && p.shadow.empty() && p.heights.empty();

@@ -2,6 +2,7 @@
 // drew as a list of calls.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "vxplatform.h"
@@ -39,6 +40,20 @@ inline std::vector<WORD> RecordFunctions(const std::vector<MetafileRecord>& reco
     std::vector<WORD> functions;
     for (const MetafileRecord& r : records) functions.push_back(r.function);
     return functions;
+}
+
+// The points of every record of `function`, in order (polygons and
+// polylines hold the count, then x and y in turn).
+using RecordPoint = std::pair<int, int>;
+inline std::vector<std::vector<RecordPoint>> RecordPaths(const std::vector<MetafileRecord>& records, WORD function) {
+    std::vector<std::vector<RecordPoint>> paths;
+    for (const MetafileRecord& r : records) {
+        if (r.function != function) continue;
+        std::vector<RecordPoint> path;
+        for (int i = 0; i < r.At(0); ++i) path.push_back({r.At(1 + 2 * size_t(i)), r.At(2 + 2 * size_t(i))});
+        paths.push_back(path);
+    }
+    return paths;
 }
 
 }  // namespace vxtest
