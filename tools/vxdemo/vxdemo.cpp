@@ -127,6 +127,16 @@ void FillGraphAreas(HWND chart) {
     ShowImage(chart);
 }
 
+// The regions' sales piled month by month into the year's total; stacked
+// methods are taken only once the host allows stacking.
+void FillGraphStacked(HWND chart) {
+    SetSalesData(chart);
+    VXszset(chart, VXP_szSUBTITLE, "Stacked areas");
+    VXnset(chart, VXP_bNOSTACKING, FALSE);
+    VXnset(chart, VXP_nPLOTTINGMETHOD, VXPM_AREASTACKED);
+    ShowImage(chart);
+}
+
 // Three price series one above another: high/low/close, open/high/low/close
 // and candlesticks, each through its own per-subset code.
 void FillGraphCandles(HWND chart) {
@@ -185,6 +195,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_PGRAPH, "pgraph", "Polar graph", nullptr},
     {VXOT_SGRAPH3D, "sgraph3d", "3D surface", nullptr},
     {VXOT_GRAPH, "graph-candles", "Graph: high-low and candlesticks", FillGraphCandles},
+    {VXOT_GRAPH, "graph-stacked", "Graph: stacked areas", FillGraphStacked},
 };
 
 constexpr int kChartWidth = 370;
