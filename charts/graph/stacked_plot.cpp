@@ -6,20 +6,17 @@
 // subset draws them all; the piles wait in Graph::m_stackedPiles.
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <vector>
 
 #include "charts/graph/graph.h"
 #include "graph2d/model/data_cells.h"
-#include "graph2d/plot/aspect_extents.h"
-#include "graph2d/plot/line_class_width.h"
+#include "graph2d/plot/area_drawing.h"
 #include "graph2d/plot/plotted_position.h"
 #include "graph2d/plot/point_hot_spots.h"
 #include "graph2d/plot/subset_colors.h"
 #include "platform/afx/gdi/cdc.h"
 #include "render/gdi_cache_scope.h"
 #include "render/image_frame.h"
-#include "render/pixel_snap.h"
 #include "render/point_symbols.h"
 #include "render/truncated_product.h"
 #include "vxgraphs.h"
@@ -28,10 +25,7 @@ namespace {
 
 constexpr COLORREF kBlack = 0x000000;
 constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kGraphBackColor = COLORREF(-1);
 constexpr int kDataShadows3D = 2;
-constexpr int kLastHatchStyle = HS_DIAGCROSS;
-constexpr int kMarkerSymbol = 3;  // solid circle
 // A percent pile whose top lands strictly between these ends on 100.
 constexpr double kPercentSnapLow = 99.0, kPercentSnapHigh = 103.0;
 constexpr double kPercentTop = 100.0;
@@ -42,8 +36,6 @@ bool IsStackedMethod(UINT method) {
 }
 
 COLORREF HalfIntensity(COLORREF c) { return RGB(GetRValue(c) / 2, GetGValue(c) / 2, GetBValue(c) / 2); }
-
-POINT Shifted(POINT p, POINT by) { return {p.x + by.x, p.y + by.y}; }
 
 // The first shown position of the stacked axis, else position 0.
 int StackedPosition(const BaseGrph& g) {
@@ -81,7 +73,6 @@ private:
     void DrawDepthFaces(int k);
     void MarkPoints(int k);
     void DrawSymbols(int k);
-    POINT SymbolPlace(POINT from, POINT to) const;
 
     Graph& g_;
     CDC* dc_;
@@ -108,13 +99,6 @@ private:
     std::vector<int> stacked_;  // the positions stacked, in list order
 };
 
-POINT MarkerHalfSize(BaseGrph& g) {
-    POINT half{1, 1};
-    g.GetMarkerSize(&half.x, &half.y, 0.003f);
-    vx::SnapSizeToPixels(g, &half.x, &half.y);
-    return half;
-}
-
 StackedPlot::StackedPlot(Graph& g, CDC* dc, int mode)
     : g_(g),
       dc_(dc),
@@ -132,16 +116,14 @@ StackedPlot::StackedPlot(Graph& g, CDC* dc, int mode)
       hatches_(g.m_anHatchStyles.GetSize() > 0),
       mono_(g.m_nViewingStyle != VXVS_COLOR),
       placer_(g, pos_),
-      marker_(MarkerHalfSize(g)),
+      marker_(vx::MarkerHalfSize(g)),
       hotSpots_(g, area_, marker_) {
     threeD_ = g.m_nDataShadows == kDataShadows3D && points_ <= g.m_nMax3DBarPoints && !line_;
     shadow_ = g.m_nDataShadows != 0 && !threeD_;
-    g.m_nShadowDepth = std::clamp(g.m_nShadowDepth, 0, 9);
-    symbolSpacing_ = vx::TruncatedProduct(0.21f - 0.02f * float(g.m_nShadowDepth), g.m_nLogicalWidth);
+    symbolSpacing_ = vx::MonoSymbolSpacing(g);
     offset_ = ShadowOffset();
     colors_ = vx::SubsetColors(g, subsets_, line_);
-    std::tie(lineExt_.x, lineExt_.y) = vx::AspectExtents(vx::LineClassWidth(g), g.m_fAspect);
-    vx::SnapSizeToPixels(g, &lineExt_.x, &lineExt_.y);
+    lineExt_ = vx::MonoSymbolHalfSize(g);
     dc->SetPolyFillMode(WINDING);
     FindStackedPositions();
 }
@@ -200,10 +182,7 @@ void StackedPlot::Run() {
         }
     } release{piles_, !perSubset_ || only == stacked_.back()};
 
-    if (hatches_) {
-        dc_->SetBkMode(OPAQUE);
-        dc_->SetBkColor(g_.m_crHatchBack == kGraphBackColor ? g_.m_crGraphBack : g_.m_crHatchBack);
-    }
+    if (hatches_) vx::UseHatchBackground(g_, dc_);
     hotSpots_.Reset();
     vx::WithYCells(g_, [&](auto ys) {
         if (perSubset_) {
@@ -218,9 +197,7 @@ void StackedPlot::Run() {
 
     ForEachPileDown([this](int k) { DrawPile(k); });
     if (g_.m_bMarkPoints) ForEachPileDown([this](int k) { MarkPoints(k); });
-    const NCUIntArray* inView = g_.m_paActiveSubsets;
-    if (g_.m_nViewingStyle == VXVS_MONOSYMBOL &&
-        ((inView && inView->GetSize() > 1) || inView == &g_.m_aCustomSubsetSelection)) {
+    if (vx::DrawsMonoSymbols(g_)) {
         dc_->SetBkMode(TRANSPARENT);
         ForEachPileDown([this](int k) { DrawSymbols(k); });
     }
@@ -273,7 +250,7 @@ void StackedPlot::CollectPile(const YCells& ys, int k, bool last) {
         hotSpots_.Record(pile[n], subset, int(point));
         if (shadowed) {
             shadow[0] = {pile[0].x + offset_.x, base_};
-            shadow[n] = Shifted(pile[n], offset_);
+            shadow[n] = vx::Shifted(pile[n], offset_);
         }
     }
     piles_.counts[size_t(k)] = n;
@@ -305,20 +282,15 @@ void StackedPlot::DrawPile(int k) {
     }
     if (shadow_ && IsTop(k)) DrawAreaShadow(k);
     if (threeD_) DrawDepthFaces(k);
-    const COLORREF outline = !mono_ ? color : hatches_ ? kBlack : g_.m_crGraphBack;
-    g_.SelectCachedPen(dc_, PS_SOLID, 1, threeD_ ? kBlack : outline);
-    const int hatch = hatches_ ? int(g_.m_anHatchStyles.GetAt(subset)) : -1;
-    if (hatch >= 0 && hatch <= kLastHatchStyle)
-        g_.SelectCachedHatchBrush(dc_, color, hatch);
-    else
-        g_.SelectCachedBrush(dc_, color);
+    g_.SelectCachedPen(dc_, PS_SOLID, 1, threeD_ ? kBlack : vx::AreaOutlineColor(g_, color));
+    vx::SelectAreaBrush(g_, dc_, color, vx::SubsetHatch(g_, UINT(subset)));
     dc_->Polygon(pile, n + 2);
 }
 
 void StackedPlot::DrawLineShadow(int k, int lineType) {
     const POINT* pile = Pile(k);
     const int n = piles_.counts[size_t(k)];
-    for (int j = 1; j <= n; ++j) piles_.shadow[size_t(j - 1)] = Shifted(pile[j], offset_);
+    for (int j = 1; j <= n; ++j) piles_.shadow[size_t(j - 1)] = vx::Shifted(pile[j], offset_);
     g_.SelectCachedPen(dc_, lineType, 0, kBlack);
     dc_->Polyline(piles_.shadow.data(), n);
 }
@@ -334,21 +306,13 @@ void StackedPlot::DrawAreaShadow(int k) {
 void StackedPlot::DrawDepthFaces(int k) {
     g_.SelectCachedPen(dc_, PS_SOLID, 1, kBlack);
     g_.SelectCachedBrush(dc_, HalfIntensity(colors_[size_t(k)]));
-    const POINT* v = Pile(k);
-    const int c = piles_.counts[size_t(k)] + 1;
-    for (int j = IsTop(k) ? 1 : c; j <= c; ++j) {
-        const POINT face[] = {v[j - 1], Shifted(v[j - 1], offset_), Shifted(v[j], offset_), v[j]};
-        dc_->Polygon(face, 4);
-    }
+    const int last = piles_.counts[size_t(k)] + 1;
+    vx::DrawDepthFaces(dc_, Pile(k), IsTop(k) ? 1 : last, last, offset_);
 }
 
 void StackedPlot::MarkPoints(int k) {
     const COLORREF color = colors_[size_t(k)];
-    g_.SelectCachedPen(dc_, PS_SOLID, 1, mono_ ? g_.m_crGraphBack : color);
-    g_.SelectCachedBrush(dc_, kBlack);
-    const POINT* v = Pile(k);
-    for (int j = 1; j <= piles_.counts[size_t(k)]; ++j)
-        vx::DrawPointSymbol(g_, kMarkerSymbol, dc_, v[j].x, v[j].y, marker_.x, marker_.y, color, TRUE);
+    vx::MarkPoints(g_, dc_, Pile(k) + 1, piles_.counts[size_t(k)], marker_, color, mono_ ? g_.m_crGraphBack : color);
 }
 
 // A symbol at each segment's midpoint that lies far enough from the last.
@@ -361,24 +325,11 @@ void StackedPlot::DrawSymbols(int k) {
     const POINT* v = Pile(k);
     POINT last{};
     for (int j = 2; j <= piles_.counts[size_t(k)]; ++j) {
-        const POINT at = SymbolPlace(v[j - 1], v[j]);
+        const POINT at = vx::SymbolPlace(g_, v[j - 1], v[j], !line_, lineExt_.y);
         if (vx::WithinTolerance(last, at, symbolSpacing_)) continue;
         vx::DrawPointSymbol(g_, pointType, dc_, at.x, at.y, lineExt_.x, lineExt_.y, color, TRUE);
         last = at;
     }
-}
-
-// The midpoint of the segment; an area's symbol moves into its band: two
-// line widths down, and a text width sideways off a steep segment.
-POINT StackedPlot::SymbolPlace(POINT from, POINT to) const {
-    POINT at{(from.x + to.x) / 2, (from.y + to.y) / 2};
-    if (line_) return at;
-    const int dx = to.x - from.x, dy = to.y - from.y;
-    const double slope = dx == 0 ? 0.0 : double(dy) / double(dx);
-    if (slope < -1.0) at.x += g_.m_nTextWidth;
-    if (slope > 1.0) at.x -= g_.m_nTextWidth;
-    at.y += 2 * lineExt_.y;
-    return at;
 }
 
 }  // namespace

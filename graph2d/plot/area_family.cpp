@@ -9,21 +9,18 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <tuple>
 #include <vector>
 
 #include "graph2d/model/base_grph.h"
 #include "graph2d/model/data_cells.h"
-#include "graph2d/plot/aspect_extents.h"
+#include "graph2d/plot/area_drawing.h"
 #include "graph2d/plot/data_labels.h"
-#include "graph2d/plot/line_class_width.h"
 #include "graph2d/plot/plotted_position.h"
 #include "graph2d/plot/point_hot_spots.h"
 #include "graph2d/plot/subset_colors.h"
 #include "platform/afx/gdi/cdc.h"
 #include "render/gdi_cache_scope.h"
 #include "render/image_frame.h"
-#include "render/pixel_snap.h"
 #include "render/point_symbols.h"
 #include "render/truncated_product.h"
 #include "vxgraphs.h"
@@ -31,10 +28,7 @@
 namespace {
 
 constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kGraphBackColor = COLORREF(-1);
 constexpr int kDataShadows3D = 2;
-constexpr int kLastHatchStyle = HS_DIAGCROSS;
-constexpr int kMarkerSymbol = 3;  // solid circle
 constexpr float kSideShade = 0.75f;
 // Before a subset's first point nothing is near enough to leave it out.
 constexpr int kNoLastY = -100000;
@@ -44,15 +38,6 @@ enum Mode { kArea = 0, kRibbon = 1, kPolyline = 2 };
 COLORREF Darkened(COLORREF c) {
     auto dark = [](BYTE component) { return BYTE(float(component) * kSideShade); };
     return RGB(dark(GetRValue(c)), dark(GetGValue(c)), dark(GetBValue(c)));
-}
-
-POINT Shifted(POINT p, POINT by) { return {p.x + by.x, p.y + by.y}; }
-
-POINT MarkerHalfSize(BaseGrph& g) {
-    POINT half{1, 1};
-    g.GetMarkerSize(&half.x, &half.y, 0.003f);
-    vx::SnapSizeToPixels(g, &half.x, &half.y);
-    return half;
 }
 
 // A kept point as read: its values, its point and its data cell.
@@ -95,7 +80,6 @@ private:
     bool DrawsLines() const;
     template <class Visit>
     void ForEachEntry(bool reversed, Visit visit);
-    COLORREF OutlineColor(COLORREF color) const;
 
     void FillPass();
     void FillSubset(SubsetShape& shape);
@@ -112,7 +96,6 @@ private:
     void LinePass();
     void DrawLines(const SubsetShape& shape, HPEN linePen);
     void DrawSymbols(const SubsetShape& shape, HPEN linePen);
-    POINT SymbolPlace(POINT from, POINT to) const;
     void MarkPoints(const SubsetShape& shape);
 
     void LabelPass();
@@ -156,7 +139,7 @@ AreaFamily::AreaFamily(BaseGrph& g, CDC* dc, int nPos, int mode)
       threeD_(mode == kRibbon || g.m_nDataShadows == kDataShadows3D),
       hatches_(g.m_anHatchStyles.GetSize() > 0),
       tolerance_(g.m_nPlotTolerance / 10),
-      marker_(MarkerHalfSize(g)),
+      marker_(vx::MarkerHalfSize(g)),
       hotSpots_(g, area_, marker_),
       occupied_(g, area_),
       blackBrush_(CreateSolidBrush(kBlack)),
@@ -172,12 +155,10 @@ AreaFamily::AreaFamily(BaseGrph& g, CDC* dc, int nPos, int mode)
     labels_ = !graph_ && g.m_bCurShowDataLabels;
     if (labels_) g.SelectDataLabelFont(&labelHeight_, &labelWidth_, dc);
     dc->SetBkMode(TRANSPARENT);
-    g.m_nShadowDepth = std::clamp(g.m_nShadowDepth, 0, 9);
-    symbolSpacing_ = vx::TruncatedProduct(0.21f - 0.02f * float(g.m_nShadowDepth), g.m_nLogicalWidth);
+    symbolSpacing_ = vx::MonoSymbolSpacing(g);
     depth_ = DepthOffset();
     colors_ = vx::SubsetColors(g, subsets, mode_ == kPolyline && g.m_anSubsetLineTypes.GetSize() >= g.m_nSubsets);
-    std::tie(symbol_.x, symbol_.y) = vx::AspectExtents(vx::LineClassWidth(g), g.m_fAspect);
-    vx::SnapSizeToPixels(g, &symbol_.x, &symbol_.y);
+    symbol_ = vx::MonoSymbolHalfSize(g);
     dc->SetPolyFillMode(WINDING);
 }
 
@@ -225,13 +206,6 @@ void AreaFamily::ForEachEntry(bool reversed, Visit visit) {
     for (int k = 0; k < count && !g_.m_bStopDrawing; ++k) visit(shapes_[size_t(reversed ? count - 1 - k : k)]);
 }
 
-// Monochrome areas are outlined in the background colour, or in black to
-// frame their hatches.
-COLORREF AreaFamily::OutlineColor(COLORREF color) const {
-    if (g_.m_nViewingStyle == VXVS_COLOR) return color;
-    return hatches_ ? kBlack : g_.m_crGraphBack;
-}
-
 void AreaFamily::Run() {
     const NCUIntArray& subsets = g_.m_aShownAxisSubsets[vx::ShownPos(pos_)];
     shapes_.resize(size_t(subsets.GetSize()));
@@ -245,10 +219,7 @@ void AreaFamily::Run() {
 }
 
 void AreaFamily::FillPass() {
-    if (hatches_) {
-        dc_->SetBkMode(OPAQUE);
-        dc_->SetBkColor(g_.m_crHatchBack == kGraphBackColor ? g_.m_crGraphBack : g_.m_crHatchBack);
-    }
+    if (hatches_) vx::UseHatchBackground(g_, dc_);
     hotSpots_.Reset();
     occupied_.Reset();
     ForEachEntry(false, [this](SubsetShape& shape) { FillSubset(shape); });
@@ -264,11 +235,11 @@ void AreaFamily::FillSubset(SubsetShape& shape) {
     if (DrawsShadows()) DrawShadow(shape, int(g_.m_anSubsetLineTypes.GetAt(subset)));
     if (mode_ == kPolyline) return;
     const COLORREF color = shape.color;
-    const HPEN outlinePen = g_.SelectCachedPen(dc_, PS_SOLID, 1, threeD_ ? kBlack : OutlineColor(color));
+    const HPEN outlinePen =
+        g_.SelectCachedPen(dc_, PS_SOLID, 1, threeD_ ? kBlack : vx::AreaOutlineColor(g_, color));
     const HBRUSH side = threeD_ ? g_.SelectCachedBrush(dc_, Darkened(color)) : HBRUSH{};
-    const int hatch = hatches_ && mode_ != kRibbon ? int(g_.m_anHatchStyles.GetAt(subset)) : -1;
-    const HBRUSH fill = hatch >= 0 && hatch <= kLastHatchStyle ? g_.SelectCachedHatchBrush(dc_, color, hatch)
-                                                                : g_.SelectCachedBrush(dc_, color);
+    const int hatch = mode_ != kRibbon ? vx::SubsetHatch(g_, shape.subset) : -1;
+    const HBRUSH fill = vx::SelectAreaBrush(g_, dc_, color, hatch);
     if (threeD_) DrawDepthFaces(shape, fill, side);
     if (mode_ != kArea) return;
     dc_->SelectObject(HGDIOBJ(fill));
@@ -322,7 +293,7 @@ void AreaFamily::BuildShape(const XCells& xs, const YCells& ys, SubsetShape& sha
             occupied_.AddSegment(shape.points.back(), at);
         }
         shape.points.push_back(at);
-        shape.shadow.push_back(Shifted(at, depth_));
+        shape.shadow.push_back(vx::Shifted(at, depth_));
         hotSpots_.Record(at, shape.subset, v.point);
     });
     if (shape.points.empty()) return;
@@ -355,20 +326,18 @@ void AreaFamily::DrawPolygon(const SubsetShape& shape, const std::vector<POINT>&
 void AreaFamily::DrawDepthFaces(const SubsetShape& shape, HBRUSH fill, HBRUSH side) {
     dc_->SelectObject(HGDIOBJ(mode_ == kArea ? side : fill));
     dc_->SelectObject(HGDIOBJ(blackPen_));
-    const std::vector<POINT>& p = shape.points;
-    const size_t first = mode_ == kArea ? 1 : 2;
-    const size_t last = mode_ == kArea ? p.size() - 1 : p.size() - 2;
-    for (size_t j = first; j <= last; ++j) {
-        const POINT face[] = {p[j - 1], Shifted(p[j - 1], depth_), Shifted(p[j], depth_), p[j]};
-        dc_->Polygon(face, 4);
-    }
+    const int last = int(shape.points.size()) - 1;
+    if (mode_ == kArea)
+        vx::DrawDepthFaces(dc_, shape.points.data(), 1, last, depth_);
+    else
+        vx::DrawDepthFaces(dc_, shape.points.data(), 2, last - 1, depth_);
 }
 
 void AreaFamily::LinePass() {
     dc_->SetBkMode(TRANSPARENT);
     ForEachEntry(true, [this](SubsetShape& shape) {
         if (shape.Empty()) return;
-        const COLORREF outline = OutlineColor(shape.color);
+        const COLORREF outline = vx::AreaOutlineColor(g_, shape.color);
         const HPEN linePen = mode_ == kPolyline
                                  ? g_.SelectCachedPen(dc_, int(g_.m_anSubsetLineTypes.GetAt(int(shape.subset))), 0,
                                                       shape.color)
@@ -379,10 +348,7 @@ void AreaFamily::LinePass() {
 }
 
 void AreaFamily::DrawLines(const SubsetShape& shape, HPEN linePen) {
-    const NCUIntArray* inView = g_.m_paActiveSubsets;
-    const bool monoSymbols = g_.m_nViewingStyle == VXVS_MONOSYMBOL &&
-                             ((inView && inView->GetSize() > 1) || inView == &g_.m_aCustomSubsetSelection);
-    if (monoSymbols)
+    if (vx::DrawsMonoSymbols(g_))
         DrawSymbols(shape, linePen);
     else
         dc_->Polyline(shape.Data(), shape.DataCount());
@@ -398,7 +364,7 @@ void AreaFamily::DrawSymbols(const SubsetShape& shape, HPEN linePen) {
     dc_->MoveTo(p[0].x, p[0].y);
     for (int j = 1; j < count; ++j) {
         dc_->LineTo(p[j].x, p[j].y);
-        const POINT at = SymbolPlace(p[j - 1], p[j]);
+        const POINT at = vx::SymbolPlace(g_, p[j - 1], p[j], mode_ == kArea, symbol_.y);
         if (vx::WithinTolerance(lastSymbol, at, symbolSpacing_)) continue;
         g_.SelectCachedPen(dc_, PS_SOLID, g_.m_nThinLineWidth, kBlack);
         g_.SelectCachedBrush(dc_, kBlack);
@@ -408,25 +374,8 @@ void AreaFamily::DrawSymbols(const SubsetShape& shape, HPEN linePen) {
     }
 }
 
-// The midpoint of the segment; an area's symbol moves into the area: two
-// line widths down, and a text width sideways off a steep segment.
-POINT AreaFamily::SymbolPlace(POINT from, POINT to) const {
-    POINT at{(from.x + to.x) / 2, (from.y + to.y) / 2};
-    if (mode_ != kArea) return at;
-    const int dx = to.x - from.x, dy = to.y - from.y;
-    const double slope = dx == 0 ? 0.0 : double(dy) / double(dx);
-    if (slope < -1.0) at.x += g_.m_nTextWidth;
-    if (slope > 1.0) at.x -= g_.m_nTextWidth;
-    at.y += 2 * symbol_.y;
-    return at;
-}
-
 void AreaFamily::MarkPoints(const SubsetShape& shape) {
-    g_.SelectCachedPen(dc_, PS_SOLID, 1, shape.color);
-    dc_->SelectObject(HGDIOBJ(blackBrush_));
-    const POINT* p = shape.Data();
-    for (int j = 0; j < shape.DataCount(); ++j)
-        vx::DrawPointSymbol(g_, kMarkerSymbol, dc_, p[j].x, p[j].y, marker_.x, marker_.y, shape.color, TRUE);
+    vx::MarkPoints(g_, dc_, shape.Data(), shape.DataCount(), marker_, shape.color, shape.color);
 }
 
 // The labels sit at the points the fill pass kept: the same rules leave
