@@ -16,6 +16,7 @@
 #include "graph2d/plot/data_labels.h"
 #include "graph2d/plot/least_squares_fit.h"
 #include "graph2d/plot/plotted_position.h"
+#include "graph2d/plot/spline_window.h"
 #include "graph2d/plot/subset_colors.h"
 #include "platform/afx/gdi/cdc.h"
 #include "render/gdi_cache_scope.h"
@@ -45,6 +46,13 @@ constexpr double kNoPreviousX = 9.999e30;
 constexpr double kGapTestOff = 1e30;
 // Fewer than this many steps across the axis draw no curve.
 constexpr double kFewestCurveSteps = 6500.0;
+
+// A step this small against the span would take too many samples to draw.
+bool TooFineSteps(double step, double from, double to) {
+    return !(std::abs(step) > std::abs((from - to) / kFewestCurveSteps));
+}
+
+POINT Midpoint(POINT a, POINT b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
 // Samples across the axis by the curve detail setting.
 int CurveSamples(int detail) {
@@ -128,6 +136,12 @@ private:
     template <class XCells, class YCells>
     void DrawFit(const XCells& xs, const YCells& ys, std::vector<double>& c);
     void DrawPolynomial(const std::vector<double>& c, int degree);
+    bool StepCurve(vx::VertexRun& run, double xo, double yo, bool restart = false);
+    struct Spline;
+    template <class XCells, class YCells>
+    void DrawSpline(const XCells& xs, const YCells& ys);
+    void DrawSplineWindow(Spline& spline, bool end, bool last);
+    void DrawSplinePiece(Spline& spline, int b, int e);
     template <class XCells, class YCells>
     void MarkPoints(const XCells& xs, const YCells& ys);
     template <class XCells, class YCells>
@@ -138,7 +152,7 @@ private:
     void RecordMainPassRects(POINT at, int w, int h, int point);
     void RecordHotSpot(POINT at, int point);
     void DrawLabel(POINT at, int w, int h, const vx::DataLabelPoint& p);
-    void DrawSpacingSymbol(POINT at, int w, int h);
+    void DrawSpacingSymbol(POINT at, int w, int h, POINT resume);
     bool LabelPassWanted() const;
     bool MonoSymbols() const;
 
@@ -278,13 +292,12 @@ void PointPlot::PlotSubset(int entry) {
     vx::WithXCells(g_, [&](auto xs) { vx::WithYCells(g_, [&](auto ys) { MarkPoints(xs, ys); }); });
 }
 
-// The splines of modes 5 and 6 are still to come; those modes draw their
-// symbols alone.
 void PointPlot::DrawCurve(std::vector<double>& coefficients) {
     vx::WithXCells(g_, [&](auto xs) {
         vx::WithYCells(g_, [&](auto ys) {
             if (mode_ == kJoined) JoinPoints(xs, ys);
             else if (mode_ <= kLastFit) DrawFit(xs, ys, coefficients);
+            else DrawSpline(xs, ys);
         });
     });
 }
@@ -373,22 +386,104 @@ void PointPlot::DrawFit(const XCells& xs, const YCells& ys, std::vector<double>&
     DrawPolynomial(c, degree);
 }
 
-// Sampled across the whole X axis, beyond the first and last point.
+// Sampled across the whole X axis, beyond the first and last point; in the
+// monochrome style with symbols, symbols spaced along it tell the subsets
+// apart.
 void PointPlot::DrawPolynomial(const std::vector<double>& c, int degree) {
     const double x0 = axes_.xMin, x1 = axes_.xMax;
     const float step = float((x1 - x0) / CurveSamples(g_.m_nCurveDetail));
-    if (!(std::abs(double(step)) > std::abs((x0 - x1) / kFewestCurveSteps))) return;
+    if (TooFineSteps(double(step), x0, x1)) return;
     const double firstInView = graph_ ? double(g_.m_pActivePoints->GetAt(0)) : 0.0;
     const bool relative = FitsRelativeX();
+    const bool spaced = pass_ == Pass::kMain && MonoSymbols();
     vx::VertexRun run = NewRun();
+    bool started = false;
     for (double x = x0; x <= x1 && !g_.m_bStopDrawing; x += double(step)) {
         const double u = (relative ? x - x0 : x) + firstInView;
         double v = 0.0;
         for (int k = degree; k >= 0; --k) v = v * u + c[size_t(k)];
-        const double yo = axes_.yLog && v <= 0.0 ? 0.0 : v - axes_.yMin;
-        const vx::PlotPosition p = placer_.FromOffsets(axes_, x - x0, yo);
-        if (std::isnan(p.x) || std::isnan(p.y)) continue;
-        run.Step(placer_.Clamped(p));
+        const POINT before = run.Last();
+        if (!StepCurve(run, x - x0, axes_.yLog && v <= 0.0 ? 0.0 : v - axes_.yMin)) continue;
+        if (spaced && started) DrawSpacingSymbol(Midpoint(before, run.Last()), symbolW_, symbolH_, run.Last());
+        started = true;
+    }
+}
+
+// One sample of a curve at offsets from the axis minima; false when it has
+// no number or the tolerance drops it.
+bool PointPlot::StepCurve(vx::VertexRun& run, double xo, double yo, bool restart) {
+    const vx::PlotPosition p = placer_.FromOffsets(axes_, xo, yo);
+    if (std::isnan(p.x) || std::isnan(p.y)) return false;
+    return run.Step(placer_.Clamped(p), restart);
+}
+
+// The state of one subset's spline: its window of knots, whether the first
+// window is still to be drawn, and whether the next vertex starts a new
+// curve.
+struct PointPlot::Spline {
+    vx::VertexRun run;
+    double step = 0.0;
+    vx::SplineWindow window;
+    bool first = true, restart = false;
+};
+
+// Each valid point moves the window on and draws the piece two knots
+// behind it.  A knot at the X of the one before is left out, and X going
+// back ends the curve there and starts another: the spline needs
+// increasing X.
+template <class XCells, class YCells>
+void PointPlot::DrawSpline(const XCells& xs, const YCells& ys) {
+    Spline spline{NewRun(), (axes_.xMax - axes_.xMin) / CurveSamples(g_.m_nCurveDetail), {}};
+    vx::SplineWindow& window = spline.window;
+    const int count = g_.PointsInView();
+    for (int k = 1; k <= count && !g_.m_bStopDrawing; ++k) {
+        const bool last = k == count;
+        const int point = int(g_.m_pActivePoints->GetAt(k - 1));
+        const size_t cell = layout_.Index(subset_, size_t(point));
+        const std::optional<double> x = XOf(xs, k, point, cell);
+        const double y = ys.At(cell);
+        const bool valid = x && std::isfinite(*x) && std::isfinite(y) && *x != g_.m_dNullXValue && y != g_.m_dNullValue;
+        const int n = window.Size();
+        if (!valid || (n > 0 && *x == window.X(n - 1))) {
+            if (last) DrawSplineWindow(spline, true, true);
+            continue;
+        }
+        if (n > 0 && *x < window.X(n - 1)) {
+            DrawSplineWindow(spline, true, true);
+            window.Clear();
+            spline.first = spline.restart = true;
+        }
+        if (!spline.first) window.DropOldest();
+        window.Push(*x, y);
+        if (window.Size() == vx::SplineWindow::kMaxKnots || last) DrawSplineWindow(spline, false, last);
+    }
+}
+
+// The middle interval of a full window; from the first knot in the first
+// window, to the last knot at the end of the points; one interval further
+// on when the last point is missing, as the window then did not move.
+void PointPlot::DrawSplineWindow(Spline& spline, bool end, bool last) {
+    const int n = spline.window.Size();
+    if (n < 3) return;
+    const int top = vx::SplineWindow::kMaxKnots - 1;
+    const int b = spline.first ? 0 : std::clamp(end ? n - 3 : n - 4, 0, top);
+    const int e = last ? n - 1 : std::clamp(end ? n - 2 : n - 3, 0, top);
+    spline.window.Solve();
+    DrawSplinePiece(spline, b, e);
+    spline.first = false;
+}
+
+// Sampled evenly along the axis, in log10 on a logarithmic X axis while
+// the spline itself runs in X; on a logarithmic Y axis values of 0 and
+// below lie at the axis minimum.
+void PointPlot::DrawSplinePiece(Spline& spline, int b, int e) {
+    const auto axisX = [&](double x) { return axes_.xLog ? std::log10(x) : x; };
+    const double xb = axisX(spline.window.X(b)), xe = axisX(spline.window.X(e));
+    if (TooFineSteps(spline.step, xb, xe)) return;
+    for (double x = xb; x <= xe; x += spline.step) {
+        const double v = spline.window.At(axes_.xLog ? std::pow(10.0, x) : x);
+        const double yo = !axes_.yLog ? v - axes_.yMin : v > 0.0 ? std::log10(v) - axes_.yMin : 0.0;
+        if (StepCurve(spline.run, x - axes_.xMin, yo, spline.restart)) spline.restart = false;
     }
 }
 
@@ -436,7 +531,7 @@ void PointPlot::MarkPoint(const XCells& xs, const YCells& ys, int k) {
     case Pass::kLabel:
         if (labels_ && mode_ != kSplineOnly)
             DrawLabel(at, w, h, {*x, y, point, cell, axes_.xLog, axes_.yLog, axes_.xExponent, axes_.yExponent});
-        if (mode_ == kSplineOnly && MonoSymbols()) DrawSpacingSymbol(at, w, h);
+        if (mode_ == kSplineOnly && MonoSymbols()) DrawSpacingSymbol(at, w, h, at);
         return;
     case Pass::kMark:
         vx::DrawPointSymbol(g_, kMarkerSymbol, dc_, at.x, at.y, markerW_, markerH_, color_, FALSE);
@@ -498,14 +593,14 @@ void PointPlot::DrawLabel(POINT at, int w, int h, const vx::DataLabelPoint& p) {
     vx::WriteDataLabel(g_, dc_, rc.left, rc.top, label.text);
 }
 
-// A spline alone in a monochrome style tells its subset by symbols spaced
-// along it.
-void PointPlot::DrawSpacingSymbol(POINT at, int w, int h) {
+// A curve in a monochrome style tells its subset by symbols spaced along
+// it; the pen then goes on from `resume`.
+void PointPlot::DrawSpacingSymbol(POINT at, int w, int h, POINT resume) {
     const POINT& s = lastSpacingSymbol_;
     if (std::abs(at.x - s.x) <= spacing_ && std::abs(at.y - s.y) <= spacing_) return;
     const int symbol = int(g_.m_anSubsetPointTypes.GetAt(int(subset_)));
     vx::DrawPointSymbol(g_, symbol, dc_, at.x, at.y, w, h, color_, TRUE);
-    dc_->MoveTo(at.x, at.y);
+    dc_->MoveTo(resume.x, resume.y);
     lastSpacingSymbol_ = at;
 }
 

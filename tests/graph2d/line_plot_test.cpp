@@ -286,28 +286,6 @@ TEST_F(LinePlotTest, ShadowsLieRightAndBelowInBlack) {
     EXPECT_EQ(pen->params[3] | pen->params[4] << 16, 0u);
 }
 
-// The pen colours of the segments in order, by the pen selected before each:
-// objects take the lowest free slot of the metafile's table.
-std::vector<COLORREF> SegmentColors(const std::vector<vxtest::MetafileRecord>& records) {
-    constexpr COLORREF kNotAPen = ~0u, kFree = ~1u;
-    std::vector<COLORREF> slots, colors;
-    auto create = [&](COLORREF what) {
-        const auto free = std::find(slots.begin(), slots.end(), kFree);
-        if (free == slots.end()) slots.push_back(what);
-        else *free = what;
-    };
-    COLORREF pen = 0;
-    for (const vxtest::MetafileRecord& r : records) {
-        const size_t slot = r.params.empty() ? 0 : r.params[0];
-        if (r.function == META_CREATEPENINDIRECT) create(r.params[3] | r.params[4] << 16);
-        else if (r.function == META_CREATEBRUSHINDIRECT || r.function == META_CREATEFONTINDIRECT) create(kNotAPen);
-        else if (r.function == META_DELETEOBJECT && slot < slots.size()) slots[slot] = kFree;
-        else if (r.function == META_SELECTOBJECT && slot < slots.size() && slots[slot] != kNotAPen) pen = slots[slot];
-        else if (r.function == META_LINETO) colors.push_back(pen);
-    }
-    return colors;
-}
-
 TEST_F(LinePlotTest, PerPointColorsColourTheSegmentsTheyEnd) {
     for (const BOOL fromStart : {FALSE, TRUE}) {
         SCOPED_TRACE(fromStart);
@@ -318,7 +296,7 @@ TEST_F(LinePlotTest, PerPointColorsColourTheSegmentsTheyEnd) {
         Build();
         const std::vector<COLORREF> expected =
             fromStart ? std::vector<COLORREF>{0x0000FF, 0x00FF00} : std::vector<COLORREF>{0x00FF00, 0xFF0000};
-        EXPECT_EQ(SegmentColors(DataRecords()), expected);
+        EXPECT_EQ(vxtest::SegmentColors(DataRecords()), expected);
     }
 }
 
