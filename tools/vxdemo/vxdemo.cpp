@@ -176,6 +176,38 @@ void FillGraphCandles(HWND chart) {
     ShowImage(chart);
 }
 
+// Four series of readings, each drawn through its own per-subset code: a
+// best-fit line, a best-fit curve, a spline and the points joined.
+void FillGraphFits(HWND chart) {
+    constexpr int kSeries = 4, kReadings = 12;
+    std::vector<float> values;
+    for (int s = 0; s < kSeries; ++s)
+        for (int p = 0; p < kReadings; ++p) {
+            const float x = float(p), noise = 4.0f * std::sin(x * 2.7f + float(s));
+            const float trend[kSeries] = {15.0f + 2.5f * x, 75.0f - 0.6f * (x - 5.5f) * (x - 5.5f),
+                                          85.0f + 9.0f * std::sin(x * 0.8f), 115.0f + x + 6.0f * std::sin(x * 1.3f)};
+            values.push_back(trend[s] + (s < 2 ? noise : 0.0f));
+        }
+    VXnset(chart, VXP_nSUBSETS, kSeries);
+    VXnset(chart, VXP_nPOINTS, kReadings);
+    VXvset(chart, VXP_afYDATA, values.data(), int(values.size()));
+    const int methods[kSeries] = {VXPM_POINTSBESTFITLINE, VXPM_POINTSBESTFITCURVE, VXPM_POINTSSPLINE, VXPM_POINTSLINE};
+    VXvset(chart, VXP_anSUBSETPLOTTINGMETHOD, methods, kSeries);
+    VXvset(chart, VXP_aszSUBSETLABELS, "Line fit\tCurve fit\tSpline\tJoined", kSeries);
+    const DWORD colors[kSeries] = {RGB(0, 90, 200), RGB(220, 80, 30), RGB(40, 160, 70), RGB(150, 60, 170)};
+    VXvset(chart, VXP_adwSUBSETCOLORS, colors, kSeries);
+    const int symbols[kSeries] = {3, 1, 5, 7};
+    VXvset(chart, VXP_anSUBSETPOINTTYPES, symbols, kSeries);
+    const int lineTypes[kSeries] = {VXLT_THINSOLID, VXLT_THINSOLID, VXLT_THINSOLID, VXLT_THINSOLID};
+    VXvset(chart, VXP_anSUBSETLINETYPES, lineTypes, kSeries);
+    VXnset(chart, VXP_nLINEWIDTHCLASS, 2);  // symbols large enough to see
+    VXszset(chart, VXP_szMAINTITLE, "Readings");
+    VXszset(chart, VXP_szSUBTITLE, "Best-fit line and curve, spline, joined points");
+    VXnset(chart, VXP_bSHOWLEGEND, 1);
+    VXnset(chart, VXP_nGRIDLINES, 0);
+    ShowImage(chart);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
@@ -196,6 +228,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_SGRAPH3D, "sgraph3d", "3D surface", nullptr},
     {VXOT_GRAPH, "graph-candles", "Graph: high-low and candlesticks", FillGraphCandles},
     {VXOT_GRAPH, "graph-stacked", "Graph: stacked areas", FillGraphStacked},
+    {VXOT_GRAPH, "graph-fits", "Graph: fits and splines", FillGraphFits},
 };
 
 constexpr int kChartWidth = 370;
