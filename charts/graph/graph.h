@@ -4,7 +4,7 @@
 
 #include "graph2d/model/base_grph.h"
 
-namespace vx::graph {
+namespace vx {
 class DrawingCalls;
 }
 
@@ -39,7 +39,11 @@ public:
     // order, each through the routine of its plotting method, then the
     // comparison subsets; the image build calls it between the annotations
     // behind the data and those in front.
-    void PlotData();
+    void PlotData() override;
+    // The Graph's routine and mode of each method; the comparison subsets
+    // only by the methods that can draw them, the stacked methods not
+    // while stacking is off.
+    void PlotMethod(int nPos, int nMethod, bool bComparison) override;
     // The stacked areas (nMode 0, 1 percent) and lines (2, 3 percent) of
     // the axis m_nPercentAxis (charts/graph/stacked_plot.cpp).
     virtual void PlotStacked(int nMode);
@@ -56,13 +60,9 @@ public:
     };
     StackedPiles m_stackedPiles;
 
-    // ---- The image build (charts/graph/graph_image.cpp, graph_layout_fit.cpp,
-    // graph_drawing_sequence.cpp)
+    // ---- The image build (charts/graph/graph_image.cpp, graph_drawing_sequence.cpp)
     // Draws the whole picture for action VXRI_TOTAL, VXRI_LEGEND,
-    // VXRI_OVERLAY or VXRI_EXPORT.  1 when an image was ended (also after a
-    // layout that did not fit: the picture then holds its background only),
-    // 0 when nothing was built: a build already running, data not valid, or
-    // memory or resources ran out.
+    // VXRI_OVERLAY or VXRI_EXPORT through the 2D build (BuildGuardedImage).
     BOOL ResetImage(int nAction, int cx, int cy) override;
 
     // ---- Steps of the picture whose drawing is not written yet: they draw
@@ -78,26 +78,19 @@ public:
     void DrawDataTable(int nFull);
 
 protected:
+    // The Graph's steps of the 2D build: the axis sides, the X margin and
+    // the points in view, the stacking flags of each layout attempt.
+    void PrepareImageView(int nAction) override;
+    void PrepareLayoutAttempt() override;
     // The drawing between the layout and the end of the image
     // (charts/graph/graph_drawing_sequence.cpp): every step through the
     // given calls, which a test may record.
-    virtual void DrawImageSequence(int nAction);
-    void RunDrawingSequence(int nAction, vx::graph::DrawingCalls& calls);
+    void DrawImageSequence(int nAction) override;
+    void RunDrawingSequence(int nAction, vx::DrawingCalls& calls);
     // A linear Y side, or a rotated one while the axes are rotated.
     void DrawLinearYAxis(vx::ShownPos pos, int nPass, int nSide) override;
 
-    // One layout of the fit loop; virtual so that a test can script the
-    // results the loop has to deal with.
-    virtual int LayoutOnce();
-
 private:
-    BOOL BuildImage(int nAction, int cx, int cy);
-    // Steps 16 to 22 of a total rebuild: the layout attempts with their
-    // redo rules.  FALSE: the ranges or the layout failed, nothing is drawn.
-    BOOL FitLayout(int cx, int cy);
-    // The plot area and the working axis's area of this image, for
-    // VXP_rcPLOTAREA and VXP_rcAXISAREA.
-    void RecordPlotAreas();
 
     // The popup menu and its commands.
     BOOL SizeYData();

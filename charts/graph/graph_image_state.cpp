@@ -5,8 +5,6 @@
 namespace vx::graph {
 namespace {
 
-constexpr int kHotSpotGrowth = 250;
-constexpr int kLowestAxisBand = 10;
 constexpr float kHalfSlot = 0.5f;
 constexpr float kLeastBarMarginForTables = 0.499f;
 constexpr int kDataTableLocation = 300;
@@ -27,41 +25,6 @@ int SubsetCode(const BaseGrph& g, UINT subset) { return int(g.m_aSubsetPlottingM
 int AxisAt(const BaseGrph& g, int i) { return int(g.m_aShownAxes.GetAt(i)); }
 
 const NCUIntArray& SubsetsAt(const BaseGrph& g, int i) { return g.m_aShownAxisSubsets[ShownPos(i)]; }
-
-void ShowLeftY(BaseGrph& g, int i) {
-    g.m_abHasLeftY[ShownPos(i)] = TRUE;
-    g.m_bAnyLeftY = TRUE;
-}
-
-void ShowRightY(BaseGrph& g, int i) {
-    g.m_abHasRightY[ShownPos(i)] = TRUE;
-    g.m_bAnyRightY = TRUE;
-}
-
-void ClearAxisSides(BaseGrph& g) {
-    g.m_bHasBottomX = TRUE;
-    g.m_bHasTopX = FALSE;
-    g.m_bAnyLeftY = FALSE;
-    g.m_bAnyRightY = FALSE;
-    g.m_abHasLeftY = ByShownPosition<BOOL>(FALSE);
-    g.m_abHasRightY = ByShownPosition<BOOL>(FALSE);
-    g.m_anShownComparisonCount = ByShownPosition<int>(0);
-    g.m_anShownNormalCount = ByShownPosition<int>(0);
-}
-
-void SetSidesByCode(BaseGrph& g, int i, int code) {
-    if (code >= kTopXRightY) g.m_bHasTopX = TRUE;
-    if (code >= kRightY && code < kTopXLeftY) ShowRightY(g, i);
-    else ShowLeftY(g, i);
-}
-
-void SetSidesByLists(BaseGrph& g, int i, UINT subset) {
-    const size_t axis = size_t(AxisAt(g, i));
-    if (g.m_aComparisonSubsets[axis].Contains(subset)) ++g.m_anShownComparisonCount[ShownPos(i)];
-    else ++g.m_anShownNormalCount[ShownPos(i)];
-    if (g.m_aRightYSubsets[axis].Contains(subset)) ShowRightY(g, i);
-    else ShowLeftY(g, i);
-}
 
 // The method of axis `axis` in use; -1 for an axis number outside the table.
 int AxisMethod(const BaseGrph& g, int axis) {
@@ -141,40 +104,6 @@ int MethodOfSubsetCode(int code) {
     return code;
 }
 
-void SetPixelClamps(BaseGrph& g) {
-    const float margin = float(g.m_nClampMargin);
-    g.m_afPixelClamp = {-margin, float(g.m_nLogicalWidth) + margin, -margin, float(g.m_nLogicalHeight) + margin};
-}
-
-void ResetImageHotSpots(BaseGrph& g, int nAction) {
-    if (nAction == VXRI_TOTAL) {
-        g.m_aTitleHotSpots.RemoveAll();
-        g.m_nAxisHotSpotValueCount = 0;
-    }
-    if (nAction == VXRI_TOTAL || !g.m_bCurGridInFront) g.m_aAxisHotSpots.RemoveAll();
-    const long long points = 1LL * g.SubsetsInView() * g.PointsInView();
-    g.m_bImagePointHotSpots = points <= g.m_nHotSpotPointLimit;
-    if (g.m_bImagePointHotSpots) g.m_aHotSpots.SetSize(0, kHotSpotGrowth);
-}
-
-void SetAxisSides(BaseGrph& g) {
-    ClearAxisSides(g);
-    const bool perSubset = PerSubsetMethods(g);
-    for (int i = 0; i < g.ShownAxisCount(); ++i) {
-        const NCUIntArray& subsets = SubsetsAt(g, i);
-        for (int k = 0; k < subsets.GetSize(); ++k) {
-            const UINT s = subsets.GetAt(k);
-            if (perSubset) SetSidesByCode(g, i, SubsetCode(g, s));
-            else SetSidesByLists(g, i, s);
-        }
-        if (g.m_abRightYMirrorsLeft[size_t(AxisAt(g, i))]) ShowRightY(g, i);
-    }
-    if (g.m_anCurPlottingMethod[0] == VXPM_HISTOGRAM) {
-        g.m_abHasRightY[ShownPos(0)] = FALSE;
-        g.m_bAnyRightY = FALSE;
-    }
-}
-
 float XMarginInUse(const BaseGrph& g) {
     bool bar = false, area = false, other = false;
     auto classify = [&](int method) {
@@ -217,12 +146,6 @@ void SetStackingFlags(BaseGrph& g) {
         g.m_bStacked = 1;
         ShowAllSubsetsWhenOnlyComparisons(g);
     }
-}
-
-bool AnyAxisBandTooLow(const BaseGrph& g) {
-    for (int i = 0; i < g.ShownAxisCount(); ++i)
-        if (g.m_anYAxisLength[ShownPos(i)] < kLowestAxisBand) return true;
-    return false;
 }
 
 }  // namespace vx::graph

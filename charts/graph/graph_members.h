@@ -1,9 +1,6 @@
 // Member table of Graph, in the form of frame/rbase_ent_members.h (no
 // include guard; the includer defines the row macros).
 
-// ---- Image build
-VX_FIELD(BOOL, m_bBuildingImage, 0, 0)  // re-entry guard of the image build
-
 #undef VX_FIELD
 #undef VX_ARRAY
 #undef VX_LIST

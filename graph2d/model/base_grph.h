@@ -82,6 +82,63 @@ public:
     virtual void PlotHighLow(int nPos);
     virtual void PlotBars(int nPos, int nMode);
 
+    // ---- The image build and the plotting dispatch that the Graph and the
+    // Scientific Graph share (graph2d/layout/image_build.cpp,
+    // image_layout_fit.cpp, graph2d/plot/plotting_dispatch.cpp)
+    // The whole build under its re-entry guard: a pending forced
+    // reinitialize (debug message nForcingMessage), the data check, the
+    // preparation, the layout of a total rebuild, the chart kind's drawing
+    // sequence and the end of the image.  1 when an image was ended (also
+    // after a layout that did not fit: the picture then holds its
+    // background only), 0 when nothing was built: a build already running,
+    // data not valid, or memory or resources ran out.
+    BOOL BuildGuardedImage(int nAction, int cx, int cy, UINT nForcingMessage);
+    // The chart kind's plotting of every shown axis, and its routine of one
+    // method (the comparison subsets' when bComparison).
+    virtual void PlotData();
+    virtual void PlotMethod(int nPos, int nMethod, bool bComparison);
+    // Every shown axis inside its clip (its axis area with the bottom
+    // lowered by nClipDrop logical units, unless exporting to a metafile or
+    // unclipped), subsets in draw order unless their order is kept, each
+    // through PlotMethod, then the axis's comparison method; the clip of the
+    // whole picture again after.
+    void PlotShownAxes(int nClipDrop);
+    // Nothing in view that the fast polyline cannot draw: no compressed
+    // dates, per-point colours, histogram, breaks at missing points or X gaps.
+    bool PlainLinesInView() const;
+    // The Line method of shown position nPos takes the fast polyline.
+    bool TakesLineFastPath(int nPos) const;
+    // The high-low routine, then the subsets of its group beyond the first
+    // (low, close, open) skipped.
+    void PlotHighLowGroup(int nPos, int nMethod);
+    static int ExtraHighLowSubsets(int nMethod);
+
+protected:
+    // What the chart kinds' builds differ in: the subsets x points that
+    // decide the wait cursor and the point hot spots (by default those in
+    // view); the axis sides and the view of this image, after the subsets in
+    // view; what each layout attempt sets before the drawing ranges (by
+    // default it clears the histogram and stacking flags); the drawing
+    // between the layout and the end of the image.
+    virtual long long ImageDataCount() const;
+    virtual void PrepareImageView(int nAction);
+    virtual void PrepareLayoutAttempt();
+    virtual void DrawImageSequence(int nAction);
+    // One layout of the fit loop; virtual so that a test can script the
+    // results the loop has to deal with.
+    virtual int LayoutOnce();
+
+private:
+    BOOL BuildImage(int nAction, int cx, int cy);
+    // The layout attempts of a total rebuild with their redo rules.  FALSE:
+    // the ranges or the layout failed, nothing is drawn.
+    BOOL FitLayout(int cx, int cy);
+    // The plot area and the working axis's area of this image, for
+    // VXP_rcPLOTAREA and VXP_rcAXISAREA.
+    void RecordPlotAreas();
+    void PlotAxis(int nPos);
+
+public:
     // ---- Bars (graph2d/plot/bar_plot.cpp, bar_drawing.cpp): the running
     // heights of the positive and the negative parts of stacked bars, the
     // bar routine's own, sized for every call and kept only between the

@@ -151,6 +151,7 @@ VX_FIELD(int, m_nLabelAllPointsBelow, 25, 3405)
 // Decided at each image build; the host's switch is the chart base's
 // m_bPointHotSpots, which this must not hide.
 VX_FIELD(BOOL, m_bImagePointHotSpots, 0, 0)
+VX_FIELD(BOOL, m_bBuildingImage, 0, 0)  // re-entry guard of the image build
 
 // ---- Popup menu: the 2D graphs' own submenus, built by the chart kind's
 // Reinitialize and destroyed with the popup menu that holds them

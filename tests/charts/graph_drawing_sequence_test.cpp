@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "charts/graph/graph.h"
-#include "charts/graph/graph_drawing_calls.h"
+#include "graph2d/layout/drawing_calls.h"
 #include "frame/chart_host.h"
 #include "frame/golden_text.h"
 #include "platform/afx/gdi/metafile_dc.h"
@@ -24,7 +24,7 @@ namespace {
 
 // Writes one line per call, naming the rectangles and layers the sequence
 // passes by the chart's fields they are.
-class RecordingCalls final : public vx::graph::DrawingCalls {
+class RecordingCalls final : public vx::DrawingCalls {
 public:
     explicit RecordingCalls(const Graph& g) : g_(g) {}
     std::string trace;
@@ -39,7 +39,12 @@ public:
     void DrawBoundZones() override { Log("DrawBoundZones"); }
     void TestYLabelOverlaps() override { Log("TestYLabelOverlaps"); }
     void DrawYAxes(int nPass) override { Log("DrawYAxes", {N(nPass)}); }
-    void DrawXAxis(int nPass) override { Log("DrawXAxis", {N(nPass), "0", "0", "0", "0"}); }
+    void DrawXAxis(int nPass, int nSide, int y, int nExtraY, int nExtraIndex) override {
+        Log("DrawXAxis", {N(nPass), N(nSide), N(y), N(nExtraY), N(nExtraIndex)});
+    }
+    void DrawLogXAxis(int nPass, int nSide, int y, int nExtraY, int nExtraIndex) override {
+        Log("DrawLogXAxis", {N(nPass), N(nSide), N(y), N(nExtraY), N(nExtraIndex)});
+    }
     void DrawDateXAxis(int nPass) override { Log("DrawDateXAxis", {N(nPass), "0"}); }
     void DrawRotatedXAxis(int nPass) override { Log("DrawRotatedXAxis", {N(nPass)}); }
     void FillAxisGaps(int nPass) override { Log("FillAxisGaps", {N(nPass)}); }
@@ -60,6 +65,7 @@ public:
     void FreeGdiCaches() override { Log("FreeGdiCaches"); }
     void DrawLegendRows(int y) override { Log("DrawLegendRows", {N(y)}); }
     void DrawLegend(int nPassed, int y) override { Log("DrawLegend", {N(nPassed), N(y)}); }
+    void DrawContourLegend() override { Log("DrawContourLegend"); }
 
 private:
     static std::string N(int v) { return std::to_string(v); }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "charts/graph/graph_image_state.h"
+#include "graph2d/layout/image_state.h"
 #include "graph2d/image_axes_host.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST_F(GraphImageState, PerSubsetCodesChooseTheAxisSides) {
     for (const Case& c : cases) {
         BaseGrph& g = GraphWithSubsets(1);
         SetCodes(g, {c.code});
-        vx::graph::SetAxisSides(g);
+        vx::SetAxisSides(g, vx::AxisUse::kGraph);
         EXPECT_EQ(g.m_abHasLeftY[ShownPos(0)], c.left) << c.code;
         EXPECT_EQ(g.m_abHasRightY[ShownPos(0)], c.right) << c.code;
         EXPECT_EQ(g.m_bAnyRightY, c.right) << c.code;
@@ -102,14 +103,14 @@ TEST_F(GraphImageState, ListsCountComparisonSubsetsAndTheHistogramHasNoRightAxis
     BaseGrph& g = GraphWithSubsets(3);
     g.m_aComparisonSubsets[0].Add(2);
     g.m_aRightYSubsets[0].Add(1);
-    vx::graph::SetAxisSides(g);
+    vx::SetAxisSides(g, vx::AxisUse::kGraph);
     EXPECT_EQ(g.m_anShownComparisonCount[ShownPos(0)], 1);
     EXPECT_EQ(g.m_anShownNormalCount[ShownPos(0)], 2);
     EXPECT_TRUE(g.m_abHasLeftY[ShownPos(0)] && g.m_abHasRightY[ShownPos(0)]);
 
     g.m_anCurPlottingMethod[0] = VXPM_HISTOGRAM;
     g.m_abRightYMirrorsLeft[0] = TRUE;
-    vx::graph::SetAxisSides(g);
+    vx::SetAxisSides(g, vx::AxisUse::kGraph);
     EXPECT_FALSE(g.m_abHasRightY[ShownPos(0)]);
     EXPECT_FALSE(g.m_bAnyRightY);
 }
@@ -118,7 +119,7 @@ TEST_F(GraphImageState, AxesOutsideTheTableAreNotShown) {
     BaseGrph& g = GraphWithSubsets(1);
     g.m_aShownAxes.Add(9);  // names no axis: the list ends before it
     g.m_aShownAxes.Add(1);
-    vx::graph::SetAxisSides(g);
+    vx::SetAxisSides(g, vx::AxisUse::kGraph);
     EXPECT_FALSE(g.m_abHasLeftY[ShownPos(1)]);
     EXPECT_FALSE(g.m_abHasLeftY[ShownPos(2)]);
 }

@@ -4,6 +4,7 @@
 
 #include "charts/graph/graph.h"
 #include "charts/graph/graph_image_state.h"
+#include "graph2d/layout/image_state.h"
 #include "render/golden_picture.h"
 #include "render/text_sizes.h"
 #include "vxgraphs_props.h"
@@ -33,8 +34,8 @@ void PlotChartTest::Build(int width, int height) {
     width_ = width;
     height_ = height;
     // The Graph's own steps before its layout.
-    vx::graph::SetPixelClamps(g);
-    vx::graph::SetAxisSides(g);
+    vx::SetPixelClamps(g);
+    vx::SetAxisSides(g, vx::AxisUse::kGraph);
     g.m_fPointMargin = vx::graph::XMarginInUse(g);
     vx::ComputeTextHeights(g, width, height);
     vx::graph::SetStackingFlags(g);

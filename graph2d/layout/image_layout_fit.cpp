@@ -3,8 +3,8 @@
 // device pixels and judged by the layout's result and the axis bands.
 #include <algorithm>
 
-#include "charts/graph/graph.h"
-#include "charts/graph/graph_image_state.h"
+#include "graph2d/layout/image_state.h"
+#include "graph2d/model/base_grph.h"
 #include "graph2d/model/data_messages.h"
 #include "render/pixel_snap.h"
 #include "render/table_layout.h"
@@ -44,18 +44,18 @@ void SnapLayoutToPixels(BaseGrph& g) {
 
 }  // namespace
 
-int Graph::LayoutOnce() { return LayoutGraph(); }
+int BaseGrph::LayoutOnce() { return LayoutGraph(); }
 
-BOOL Graph::FitLayout(int cx, int cy) {
+BOOL BaseGrph::FitLayout(int cx, int cy) {
     for (int redos = 0;; ++redos) {
         vx::ComputeTextHeights(*this, cx, cy);
         vx::LayoutTitles(*this);
         vx::LayoutTableAnnotations(*this, vx::kTablePassOutside, 0, 0);
-        vx::graph::SetStackingFlags(*this);
+        PrepareLayoutAttempt();
         if (!ComputeDrawRanges()) return FALSE;
         int result = LayoutOnce();
         SnapLayoutToPixels(*this);
-        if (vx::graph::AnyAxisBandTooLow(*this)) {
+        if (vx::AnyAxisBandTooLow(*this)) {
             result = kLayoutRedoSmaller;
             ++m_nFontSize;
         }

@@ -1,0 +1,142 @@
+// The plotting dispatch of the Graph and the Scientific Graph: every shown
+// axis inside its clip, its subsets in draw order, each through the chart
+// kind's routine of its method, then its comparison subsets.
+#include <algorithm>
+
+#include "graph2d/model/base_grph.h"
+#include "graph2d/model/data_cells.h"
+#include "platform/afx/gdi/cdc.h"
+#include "platform/afx/gdi/gdi_objects.h"
+#include "render/backgrounds.h"
+#include "render/image_frame.h"
+#include "vxgraphs.h"
+
+namespace {
+
+// Above these many points in view a Line subset is drawn point by point;
+// the lower limit holds while a wide line is in view.
+constexpr int kFastPathPoints = 32000;
+constexpr int kFastPathWidePoints = 1000;
+// Below this a maximum X gap breaks lines, which the fast path cannot.
+constexpr double kNoXGap = double(1e30f);
+constexpr int kSunkenBorder = 3;
+
+// A rectangle of logical units in pixels of the image, or of the target
+// area when the image is drawn into one.
+CRect TargetPixels(const BaseGrph& g, const CRect& rc) {
+    CRect pixels(vx::LogicalToTarget(g, rc));
+    if (g.m_nTargetWidth) pixels.OffsetRect(g.m_nTargetX, g.m_nTargetY);
+    return pixels;
+}
+
+// The clip of an axis area, its bottom lowered by nDrop logical units; a
+// sunken border covers the area's top-left edges, any other border its
+// bottom-right ones.
+CRect AxisClip(const BaseGrph& g, int nPos, int nDrop) {
+    CRect area = g.m_arcAxisArea[vx::ShownPos(nPos)];
+    area.bottom += nDrop;
+    CRect clip = TargetPixels(g, area);
+    if (g.m_nBorderStyle == kSunkenBorder) {
+        ++clip.left;
+        ++clip.top;
+    } else {
+        ++clip.right;
+        ++clip.bottom;
+    }
+    return clip;
+}
+
+CRect WholePicture(const BaseGrph& g) {
+    if (g.m_nTargetWidth)
+        return CRect(g.m_nTargetX, g.m_nTargetY, g.m_nTargetX + g.m_nTargetWidth, g.m_nTargetY + g.m_nTargetHeight);
+    return CRect(0, 0, g.m_nImageWidth, g.m_nImageHeight);
+}
+
+void SelectClip(CDC* pDC, const CRect& rc) {
+    CRgn region;
+    if (region.CreateRectRgnIndirect(&rc)) pDC->SelectClipRgn(&region);
+}
+
+// Line types 5 and above are wide, but for the thin ones.
+bool WideLineInView(const BaseGrph& g, int nPos) {
+    const NCUIntArray& subsets = g.m_aShownAxisSubsets[vx::ShownPos(nPos)];
+    for (int k = 0; k < subsets.GetSize(); ++k) {
+        const int type = int(g.m_anSubsetLineTypes.GetAt(int(subsets.GetAt(k))));
+        if (type >= VXLT_MEDIUMSOLID && type != VXLT_THIN && type != VXLT_EXTRATHIN) return true;
+    }
+    return false;
+}
+
+int SubsetWeight(const BaseGrph& g, UINT subset) {
+    return BaseGrph::GetDrawOrderWeight(int(g.m_aSubsetPlottingMethod.GetAt(int(subset))));
+}
+
+// Higher weights first, equal weights in their order; the list stays sorted.
+void SortByDrawOrder(const BaseGrph& g, NCUIntArray& subsets) {
+    UINT* first = subsets.GetData();
+    std::stable_sort(first, first + subsets.GetSize(),
+                     [&g](UINT a, UINT b) { return SubsetWeight(g, a) > SubsetWeight(g, b); });
+}
+
+}  // namespace
+
+bool BaseGrph::PlainLinesInView() const {
+    return !m_bCompressedDateAxis && m_acrPointColors.GetSize() == 0 && !m_bHistogram && !NullDataGaps() &&
+           m_dMaxXGap >= kNoXGap;
+}
+
+bool BaseGrph::TakesLineFastPath(int nPos) const {
+    if (!PlainLinesInView()) return false;
+    const int limit = WideLineInView(*this, nPos) ? kFastPathWidePoints : kFastPathPoints;
+    return m_bWin9xPlatform != 1 && m_nTargetWidth == 0 && PointsInView() <= limit;
+}
+
+int BaseGrph::ExtraHighLowSubsets(int nMethod) {
+    switch (nMethod) {
+    case VXPM_HIGHLOW1: case VXPM_HIGHLOW2: return 1;
+    case VXPM_HIGHLOWCLOSE: return 2;
+    case VXPM_OPENHIGHLOWCLOSE: case VXPM_CANDLESTICK: return 3;
+    default: return 0;
+    }
+}
+
+void BaseGrph::PlotHighLowGroup(int nPos, int nMethod) {
+    PlotHighLow(nPos);
+    m_nGroupSubsets += ExtraHighLowSubsets(nMethod);
+}
+
+void BaseGrph::PlotShownAxes(int nClipDrop) {
+    CDC* clipDC = m_bMetaExport || m_bNoDataClip ? nullptr : vx::LayerDrawingDC(*this, m_pDataDC);
+    for (int i = 0; i < ShownAxisCount(); ++i) {
+        if (clipDC) SelectClip(clipDC, AxisClip(*this, i, nClipDrop));
+        PlotAxis(i);
+    }
+    if (clipDC) SelectClip(clipDC, WholePicture(*this));
+}
+
+void BaseGrph::PlotAxis(int nPos) {
+    const size_t axis = m_aShownAxes.GetAt(nPos);
+    const bool perSubset = m_aSubsetPlottingMethod.GetSize() > 0;
+    NCUIntArray& subsets = m_aShownAxisSubsets[vx::ShownPos(nPos)];
+    if (perSubset && !KeepSubsetOrder()) SortByDrawOrder(*this, subsets);
+    const int count = perSubset ? subsets.GetSize() : 1;
+    // A routine that reports no subsets consumed still moves the loop on.
+    for (int k = 0; k < count; k += std::max(m_nGroupSubsets, 1)) {
+        m_nColorCounter = 0;
+        // A subset's code carries its axes, which the image build has placed.
+        const UINT code = perSubset ? m_aSubsetPlottingMethod.GetAt(int(subsets.GetAt(k))) : 0;
+        m_nPlottedSubsetPos = perSubset ? k : -1;
+        m_nGroupMethod = perSubset ? int(vx::MethodOfCode(code)) : m_anCurPlottingMethod[axis];
+        m_nGroupSubsets = 1;
+        PlotMethod(nPos, m_nGroupMethod, false);
+        if (!m_bCurComparisonAsNormal && !perSubset) {
+            m_bPlottingComparison = TRUE;
+            PlotMethod(nPos, m_anCurComparisonMethod[axis], true);
+            m_bPlottingComparison = FALSE;
+        }
+    }
+}
+
+void BaseGrph::PlotData() {}
+
+void BaseGrph::PlotMethod(int, int, bool) {}
