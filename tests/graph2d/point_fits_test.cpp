@@ -21,7 +21,7 @@ namespace {
 constexpr int kJoined = 7, kBestFitLine = 1, kBestFitCurve = 3, kSpline = 6;
 constexpr double kUntouched = -777.0;
 // Host settings that have no name of their own.
-constexpr int kLineShadows = 3177, kFitRelativeX = 3087;
+constexpr int kLineShadows = 3177, kFitRelativeX = 3087, kSubsetMajor = 2636;
 
 using Line = std::array<int, 4>;  // x1, y1, x2, y2
 struct Vertex {
@@ -424,6 +424,16 @@ TEST_F(PointFitsTest, JoiningLineShadowAndPointColours) {
                                                          : std::vector<COLORREF>{0x00FF00, 0xFF0000, 0x00FFFF};
         EXPECT_EQ(vxtest::SegmentColors(DataRecords()), expected);
     }
+
+    // Point after point, the point before in the same subset lies a whole
+    // row of subsets back.
+    MakeChart({.type = VXOT_SGRAPH, .subsets = 2, .y = {10, 15, 30, 35, 20, 25}, .x = {1, 1, 2, 2, 3, 3}});
+    VXnset(hChart, kSubsetMajor, FALSE);
+    const DWORD colors[] = {0x000001, 0x000002, 0x000003, 0x000004, 0x000005, 0x000006};
+    VXvset(hChart, VXP_adwPOINTCOLORS, colors, 6);
+    graph->m_bLineColorFromStart = TRUE;
+    Build();
+    EXPECT_EQ(vxtest::SegmentColors(DataRecords()), (std::vector<COLORREF>{0x000001, 0x000003, 0x000002, 0x000004}));
 }
 
 // An avoided subset's joining line enters boxes along its segments, not
