@@ -65,11 +65,15 @@ public:
     // VXRI_OVERLAY or VXRI_EXPORT through the 2D build (BuildGuardedImage).
     BOOL ResetImage(int nAction, int cx, int cy) override;
 
-    // ---- Steps of the picture whose drawing is not written yet: they draw
-    // nothing (charts/graph/graph_pending_steps.cpp)
-    // The X axis and the Y sides of a chart whose axes are rotated.
+    // ---- Rotated axes of the horizontal-bar methods (charts/graph/rotated_x_axis.cpp,
+    // rotated_y_axis.cpp): the point axis down the left edge, and axis 0's
+    // left Y side along the top (nSide 0) or its right Y side along the
+    // bottom (nSide 1); pass 1 before the data, 2 after, 0 all at once.
     void DrawRotatedXAxis(int nPass);
     void DrawRotatedYAxis(int nPass, int nSide);
+
+    // ---- Steps of the picture whose drawing is not written yet: they draw
+    // nothing (charts/graph/graph_pending_steps.cpp)
     // The X title beside the data table, the point labels (nWithTable 1
     // when the data table is shown too) and the data table (nFull 1 on a
     // total rebuild).

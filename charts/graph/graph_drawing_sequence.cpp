@@ -9,6 +9,7 @@
 #include "charts/graph/graph.h"
 #include "charts/graph/graph_drawing_calls.h"
 #include "graph2d/layout/drawing_steps.h"
+#include "graph2d/layout/y_side_fields.h"
 #include "platform/afx/gdi/metafile_dc.h"
 #include "render/backgrounds.h"
 #include "render/borders.h"
@@ -179,6 +180,6 @@ void Graph::RunDrawingSequence(int nAction, vx::DrawingCalls& calls) {
 }
 
 void Graph::DrawLinearYAxis(vx::ShownPos pos, int nPass, int nSide) {
-    if (m_bAxesRotated) DrawRotatedYAxis(nPass, nSide);
-    else BaseGrph::DrawLinearYAxis(pos, nPass, nSide);
+    if (!m_bAxesRotated) BaseGrph::DrawLinearYAxis(pos, nPass, nSide);
+    else if (vx::ShownYSideAxis(*this, pos, nSide) >= 0) DrawRotatedYAxis(nPass, nSide);
 }

@@ -2,6 +2,4 @@
 // their places of the drawing sequence, they draw nothing.
 #include "charts/graph/graph.h"
 
-void Graph::DrawRotatedXAxis(int) {}
-void Graph::DrawRotatedYAxis(int, int) {}
 void Graph::DrawDataTable(int) {}

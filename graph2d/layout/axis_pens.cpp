@@ -34,12 +34,16 @@ HPEN MakePen(PenShape shape, COLORREF color) { return CreatePen(shape.style, sha
 
 namespace vx {
 
+HPEN CreateMajorGridPen(const BaseGrph& c) {
+    return MakePen(GridShape(c.m_nGridLineStyle, c.m_nThinLineWidth, c.m_nThickLineWidth), c.m_crGraphFore);
+}
+
 AxisPens::AxisPens(const BaseGrph& c, CDC& dc) : dc_(dc) {
     const int thin = c.m_nThinLineWidth, thick = c.m_nThickLineWidth;
     const int style = c.m_nGridLineStyle, override = c.m_nGridStyleOverride;
     const bool gridColorSet = c.m_crGrid != 1;
     const COLORREF minorColor = gridColorSet ? c.m_crGrid : c.m_crGraphFore;
-    grid = MakePen(GridShape(style, thin, thick), c.m_crGraphFore);
+    grid = CreateMajorGridPen(c);
     tick = MakePen(TickShape(style, thin, thick), c.m_crGraphFore);
     minorGrid = MakePen(GridShape(override >= 1 && override <= 5 ? override : style, thin, thick), minorColor);
     minorTick = MakePen(TickShape(gridColorSet ? override : style, thin, thick), minorColor);

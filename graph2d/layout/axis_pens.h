@@ -10,6 +10,10 @@ class CDC;
 
 namespace vx {
 
+// The pen of major grid lines: by the grid line style (1 thick, 2 dotted,
+// 3 dashed, 4 one unit, else thin), in the graph foreground.
+HPEN CreateMajorGridPen(const BaseGrph& chart);
+
 class AxisPens {
 public:
     AxisPens(const BaseGrph& chart, CDC& dc);

@@ -21,10 +21,13 @@ double FirstTick(double min, double minorUnits) {
 }
 
 bool IsMajorTick(double hundredfold, double major, double minor) {
+    return IsMajorTickWithin(hundredfold, major, FloatConstant(0.98f) * minor / major);
+}
+
+bool IsMajorTickWithin(double hundredfold, double major, double tolerance) {
     const double ratio = hundredfold / major;
     const double fraction = std::fabs(ratio - std::trunc(ratio));
-    const double near = FloatConstant(0.98f) * minor / major;
-    return fraction <= near || fraction >= 1.0 - near;
+    return fraction <= tolerance || fraction >= 1.0 - tolerance;
 }
 
 bool TickWalkWithinLimits(double steps, float from, float to, float step, int extent) {

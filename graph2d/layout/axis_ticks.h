@@ -11,6 +11,9 @@ double FirstTick(double min, double minorUnits);
 // A tick at hundredfold value v is major when v / major lies within 98 %
 // of a minor step of a whole number.
 bool IsMajorTick(double hundredfold, double major, double minor);
+// The same with the distance to the whole number given as a fraction of
+// a major step.
+bool IsMajorTickWithin(double hundredfold, double major, double tolerance);
 
 // A walk of `steps` steps of `step` logical units from `from` to `to` is
 // within its limits when it has at most 4000 steps, both ends lie within

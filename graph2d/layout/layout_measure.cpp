@@ -48,6 +48,12 @@ int ExtentWidth(const BaseGrph& g, HFONT font, const CString& text) {
     return width;
 }
 
+// The point labels in the axis label font.
+void SetPointLabelSize(BaseGrph& g) {
+    g.m_nPointLabelHeight = vx::LabelFontHeight(g);
+    g.m_nPointLabelWidth = vx::LabelFontWidth(g);
+}
+
 }  // namespace
 
 BaseGrph::LayoutCharSizes BaseGrph::MeasureLayoutCharSizes() {
@@ -150,10 +156,11 @@ void BaseGrph::SetPointLabelFont() {
     m_bPointLabelsStaggered = FALSE;
     if (!m_bXByPointNumber || m_bAxesRotated) {
         m_bPointLabelsVertical = m_bPointLabelsSlanted = FALSE;
+        // The point axis down the left still measures its labels in it.
+        if (m_bXByPointNumber) SetPointLabelSize(*this);
         return;
     }
-    m_nPointLabelHeight = vx::LabelFontHeight(*this);
-    m_nPointLabelWidth = vx::LabelFontWidth(*this);
+    SetPointLabelSize(*this);
     m_bPointLabelsVertical = m_nCurPointLabelOrientation == 1 || m_nCurPointLabelOrientation == 3;
     m_bPointLabelsSlanted = m_nCurPointLabelOrientation == 3;
 }

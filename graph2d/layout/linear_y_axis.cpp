@@ -85,16 +85,19 @@ double YLabelDataValue(const LinearYSide& side, double value) {
     return side.exponent != 0 && value != 0.0 ? value * std::pow(10.0, side.exponent) : value;
 }
 
-bool LinearYLabelText(BaseGrph& chart, const LinearYSide& side, double value, LabelUse use, std::string& text) {
+NumberLabelFormat LinearYLabelFormat(BaseGrph& chart, const LinearYSide& side) {
     const YSideFields& f = FieldsOfYSide(side.side);
     const size_t a = size_t(side.axis);
-    const NumberLabelFormat format{side.tickFormat.data(),     kYDigitsMax,
-                                   side.fractions,             side.major,
-                                   PatternOf((chart.*f.pattern)[a]), (chart.*f.prefixLength)[a],
-                                   (chart.*f.suffixLength)[a], &(chart.*f.thousands)[a],
-                                   side.exponent};
-    text = NumberLabelText(chart, format, value, use);
-    if (!(chart.*f.customLabels)[a]) return true;
+    return {side.tickFormat.data(),     kYDigitsMax,
+            side.fractions,             side.major,
+            PatternOf((chart.*f.pattern)[a]), (chart.*f.prefixLength)[a],
+            (chart.*f.suffixLength)[a], &(chart.*f.thousands)[a],
+            side.exponent};
+}
+
+bool LinearYLabelText(BaseGrph& chart, const LinearYSide& side, double value, LabelUse use, std::string& text) {
+    text = NumberLabelText(chart, LinearYLabelFormat(chart, side), value, use);
+    if (!(chart.*FieldsOfYSide(side.side).customLabels)[size_t(side.axis)]) return true;
     // Drawing sends the data value the label stands for.
     const double sent = use == LabelUse::kDrawing ? YLabelDataValue(side, value) : value;
     return RequestCustomLabel(chart, side.side == kRightYSide ? kCustomRightY : kCustomLeftY, side.axis, sent, text);

@@ -87,6 +87,11 @@ private:
 // the side's exponent applied (the label 0 keeps no exponent).
 double YLabelDataValue(const LinearYSide& side, double value);
 
+// What the number steps read of the side: its tick format, intervals and
+// the host's format, prefix, suffix and thousands flag, labels cut at 35
+// characters.
+NumberLabelFormat LinearYLabelFormat(BaseGrph& chart, const LinearYSide& side);
+
 // The label of a major tick with label value `value`: the number steps,
 // then the host's custom label when the side's switch is on.  FALSE: the
 // chart went away during the request (graph2d/layout/custom_label.h).

@@ -9,6 +9,7 @@
 #include "graph2d/layout/axis_snapping.h"
 #include "graph2d/layout/grid_number_slots.h"
 #include "graph2d/layout/label_font_size.h"
+#include "graph2d/layout/label_length_estimate.h"
 #include "graph2d/layout/number_label_text.h"
 #include "graph2d/layout/linear_x_axis.h"
 #include "graph2d/layout/turned_label_font.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr int kUpward = 900, kDownward = 2700;
 constexpr int kScaledSpace = 5000;
 constexpr size_t kLabelCopyMax = 63;
-constexpr size_t kEstimateMax = 25;
-constexpr double kWidthToHeight = 0.425532;
 
 using vx::LinearXAxis;
 
@@ -76,16 +75,12 @@ private:
 };
 
 int XAxisDrawing::EstimatedLabelLength() const {
-    const size_t longest = std::max(vx::FormattedNumber(axis_.tickFormat.data(), axis_.min, kEstimateMax).size(),
-                                    vx::FormattedNumber(axis_.tickFormat.data(), axis_.max, kEstimateMax).size());
-    int n = int(longest) + 3;
-    if (n > 3 && vx::PatternOf(*axis_.pattern).find(',') != std::string_view::npos) {
-        // Horizontal labels of a format with ',' print their separators.
-        const int thousands = (n >= 10) + (n >= 7) + (n >= 4);
-        *axis_.thousands = thousands;
-        n += thousands;
-    }
-    return n + axis_.prefixLength + axis_.suffixLength;
+    const vx::LabelLengthEstimate estimate =
+        vx::EstimateLabelLength(axis_.tickFormat.data(), axis_.min, axis_.max, vx::PatternOf(*axis_.pattern),
+                                axis_.prefixLength, axis_.suffixLength);
+    // Horizontal labels of a format with ',' print their separators.
+    if (estimate.separators != 0) *axis_.thousands = estimate.separators;
+    return estimate.characters;
 }
 
 void XAxisDrawing::SetUpText() {
@@ -97,12 +92,7 @@ void XAxisDrawing::SetUpText() {
         escapement_ = c_.m_bTurnedXLabelsUpward ? kUpward : kDownward;
         dc_.SetTextAlign(TA_LEFT | TA_TOP);
     } else {
-        const int n = EstimatedLabelLength();
-        const double room = axis_.major / 100.0 * axis_.scale;
-        if (int(room) < n * wL_) {
-            wL_ = int(room / n);
-            hL_ = int(wL_ / kWidthToHeight * c_.m_fAspect);
-        }
+        vx::NarrowLabelFont(axis_.major / 100.0 * axis_.scale, EstimatedLabelLength(), c_.m_fAspect, hL_, wL_);
         dc_.SetTextAlign(TA_CENTER | TA_TOP);
     }
     const HFONT font = vx::CreateChartFont(c_, hL_, wL_, escapement_, escapement_,
