@@ -208,6 +208,16 @@ void FillGraphFits(HWND chart) {
     ShowImage(chart);
 }
 
+// Horizontal bars, the regions piled on each other: the months down the
+// left, the units along the top.
+void FillGraphHorizontalBars(HWND chart) {
+    SetSalesData(chart);
+    VXszset(chart, VXP_szSUBTITLE, "Stacked horizontal bars");
+    VXnset(chart, VXP_bNOSTACKING, 0);  // the stacked methods need stacking allowed
+    VXnset(chart, VXP_nPLOTTINGMETHOD, VXPM_HORZBARSTACKED);
+    ShowImage(chart);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
@@ -229,6 +239,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_GRAPH, "graph-candles", "Graph: high-low and candlesticks", FillGraphCandles},
     {VXOT_GRAPH, "graph-stacked", "Graph: stacked areas", FillGraphStacked},
     {VXOT_GRAPH, "graph-fits", "Graph: fits and splines", FillGraphFits},
+    {VXOT_GRAPH, "graph-hbars", "Graph: horizontal bars", FillGraphHorizontalBars},
 };
 
 constexpr int kChartWidth = 370;
