@@ -1,5 +1,7 @@
 // Bars lit like a cylinder: dark along both long edges, brightening in
 // bands towards the centre line.
+#include "render/shaded_bar.h"
+
 #include <algorithm>
 
 #include "frame/rbase_ent.h"
@@ -55,14 +57,23 @@ void DrawLinePair(CDC* pDC, const RECT& rect, bool horizontal, int o) {
 
 }  // namespace
 
+namespace vx {
+
+int ShadingThreshold(const RBaseEntFields& chart) {
+    const bool large =
+        chart.m_nTargetWidth != 0 && chart.m_nShadingMinWidthLarge != 0 && chart.m_nImageWidth > kLargeImageWidth;
+    return large ? chart.m_nShadingMinWidthLarge : chart.m_nShadingMinWidth;
+}
+
+}  // namespace vx
+
 BOOL RBaseEnt::DrawShadedBar(CDC* pDC, RECT* pRect, COLORREF crColor) {
     if (!pDC || !pRect) return FALSE;
     const RECT& rect = *pRect;
     const bool horizontal = m_bAxesRotated;
     const int thickness = horizontal ? rect.bottom - rect.top : rect.right - rect.left;
     if (thickness < 1 || thickness > m_nImageWidth) return FALSE;
-    const bool large = m_nTargetWidth != 0 && m_nShadingMinWidthLarge != 0 && m_nImageWidth > kLargeImageWidth;
-    const int threshold = large ? m_nShadingMinWidthLarge : m_nShadingMinWidth;
+    const int threshold = vx::ShadingThreshold(*this);
     if (threshold == 0 || threshold > thickness) {
         pDC->Rectangle(pRect);
         return FALSE;

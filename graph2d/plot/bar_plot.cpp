@@ -16,6 +16,7 @@
 #include "render/gdi_cache_scope.h"
 #include "render/image_frame.h"
 #include "render/pixel_snap.h"
+#include "render/shaded_bar.h"
 #include "render/truncated_product.h"
 #include "vxgraphs.h"
 

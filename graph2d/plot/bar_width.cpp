@@ -16,7 +16,6 @@ constexpr double kAutoClusterDivisor = 2.75;
 constexpr int kPixelLogicalLimit = 2500;
 constexpr double kTargetFixedWidening = 2.25;
 constexpr double kMinClusterPixels = FloatConstant(1.2f);
-constexpr int kLargeImageWidth = 2000;
 
 }  // namespace
 
@@ -40,11 +39,6 @@ double OnScreenBarHalfWidth(const BaseGrph& g, double half) {
         return cluster / 2.0;
     }
     return 2.0 * half < ux ? kMinClusterPixels * ux / 2.0 : half;
-}
-
-int ShadingThreshold(const BaseGrph& g) {
-    const bool large = g.m_nTargetWidth && g.m_nShadingMinWidthLarge != 0 && g.m_nImageWidth > kLargeImageWidth;
-    return large ? g.m_nShadingMinWidthLarge : g.m_nShadingMinWidth;
 }
 
 }  // namespace vx

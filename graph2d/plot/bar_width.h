@@ -19,7 +19,4 @@ double NominalBarHalfWidth(BaseGrph& g);
 // (widened for a target size), else at least 1.2 pixels; elsewhere half.
 double OnScreenBarHalfWidth(const BaseGrph& g, double half);
 
-// The narrowest bar that is shaded: a large target image may set its own.
-int ShadingThreshold(const BaseGrph& g);
-
 }  // namespace vx
