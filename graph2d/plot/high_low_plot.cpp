@@ -15,6 +15,7 @@
 #include "render/gdi_cache_scope.h"
 #include "render/image_frame.h"
 #include "render/pixel_snap.h"
+#include "render/shaded_bar.h"
 #include "render/truncated_product.h"
 #include "vxgraphs.h"
 
@@ -244,7 +245,8 @@ std::optional<Element> HighLowPlot::Place(int j) const {
     } else if (size_t(e.point) < layout_.points) {
         const size_t cell = layout_.Index(subset_, size_t(e.point));
         const double v = g_.m_bXDouble ? xd_.At(cell) : xf_.At(cell);
-        if (v != g_.m_dNullXValue && std::isfinite(v)) x = v;
+        // A logarithmic axis has no place for X at or below 0.
+        if (v != g_.m_dNullXValue && std::isfinite(v) && (!axes_.xLog || v > 0.0)) x = v;
     }
     if (!x) return std::nullopt;
     const std::optional<int> high = RoleY(0, e.point);
@@ -436,9 +438,10 @@ void HighLowPlot::DrawBody(Element& e, const ElementColors& c, bool roleColors) 
 
 void HighLowPlot::AddHotSpot(RECT box, int role, int point) {
     RECT cut;
-    if (!::IntersectRect(&cut, &box, &area_)) return;
-    g_.m_aHotSpots.Add(cut.left, cut.top, cut.right, cut.bottom, VXHS_DATAPOINT, int(subset_) + role, point);
+    const bool inArea = ::IntersectRect(&cut, &box, &area_) != FALSE;
+    // A High box outside the area leaves nothing for the next one to meet.
     if (role == 0) lastHigh_ = cut;
+    if (inArea) g_.m_aHotSpots.Add(cut.left, cut.top, cut.right, cut.bottom, VXHS_DATAPOINT, int(subset_) + role, point);
 }
 
 // Of neighbours whose High boxes overlap only the first is reported.
