@@ -417,20 +417,7 @@ TEST_F(LinePlotTest, DataLabelsByTheirSource) {
 // one beyond them is passed over.
 TEST_F(LinePlotTest, PartialRedrawPlacesPointsByThePointsShown) {
     MakeLines({.y = {1, 2, 3, 4, 5, 6}});
-    NCUIntArray shown, redrawn;
-    for (UINT p : {2u, 3u, 4u}) shown.Add(p);
-    for (UINT p : {1u, 2u, 5u}) redrawn.Add(p);
-    NCUIntArray* inView = nullptr;
-    geometry = [&](BaseGrph& g) {
-        inView = g.m_pActivePoints;
-        g.m_pSavedActivePoints = &shown;
-        g.m_pActivePoints = &redrawn;
-        g.m_bPartialImage = TRUE;
-    };
-    Build();
-    graph->m_pActivePoints = inView;
-    graph->m_pSavedActivePoints = nullptr;
-    graph->m_bPartialImage = FALSE;
+    BuildPartial({2, 3, 4}, {1, 2, 5});
     const Spot second = At({1, 3});
     EXPECT_EQ(Lines(), (std::vector<Line>{{int(graph->m_rcPlot.left), At({0, 2}).second, second.first, second.second}}));
 }

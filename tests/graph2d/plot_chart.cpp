@@ -45,9 +45,32 @@ void PlotChartTest::Build(int width, int height) {
     }
     LayOutFixedPlot();
     g.AllocGdiCaches();
-    Plot();
+    PlotInView();
     g.FreeGdiCaches();
     g.EndImage(action);
+}
+
+void PlotChartTest::BuildPartial(const std::vector<UINT>& shown, const std::vector<UINT>& redrawn) {
+    partial_.emplace(shown, redrawn);
+    Build();
+    partial_.reset();
+}
+
+// A partial redraw plots the redrawn points, placed by the points shown.
+void PlotChartTest::PlotInView() {
+    if (!partial_) return Plot();
+    BaseGrph& g = *graph;
+    NCUIntArray shown, redrawn;
+    for (UINT p : partial_->first) shown.Add(p);
+    for (UINT p : partial_->second) redrawn.Add(p);
+    NCUIntArray* inView = g.m_pActivePoints;
+    g.m_pSavedActivePoints = &shown;
+    g.m_pActivePoints = &redrawn;
+    g.m_bPartialImage = TRUE;
+    Plot();
+    g.m_pActivePoints = inView;
+    g.m_pSavedActivePoints = nullptr;
+    g.m_bPartialImage = FALSE;
 }
 
 std::pair<int, int> PlotChartTest::PlottedAt(double x, double y) const {

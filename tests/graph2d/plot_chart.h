@@ -4,6 +4,7 @@
 // test then reads in order or compares as a picture with its golden copy.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,9 @@ protected:
     // a fixed plot rectangle a tenth of the image in from each side (so that
     // expected coordinates stay put), then Plot() into the data layer.
     void Build(int width = kWidth, int height = kHeight);
+    // Builds as the partial redraw of the points `redrawn` over an image
+    // that showed the points `shown`.
+    void BuildPartial(const std::vector<UINT>& shown, const std::vector<UINT>& redrawn);
     // Where a value pair lands against the bottom X and the left Y axis of
     // the first shown axis (X is the point number in the Graph).
     std::pair<int, int> PlottedAt(double x, double y) const;
@@ -55,7 +59,9 @@ protected:
 
 private:
     void LayOutFixedPlot();
+    void PlotInView();
     int width_ = kWidth, height_ = kHeight;
+    std::optional<std::pair<std::vector<UINT>, std::vector<UINT>>> partial_;  // shown, redrawn
 };
 
 }  // namespace vxtest

@@ -2,9 +2,9 @@
 // the drawing tests of every area.
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
+#include "render/metafile_colors.h"
 #include "render/metafile_records.h"
 #include "vxplatform.h"
 
@@ -23,26 +23,12 @@ inline std::vector<RECT> LineSegments(HMETAFILE hMeta) {
     return segments;
 }
 
-// The pen colours of the segments in order, by the pen selected before each:
-// objects take the lowest free slot of the metafile's table.
+// The pen colours of the segments in order.
 inline std::vector<COLORREF> SegmentColors(const std::vector<MetafileRecord>& records) {
-    constexpr COLORREF kNotAPen = ~0u, kFree = ~1u;
-    std::vector<COLORREF> slots, colors;
-    auto create = [&](COLORREF what) {
-        const auto free = std::find(slots.begin(), slots.end(), kFree);
-        if (free == slots.end()) slots.push_back(what);
-        else *free = what;
-    };
-    COLORREF pen = 0;
-    for (const MetafileRecord& r : records) {
-        const size_t slot = r.params.empty() ? 0 : r.params[0];
-        if (r.function == META_CREATEPENINDIRECT) create(r.params[3] | r.params[4] << 16);
-        else if (r.function == META_CREATEBRUSHINDIRECT || r.function == META_CREATEFONTINDIRECT) create(kNotAPen);
-        else if (r.function == META_DELETEOBJECT && slot < slots.size()) slots[slot] = kFree;
-        else if (r.function == META_SELECTOBJECT && slot < slots.size() && slots[slot] != kNotAPen) pen = slots[slot];
-        else if (r.function == META_LINETO) colors.push_back(pen);
-    }
-    return colors;
+    std::vector<COLORREF> pens;
+    for (const ColoredRecord& r : ColoredRecords(records))
+        if (r.function == META_LINETO) pens.push_back(r.pen);
+    return pens;
 }
 
 }  // namespace vxtest
