@@ -44,6 +44,7 @@
 //   m_nShadeMinWidth                           -> m_nShadingMinWidth
 //   m_nExportShadeMinWidth                     -> m_nShadingMinWidthLarge
 //   m_nTextShadows                             -> m_nTextShadowMode
+//   m_nTableTextHeight, m_nTableTextWidth      -> m_nDataTableTextHeight, m_nDataTableTextWidth
 //   m_szUnitLetters                            -> m_szExponentLetters
 //   m_aBackgroundAreas                         -> m_aBackAreas
 //   m_nBackgroundAreas                         -> m_nBackAreas
@@ -295,8 +296,6 @@ VX_FIELD(int, m_nPointLabelHeight, 0, 0)
 VX_FIELD(int, m_nPointLabelWidth, 0, 0)
 VX_FIELD(int, m_nLegendTextHeight, 0, 0)
 VX_FIELD(int, m_nLegendTextWidth, 0, 0)
-VX_FIELD(int, m_nTableTextHeight, 0, 0)
-VX_FIELD(int, m_nTableTextWidth, 0, 0)
 VX_FIELD(int, m_nDataTableTextHeight, 0, 0)
 VX_FIELD(int, m_nDataTableTextWidth, 0, 0)
 VX_FIELD(int, m_nAreaLeft, 0, 0)

@@ -70,7 +70,7 @@ private:
             calls_.DrawTableAnnotations(vx::kTableDrawOutside, 0, 0);
         }
         pointLabelsShown_ = g_.m_nPointLabelHeight != 0;
-        dataTableShown_ = g_.m_nTableTextHeight != 0;
+        dataTableShown_ = g_.m_nDataTableTextHeight != 0;
         if (graphShown_) {
             DrawGraphFinish();
             if (action_ < kFirstComposeAction)

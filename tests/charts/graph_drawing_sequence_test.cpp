@@ -185,7 +185,7 @@ TEST_F(GraphDrawingSequenceTest, EveryActionTableModeGridPlacementAndAxisStyle) 
                     ShowEveryKindOfStep(g);
                     g.before = [mode](TracedGraph& chart) {
                         chart.m_nActiveGraphTableMode = mode;
-                        chart.m_nTableTextHeight = mode == 0 ? 0 : 40;
+                        chart.m_nDataTableTextHeight = mode == 0 ? 0 : 40;
                         chart.m_nPointLabelHeight = 30;
                     };
                     all += "== action " + std::to_string(action) + ", " + kModeNames[mode] + ", grid " +
