@@ -72,11 +72,12 @@ public:
     void DrawRotatedXAxis(int nPass);
     void DrawRotatedYAxis(int nPass, int nSide);
 
-    // ---- Steps of the picture whose drawing is not written yet: they draw
-    // nothing (charts/graph/graph_pending_steps.cpp)
+    // ---- The point labels and the data table (charts/graph/graph_point_labels.cpp,
+    // graph_table_x_title.cpp, graph_data_table.cpp)
     // The X title beside the data table, the point labels (nWithTable 1
-    // when the data table is shown too) and the data table (nFull 1 on a
-    // total rebuild).
+    // when the data table is shown too) and the data table's text, whose
+    // row headers become hot spots only on a total rebuild (nFull 1); the
+    // table's rows are then m_aTableRows.
     void DrawTableXTitle();
     void DrawPointLabels(int nWithTable);
     void DrawDataTable(int nFull);

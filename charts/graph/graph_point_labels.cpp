@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "charts/graph/graph.h"
+#include "charts/graph/point_columns.h"
 #include "graph2d/layout/layout_margins.h"
 #include "graph2d/layout/number_label_text.h"
 #include "platform/afx/gdi/cdc.h"
@@ -30,9 +31,7 @@ bool LabelsHidden(int style) { return style == 1 || style == 3 || style == 4; }
 class PointLabelDrawing {
 public:
     PointLabelDrawing(Graph& c, CDC& dc, bool table)
-        : c_(c), dc_(dc), table_(table), h_(c.m_nPointLabelHeight), wc_(c.m_nPointLabelWidth) {
-        step_ = c.m_dXMajorInterval / 100.0;
-        spacing_ = float(c.m_dXUnitsToLogical * step_);
+        : c_(c), dc_(dc), table_(table), h_(c.m_nPointLabelHeight), wc_(c.m_nPointLabelWidth), columns_(c) {
         escapement_ = Escapement();
     }
 
@@ -42,7 +41,6 @@ private:
     int Escapement() const;
     void SetUpText();
     int LabelCount() const;
-    void SetShift();
     int LabelX(int i) const;
     int LabelY(const std::string& text, bool moved) const;
     int UpwardLength(const std::string& text) const;
@@ -60,10 +58,8 @@ private:
     CDC& dc_;
     bool table_;
     int h_, wc_;
-    double step_;
-    float spacing_;
+    vx::graph::PointColumns columns_;
     int escapement_;
-    int shiftX_ = 0, shiftK_ = 0;
 };
 
 int PointLabelDrawing::Escapement() const {
@@ -92,18 +88,9 @@ int PointLabelDrawing::LabelCount() const {
     return c_.m_pActivePoints ? c_.m_pActivePoints->GetSize() : 0;
 }
 
-// Thinned labels of a graph without table start at the first labelled
-// point rather than at the first step.
-void PointLabelDrawing::SetShift() {
-    const int first = c_.m_nFirstLabelOffset;
-    if (c_.m_nActiveGraphTableMode != 0 || first < 1 || c_.m_nLabelColumns == 0) return;
-    shiftX_ = int((step_ - first) / step_ * spacing_);
-    shiftK_ = int(step_) - first;
-}
-
 int PointLabelDrawing::LabelX(int i) const {
-    int x = int(float(c_.m_rcPlot.left) + spacing_ * float(i - c_.m_dXDrawnMin / step_)) - shiftX_;
-    if (c_.m_bHistogram) x -= int(spacing_ / 2);  // at the bin edges
+    int x = columns_.X(i);
+    if (c_.m_bHistogram) x -= int(columns_.Spacing() / 2);  // at the bin edges
     if (escapement_ == kDownward) x += int(1.25 * wc_);
     if (escapement_ == kUpward || escapement_ == kSlanted) x -= int(1.25 * wc_);
     return x;
@@ -216,7 +203,7 @@ void PointLabelDrawing::DrawLabel(std::string text, int x, int y) {
 }
 
 void PointLabelDrawing::DrawPointLabel(int i, int points) {
-    const int position = int(step_) * i - shiftK_;
+    const int position = columns_.Position(i);
     if (position < 1 || position > points) return;
     const int point = int(c_.m_pActivePoints->GetAt(position - 1));
     const std::string text = LabelText(point);
@@ -234,7 +221,6 @@ void PointLabelDrawing::Draw() {
         }
         return;
     }
-    SetShift();
     const int points = c_.m_pActivePoints ? c_.m_pActivePoints->GetSize() : 0;
     for (int i = 1, count = LabelCount(); i <= count; ++i) DrawPointLabel(i, points);
 }

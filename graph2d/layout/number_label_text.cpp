@@ -41,8 +41,8 @@ void ApplyFraction(std::string& text, double majorUnits) {
     text += ' ' + std::to_string(numerator) + '/' + std::to_string(denominator);
 }
 
-// Up to three separators, before the third-, sixth- and ninth-last digit
-// of the whole part.
+}  // namespace
+
 void InsertThousands(std::string& text, char separator) {
     if (!separator) return;  // a missing regional separator inserts nothing
     const size_t sign = text.starts_with('-') ? 1 : 0;
@@ -51,8 +51,6 @@ void InsertThousands(std::string& text, char separator) {
     for (size_t group : {3u, 6u, 9u})
         if (digits > group) text.insert(point - group, 1, separator);
 }
-
-}  // namespace
 
 std::string FormattedNumber(const char* format, double value, size_t digitsMax) {
     std::vector<char> buffer(digitsMax + 1, '\0');

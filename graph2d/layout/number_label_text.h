@@ -40,6 +40,11 @@ std::string NumberLabelText(const RBaseEntFields& chart, const NumberLabelFormat
 // exponent letters, property 2986), else "e" and the exponent.
 void AppendExponentTerm(const RBaseEntFields& chart, int exponent, std::string& text);
 
+// Up to three separators, before the third-, sixth- and ninth-last digit
+// of the whole part (a leading minus is no digit); further digits stay in
+// the first group.
+void InsertThousands(std::string& text, char separator);
+
 // A printf label format applied to one double, in at most digitsMax
 // characters.
 std::string FormattedNumber(const char* format, double value, size_t digitsMax);

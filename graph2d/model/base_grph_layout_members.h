@@ -53,6 +53,8 @@ VX_FIELD(vx::ByShownPosition<int>, m_anYLabelWidth, vx::ByShownPosition<int>(0),
 VX_FIELD(vx::ByShownPosition<int>, m_anRightYLabelWidth, vx::ByShownPosition<int>(0), 0)
 VX_FIELD(BOOL, m_bXTitleOwnLine, 0, 0)
 VX_FIELD(int, m_nTableSubsetCount, 0, 0)
+// The subsets of the data table's rows, in the order the last image drew them.
+VX_OBJECT(NCUIntArray, m_aTableRows, 0)
 VX_FIELD(int, m_nXAxisLength, 100, 0)
 VX_FIELD(vx::ByShownPosition<int>, m_anYAxisLength, vx::ByShownPosition<int>(100), 0)
 VX_OBJECT(vx::ShownRects, m_arcAxisArea, 0)

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,26 +17,7 @@ namespace {
 
 constexpr int kWidth = 600, kHeight = 400;
 
-struct DrawnText {
-    int x, y;
-    std::string text;
-};
-
-// The texts of a metafile trace ("text x,y TEXT").
-std::vector<DrawnText> Texts(HMETAFILE meta) {
-    std::vector<DrawnText> texts;
-    const std::string trace = vxtest::MetafileTrace(meta);
-    for (size_t at = trace.find("text "); at != std::string::npos; at = trace.find("\ntext ", at + 1)) {
-        if (trace[at] == '\n') ++at;
-        DrawnText t{};
-        int used = 0;
-        if (std::sscanf(trace.c_str() + at, "text %d,%d %n", &t.x, &t.y, &used) < 2) continue;
-        const size_t end = trace.find('\n', at);
-        t.text = trace.substr(at + size_t(used), end - at - size_t(used));
-        texts.push_back(t);
-    }
-    return texts;
-}
+using vxtest::DrawnText;
 
 class GraphPointLabelsTest : public vx::testing::PropertyHost {
 protected:
@@ -61,7 +41,7 @@ protected:
     std::vector<DrawnText> Build(Graph& g) {
         EXPECT_TRUE(VXreinitialize(handle));
         EXPECT_TRUE(g.ResetImage(VXRI_TOTAL, kWidth, kHeight));
-        return Texts(g.m_hOverlayMeta);
+        return vxtest::MetafileTexts(g.m_hOverlayMeta);
     }
 
     HWND handle{};
@@ -188,7 +168,7 @@ TEST_F(GraphPointLabelsTest, TheXTitleBesideTheTableEndsAtTheTablesLeftEdge) {
     EXPECT_TRUE(VXreinitialize(handle));
     ASSERT_TRUE(g.ResetImage(VXRI_TOTAL, kWidth, kHeight));
     ASSERT_FALSE(g.m_bXTitleOwnLine);
-    const std::vector<DrawnText> frame = Texts(g.m_hFrameMeta);
+    const std::vector<DrawnText> frame = vxtest::MetafileTexts(g.m_hFrameMeta);
     const auto title = std::find_if(frame.begin(), frame.end(), [](const DrawnText& t) { return t.text == "Month"; });
     ASSERT_NE(title, frame.end());
     EXPECT_EQ(title->x, g.m_rcGraphTable.left);

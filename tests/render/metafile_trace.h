@@ -2,6 +2,7 @@
 // compare what a routine draws against a golden trace.  Objects show when
 // they are selected, as what they are, when the selection changes; lines
 // join their MoveTo and LineTo, and a polyline shows as its segments.
+// The same walk lists the texts drawn, with their place and font weight.
 #pragma once
 
 #include <cstdio>
@@ -13,13 +14,26 @@
 
 namespace vxtest {
 
+struct DrawnText {
+    int x, y;
+    std::string text;
+    int weight;  // of the font selected
+};
+
 namespace trace_detail {
 
+struct Object {
+    std::string what;
+    int weight = 0;  // of a font
+};
+
 struct State {
-    std::vector<std::string> objects;  // the metafile's object table
+    std::vector<Object> objects;  // the metafile's object table
     POINT at{0, 0};
     std::string pen, font;  // the selected ones
+    int weight = 0;
     std::string text;
+    std::vector<DrawnText> texts;
 };
 
 inline std::string Format(const char* format, auto... values) {
@@ -28,13 +42,18 @@ inline std::string Format(const char* format, auto... values) {
     return line;
 }
 
-inline void Create(State& s, std::string what) {
-    for (std::string& slot : s.objects)
-        if (slot.empty()) {
-            slot = std::move(what);
+inline void Create(State& s, std::string what, int weight = 0) {
+    for (Object& slot : s.objects)
+        if (slot.what.empty()) {
+            slot = {std::move(what), weight};
             return;
         }
-    s.objects.push_back(std::move(what));
+    s.objects.push_back({std::move(what), weight});
+}
+
+inline void AddText(State& s, int x, int y, std::string text) {
+    s.text += Format("text %d,%d ", x, y) + text + "\n";
+    s.texts.push_back({x, y, std::move(text), s.weight});
 }
 
 inline std::string Chars(const void* from, size_t n) { return std::string(static_cast<const char*>(from), n); }
@@ -47,14 +66,16 @@ inline void Step(State& s, const MetafileRecord& r) {
         Create(s, Format("pen style %d width %d color %06lX", p[0], at(1), (unsigned long)(p[3] | p[4] << 16)));
         break;
     case META_CREATEFONTINDIRECT:
-        Create(s, Format("font height %d width %d escapement %d", at(0), at(1), at(2)));
+        Create(s, Format("font height %d width %d escapement %d", at(0), at(1), at(2)), at(4));
         break;
     case META_CREATEBRUSHINDIRECT: Create(s, "brush"); break;
     case META_DELETEOBJECT:
-        if (p[0] < s.objects.size()) s.objects[p[0]].clear();
+        if (p[0] < s.objects.size()) s.objects[p[0]] = {};
         break;
     case META_SELECTOBJECT: {
-        const std::string what = p[0] < s.objects.size() ? s.objects[p[0]] : "object ?";
+        const Object object = p[0] < s.objects.size() ? s.objects[p[0]] : Object{"object ?"};
+        const std::string& what = object.what;
+        if (what.starts_with("font")) s.weight = object.weight;
         std::string& current = what.starts_with("pen") ? s.pen : what.starts_with("font") ? s.font : s.text;
         if (&current != &s.text && current == what) break;  // no change
         if (&current != &s.text) current = what;
@@ -72,12 +93,12 @@ inline void Step(State& s, const MetafileRecord& r) {
         break;
     case META_TEXTOUT: {
         const size_t words = (p[0] + 1) / 2;
-        s.text += Format("text %d,%d ", at(2 + words), at(1 + words)) + Chars(p + 1, p[0]) + "\n";
+        AddText(s, at(2 + words), at(1 + words), Chars(p + 1, p[0]));
         break;
     }
     case META_EXTTEXTOUT: {
         const bool rect = p[3] & (ETO_OPAQUE | ETO_CLIPPED);
-        s.text += Format("text %d,%d ", at(1), at(0)) + Chars(p + (rect ? 8 : 4), p[2]) + "\n";
+        AddText(s, at(1), at(0), Chars(p + (rect ? 8 : 4), p[2]));
         break;
     }
     case META_SETTEXTALIGN: s.text += Format("align %d\n", p[0]); break;
@@ -88,10 +109,14 @@ inline void Step(State& s, const MetafileRecord& r) {
 
 }  // namespace trace_detail
 
-inline std::string MetafileTrace(HMETAFILE hMeta) {
+inline trace_detail::State TracedState(HMETAFILE hMeta) {
     trace_detail::State state;
     for (const MetafileRecord& r : MetafileRecords(hMeta)) trace_detail::Step(state, r);
-    return state.text;
+    return state;
 }
+
+inline std::string MetafileTrace(HMETAFILE hMeta) { return TracedState(hMeta).text; }
+
+inline std::vector<DrawnText> MetafileTexts(HMETAFILE hMeta) { return TracedState(hMeta).texts; }
 
 }  // namespace vxtest
