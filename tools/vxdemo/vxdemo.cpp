@@ -218,6 +218,30 @@ void FillGraphHorizontalBars(HWND chart) {
     ShowImage(chart);
 }
 
+// The whole units in a data table under the plot or in its place.
+void SetTableData(HWND chart, int mode) {
+    SetSalesData(chart);
+    VXnset(chart, VXP_nGRAPHTABLEMODE, mode);
+    VXnset(chart, VXP_nPRECISION, 0);
+}
+
+// The months slanted above the table and the X title beside them, in the
+// room that the regions' longer names leave left of the plot.
+void FillGraphTable(HWND chart) {
+    SetTableData(chart, 2);
+    VXszset(chart, VXP_szSUBTITLE, "With its data table");
+    VXvset(chart, VXP_aszSUBSETLABELS, "Northern\tSouthern\tEastern\tWestern", kGraphSubsets);
+    VXszset(chart, VXP_szXAXISLABEL, "Month");
+    VXnset(chart, VXP_nPOINTLABELORIENTATION, 3);
+    ShowImage(chart);
+}
+
+void FillGraphTableOnly(HWND chart) {
+    SetTableData(chart, 1);
+    VXszset(chart, VXP_szSUBTITLE, "The data table alone");
+    ShowImage(chart);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
@@ -240,6 +264,8 @@ constexpr DemoChart kCharts[] = {
     {VXOT_GRAPH, "graph-stacked", "Graph: stacked areas", FillGraphStacked},
     {VXOT_GRAPH, "graph-fits", "Graph: fits and splines", FillGraphFits},
     {VXOT_GRAPH, "graph-hbars", "Graph: horizontal bars", FillGraphHorizontalBars},
+    {VXOT_GRAPH, "graph-table", "Graph: with its data table", FillGraphTable},
+    {VXOT_GRAPH, "graph-table-only", "Graph: the data table alone", FillGraphTableOnly},
 };
 
 constexpr int kChartWidth = 370;
