@@ -16,6 +16,12 @@ inline bool RotatedAxisHidden(int style) { return style > 3; }
 inline bool RotatedAxisLabelled(int style) { return style == 0 || style == 2; }
 inline bool RotatedAxisShort(int style) { return style == 1 || style == 3; }
 
+// A major tick less than `edge` inside either plot edge draws its mark
+// but no grid line (the grid edge of the shadow border).
+inline bool NearGridEdge(float at, int low, int high, int edge) {
+    return at - float(low) < float(edge) || float(high) - at < float(edge);
+}
+
 // The main metafile while exporting, else the frame layer with the grid
 // in front and the data layer without; null when that layer is kept.
 CDC* RotatedAxisDC(const BaseGrph& chart);

@@ -49,8 +49,7 @@ private:
 
 void RotatedXAxisDrawing::DrawMajorMark(vx::graph::RotatedAxisSetUp& setUp, float y) {
     const RECT& plot = c_.m_rcPlot;
-    const int edge = c_.m_nGridEdgeY;
-    const bool nearEdge = y - float(plot.top) < float(edge) || float(plot.bottom) - y < float(edge);
+    const bool nearEdge = vx::graph::NearGridEdge(y, plot.top, plot.bottom, c_.m_nGridEdgeY);
     const int outer = x0_ - length_;
     const int from = pass_ == 2 ? x0_ : gridOn_ && !nearEdge ? int(plot.right) : outer;
     const int to = pass_ == 1 || vx::graph::RotatedAxisShort(c_.m_nXAxisStyle) ? x0_ : outer;

@@ -103,14 +103,13 @@ void RotatedYAxisDrawing::DrawMinorMark(vx::graph::RotatedAxisSetUp& setUp, int 
 
 void RotatedYAxisDrawing::DrawMajorMark(vx::graph::RotatedAxisSetUp& setUp, float x) {
     const RECT& plot = c_.m_rcPlot;
-    const int edge = c_.m_nGridEdgeX;
-    const bool nearEdge = x - float(plot.left) < float(edge) || float(plot.right) - x < float(edge);
-    const int from = pass_ == 2                               ? edge_
-                     : gridAllowed_ && gridOn_ && !nearEdge   ? farEdge_
-                     : tickMarks_ == 0                        ? Inward(top_ ? int(0.5 * h_) : int(0.35 * h_))
-                                                              : edge_;
-    const int to = pass_ == 1 || vx::graph::RotatedAxisShort(side_.style) ? edge_
-                                                                          : Outward(top_ ? int(0.5 * h_) : int(0.6 * h_));
+    const bool nearEdge = vx::graph::NearGridEdge(x, plot.left, plot.right, c_.m_nGridEdgeX);
+    const int from = pass_ == 2                             ? edge_
+                     : gridAllowed_ && gridOn_ && !nearEdge ? farEdge_
+                     : tickMarks_ == 0                      ? Inward(top_ ? int(0.5 * h_) : int(0.35 * h_))
+                                                            : edge_;
+    const bool atAxis = pass_ == 1 || vx::graph::RotatedAxisShort(side_.style);
+    const int to = atAxis ? edge_ : Outward(top_ ? int(0.5 * h_) : int(0.6 * h_));
     setUp.Line(int(x), from, int(x), to);
 }
 

@@ -16,8 +16,8 @@ constexpr double kWidthToHeight = 0.425532;
 
 LabelLengthEstimate EstimateLabelLength(const char* tickFormat, double min, double max, std::string_view pattern,
                                         int prefixLength, int suffixLength) {
-    const size_t longest =
-        std::max(FormattedNumber(tickFormat, min, kEstimateMax).size(), FormattedNumber(tickFormat, max, kEstimateMax).size());
+    const size_t longest = std::max(FormattedNumber(tickFormat, min, kEstimateMax).size(),
+                                    FormattedNumber(tickFormat, max, kEstimateMax).size());
     int n = int(longest) + 3;
     int separators = 0;
     if (n > 3 && pattern.find(',') != std::string_view::npos) {

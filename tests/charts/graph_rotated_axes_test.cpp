@@ -343,7 +343,9 @@ TEST_F(RotatedCustomLabels, TheHostSeesEveryLabelAndMayReplaceIt) {
         if (m.code != VXWN_CUSTOMLABEL) return;
         CUSTOMLABELREQUEST request = Request();
         requests.push_back(request);
-        const std::string reply = request.dValue == 2000.0 ? "two" : request.dValue == 3000.0 ? std::string(46, 'r') : "";
+        const std::string reply = request.dValue == 2000.0   ? "two"
+                                  : request.dValue == 3000.0 ? std::string(46, 'r')
+                                                             : "";
         if (reply.empty()) return;
         std::memset(request.szText, 0, sizeof request.szText);
         std::memcpy(request.szText, reply.data(), reply.size());
