@@ -82,6 +82,13 @@ public:
     void DrawPointLabels(int nWithTable);
     void DrawDataTable(int nFull);
 
+    // ---- The date X axis (charts/graph/graph_date_x_axis.cpp,
+    // graph_date_marks.cpp): pass 1 the grid lines, inner ticks and top
+    // labels, pass 2 the outer ticks, labels and the context line, 0 both;
+    // 0 without a dated point, else 1, or with bMeasureOnly the widest
+    // label for the layout's band, drawing nothing.
+    int DrawDateXAxis(int nPass, BOOL bMeasureOnly) override;
+
 protected:
     // The Graph's steps of the 2D build: the axis sides, the X margin and
     // the points in view, the stacking flags of each layout attempt.

@@ -7,12 +7,12 @@
 #include "frame/chart_guard.h"
 #include "graph2d/layout/axis_pens.h"
 #include "graph2d/layout/axis_snapping.h"
-#include "graph2d/layout/grid_number_slots.h"
 #include "graph2d/layout/label_font_size.h"
 #include "graph2d/layout/label_length_estimate.h"
 #include "graph2d/layout/number_label_text.h"
 #include "graph2d/layout/linear_x_axis.h"
 #include "graph2d/layout/turned_label_font.h"
+#include "graph2d/layout/x_label_hot_spot.h"
 #include "graph2d/model/base_grph.h"
 #include "platform/afx/gdi/cdc.h"
 #include "render/image_frame.h"
@@ -214,19 +214,9 @@ bool XAxisDrawing::DrawLabel(double value, int x) {
 }
 
 void XAxisDrawing::AddLabelHotSpot(const std::string& text, double value, int x, int yL) {
-    if (!c_.m_bXGridNumberHotSpots || c_.m_nGridNumberCount >= vx::kGridNumberSlots) return;
-    const TEXTMEASURE measure{h_, c_.m_nTextWidth, c_.m_bLabelFontBold, c_.m_bLabelFontItalic,
-                              c_.m_bLabelFontUnderline, c_.m_strLabelFont, text.c_str(), 0};
-    const int measured = vx::MeasureTextWidth(c_, &measure);
-    const int w = turned_ ? int(measured * c_.m_fAspect) : measured;
-    const int tw = c_.m_nTextWidth;
-    RECT r{x - w / 2, yL, x + w / 2, yL + h_};
-    if (escapement_ == kDownward) r = {x - 2 * tw, yL, x, yL + w};
-    if (escapement_ == kUpward) r = {x, yL - w, x + 2 * tw, yL};
-    const int n = vx::RecordGridNumber(c_, value);
-    if (n < 0) return;
-    c_.m_aTitleHotSpots.Add(r.left, r.top, r.right, r.bottom, topEdge_ ? VXHS_TOPXGRIDNUMBER : VXHS_XGRIDNUMBER, 0,
-                            n);
+    if (!c_.m_bXGridNumberHotSpots) return;
+    vx::AddXLabelHotSpot(c_, {text, value, x, yL, escapement_, h_, c_.m_nTextWidth},
+                         topEdge_ ? VXHS_TOPXGRIDNUMBER : VXHS_XGRIDNUMBER);
 }
 
 void XAxisDrawing::Draw(int extraIndex) {

@@ -167,6 +167,8 @@ public:
     virtual void FormatDateLabel(int nUnit, std::string& text, const VXDATEPARTS& date, BOOL bContext);
     // The full date-time text of `date` (data labels), by the same settings.
     std::string FormatDateTime(const VXDATEPARTS& date) const;
+    // What the date texts read of this chart: its regional and date settings.
+    vx::DateTextSettings DateTextSettingsOfChart() const;
     virtual void RoundDateToUnit(int nUnit, VXDATEPARTS* pDate);
     virtual int DrawDateXAxis(int nPass, BOOL bMeasureOnly);
     virtual void StepDateByUnit(int nUnit, double* pdSerial, VXDATEPARTS* pDate);
@@ -525,8 +527,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // What the date texts read of this chart: its regional and date settings.
-    vx::DateTextSettings DateTextSettingsOfChart() const;
     void ClearNumberFormats();
     void SetAxisTexts();
     void SetSampleData();

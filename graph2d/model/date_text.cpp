@@ -58,8 +58,7 @@ std::string DayText(const DateTextSettings& s, const VXDATEPARTS& date, bool wit
 }
 
 std::string YearLabel(const DateTextSettings& s, const VXDATEPARTS& date) {
-    if (s.bDateTwoDigitYear == 1) return LastTwoDigitsOfYear(date.nYear);
-    return std::to_string(FullYear(date.nYear));
+    return YearText(date.nYear, s.bDateTwoDigitYear == 1);
 }
 
 std::string MonthLabel(const DateTextSettings& s, const VXDATEPARTS& date, bool context) {
@@ -111,6 +110,10 @@ std::string DateLabel(const DateTextSettings& s, int unit, const VXDATEPARTS& da
 }
 
 }  // namespace
+
+std::string YearText(int yearMember, bool twoDigits) {
+    return twoDigits ? LastTwoDigitsOfYear(yearMember) : std::to_string(FullYear(yearMember));
+}
 
 void FormatDateLabel(const DateTextSettings& settings, int unit, std::string& text, const VXDATEPARTS& date,
                      bool context) {

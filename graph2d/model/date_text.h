@@ -45,6 +45,9 @@ struct DateTextSettings {
 void FormatDateLabel(const DateTextSettings& settings, int unit, std::string& text, const VXDATEPARTS& date,
                      bool context);
 
+// A year member (year - 1900) as its last two digits or in full.
+std::string YearText(int yearMember, bool twoDigits);
+
 // The full date-time text: the date in the regional order, the hour and the
 // minute, and the seconds when the chart shows them.
 std::string FormatDateTime(const DateTextSettings& settings, const VXDATEPARTS& date);

@@ -8,23 +8,22 @@
 
 #include "graph2d/model/base_grph.h"
 #include "graph2d/model/data_messages.h"
+#include "graph2d/model/date_steps.h"
 #include "graph2d/model/serial_date.h"
 #include "render/truncated_product.h"
 #include "vxgraphs.h"
 
 namespace {
 
-constexpr int kDayStep = -1;
-constexpr int kWeekStep = -2;
-constexpr int kMonthStep = -3;
+using vx::kDayStep;
+using vx::kMonthStep;
+using vx::kWeekStep;
 constexpr int64_t kMinutesPerDay = 1440;
 constexpr int kFriday = 5;
 constexpr int kSaturday = 6;
 constexpr int kDaysPerWeek = 7;
 // Intraday series look one step ahead for midnight, nudged past rounding.
 constexpr double kAfterMidnightNudge = 5e-7;
-
-bool IsValidStep(int step) { return step >= 1 || (step <= kDayStep && step >= kMonthStep); }
 
 // The walk from point to point: the day D, the time of day F each day starts
 // at, the point k within its day (or the week count), and whether a series
@@ -137,7 +136,7 @@ void Fill(Array& xs, const std::vector<double>& values) {
 void BaseGrph::GenerateDateXValues() {
     if (m_wObjectType != VXOT_GRAPH || m_nDateMode == 0) return;
     if ((m_bXDouble ? m_adXData.GetSize() : m_afXData.GetSize()) != 0) return;
-    if (!IsValidStep(m_nDateStep)) {
+    if (!vx::IsValidDateStep(m_nDateStep)) {
         // Every point would share one X value, and the X data once written
         // would keep a corrected step from being used.
         VXDebugOutput(vx::kMsgDataInvalid);

@@ -29,23 +29,11 @@ protected:
         c.m_arcAxisArea[kPos] = c.m_arcPlotArea[kPos] = CRect(500, 400, 3500, 2500);
         c.m_anLayoutMargins[2] = c.m_anLayoutMargins[9] = c.m_anLayoutMargins[5] = 30;
         c.m_nShadowDepthX = c.m_nShadowDepthY = 0;  // no chart border beside the axes
-        layer_.Create();
-        c.m_pDataDC = &layer_;
+        RecordDataLayer(c);
         return c;
     }
-    void TearDown() override {
-        if (RBaseEnt* chart = vx::FindChart(chartHandle)) chart->m_pDataDC = nullptr;
-        DeleteMetaFile(layer_.Close());
-        CustomLabelHost::TearDown();
-    }
 
-    std::string Drawn() {
-        const HMETAFILE recorded = layer_.Close();
-        std::string trace = vxtest::MetafileTrace(recorded);
-        DeleteMetaFile(recorded);
-        layer_.Create();
-        return trace;
-    }
+    std::string Drawn() { return TakeDataLayer(); }
 
     double Slot(int n) const {
         double value = 0.0;
@@ -64,9 +52,6 @@ protected:
             EXPECT_EQ(VXvset(chartHandle, VXP_clCUSTOMLABEL, &request, 1), 1);
         };
     }
-
-private:
-    CMetaFileDC layer_;
 };
 
 // The left side drawn at the right edge asks as the left side (code 0),

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "frame/chart_registry.h"
 #include "frame/window_host.h"
 #include "graph2d/y_axis_chart.h"
+#include "platform/afx/gdi/metafile_dc.h"
+#include "render/metafile_trace.h"
 #include "vxgraphs_window.h"
 
 namespace vxtest {
@@ -24,8 +28,27 @@ protected:
         return chart;
     }
     void TearDown() override {
+        if (recording_) {
+            if (RBaseEnt* chart = vx::FindChart(chartHandle)) chart->m_pDataDC = nullptr;
+            DeleteMetaFile(layer_.Close());
+        }
         measure_.DeleteDC();
         WindowHost::TearDown();
+    }
+
+    // The chart's data layer records from now on.
+    void RecordDataLayer(RBaseEnt& chart) {
+        layer_.Create();
+        chart.m_pDataDC = &layer_;
+        recording_ = true;
+    }
+    // What the data layer recorded since the last look, which starts it afresh.
+    std::string TakeDataLayer() {
+        const HMETAFILE recorded = layer_.Close();
+        std::string trace = MetafileTrace(recorded);
+        DeleteMetaFile(recorded);
+        layer_.Create();
+        return trace;
     }
 
     CUSTOMLABELREQUEST Request() const {
@@ -44,6 +67,8 @@ protected:
 
 private:
     CDC measure_;
+    CMetaFileDC layer_;
+    bool recording_ = false;
 };
 
 }  // namespace vxtest

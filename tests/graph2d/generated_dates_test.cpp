@@ -12,20 +12,13 @@
 #include "charts/sgraph/sgraph.h"
 #include "graph2d/model/serial_date.h"
 #include "frame/chart_host.h"
+#include "graph2d/date_moment.h"
 #include "vxgraphs.h"
 
 namespace {
 
-struct Moment {
-    int year, month, day, hour, minute;
-};
-
-double SerialOf(const Moment& m, int mode) {
-    const VXDATEPARTS parts{m.month, m.day, m.year - 1900, m.hour, m.minute, 0, 0, 0};
-    double serial = 0.0;
-    EXPECT_TRUE(vx::CreateSerialDate(serial, parts, mode));
-    return serial;
-}
+using vxtest::Moment;
+using vxtest::SerialOf;
 
 struct Expected {
     int point;
