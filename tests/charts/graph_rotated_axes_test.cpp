@@ -22,6 +22,7 @@
 #include "graph2d/layout/y_axis_drawing_steps.h"
 #include "render/golden_picture.h"
 #include "vxgraphs.h"
+#include "vxgraphs_props.h"
 #include "vxgraphs_window.h"
 
 namespace {
@@ -382,6 +383,7 @@ TEST_F(RotatedAxesPicture, HorizontalBarsWithBothAxes) {
     VXvset(chart, VXP_aszPOINTLABELS, "Jan\tFeb\tMar\tApr\tMay\tJun", kPoints);
     VXnset(chart, VXP_nPLOTTINGMETHOD, VXPM_HORZBAR);
     VXnset(chart, VXP_nGRIDLINES, 0);
+    VXnset(chart, VXP_bAXISHOTSPOTS, 1);
     ASSERT_TRUE(VXreinitialize(chart));
     ASSERT_TRUE(VXresetimage(chart, kWidth, kHeight));
     const Graph& g = *static_cast<Graph*>(vx::FindChart(chart));
@@ -391,6 +393,10 @@ TEST_F(RotatedAxesPicture, HorizontalBarsWithBothAxes) {
         EXPECT_NE(trace.find(label), std::string::npos) << label;
     EXPECT_GE(g.m_anLayoutMargins[vx::margins::kLeftLabels], 3 * g.m_nTextWidth)
         << "room for the three-letter point labels left of the plot";
+    std::vector<int> sides;
+    for (const VXHOTSPOT& spot : HotSpots(g.m_aAxisHotSpots))
+        if (spot.nType == VXHS_YAXIS) sides.push_back(spot.nIndex2);
+    EXPECT_EQ(sides, (std::vector<int>{0, 0})) << "the left side in both passes, no right side";
     vxtest::CompareWithGolden(g.m_hDisplayMeta, kWidth, kHeight, "graph_horizontal_bars");
     VXdestroy(chart);
 }
