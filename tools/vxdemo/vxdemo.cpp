@@ -1,4 +1,4 @@
-// The gallery host: one chart of every kind in one top-level window, painted
+// The gallery host: charts of every kind in top-level windows, painted
 // through the message loop like any host's, each chart window's pixels then
 // written to OUT/demo/NAME.png with OUT/demo/index.html showing them all;
 // or, with --show, the gallery on the X display until the person closes it.
@@ -242,6 +242,34 @@ void FillGraphTableOnly(HWND chart) {
     ShowImage(chart);
 }
 
+// Forty days of figures on a date axis: each new week is labelled
+// with its day, the first of a month with the month, and the line below
+// the labels gives the month and year of the first.
+void FillGraphDates(HWND chart) {
+    constexpr int kDays = 40, kSeries = 2;
+    VXnset(chart, VXP_nSUBSETS, kSeries);
+    VXnset(chart, VXP_nPOINTS, kDays);
+    std::vector<float> values;
+    for (int s = 0; s < kSeries; ++s)
+        for (int p = 0; p < kDays; ++p)
+            values.push_back(60.0f + 25.0f * float(s) + 9.0f * std::sin(float(p + 5 * s) * 0.35f) + 0.4f * float(p));
+    VXvset(chart, VXP_afYDATA, values.data(), int(values.size()));
+    VXvset(chart, VXP_aszSUBSETLABELS, "Visits\tOrders", kSeries);
+    VXnset(chart, VXP_nDATEMODE, VXSD_EPOCH1899);
+    VXnset(chart, VXP_nDATESTEP, -1);  // one day per point
+    const VXDATEPARTS start{3, 18, 2024 - 1900, 0, 0, 0, 0, 0};
+    double serial = 0.0;
+    VXcreateserialdate(&serial, &start, VXSD_EPOCH1899);
+    VXvset(chart, VXP_dDATESTART, &serial, 1);
+    VXszset(chart, VXP_szMAINTITLE, "Daily traffic");
+    VXszset(chart, VXP_szSUBTITLE, "A date axis of days and months");
+    VXszset(chart, VXP_szXAXISLABEL, "Day");
+    VXszset(chart, VXP_szYAXISLABEL, "Count");
+    VXnset(chart, VXP_bSHOWLEGEND, 1);
+    VXnset(chart, VXP_nGRIDLINES, 0);
+    ShowImage(chart);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
@@ -266,6 +294,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_GRAPH, "graph-hbars", "Graph: horizontal bars", FillGraphHorizontalBars},
     {VXOT_GRAPH, "graph-table", "Graph: with its data table", FillGraphTable},
     {VXOT_GRAPH, "graph-table-only", "Graph: the data table alone", FillGraphTableOnly},
+    {VXOT_GRAPH, "graph-dates", "Graph: a date axis", FillGraphDates},
 };
 
 constexpr int kChartWidth = 370;
@@ -290,12 +319,16 @@ LRESULT CALLBACK GalleryProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-HWND MakeGalleryWindow() {
+// Three rows of charts fit the 1080-pixel headless screen; the charts
+// beyond them go on further pages, each a gallery window of its own.
+constexpr size_t kChartsPerPage = size_t(kColumns) * 3;
+
+HWND MakeGalleryWindow(size_t charts) {
     WNDCLASS wc{};
     wc.lpfnWndProc = GalleryProc;
     wc.lpszClassName = "VxDemoGallery";
-    if (!RegisterClass(&wc)) return HWND();
-    const int rows = (int(std::size(kCharts)) + kColumns - 1) / kColumns;
+    RegisterClass(&wc);  // the first page registers it
+    const int rows = (int(charts) + kColumns - 1) / kColumns;
     return CreateWindowEx(0, "VxDemoGallery", "Chart gallery", WS_OVERLAPPEDWINDOW, 0, 0, kColumns * kChartWidth + 40,
                           rows * kChartHeight + 80, HWND(), HMENU(), HINSTANCE(), nullptr);
 }
@@ -390,22 +423,25 @@ bool WriteIndex(const std::string& path, const std::vector<Shot>& shots) {
     return bool(html.flush());
 }
 
+// One page of the gallery: the charts from kCharts[first] on.
 struct Gallery {
     HWND window;
+    size_t first;
     std::vector<HWND> charts;  // null where a chart could not be made
 };
 
-Gallery ShowGallery() {
-    Gallery gallery{MakeGalleryWindow(), {}};
+Gallery ShowGallery(size_t first) {
+    const size_t count = std::min(kChartsPerPage, std::size(kCharts) - first);
+    Gallery gallery{MakeGalleryWindow(count), first, {}};
     if (!gallery.window) return gallery;
-    for (size_t i = 0; i < std::size(kCharts); ++i) {
+    for (size_t i = 0; i < count; ++i) {
+        const DemoChart& demo = kCharts[first + i];
         const int column = int(i) % kColumns, row = int(i) / kColumns;
         const RECT rect = {column * kChartWidth + 10, row * kChartHeight + 10, (column + 1) * kChartWidth,
                            (row + 1) * kChartHeight};
-        const HWND chart =
-            VXcreate(kCharts[i].objectType, WS_VISIBLE, &rect, gallery.window, kFirstChartId + UINT(i));
-        if (!chart) std::fprintf(stderr, "vxdemo: no %s chart\n", kCharts[i].name);
-        else if (kCharts[i].fill) kCharts[i].fill(chart);
+        const HWND chart = VXcreate(demo.objectType, WS_VISIBLE, &rect, gallery.window, kFirstChartId + UINT(i));
+        if (!chart) std::fprintf(stderr, "vxdemo: no %s chart\n", demo.name);
+        else if (demo.fill) demo.fill(chart);
         gallery.charts.push_back(chart);
     }
     ShowWindow(gallery.window, SW_SHOW);
@@ -420,6 +456,21 @@ void CloseGallery(const Gallery& gallery) {
     DestroyWindow(gallery.window);
 }
 
+// Every page, in order; empty when a page has no window.  The first page
+// is made last, so that it lies on top of the others on a display.
+std::vector<Gallery> ShowGalleries() {
+    std::vector<Gallery> pages;
+    const size_t count = (std::size(kCharts) + kChartsPerPage - 1) / kChartsPerPage;
+    for (size_t page = count; page-- > 0;) {
+        pages.insert(pages.begin(), ShowGallery(page * kChartsPerPage));
+        if (pages.front().window) continue;
+        std::fprintf(stderr, "vxdemo: no gallery window\n");
+        for (const Gallery& made : pages) CloseGallery(made);
+        return {};
+    }
+    return pages;
+}
+
 // The person clicks, types and zooms until closing the window (or until the
 // X server goes away).
 int RunOnDisplay() {
@@ -427,17 +478,14 @@ int RunOnDisplay() {
         std::fprintf(stderr, "vxdemo: no X display to show the gallery on (is DISPLAY set?)\n");
         return 1;
     }
-    const Gallery gallery = ShowGallery();
-    if (!gallery.window) {
-        std::fprintf(stderr, "vxdemo: no gallery window\n");
-        return 1;
-    }
+    const std::vector<Gallery> pages = ShowGalleries();
+    if (pages.empty()) return 1;
     MSG msg;
     while (GetMessage(&msg, HWND(), 0, 0) > 0) {
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
-    CloseGallery(gallery);
+    for (const Gallery& page : pages) CloseGallery(page);
     return 0;
 }
 
@@ -447,21 +495,20 @@ int WritePictures(const std::string& out) {
         std::fprintf(stderr, "vxdemo: cannot make %s\n", folder.c_str());
         return 1;
     }
-    const Gallery gallery = ShowGallery();
-    if (!gallery.window) {
-        std::fprintf(stderr, "vxdemo: no gallery window\n");
-        return 1;
-    }
-    const std::vector<HWND>& charts = gallery.charts;
+    const std::vector<Gallery> pages = ShowGalleries();
+    if (pages.empty()) return 1;
     std::vector<Shot> shots;
     int failures = 0;
-    for (size_t i = 0; i < std::size(kCharts); ++i) {
-        const std::string path = folder + "/" + kCharts[i].name + ".png";
-        const bool written = charts[i] && WritePng(ReadWindow(charts[i]), path);
-        if (!written) ++failures;
-        shots.push_back({&kCharts[i], written});
+    for (const Gallery& page : pages) {
+        for (size_t i = 0; i < page.charts.size(); ++i) {
+            const DemoChart& demo = kCharts[page.first + i];
+            const std::string path = folder + "/" + demo.name + ".png";
+            const bool written = page.charts[i] && WritePng(ReadWindow(page.charts[i]), path);
+            if (!written) ++failures;
+            shots.push_back({&demo, written});
+        }
+        CloseGallery(page);
     }
-    CloseGallery(gallery);
     if (!WriteIndex(folder + "/index.html", shots)) {
         std::fprintf(stderr, "vxdemo: cannot write %s/index.html\n", folder.c_str());
         return 1;
