@@ -14,6 +14,7 @@
 #include "render/backgrounds.h"
 #include "render/borders.h"
 #include "render/table_drawing.h"
+#include "render/truncated_product.h"
 #include "vxgraphs.h"
 
 namespace {
@@ -100,6 +101,10 @@ private:
     // labels, header columns and the legend.
     void DrawGraphFinish() {
         if (action_ == VXRI_TOTAL) {
+            // The turned Y titles start from the full title size and share
+            // the font the fitting call leaves.
+            g_.m_nYTitleFontHeight = vx::TruncatedProduct(g_.m_fAxisTitleScale, g_.m_nTextHeight);
+            g_.m_nYTitleFontWidth = vx::TruncatedProduct(g_.m_fAxisTitleScale, g_.m_nTextWidth);
             calls_.DrawAxisTitles(kFitYTitleFont);
             calls_.DrawAxisTitles(kAllAxisTitles);
             if (gridInFront_) DrawGridInFront();

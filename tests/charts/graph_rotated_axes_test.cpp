@@ -389,7 +389,7 @@ TEST_F(RotatedAxesPicture, HorizontalBarsWithBothAxes) {
     const Graph& g = *static_cast<Graph*>(vx::FindChart(chart));
     ASSERT_TRUE(g.m_bAxesRotated);
     const std::string trace = vxtest::MetafileTrace(g.m_hDisplayMeta);
-    for (const char* label : {" Jan\n", " Jun\n", " 10\n", " 30\n"})
+    for (const char* label : {" Jan\n", " Jun\n", " 10\n", " 30\n", " X Axis\n", " Y Axis #1\n"})
         EXPECT_NE(trace.find(label), std::string::npos) << label;
     EXPECT_GE(g.m_anLayoutMargins[vx::margins::kLeftLabels], 3 * g.m_nTextWidth)
         << "room for the three-letter point labels left of the plot";
