@@ -1,5 +1,6 @@
 #include "graph2d/plot/least_squares_fit.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -70,7 +71,8 @@ bool Substitute(const NormalMatrix& a, size_t n, std::span<double> c) {
     }
     for (size_t r = n - 1; r-- > 0;)
         for (size_t k = r + 1; k < n; ++k) c[r] -= a[r][k] * c[k];
-    return true;
+    // Sums beyond the range of a double leave no usable curve.
+    return std::all_of(c.begin(), c.begin() + std::ptrdiff_t(n), [](double v) { return std::isfinite(v); });
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ struct Vertex {
 };
 using Stroke = std::vector<Vertex>;   // from a MoveTo through its LineTo calls
 
-TEST(LeastSquaresFitTest, SolvesExactPolynomialsAndRefusesSingularOnes) {
+TEST(LeastSquaresFitTest, SolvesExactPolynomialsAndRefusesSingularOrOverflowingOnes) {
     std::vector<double> c(11);
     ASSERT_TRUE(vx::FitPolynomial(std::vector<double>{1, 2, 3}, std::vector<double>{2, 4, 6}, 1, c));
     EXPECT_NEAR(c[0], 0.0, 1e-9);
@@ -44,6 +44,10 @@ TEST(LeastSquaresFitTest, SolvesExactPolynomialsAndRefusesSingularOnes) {
     EXPECT_FALSE(vx::FitPolynomial(std::vector<double>{2, 2, 2}, std::vector<double>{1, 2, 3}, 2, c));
     // One point with a line: the last diagonal is exactly 0 after decomposition.
     EXPECT_FALSE(vx::FitPolynomial(std::vector<double>{5}, std::vector<double>{1}, 1, c));
+    // Y near the largest double take the sums of X^k Y beyond it.
+    std::vector<double> x, huge;
+    for (int k = 1; k <= 12; ++k) x.push_back(k), huge.push_back(k % 2 ? 1e308 : -1e308);
+    EXPECT_FALSE(vx::FitPolynomial(x, huge, 2, c));
     for (int degree : {0, 10, -3}) EXPECT_FALSE(vx::FitPolynomial(std::vector<double>{1, 2}, std::vector<double>{1, 2}, degree, c));
 }
 
