@@ -47,9 +47,21 @@ constexpr double kGapTestOff = 1e30;
 // Fewer than this many steps across the axis draw no curve.
 constexpr double kFewestCurveSteps = 6500.0;
 
-// A step this small against the span would take too many samples to draw.
+// A step this small against the span would take too many samples to draw;
+// one that does not go forward would never end.
 bool TooFineSteps(double step, double from, double to) {
-    return !(std::abs(step) > std::abs((from - to) / kFewestCurveSteps));
+    return !(step > 0.0 && step > std::abs((from - to) / kFewestCurveSteps));
+}
+
+// x = from, from + step, ... while x <= to, each counted from `from`, so
+// that a step below the precision of x far from 0 still comes to an end.
+template <class Visit>
+void ForEachSample(double from, double to, double step, const BOOL& stop, Visit visit) {
+    for (int i = 0; !stop; ++i) {
+        const double x = from + double(i) * step;
+        if (!(x <= to)) return;
+        visit(x);
+    }
 }
 
 POINT Midpoint(POINT a, POINT b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
@@ -398,15 +410,15 @@ void PointPlot::DrawPolynomial(const std::vector<double>& c, int degree) {
     const bool spaced = pass_ == Pass::kMain && MonoSymbols();
     vx::VertexRun run = NewRun();
     bool started = false;
-    for (double x = x0; x <= x1 && !g_.m_bStopDrawing; x += double(step)) {
+    ForEachSample(x0, x1, double(step), g_.m_bStopDrawing, [&](double x) {
         const double u = (relative ? x - x0 : x) + firstInView;
         double v = 0.0;
         for (int k = degree; k >= 0; --k) v = v * u + c[size_t(k)];
         const POINT before = run.Last();
-        if (!StepCurve(run, x - x0, axes_.yLog && v <= 0.0 ? 0.0 : v - axes_.yMin)) continue;
+        if (!StepCurve(run, x - x0, axes_.yLog && v <= 0.0 ? 0.0 : v - axes_.yMin)) return;
         if (spaced && started) DrawSpacingSymbol(Midpoint(before, run.Last()), symbolW_, symbolH_, run.Last());
         started = true;
-    }
+    });
 }
 
 // One sample of a curve at offsets from the axis minima; false when it has
@@ -480,11 +492,11 @@ void PointPlot::DrawSplinePiece(Spline& spline, int b, int e) {
     const auto axisX = [&](double x) { return axes_.xLog ? std::log10(x) : x; };
     const double xb = axisX(spline.window.X(b)), xe = axisX(spline.window.X(e));
     if (TooFineSteps(spline.step, xb, xe)) return;
-    for (double x = xb; x <= xe; x += spline.step) {
+    ForEachSample(xb, xe, spline.step, g_.m_bStopDrawing, [&](double x) {
         const double v = spline.window.At(axes_.xLog ? std::pow(10.0, x) : x);
         const double yo = !axes_.yLog ? v - axes_.yMin : v > 0.0 ? std::log10(v) - axes_.yMin : 0.0;
         if (StepCurve(spline.run, x - axes_.xMin, yo, spline.restart)) spline.restart = false;
-    }
+    });
 }
 
 // The Graph's X by the position in view, else the X data.

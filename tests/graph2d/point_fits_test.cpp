@@ -21,7 +21,7 @@ namespace {
 constexpr int kJoined = 7, kBestFitLine = 1, kBestFitCurve = 3, kSpline = 6;
 constexpr double kUntouched = -777.0;
 // Host settings that have no name of their own.
-constexpr int kLineShadows = 3177, kFitRelativeX = 3087, kSubsetMajor = 2636;
+constexpr int kLineShadows = 3177, kFitRelativeX = 3087, kSubsetMajor = 2636, kDoubleX = 3016;
 
 using Line = std::array<int, 4>;  // x1, y1, x2, y2
 struct Vertex {
@@ -368,6 +368,23 @@ TEST_F(PointFitsTest, CurveDetailSetsTheSamplesAcrossTheAxis) {
         ASSERT_EQ(runs.size(), 1u);
         EXPECT_GE(int(runs[0].size()), c.samples);
         EXPECT_LE(int(runs[0].size()), c.samples + 1);
+    }
+}
+
+// X far from 0 against their span: a step of the samples is below the
+// precision of X itself, and the curves still end.  The fit takes X from
+// the axis minimum, as X^2 near 1e34 would leave no pivot.
+TEST_F(PointFitsTest, CurvesEndWhenTheStepIsBelowThePrecisionOfX) {
+    for (const int curve : {kBestFitLine, kSpline}) {
+        SCOPED_TRACE(curve);
+        MakeChart({.type = VXOT_SGRAPH, .y = {1, 3, 2}, .x = {1, 2, 3}});
+        const double x[] = {1e17, 1e17 + 1024, 1e17 + 2048};
+        VXnset(hChart, kDoubleX, TRUE);
+        VXvset(hChart, VXP_adXDATA, x, 3);
+        VXnset(hChart, kFitRelativeX, TRUE);
+        mode = curve;
+        Build();
+        EXPECT_FALSE(Strokes().empty());
     }
 }
 
