@@ -338,6 +338,13 @@ void Graph::PlotStacked(int nMode) {
     if (nMode < 0 || nMode > 3 || ShownAxisCount() == 0) return;
     CDC* dc = vx::LayerDrawingDC(*this, m_pDataDC);
     if (!dc) return;
-    const vx::GdiCacheScope caches(*this);
-    StackedPlot(*this, dc, nMode).Run();
+    // A failure drops the piles collected so far and passes on to the image
+    // build, whose failure result it becomes.
+    try {
+        const vx::GdiCacheScope caches(*this);
+        StackedPlot(*this, dc, nMode).Run();
+    } catch (...) {
+        m_stackedPiles = {};
+        throw;
+    }
 }

@@ -9,10 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "api/allocation_failure.h"
 #include "charts/graph/graph.h"
+#include "frame/chart_registry.h"
 #include "graph2d/plot_chart.h"
 #include "platform/kernel/handle_table.h"
 #include "render/metafile_lines.h"
+#include "render/metafile_shapes.h"
+#include "render/pixel_snap.h"
 #include "vxgraphs.h"
 #include "vxgraphs_props.h"
 
@@ -68,6 +72,19 @@ protected:
             EXPECT_EQ(got[i].first, want[i].first) << "vertex " << i;
             EXPECT_NEAR(got[i].second, want[i].second, 1) << "vertex " << i;
         }
+    }
+
+    // The centres of the Mark Points circles, in drawing order.
+    Path MarkCentres() const {
+        Path centres;
+        for (const MetafileRecord& r : DataRecords())
+            if (r.function == META_ELLIPSE) centres.push_back({(r.At(3) + r.At(1)) / 2, (r.At(2) + r.At(0)) / 2});
+        return centres;
+    }
+    // Marks snap their centres to device pixels, up to two pixels away.
+    void ExpectNearPixels(const Spot& got, const Spot& want) const {
+        EXPECT_NEAR(got.first, want.first, 2 * vx::UnitsPerPixelX(*graph));
+        EXPECT_NEAR(got.second, want.second, 2 * vx::UnitsPerPixelY(*graph) + 1);
     }
 
     std::vector<Path> Polygons() const { return RecordPaths(DataRecords(), META_POLYGON); }
@@ -251,6 +268,165 @@ TEST_F(StackedPlotTest, StopRequestDrawsNothingAndReleasesThePiles) {
     Build();
     EXPECT_TRUE(Polygons().empty());
     EXPECT_TRUE(PilesReleased());
+}
+
+// Mark Points and the data-point hot spots sit on the tops of the piles,
+// not at the values themselves; marks go from the top pile down, hot spots
+// in the order the piles were collected.
+TEST_F(StackedPlotTest, MarksAndHotSpotsSitOnThePileTops) {
+    MakeStacked({.subsets = 2, .y = {10, 20, 30, 5, 5, 5}, .method = VXPM_AREASTACKED});
+    VXnset(hChart, VXP_bMARKPOINTS, TRUE);
+    VXnset(hChart, VXP_bDATAHOTSPOTS, TRUE);
+    before = [](Graph& g) { g.m_bImagePointHotSpots = TRUE; };
+    Build();
+    const Path lower = {Top(1, 10), Top(2, 20), Top(3, 30)}, upper = {Top(1, 15), Top(2, 25), Top(3, 35)};
+    const Path marks = MarkCentres();
+    ASSERT_EQ(marks.size(), 6u);
+    for (size_t i = 0; i < 3; ++i) {
+        ExpectNearPixels(marks[i], upper[i]);
+        ExpectNearPixels(marks[3 + i], lower[i]);
+    }
+    const std::vector<VXHOTSPOT> spots = HotSpots();
+    ASSERT_EQ(spots.size(), 6u);
+    for (size_t k = 0; k < spots.size(); ++k) {
+        const VXHOTSPOT& h = spots[k];
+        EXPECT_EQ(h.nType, VXHS_DATAPOINT);
+        EXPECT_EQ(h.nIndex1, int(k / 3));
+        EXPECT_EQ(h.nIndex2, int(k % 3));
+        const Spot centre{(h.rcArea.left + h.rcArea.right) / 2, (h.rcArea.top + h.rcArea.bottom) / 2};
+        ExpectNearPixels(centre, (k < 3 ? lower : upper)[k % 3]);
+    }
+}
+
+// In colour every stacked line follows its black copy moved right and down
+// (the 3-D look gives lines flat shadows); monochrome lines cast none.
+TEST_F(StackedPlotTest, LineShadowsFallRightAndDownInColourOnly) {
+    struct Case {
+        int style, shadows;
+        bool shadowed;
+    };
+    for (const Case& c : {Case{VXVS_COLOR, 1, true}, Case{VXVS_COLOR, 2, true}, Case{VXVS_MONO, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << ", shadows " << c.shadows);
+        MakeStacked({.subsets = 2, .y = {10, 20, 5, 5}, .method = VXPM_LINESTACKED});
+        VXnset(hChart, VXP_nDATASHADOWS, c.shadows);
+        VXnset(hChart, VXP_nVIEWINGSTYLE, c.style);
+        Build();
+        const std::vector<Path> lines = Polylines();
+        ASSERT_EQ(lines.size(), c.shadowed ? 4u : 2u);
+        EXPECT_TRUE(Polygons().empty());
+        if (!c.shadowed) continue;
+        for (size_t pile : {0u, 2u}) {
+            const Path &shadow = lines[pile], &line = lines[pile + 1];
+            ASSERT_EQ(shadow.size(), line.size());
+            const Spot offset{shadow[0].first - line[0].first, shadow[0].second - line[0].second};
+            EXPECT_GT(offset.first, 0);
+            EXPECT_GT(offset.second, 0);
+            for (size_t j = 0; j < line.size(); ++j)
+                EXPECT_EQ(shadow[j], Spot(line[j].first + offset.first, line[j].second + offset.second));
+        }
+    }
+}
+
+// Per-subset methods that interleave stacked bars and stacked areas on one
+// axis: each routine piles its own subsets on heights of its own.
+TEST_F(StackedPlotTest, StackedBarsAndAreasOnOneAxisPileApart) {
+    MakeStacked({.subsets = 4,
+                 .y = {10, 20, 40, 40, 5, 5, 7, 7},
+                 .subsetMethods = {VXPM_BARSTACKED, VXPM_AREASTACKED, VXPM_BARSTACKED, VXPM_AREASTACKED}});
+    Build();
+    const std::vector<Path> polygons = Polygons();
+    ASSERT_EQ(polygons.size(), 2u);
+    ExpectNear(polygons[0], Band({47, 47}));
+    ExpectNear(polygons[1], Band({40, 40}));
+    const std::vector<vxtest::Box> bars = vxtest::Rectangles(graph->m_hDataMeta);
+    ASSERT_EQ(bars.size(), 4u);
+    int highest = Base();
+    for (const vxtest::Box& b : bars) highest = std::min({highest, b.top, b.bottom});
+    EXPECT_NEAR(highest, Top(2, 25).second, 1) << "the bars' own pile of 20 and 5";
+    EXPECT_TRUE(PilesReleased());
+}
+
+// A per-subset code from 1000 to 2999 measures its pile on the right Y
+// axis; from 3000 on (the top X axis alone) and below 1000 on the left one.
+// The heights pile up in logical units whatever the scale.
+TEST_F(StackedPlotTest, RightYCodesMeasureTheirPilesOnTheRightAxis) {
+    constexpr double kRightScale = 2.5, kRightMin = 4;
+    for (const int offset : {0, 1000, 2000, 3000}) {
+        SCOPED_TRACE(offset);
+        MakeStacked({.subsets = 2, .y = {10, 20, 8, 8}, .subsetMethods = {VXPM_AREASTACKED, offset + VXPM_AREASTACKED}});
+        before = [](Graph& g) {
+            g.m_adRightYScale[vx::ShownPos(0)] = kRightScale * g.m_adYScale[vx::ShownPos(0)];
+            g.m_adRightYMin[vx::ShownPos(0)] = kRightMin;
+            g.m_abRightYLog[vx::ShownPos(0)] = FALSE;
+        };
+        Build();
+        const std::vector<Path> polygons = Polygons();
+        ASSERT_EQ(polygons.size(), 2u);
+        ExpectNear(polygons[1], Band({10, 20}));
+        const bool right = offset == 1000 || offset == 2000;
+        // The pile's own height in left-axis units, and the shift of its own minimum.
+        const double own = right ? 8 * kRightScale : 8;
+        const double shift = right ? kRightMin * kRightScale - graph->m_adYMin[vx::ShownPos(0)] : 0;
+        ExpectNear(polygons[0], Band({10 + own - shift, 20 + own - shift}));
+    }
+}
+
+// A Graph whose stacked call at one subset position runs out of memory
+// from a size on: the failure ends the image build with its failure result.
+class StarvedGraph : public Graph {
+public:
+    int failingPos = -2;
+    size_t fromBytes = 0;
+
+    void PlotStacked(int nMode) override {
+        if (m_nPlottedSubsetPos != failingPos) return Graph::PlotStacked(nMode);
+        const vx::testing::ScopedAllocationFailure failing(fromBytes, vx::testing::FailingForms::All);
+        Graph::PlotStacked(nMode);
+    }
+};
+
+// The piles' own allocation in the first call, and any allocation in the
+// call for the last stacked subset after the first pile was collected: the
+// build fails, the piles go, nothing is leaked, and the next build draws.
+TEST_F(StackedPlotTest, AMemoryFailureIsTheBuildsFailureAndReleasesThePiles) {
+    // Enough points that the piles are the largest allocation of the call.
+    constexpr int kPoints = 2000, kSubsets = 2;
+    const size_t pileBytes = size_t(kPoints + 2) * kSubsets * sizeof(POINT);
+    struct Case {
+        const char* what;
+        int failingPos;
+        size_t fromBytes;
+    };
+    for (const Case& c : {Case{"the piles", 0, pileBytes}, Case{"the last call", 1, 1}}) {
+        SCOPED_TRACE(c.what);
+        auto* g = new StarvedGraph;
+        ASSERT_TRUE(g->InitDefaults());
+        const HWND handle = vx::FreeWindowlessHandle();
+        vx::RegisterChart(handle, g);
+        VXnset(handle, VXP_nSUBSETS, kSubsets);
+        VXnset(handle, VXP_nPOINTS, kPoints);
+        const std::vector<float> y(size_t(kPoints * kSubsets), 10.0f);
+        VXvset(handle, VXP_afYDATA, y.data(), int(y.size()));
+        VXnset(handle, VXP_bNOSTACKING, FALSE);
+        const int methods[kSubsets] = {VXPM_AREASTACKED, VXPM_AREASTACKED};
+        VXvset(handle, VXP_anSUBSETPLOTTINGMETHOD, methods, kSubsets);
+        ASSERT_TRUE(VXreinitialize(handle));
+        const size_t objects = vxp::LiveHandleCount(vxp::HandleKind::GdiObject);
+        const size_t dcs = vxp::LiveHandleCount(vxp::HandleKind::Dc);
+        g->failingPos = c.failingPos;
+        g->fromBytes = c.fromBytes;
+        EXPECT_FALSE(VXresetimage(handle, 640, 480));
+        EXPECT_EQ(g->m_hDisplayMeta, HMETAFILE());
+        EXPECT_TRUE(g->m_stackedPiles.points.empty() && g->m_stackedPiles.heights.empty());
+        EXPECT_EQ(vxp::LiveHandleCount(vxp::HandleKind::GdiObject), objects);
+        EXPECT_EQ(vxp::LiveHandleCount(vxp::HandleKind::Dc), dcs);
+
+        g->failingPos = -2;
+        ASSERT_TRUE(VXreinitialize(handle));
+        EXPECT_TRUE(VXresetimage(handle, 640, 480));
+        EXPECT_NE(g->m_hDisplayMeta, HMETAFILE());
+        VXdestroy(handle);
+    }
 }
 
 TEST_F(StackedPlotTest, StackedAreasPicture) {
