@@ -85,6 +85,12 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXresetimage(HWND hObject, int nWidth, int nHeight
 /* VXresetimage for an image the host will play in the device area of
    nWidth by nHeight at (nX, nY); the drawing maps to that area. */
 VX_EXTERN_C VXGRAPHS_API BOOL VXresetimageEx(HWND hObject, int nWidth, int nHeight, int nX, int nY);
+/* Draws points nFirstPoint .. nFirstPoint + nPoints - 1 of every subset of
+   a 2D graph onto the bitmap its window paints from, without rebuilding the
+   picture (keep and use the memory bitmap, and paint once first); the host
+   then invalidates the window.  Pending reinitializes and image resets stay
+   pending.  0 when nothing could be drawn. */
+VX_EXTERN_C VXGRAPHS_API int VXpartialresetimage(HWND hObject, int nFirstPoint, int nPoints);
 /* The chart's cached picture, after the reinitialize and image reset still
    pending when force-update is on; 0 when it has none.  The metafile stays
    the chart's: play or copy it, never delete it. */

@@ -60,6 +60,13 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXresetimageEx(HWND hObject, int nWidth, int nHeig
     });
 }
 
+VX_EXTERN_C VXGRAPHS_API int VXpartialresetimage(HWND hObject, int nFirstPoint, int nPoints) {
+    return vx::GuardedExport(0, [&] {
+        RBaseEnt* chart = vx::LookUpChart(hObject);
+        return chart ? chart->PartialResetImage(nFirstPoint, nPoints) : 0;
+    });
+}
+
 VX_EXTERN_C VXGRAPHS_API HMETAFILE VXgetmeta(HWND hObject) {
     return vx::GuardedExport(HMETAFILE(), [&] {
         RBaseEnt* chart = vx::LookUpChart(hObject);

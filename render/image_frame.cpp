@@ -53,19 +53,6 @@ void DeleteDCObject(DC*& pDC) {
     pDC = nullptr;
 }
 
-CMetaFileDC* NewRecordingDC() {
-    auto* pDC = new CMetaFileDC;
-    if (pDC->Create()) return pDC;
-    delete pDC;
-    return nullptr;
-}
-
-void SelectStockObjects(CDC* pDC) {
-    pDC->SelectStockObject(BLACK_PEN);
-    pDC->SelectStockObject(WHITE_BRUSH);
-    pDC->SelectStockObject(SYSTEM_FONT);
-}
-
 bool ClientSize(HWND hWnd, SIZE& size) {
     RECT client{};
     if (!::IsWindow(hWnd) || !::GetClientRect(hWnd, &client)) return false;
@@ -112,6 +99,19 @@ CDC* LayerDrawingDC(const RBaseEntFields& chart, CMetaFileDC* pLayerDC) {
     return chart.m_bExporting ? chart.m_pMetaDC : pLayerDC;
 }
 
+CMetaFileDC* NewRecordingDC() {
+    auto* pDC = new CMetaFileDC;
+    if (pDC->Create()) return pDC;
+    delete pDC;
+    return nullptr;
+}
+
+void SelectStockObjects(CDC* pDC) {
+    pDC->SelectStockObject(BLACK_PEN);
+    pDC->SelectStockObject(WHITE_BRUSH);
+    pDC->SelectStockObject(SYSTEM_FONT);
+}
+
 }  // namespace vx
 
 namespace {
@@ -147,7 +147,7 @@ void CreateMeasureDC(RBaseEntFields& chart) {
 }
 
 void CreateMainMetaDC(RBaseEntFields& chart) {
-    chart.m_pMetaDC = NewRecordingDC();
+    chart.m_pMetaDC = vx::NewRecordingDC();
     if (!chart.m_pMetaDC) return;
     chart.m_pMetaDC->SetWindowOrg(0, 0);
     chart.m_pMetaDC->SetWindowExt(chart.m_nLogicalWidth, chart.m_nLogicalHeight);
@@ -158,7 +158,7 @@ void CloseLayers(RBaseEntFields& chart, int nAction) {
         CMetaFileDC*& pLayerDC = chart.*layer.dc;
         if (!layer.rebuiltBy(nAction) || !pLayerDC) continue;
         const bool frameOfExport = chart.m_bExporting && layer.dc == kFrameLayer.dc;
-        SelectStockObjects(frameOfExport ? chart.m_pMetaDC : pLayerDC);
+        vx::SelectStockObjects(frameOfExport ? chart.m_pMetaDC : pLayerDC);
         chart.*layer.meta = pLayerDC->Close();
         DeleteDCObject(pLayerDC);
     }
@@ -167,7 +167,7 @@ void CloseLayers(RBaseEntFields& chart, int nAction) {
 void ComposeLayers(RBaseEntFields& chart) {
     for (const ImageLayer& layer : kComposeOrder)
         if (HMETAFILE hLayer = chart.*layer.meta) ::PlayMetaFile(chart.m_pMetaDC->m_hDC, hLayer);
-    SelectStockObjects(chart.m_pMetaDC);
+    vx::SelectStockObjects(chart.m_pMetaDC);
 }
 
 }  // namespace
@@ -192,7 +192,7 @@ void RBaseEnt::BeginImage(int* pnAction, int* pcx, int* pcy) {
     CreateMeasureDC(*this);
     CreateMainMetaDC(*this);
     for (const ImageLayer& layer : kCloseOrder)
-        if (layer.rebuiltBy(*pnAction)) this->*layer.dc = NewRecordingDC();
+        if (layer.rebuiltBy(*pnAction)) this->*layer.dc = vx::NewRecordingDC();
 }
 
 // Whatever the action, no DC outlives the build: a layer DC that the

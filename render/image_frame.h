@@ -16,4 +16,11 @@ namespace vx {
 // that layer (the routine then draws nothing).
 CDC* LayerDrawingDC(const RBaseEntFields& chart, CMetaFileDC* pLayerDC);
 
+// A new memory-metafile DC; null when it cannot be opened.
+CMetaFileDC* NewRecordingDC();
+
+// The stock black pen, white brush and system font, selected before a
+// recording closes so that none of the drawing's own objects stays selected.
+void SelectStockObjects(CDC* pDC);
+
 }  // namespace vx

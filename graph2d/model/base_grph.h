@@ -139,6 +139,25 @@ private:
     void PlotAxis(int nPos);
 
 public:
+    // ---- Partial redraw of appended points (graph2d/plot/partial_redraw.cpp)
+    // and the fill of the gaps between stacked axes (graph2d/layout/axis_gaps.cpp)
+    // Draws points nFirstPoint .. nFirstPoint + nPoints - 1 of every subset
+    // (the range held inside the data) onto the memory bitmap the window
+    // paints from, in the geometry of the last image, without a rebuild;
+    // the host then invalidates the window.  The pending reinitialize and
+    // image reset stay pending.  FALSE when nothing could be drawn: no
+    // window, no painted and current memory bitmap, a build in progress, or
+    // no method of the shown axes with a partial form.
+    BOOL PartialResetImage(int nFirstPoint, int nPoints) override;
+    // The plotting passes of that redraw, each routine seeing only the
+    // points to redraw (with the point before them for the joined methods)
+    // and m_bPartialImage set; TRUE when a routine was called.
+    BOOL PlotPartialPasses(int nFirstPoint, int nPoints);
+    // With separated axes, the strips between the plot areas and the one
+    // above the first, in the desk colour: into the data layer (bOwnBrush
+    // 0) or the frame layer (1), the main metafile while exporting.
+    void FillAxisGaps(BOOL bOwnBrush);
+
     // ---- Bars (graph2d/plot/bar_plot.cpp, bar_drawing.cpp): the running
     // heights of the positive and the negative parts of stacked bars, the
     // bar routine's own, sized for every call and kept only between the
@@ -293,11 +312,9 @@ public:
     virtual void DrawLinearYAxis(vx::ShownPos pos, int nPass, int nSide);
 
     // ---- Served to the image builds' drawing sequences, drawing nothing yet
-    // (graph2d/plot/pending_annotation_steps.cpp): the fill of the gaps
-    // between separated axis bands, and the horizontal and vertical line
-    // annotations (pass 0, then 1 after the axes), the axis annotations
-    // (nAxis 1 X, 0 Y) and the graph annotations.
-    void FillAxisGaps(int nPass);
+    // (graph2d/plot/pending_annotation_steps.cpp): the horizontal and
+    // vertical line annotations (pass 0, then 1 after the axes), the axis
+    // annotations (nAxis 1 X, 0 Y) and the graph annotations.
     void DrawHorzLineAnnotations(int nPass);
     void DrawVertLineAnnotations(int nPass);
     void DrawAxisAnnotations(int nAxis);

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "graph2d/model/base_grph.h"
-#include "graph2d/model/data_cells.h"
+#include "graph2d/plot/plotting_passes.h"
 #include "platform/afx/gdi/cdc.h"
 #include "platform/afx/gdi/gdi_objects.h"
 #include "render/backgrounds.h"
@@ -115,26 +115,10 @@ void BaseGrph::PlotShownAxes(int nClipDrop) {
 }
 
 void BaseGrph::PlotAxis(int nPos) {
-    const size_t axis = m_aShownAxes.GetAt(nPos);
-    const bool perSubset = m_aSubsetPlottingMethod.GetSize() > 0;
     NCUIntArray& subsets = m_aShownAxisSubsets[vx::ShownPos(nPos)];
-    if (perSubset && !KeepSubsetOrder()) SortByDrawOrder(*this, subsets);
-    const int count = perSubset ? subsets.GetSize() : 1;
-    // A routine that reports no subsets consumed still moves the loop on.
-    for (int k = 0; k < count; k += std::max(m_nGroupSubsets, 1)) {
-        m_nColorCounter = 0;
-        // A subset's code carries its axes, which the image build has placed.
-        const UINT code = perSubset ? m_aSubsetPlottingMethod.GetAt(int(subsets.GetAt(k))) : 0;
-        m_nPlottedSubsetPos = perSubset ? k : -1;
-        m_nGroupMethod = perSubset ? int(vx::MethodOfCode(code)) : m_anCurPlottingMethod[axis];
-        m_nGroupSubsets = 1;
-        PlotMethod(nPos, m_nGroupMethod, false);
-        if (!m_bCurComparisonAsNormal && !perSubset) {
-            m_bPlottingComparison = TRUE;
-            PlotMethod(nPos, m_anCurComparisonMethod[axis], true);
-            m_bPlottingComparison = FALSE;
-        }
-    }
+    if (m_aSubsetPlottingMethod.GetSize() > 0 && !KeepSubsetOrder()) SortByDrawOrder(*this, subsets);
+    vx::ForEachPlottingPass(*this, nPos,
+                            [this, nPos](int method, bool comparison) { PlotMethod(nPos, method, comparison); });
 }
 
 void BaseGrph::PlotData() {}

@@ -7,49 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "charts/graph/graph.h"
+#include "charts/recording_graph.h"
 #include "graph2d/plot_chart.h"
 #include "vxgraphs.h"
 #include "vxgraphs_props.h"
 
 namespace {
 
-using Calls = std::vector<std::string>;
-
-// Records each plotting call with the state the dispatch set for it.
-class RecordingGraph : public Graph {
-public:
-    void PlotLine(int i, int sticks, int step) override { Record("Line", i, {sticks, step}); }
-    void PlotAreaFamily(int i, int mode) override { Record("Area", i, {mode}); }
-    void PlotPoints(int i, int mode) override { Record("Points", i, {mode}); }
-    void PlotHighLow(int i) override { Record("HighLow", i, {}); }
-    void PlotBars(int i, int mode) override {
-        Record("Bars", i, {mode});
-        m_nGroupSubsets = barRun;
-    }
-    void PlotStacked(int mode) override { Record("Stacked", -1, {mode}); }
-
-    // The subsets a bar call reports it drew.
-    int barRun = 1;
-    Calls calls;
-    // Each call's m_nPlottedSubsetPos and m_nGroupMethod.
-    std::vector<std::pair<int, int>> states;
-
-private:
-    void Record(const char* routine, int i, std::initializer_list<int> args) {
-        std::string call = std::string(m_bPlottingComparison ? "comparison " : "") + routine + "(";
-        if (i >= 0) call += std::to_string(i);
-        for (int a : args) call += (call.back() == '(' ? "" : ", ") + std::to_string(a);
-        calls.push_back(call + ")");
-        states.emplace_back(m_nPlottedSubsetPos, m_nGroupMethod);
-        // The comparison subsets continue the colours of the axis's own.
-        if (!m_bPlottingComparison) {
-            EXPECT_EQ(m_nColorCounter, 0) << call;
-        }
-        EXPECT_EQ(m_nGroupSubsets, 1) << call;
-        m_nColorCounter = 7;  // as a routine leaves it
-    }
-};
+using vxtest::Calls;
+using vxtest::RecordingGraph;
 
 class GraphDispatchTest : public ::testing::Test {
 protected:
