@@ -2,7 +2,6 @@
 // their places of the drawing sequence, they draw nothing.
 #include "graph2d/model/base_grph.h"
 
-void BaseGrph::FillAxisGaps(int) {}
 void BaseGrph::DrawHorzLineAnnotations(int) {}
 void BaseGrph::DrawVertLineAnnotations(int) {}
 void BaseGrph::DrawAxisAnnotations(int) {}

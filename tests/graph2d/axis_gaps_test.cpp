@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "charts/graph/graph.h"
 #include "platform/afx/gdi/metafile_dc.h"
+#include "platform/kernel/handle_table.h"
 #include "render/metafile_lines.h"
+#include "render/metafile_records.h"
 
 namespace {
 
@@ -114,6 +117,96 @@ TEST(DrawGappedVLine, WithoutGapsOrDcDrawsWholeOrNothing) {
     chart.m_nAxisGapCount = 99;  // a count beyond the list reads no further than it
     ExpectPieces(GappedLine(chart, 900, 100), {{100, 900}}, "sentinels only");
     chart.DrawGappedVLine(nullptr, 50, 100, 900);
+}
+
+constexpr COLORREF kDesk = RGB(10, 20, 30);
+constexpr RECT kPlottingArea = {100, 50, 900, 950};
+
+// A chart of separated axes whose plotting area lies around the bands.
+void Separate(Graph& chart) {
+    chart.m_nMultiAxisStyle = 1;
+    chart.m_crDeskBack = kDesk;
+    chart.m_rcPlot = kPlottingArea;
+}
+
+// What FillAxisGaps records into the layer it draws into.
+std::vector<vxtest::MetafileRecord> GapFill(Graph& chart, BOOL bOwnBrush) {
+    CMetaFileDC dc;
+    dc.Create();
+    (bOwnBrush ? chart.m_pFrameDC : chart.m_pDataDC) = &dc;
+    chart.FillAxisGaps(bOwnBrush);
+    chart.m_pFrameDC = chart.m_pDataDC = nullptr;
+    const HMETAFILE hMeta = dc.Close();
+    std::vector<vxtest::MetafileRecord> records = vxtest::MetafileRecords(hMeta);
+    DeleteMetaFile(hMeta);
+    return records;
+}
+
+// The top and bottom of every filled strip, which spans the plotting area.
+std::vector<std::pair<int, int>> Strips(const std::vector<vxtest::MetafileRecord>& records) {
+    std::vector<std::pair<int, int>> strips;
+    for (const auto& corners : vxtest::RecordPaths(records, META_POLYGON)) {
+        EXPECT_EQ(corners, (std::vector<vxtest::RecordPoint>{{100, corners[0].second},
+                                                             {900, corners[0].second},
+                                                             {900, corners[2].second},
+                                                             {100, corners[2].second}}));
+        strips.emplace_back(corners[0].second, corners[2].second);
+    }
+    return strips;
+}
+
+TEST(FillAxisGaps, FillsTheStripsBetweenTheAreasAndAboveTheFirst) {
+    struct Case {
+        const char* what;
+        std::initializer_list<Band> bands;
+        bool grouped;
+        std::vector<std::pair<int, int>> strips;
+    } cases[] = {
+        {"one axis", {{100, 900, 100}}, false, {{50, 100}}},
+        {"three bands", {{100, 300, 100}, {350, 600, 350}, {650, 900, 650}}, false, {{300, 350}, {600, 650}, {50, 100}}},
+        {"three in one group", {{100, 900, 100}, {100, 900, 100}, {100, 900, 100}}, true, {{50, 100}}},
+        {"0 and 1 grouped, 2 alone", {{100, 300, 100}, {100, 300, 100}, {400, 900, 400}}, true, {{300, 400}, {50, 100}}},
+        {"the first area at the plotting area's top", {{50, 300, 50}, {350, 900, 350}}, false, {{300, 350}, {50, 50}}},
+    };
+    for (const Case& c : cases) {
+        Graph chart;
+        Stack(chart, c.bands, c.grouped);
+        Separate(chart);
+        for (BOOL own : {FALSE, TRUE}) EXPECT_EQ(Strips(GapFill(chart, own)), c.strips) << c.what << " own " << own;
+    }
+}
+
+// Both layers fill in the desk colour with an invisible pen, whatever the
+// drawing before left selected, and keep no GDI object.
+TEST(FillAxisGaps, DrawsWithADeskBrushAndANullPenOfItsOwn) {
+    Graph chart;
+    Stack(chart, {{100, 300, 100}, {350, 900, 350}}, false);
+    Separate(chart);
+    for (BOOL own : {FALSE, TRUE}) {
+        const size_t objects = vxp::LiveHandleCount(vxp::HandleKind::GdiObject);
+        const auto records = GapFill(chart, own);
+        EXPECT_EQ(vxp::LiveHandleCount(vxp::HandleKind::GdiObject), objects) << "own " << own;
+        bool deskBrush = false, nullPen = false;
+        for (const auto& r : records) {
+            const COLORREF color = COLORREF(WORD(r.At(1))) | COLORREF(WORD(r.At(2))) << 16;
+            if (r.function == META_CREATEBRUSHINDIRECT) deskBrush |= r.At(0) == BS_SOLID && color == kDesk;
+            if (r.function == META_CREATEPENINDIRECT) nullPen |= r.At(0) == PS_NULL;
+        }
+        EXPECT_TRUE(deskBrush && nullPen) << "own " << own;
+    }
+}
+
+TEST(FillAxisGaps, NothingWithAnUnpaintedDeskOrAxesThatAreNotSeparated) {
+    Graph chart;
+    Stack(chart, {{100, 300, 100}, {350, 900, 350}}, false);
+    Separate(chart);
+    chart.m_crDeskBack = 1;
+    EXPECT_TRUE(GapFill(chart, TRUE).empty());
+    Separate(chart);
+    chart.m_nMultiAxisStyle = 0;
+    EXPECT_TRUE(GapFill(chart, FALSE).empty());
+    chart.m_nMultiAxisStyle = 1;
+    chart.FillAxisGaps(TRUE);  // no layer DC: nothing to draw into
 }
 
 }  // namespace
