@@ -13,15 +13,17 @@ finish() {
     rm -rf "$work"
 }
 trap finish EXIT
+# A signal from ctest still runs the clean-up, so no Xvfb outlives the test.
+trap 'exit 1' HUP INT TERM
 
 # Xvfb picks a free display number and writes it once it takes connections.
-Xvfb -displayfd 3 -screen 0 1920x1000x24 -nolisten tcp 3>"$work/number" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1920x1000x24 -nolisten tcp 3>"$work/number" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/number" ] && break; sleep 0.1; done
 DISPLAY=:$(cat "$work/number")
 export DISPLAY
 
-"$demo" --show &
+"$demo" --show >"$work/show.log" 2>&1 &
 show=$!
 for _ in $(seq 100); do xwininfo -name "Chart gallery" >/dev/null 2>&1 && break; sleep 0.1; done
 "$demo" "$work/out" >/dev/null
@@ -45,10 +47,10 @@ compare_cells() {
 
 # The gallery paints once its loop idles, which takes longer on a busy or
 # instrumented build: look again for a while before calling it a failure.
-for _ in $(seq 10); do
+for _ in $(seq 60); do
     sleep 1
     import -window root "$work/screen.png"
     compare_cells && exit 0
 done
-cat "$work/report"
+cat "$work/report" "$work/show.log"
 exit 1
