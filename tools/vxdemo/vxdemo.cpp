@@ -270,11 +270,60 @@ void FillGraphDates(HWND chart) {
     ShowImage(chart);
 }
 
+// The year's first nine months as a Line graph over a fixed range, painted
+// through its kept memory bitmap; the last three months come once the
+// gallery has painted (AppendLastMonths).  Force-update is off, so the
+// paint after them shows the bitmap as the partial redraw left it.
+constexpr int kAppendedMonths = 3;
+
+void FillGraphAppend(HWND chart) {
+    SetSalesData(chart);
+    VXszset(chart, VXP_szSUBTITLE, "Oct to Dec added by a partial redraw");
+    for (int s = 0; s < kGraphSubsets; ++s)
+        for (int p = kGraphPoints - kAppendedMonths; p < kGraphPoints; ++p) {
+            const float missing = 0.0f;
+            VXvsetcell(chart, VXP_afYDATA, s * kGraphPoints + p, &missing);
+        }
+    VXnset(chart, VXP_nYRANGEMODE, VXRM_MINMAX);
+    const double low = 0.0, high = 125.0;
+    VXvset(chart, VXP_dYMANUALMIN, &low, 1);
+    VXvset(chart, VXP_dYMANUALMAX, &high, 1);
+    VXnset(chart, VXP_bUSEMEMORYBITMAP, 1);
+    VXnset(chart, VXP_bFORCEUPDATE, 0);
+    ShowImage(chart);
+}
+
+void AppendLastMonths(HWND chart) {
+    const int first = kGraphPoints - kAppendedMonths;
+    for (int s = 0; s < kGraphSubsets; ++s)
+        for (int p = first; p < kGraphPoints; ++p) {
+            const float value = SalesFigure(s, p);
+            VXvsetcell(chart, VXP_afYDATA, s * kGraphPoints + p, &value);
+        }
+    if (!VXpartialresetimage(chart, first, kAppendedMonths))
+        std::fprintf(stderr, "vxdemo: the partial redraw drew nothing\n");
+    InvalidateRect(chart, nullptr, FALSE);
+}
+
+// North and South on the upper axis, East and West each on an axis of its
+// own, the three plot areas apart with the desk between them.
+void FillGraphStackedAxes(HWND chart) {
+    SetSalesData(chart);
+    VXszset(chart, VXP_szSUBTITLE, "Separated axes");
+    const int subsetsPerAxis[] = {2, 1, 1};
+    VXvset(chart, VXP_anSUBSETSPERAXIS, subsetsPerAxis, 3);
+    VXnset(chart, VXP_nMULTIAXISSTYLE, 1);
+    VXnset(chart, VXP_dwDESKBACK, int(RGB(222, 230, 242)));
+    VXnset(chart, VXP_bSHOWLEGEND, 0);
+    ShowImage(chart);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
     const char* caption;
     void (*fill)(HWND chart);  // null: the chart's own sample
+    void (*afterShown)(HWND chart) = nullptr;  // once the gallery has painted
 };
 
 constexpr DemoChart kCharts[] = {
@@ -295,6 +344,8 @@ constexpr DemoChart kCharts[] = {
     {VXOT_GRAPH, "graph-table", "Graph: with its data table", FillGraphTable},
     {VXOT_GRAPH, "graph-table-only", "Graph: the data table alone", FillGraphTableOnly},
     {VXOT_GRAPH, "graph-dates", "Graph: a date axis", FillGraphDates},
+    {VXOT_GRAPH, "graph-append", "Graph: points added by a partial redraw", FillGraphAppend, AppendLastMonths},
+    {VXOT_GRAPH, "graph-stacked-axes", "Graph: separated stacked axes", FillGraphStackedAxes},
 };
 
 constexpr int kChartWidth = 370;
@@ -446,6 +497,9 @@ Gallery ShowGallery(size_t first) {
     }
     ShowWindow(gallery.window, SW_SHOW);
     UpdateWindow(gallery.window);
+    PumpUntilIdle();
+    for (size_t i = 0; i < count; ++i)
+        if (gallery.charts[i] && kCharts[first + i].afterShown) kCharts[first + i].afterShown(gallery.charts[i]);
     PumpUntilIdle();
     return gallery;
 }
