@@ -11,6 +11,7 @@
 #include "api/property_host.h"
 #include "charts/graph/graph.h"
 #include "platform/afx/gdi/metafile_dc.h"
+#include "render/golden_picture.h"
 #include "render/metafile_trace.h"
 #include "vxgraphs.h"
 #include "vxgraphs_props.h"
@@ -270,6 +271,22 @@ TEST_F(GraphDataTableTest, LongHostLabelsAreCutAndNoDrawingDCDrawsNothing) {
     g.m_aTableRows.Add(7);
     g.DrawDataTable(1);
     EXPECT_EQ(Entries(g.m_aTableRows), (std::vector<UINT>{7})) << "no DC: the rows of the last image stay";
+}
+
+// The table under the plot with the months slanted above it and the X
+// title in the corner beside them.
+TEST_F(GraphDataTableTest, TheTableUnderSlantedLabelsAndTheXTitleMatchItsPicture) {
+    Graph& g = MakeGraph(6, {12, 15, 19, 17, 22, 26, 30, 28, 25, 27, 31, 35, 8, 9, 7, 10, 12, 11});
+    VXvset(handle, VXP_aszSUBSETLABELS, "Northern\tSouthern\tEastern", 3);
+    VXvset(handle, VXP_aszPOINTLABELS, "January\tFebruary\tMarch\tApril\tMay\tJune", 6);
+    ASSERT_TRUE(VXszset(handle, VXP_szMAINTITLE, "Sales"));
+    ASSERT_TRUE(VXszset(handle, VXP_szSUBTITLE, "By region"));
+    ASSERT_TRUE(VXszset(handle, VXP_szXAXISLABEL, "Month"));
+    ASSERT_TRUE(VXnset(handle, VXP_nPOINTLABELORIENTATION, 3));
+    Build(g);
+    ASSERT_FALSE(g.m_bXTitleOwnLine);
+    ASSERT_EQ(BuiltRows(g).size(), 3u);
+    vxtest::CompareWithGolden(g.m_hDisplayMeta, kWidth, kHeight, "graph_table_slanted_labels");
 }
 
 }  // namespace

@@ -132,6 +132,50 @@ TEST_F(GraphPointLabelsTest, HostLabelsOfAnyLengthAreCut) {
     for (const DrawnText& t : Build(g)) EXPECT_LE(t.text.size(), 255u);
 }
 
+// Horizontal labels too wide for one row: every second one stands a row
+// lower, still under its point.
+TEST_F(GraphPointLabelsTest, StaggeredRowsMoveEverySecondLabelARowLower) {
+    std::vector<std::string> labels;
+    for (int p = 1; p <= 10; ++p) labels.push_back("Label number " + std::to_string(p));
+    Graph& g = MakeGraph(labels);
+    ASSERT_TRUE(VXnset(handle, VXP_nPOINTLABELORIENTATION, 2));
+    const std::vector<DrawnText> texts = Build(g);
+    ASSERT_TRUE(g.m_bPointLabelsStaggered);
+    ASSERT_EQ(TextsOf(texts), labels);
+    const int drop = int(0.95 * g.m_nPointLabelHeight);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(texts[i].x, PointX(g, int(i) + 1), 1);
+        EXPECT_EQ(texts[i].y, texts[0].y + (i % 2 == 1 ? drop : 0));
+    }
+}
+
+// Labels turned to read upward start below their ends, the longer the
+// lower, so that all of them end on one line under the axis.
+TEST_F(GraphPointLabelsTest, UpwardLabelsAllEndOnOneLineUnderTheAxis) {
+    Graph& g = MakeGraph({"A", "A much longer label", "Mid label"});
+    ASSERT_TRUE(VXnset(handle, VXP_nPOINTLABELORIENTATION, 1));
+    ASSERT_TRUE(VXnset(handle, VXP_bTURNEDXLABELSUPWARD, TRUE));
+    ASSERT_TRUE(VXnset(handle, VXP_bPOINTHOTSPOTS, TRUE));
+    const std::vector<DrawnText> texts = Build(g);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_GT(texts[1].y, texts[2].y);
+    EXPECT_GT(texts[2].y, texts[0].y);
+    ASSERT_EQ(g.m_aLabelHotSpots.GetSize(), 3);
+    VXHOTSPOT first;
+    g.m_aLabelHotSpots.GetAt(0, &first);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        VXHOTSPOT spot;
+        g.m_aLabelHotSpots.GetAt(i, &spot);
+        EXPECT_EQ(texts[size_t(i)].x, PointX(g, i + 1) - int(1.25 * g.m_nPointLabelWidth));
+        EXPECT_EQ(spot.rcArea.left, texts[size_t(i)].x);
+        EXPECT_EQ(spot.rcArea.bottom, texts[size_t(i)].y);
+        EXPECT_NEAR(spot.rcArea.top, first.rcArea.top, 1);
+        EXPECT_GT(spot.rcArea.top, g.m_rcPlot.bottom);
+    }
+}
+
 // Slanted labels are found through a parallelogram region along each
 // label, which the next image frees (the fixture counts GDI handles).
 TEST_F(GraphPointLabelsTest, SlantedLabelsBecomeRegionHotSpotsThatHitTestingFinds) {
