@@ -230,6 +230,25 @@ TEST_F(GraphPointLabelsTest, TheXTitleBesideTheTableEndsAtTheTablesLeftEdge) {
     EXPECT_EQ(titleSpots, 1);
 }
 
+// A title too long for the corner left of the plot even at the smallest
+// size is left out, hot spot and all (from 18 characters on it would have
+// a line of its own).
+TEST_F(GraphPointLabelsTest, AnXTitleThatNeverFitsBesideTheTableIsNotDrawn) {
+    Graph& g = MakeGraph({"Jan", "Feb", "Mar"});
+    ASSERT_TRUE(VXnset(handle, VXP_nGRAPHTABLEMODE, 2));
+    ASSERT_TRUE(VXnset(handle, VXP_bAXISTITLEHOTSPOTS, TRUE));
+    ASSERT_TRUE(VXszset(handle, VXP_szXAXISLABEL, "WWWWWWWWWWWWWWWWW"));
+    EXPECT_TRUE(VXreinitialize(handle));
+    ASSERT_TRUE(g.ResetImage(VXRI_TOTAL, kWidth, kHeight));
+    ASSERT_FALSE(g.m_bXTitleOwnLine);
+    for (const DrawnText& t : vxtest::MetafileTexts(g.m_hFrameMeta)) EXPECT_EQ(t.text.find('W'), std::string::npos);
+    for (int i = 0; i < g.m_aTitleHotSpots.GetSize(); ++i) {
+        VXHOTSPOT spot;
+        g.m_aTitleHotSpots.GetAt(i, &spot);
+        EXPECT_NE(spot.nType, VXHS_XAXISTITLE);
+    }
+}
+
 // Seven bins of values from 7000 to 49000, 6000 wide: eight labels at the
 // bin edges, in the units of the count axis's exponent.
 TEST_F(GraphPointLabelsTest, HistogramsLabelTheirBinEdgesInTheAxisUnits) {
