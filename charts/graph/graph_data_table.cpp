@@ -110,7 +110,8 @@ int DataTableDrawing::AxisOf(UINT subset) const {
 }
 
 bool DataTableDrawing::OnRightAxis(UINT subset, int axis) const {
-    if (g_.m_aSubsetPlottingMethod.GetSize() > 0) return vx::CodeOnRightY(g_.m_aSubsetPlottingMethod.GetAt(int(subset)));
+    const NCUIntArray& codes = g_.m_aSubsetPlottingMethod;
+    if (codes.GetSize() > 0) return vx::CodeOnRightY(codes.GetAt(int(subset)));
     return g_.m_aRightYSubsets[size_t(axis)].Contains(subset);
 }
 

@@ -199,6 +199,28 @@ TEST_F(GraphDataTableTest, AxisFormatsGroupTheWholeDigitsInThousands) {
     EXPECT_EQ(RedrawnRows(g, 1)[0].cells[0].text, "1234567890123") << "the table's own format";
 }
 
+// With several axes each row takes the format of its own axis, and of its
+// right side when its plotting code puts it there.
+TEST_F(GraphDataTableTest, EachRowTakesTheFormatOfItsOwnAxisAndSide) {
+    Graph& g = MakeGraph(2, {1, 2, 3, 4, 5, 6});
+    const int perAxis[] = {1, 2};
+    VXvset(handle, VXP_anSUBSETSPERAXIS, perAxis, 2);
+    Build(g);
+    ASSERT_TRUE(g.m_aAxisSubsets[1].Contains(2));
+    g.m_bTableAxisFormats = TRUE;
+    g.m_astrYFormat[1] = "$|#|";
+    g.m_anYPrefixLength[1] = 1;
+    g.m_astrRightYFormat[1] = "|#|%";
+    g.m_anRightYSuffixLength[1] = 1;
+    g.m_aSubsetPlottingMethod.RemoveAll();
+    for (UINT code : {0u, 0u, 1000u}) g.m_aSubsetPlottingMethod.Add(code);
+    const std::vector<Row> rows = RedrawnRows(g, 1);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(CellTexts(rows[0]), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(CellTexts(rows[1]), (std::vector<std::string>{"$3", "$4"}));
+    EXPECT_EQ(CellTexts(rows[2]), (std::vector<std::string>{"5%", "6%"}));
+}
+
 // All subsets in the table while some are graphed: those graphed are the
 // bold rows, header and cells.
 TEST_F(GraphDataTableTest, GraphedSubsetsAreTheBoldRowsOfATableOfAllSubsets) {
