@@ -285,6 +285,7 @@ static_assert(sizeof(CUSTOMLABELREQUEST) == 64, "CUSTOMLABELREQUEST is exchanged
 #define VXPM_POINT 2
 #define VXPM_AREA 3
 #define VXPM_AREASTACKED 4
+#define VXPM_STICK 4 /* the Scientific Graph's reading of 4: lines with drop sticks */
 #define VXPM_AREASTACKEDPERCENT 5
 #define VXPM_BARSTACKED 6
 #define VXPM_BARSTACKEDPERCENT 7

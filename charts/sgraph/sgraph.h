@@ -3,6 +3,10 @@
 
 #include "graph2d/model/base_grph.h"
 
+namespace vx {
+class DrawingCalls;
+}
+
 class SGraph : public BaseGrph {
     DECLARE_SERIAL(SGraph)
 public:
@@ -15,4 +19,26 @@ public:
 
 #include "frame/member_declarations.h"
 #include "charts/sgraph/sgraph_members.h"
+
+    // ---- The image build (charts/sgraph/sgraph_image.cpp,
+    // sgraph_drawing_sequence.cpp): the 2D build (BuildGuardedImage) for
+    // action VXRI_TOTAL, VXRI_LEGEND, VXRI_OVERLAY or VXRI_EXPORT; any
+    // other action builds nothing and gives 0.
+    BOOL ResetImage(int nAction, int cx, int cy) override;
+
+    // ---- Plotting (charts/sgraph/sgraph_plotting.cpp): every shown axis
+    // clipped a little below its area, through the Scientific Graph's
+    // routine of each method; the Graph's own methods draw nothing.
+    void PlotData() override;
+    void PlotMethod(int nPos, int nMethod, bool bComparison) override;
+
+protected:
+    // The subsets in view x all points decide the wait cursor and the
+    // point hot spots; the X axes are those the subsets use.
+    long long ImageDataCount() const override;
+    void PrepareImageView(int nAction) override;
+    // The drawing between the layout and the end of the image: every step
+    // through the given calls, which a test may record.
+    void DrawImageSequence(int nAction) override;
+    void RunDrawingSequence(int nAction, vx::DrawingCalls& calls);
 };

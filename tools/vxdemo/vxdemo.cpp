@@ -318,6 +318,53 @@ void FillGraphStackedAxes(HWND chart) {
     ShowImage(chart);
 }
 
+// A Scientific Graph filled as a host fills one: a measured signal with
+// its peaks against time, the gain on the right Y axis, and the photon
+// counts per channel as bars against the top X axis, with the wavelength
+// on an extra X axis below the plot.
+void FillSGraph(HWND chart) {
+    constexpr int kSubsets = 4, kSamples = 30;
+    std::vector<float> x, y;
+    for (int s = 0; s < kSubsets; ++s) {
+        for (int p = 0; p < kSamples; ++p) {
+            const float t = float(p) * 10.0f;
+            const float wave = std::sin(float(p) * 0.35f);
+            switch (s) {
+            case 0: x.push_back(t), y.push_back(50.0f + 30.0f * wave); break;
+            case 1: x.push_back(t + 5.0f), y.push_back(50.0f + 30.0f * wave + 8.0f * std::cos(float(p) * 1.7f)); break;
+            case 2: x.push_back(t), y.push_back(1.0f + 0.4f * std::cos(float(p) * 0.2f)); break;
+            default: x.push_back(float(p)), y.push_back(25.0f + 15.0f * std::abs(std::sin(float(p) * 0.5f))); break;
+            }
+        }
+    }
+    VXnset(chart, VXP_nSUBSETS, kSubsets);
+    VXnset(chart, VXP_nPOINTS, kSamples);
+    VXvset(chart, VXP_afXDATA, x.data(), int(x.size()));
+    VXvset(chart, VXP_afYDATA, y.data(), int(y.size()));
+    const int methods[kSubsets] = {VXPM_LINE, VXPM_POINT, VXPM_LINE + VXPM_RIGHTAXIS, VXPM_BAR + VXPM_TOPAXIS};
+    VXvset(chart, VXP_anSUBSETPLOTTINGMETHOD, methods, kSubsets);
+    VXvset(chart, VXP_aszSUBSETLABELS, "Signal\tSamples\tGain\tCounts", kSubsets);
+    const DWORD colors[kSubsets] = {RGB(0, 90, 200), RGB(220, 80, 30), RGB(40, 160, 70), RGB(200, 200, 230)};
+    VXvset(chart, VXP_adwSUBSETCOLORS, colors, kSubsets);
+    VXszset(chart, VXP_szMAINTITLE, "Detector run 7");
+    VXszset(chart, VXP_szSUBTITLE, "Signal, gain and counts per channel");
+    VXszset(chart, VXP_szXAXISLABEL, "Time (ms)");
+    VXszset(chart, VXP_szYAXISLABEL, "Signal (mV)");
+    VXszset(chart, VXP_szRIGHTYAXISLABEL, "Gain");
+    VXszset(chart, VXP_szTOPXAXISLABEL, "Channel");
+    EXTRAAXISINFO wavelength{};
+    VXnset(chart, VXP_nWORKINGAXIS, 0);
+    VXvget(chart, VXP_xaEXTRAXAXIS, &wavelength);
+    wavelength.fMin = 400.0f;
+    wavelength.fMax = 700.0f;
+    std::snprintf(wavelength.szLabel, sizeof(wavelength.szLabel), "Wavelength (nm)");
+    wavelength.nStyle = 0;
+    VXvset(chart, VXP_xaEXTRAXAXIS, &wavelength, 1);
+    VXnset(chart, VXP_bSHOWLEGEND, 1);
+    VXnset(chart, VXP_nGRIDLINES, 0);
+    ShowImage(chart);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
@@ -334,7 +381,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_GRAPH, "graph-points", "Graph: points", FillGraphPoints},
     {VXOT_GRAPH, "graph-areas", "Graph: areas", FillGraphAreas},
     {VXOT_PIECHART, "pie", "Pie chart", nullptr},
-    {VXOT_SGRAPH, "sgraph", "Scientific graph", nullptr},
+    {VXOT_SGRAPH, "sgraph", "Scientific graph", FillSGraph},
     {VXOT_PGRAPH, "pgraph", "Polar graph", nullptr},
     {VXOT_SGRAPH3D, "sgraph3d", "3D surface", nullptr},
     {VXOT_GRAPH, "graph-candles", "Graph: high-low and candlesticks", FillGraphCandles},
