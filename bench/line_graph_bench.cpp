@@ -1,0 +1,382 @@
+// A dense line Graph the way a host drives it, through the public interface
+// alone: 4 random walks of N points set by one VXvset, the image built at
+// 800 x 600 and its display metafile played into a memory bitmap, for N of
+// 1e4, 1e5 and 1e6; then the bare platform Polyline of the same 4 x 1e6
+// points, the drawing that the library adds its work to.
+//
+//     line_graph_bench [--write-data DIR]
+//
+// --write-data also writes each N's numbers as raw floats and a description
+// of the workload into DIR, so that other charting tools draw the same data.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "vxgraphs.h"
+#include "vxplatform.h"
+
+namespace {
+
+constexpr int kSubsets = 4;
+constexpr int kWidth = 800, kHeight = 600;
+constexpr int kRuns = 3;
+constexpr uint32_t kSeed = 12345;
+constexpr int kSizes[] = {10000, 100000, 1000000};
+// Every walk starts here; 0 would be the chart's missing value.
+constexpr float kWalkStart = 100.0f;
+constexpr const char* kOutputKind = "display metafile (VXgetmeta) played into an 800 x 600 memory bitmap";
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// A failed call ends the run, so that a failure is never timed as speed.
+void Require(bool ok, const char* call, int n) {
+    if (ok) return;
+    std::fprintf(stderr, "line_graph_bench: %s failed for N = %d\n", call, n);
+    std::exit(1);
+}
+
+// xorshift32 written out, so that the numbers are the same with every
+// compiler and standard library.
+class XorShift32 {
+public:
+    explicit XorShift32(uint32_t seed) : state_(seed) {}
+    uint32_t Next() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return state_;
+    }
+    // A step in [-1, 1): the top 24 bits, exact in a float.
+    float Step() { return float(int32_t(Next() >> 8) - (1 << 23)) / float(1 << 23); }
+
+private:
+    uint32_t state_;
+};
+
+// Memory that cannot be had ends the run as a failed call, not as a crash.
+template <class T>
+std::vector<T> Allocate(size_t count, const char* what, int n) {
+    std::vector<T> items;
+    try {
+        items.resize(count);
+    } catch (const std::bad_alloc&) {
+        Require(false, what, n);
+    }
+    return items;
+}
+
+// kSubsets walks of n points, subset after subset, from the fixed seed.
+std::vector<float> RandomWalks(int n) {
+    std::vector<float> values = Allocate<float>(size_t(kSubsets) * size_t(n), "allocating the data", n);
+    XorShift32 random(kSeed);
+    for (int s = 0; s < kSubsets; ++s) {
+        float value = kWalkStart;
+        for (int i = 0; i < n; ++i) {
+            value += random.Step();
+            values[size_t(s) * size_t(n) + size_t(i)] = value;
+        }
+    }
+    return values;
+}
+
+struct Phases {
+    double data = 0.0, build = 0.0, output = 0.0, total = 0.0;
+    UINT metaBytes = 0;
+};
+
+// What the picture is checked against, read from the chart before it goes.
+struct Expectation {
+    RECT plot{};
+    COLORREF colors[kSubsets]{};
+};
+
+// The memory bitmap the metafile is played into, and its pixels read back.
+class MemoryBitmap {
+public:
+    MemoryBitmap() {
+        const HDC screen = GetDC(HWND());
+        dc_ = CreateCompatibleDC(screen);
+        bitmap_ = CreateCompatibleBitmap(screen, kWidth, kHeight);
+        ReleaseDC(HWND(), screen);
+        if (dc_ && bitmap_) previous_ = SelectObject(dc_, bitmap_);
+    }
+    ~MemoryBitmap() {
+        if (previous_) SelectObject(dc_, previous_);
+        if (bitmap_) DeleteObject(bitmap_);
+        if (dc_) DeleteDC(dc_);
+    }
+    MemoryBitmap(const MemoryBitmap&) = delete;
+    MemoryBitmap& operator=(const MemoryBitmap&) = delete;
+
+    bool Usable() const { return bool(previous_); }
+    HDC Dc() const { return dc_; }
+
+    // Top-down rows of 0x00RRGGBB; empty when the read fails.
+    std::vector<uint32_t> Pixels() {
+        SelectObject(dc_, previous_);
+        previous_ = HGDIOBJ();
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = kWidth;
+        info.bmiHeader.biHeight = -kHeight;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        std::vector<uint32_t> pixels(size_t(kWidth) * size_t(kHeight));
+        if (GetDIBits(dc_, bitmap_, 0, kHeight, pixels.data(), &info, DIB_RGB_COLORS) != kHeight) pixels.clear();
+        return pixels;
+    }
+
+private:
+    HDC dc_{};
+    HBITMAP bitmap_{};
+    HGDIOBJ previous_{};
+};
+
+// The image's logical extent onto the bitmap's pixels, as the library maps
+// its own image onto a memory bitmap.
+void MapImageOntoBitmap(HDC dc) {
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, kWidth, kHeight, nullptr);
+    SetViewportExtEx(dc, kWidth, kHeight, nullptr);
+}
+
+Expectation ReadExpectation(HWND chart, int n) {
+    Expectation expected;
+    Require(VXvget(chart, VXP_rcPLOTAREA, nullptr) == int(sizeof(RECT)) &&
+                VXvget(chart, VXP_rcPLOTAREA, &expected.plot) == 0,
+            "VXvget(VXP_rcPLOTAREA)", n);
+    const int colorBytes = VXvget(chart, VXP_adwSUBSETCOLORS, nullptr);
+    Require(colorBytes >= int(sizeof(expected.colors)), "VXvget(VXP_adwSUBSETCOLORS) size", n);
+    std::vector<COLORREF> colors(size_t(colorBytes) / sizeof(COLORREF));
+    Require(VXvget(chart, VXP_adwSUBSETCOLORS, colors.data()) == 0, "VXvget(VXP_adwSUBSETCOLORS)", n);
+    std::copy_n(colors.begin(), kSubsets, expected.colors);
+    return expected;
+}
+
+// The lines are there: pixels of every subset's colour inside the plot area.
+void CheckPicture(const std::vector<uint32_t>& pixels, const Expectation& expected, int n) {
+    Require(!pixels.empty(), "GetDIBits", n);
+    const RECT& plot = expected.plot;
+    Require(plot.left >= 0 && plot.top >= 0 && plot.right <= kWidth && plot.bottom <= kHeight &&
+                plot.left < plot.right && plot.top < plot.bottom,
+            "the plot area inside the image", n);
+    for (int s = 0; s < kSubsets; ++s) {
+        const COLORREF c = expected.colors[s];
+        const uint32_t wanted = uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c);
+        bool found = false;
+        for (LONG y = plot.top; y < plot.bottom && !found; ++y) {
+            const uint32_t* row = pixels.data() + size_t(y) * kWidth;
+            found = std::any_of(row + plot.left, row + plot.right,
+                                [wanted](uint32_t p) { return (p & 0xFFFFFF) == wanted; });
+        }
+        if (!found) {
+            std::fprintf(stderr, "line_graph_bench: no pixel of subset %d's colour %06X in the plot area for N = %d\n",
+                         s + 1, unsigned(c), n);
+            std::exit(1);
+        }
+    }
+}
+
+// One run in a fresh chart: every phase timed, the picture checked after
+// the clocks stop.
+Phases RunOnce(const std::vector<float>& values, int n) {
+    Phases phases;
+    const Clock::time_point whole = Clock::now();
+    const RECT area{0, 0, kWidth, kHeight};
+    const HWND chart = VXcreate(VXOT_GRAPH, 0, &area, HWND(), 1);
+    Require(bool(chart), "VXcreate", n);
+
+    Clock::time_point start = Clock::now();
+    Require(VXnset(chart, VXP_nSUBSETS, kSubsets), "VXnset(VXP_nSUBSETS)", n);
+    Require(VXnset(chart, VXP_nPOINTS, n), "VXnset(VXP_nPOINTS)", n);
+    Require(VXvset(chart, VXP_afYDATA, values.data(), int(values.size())), "VXvset(VXP_afYDATA)", n);
+    phases.data = SecondsSince(start);
+
+    start = Clock::now();
+    Require(VXreinitialize(chart), "VXreinitialize", n);
+    Require(VXresetimage(chart, kWidth, kHeight), "VXresetimage", n);
+    phases.build = SecondsSince(start);
+
+    start = Clock::now();
+    const HMETAFILE meta = VXgetmeta(chart);
+    Require(bool(meta), "VXgetmeta", n);
+    MemoryBitmap bitmap;
+    Require(bitmap.Usable(), "making the memory bitmap", n);
+    MapImageOntoBitmap(bitmap.Dc());
+    Require(PlayMetaFile(bitmap.Dc(), meta), "PlayMetaFile", n);
+    phases.output = SecondsSince(start);
+
+    phases.metaBytes = GetMetaFileBitsEx(meta, 0, nullptr);
+    Require(phases.metaBytes > 0, "GetMetaFileBitsEx", n);
+    const Expectation expected = ReadExpectation(chart, n);
+    Require(VXdestroy(chart), "VXdestroy", n);
+    phases.total = SecondsSince(whole);
+
+    CheckPicture(bitmap.Pixels(), expected, n);
+    return phases;
+}
+
+Phases FastestRun(const std::vector<float>& values, int n) {
+    Phases best;
+    for (int run = 0; run < kRuns; ++run) {
+        const Phases phases = RunOnce(values, n);
+        if (run == 0 || phases.total < best.total) best = phases;
+    }
+    return best;
+}
+
+// The walks scaled to the bitmap: the points in turn across its width, the
+// values' range over its height.
+std::vector<std::vector<POINT>> ScaledToBitmap(const std::vector<float>& values, int n) {
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    const double range = std::max(double(*high) - double(*low), 1e-30);
+    std::vector<std::vector<POINT>> lines(kSubsets);
+    for (int s = 0; s < kSubsets; ++s) {
+        lines[size_t(s)] = Allocate<POINT>(size_t(n), "allocating the baseline's points", n);
+        for (int i = 0; i < n; ++i) {
+            const double value = values[size_t(s) * size_t(n) + size_t(i)];
+            lines[size_t(s)][size_t(i)] = POINT{LONG(int64_t(i) * (kWidth - 1) / std::max(n - 1, 1)),
+                                                LONG((double(*high) - value) / range * (kHeight - 1))};
+        }
+    }
+    return lines;
+}
+
+// The plain platform polyline: four Polyline calls, the fastest of the runs.
+double BaselineSeconds(const std::vector<float>& values, int n) {
+    const std::vector<std::vector<POINT>> lines = ScaledToBitmap(values, n);
+    double best = 1e30;
+    for (int run = 0; run < kRuns; ++run) {
+        MemoryBitmap bitmap;
+        Require(bitmap.Usable(), "making the baseline's memory bitmap", n);
+        const Clock::time_point start = Clock::now();
+        for (const std::vector<POINT>& line : lines)
+            Require(Polyline(bitmap.Dc(), line.data(), int(line.size())), "Polyline", n);
+        best = std::min(best, SecondsSince(start));
+    }
+    return best;
+}
+
+std::string DataFileName(int n) { return "line_graph_" + std::to_string(n) + ".f32"; }
+
+bool WriteFile(const std::string& path, const void* bytes, size_t size) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(bytes, 1, size, file) == size;
+    return std::fclose(file) == 0 && written;
+}
+
+// Raw little-endian 32-bit floats, subset after subset, whatever the host.
+bool WriteData(const std::string& folder, const std::vector<float>& values, int n) {
+    std::vector<unsigned char> bytes = Allocate<unsigned char>(values.size() * 4, "allocating the data file", n);
+    for (size_t i = 0; i < values.size(); ++i) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &values[i], 4);
+        for (int b = 0; b < 4; ++b) bytes[i * 4 + size_t(b)] = static_cast<unsigned char>(bits >> (8 * b));
+    }
+    return WriteFile(folder + "/" + DataFileName(n), bytes.data(), bytes.size());
+}
+
+bool WriteDescription(const std::string& folder) {
+    std::string text =
+        "Workload of line_graph_bench\n"
+        "\n"
+        "Chart: a line chart of 4 subsets (series) x N points, N = 10000, 100000 and 1000000,\n"
+        "drawn into an image of 800 x 600 pixels with one-pixel solid lines, every other\n"
+        "setting at the tool's default; the points of a subset evenly spaced along X.\n"
+        "\n"
+        "Data: 4 random walks a file, made in this order: subset 1 point 1 to N, then\n"
+        "subset 2, and so on. Every walk starts at 100 and adds one step a point, in\n"
+        "32-bit float arithmetic: value = value + step, the first point already stepped.\n"
+        "Generator: xorshift32 (x ^= x << 13; x ^= x >> 17; x ^= x << 5) on an unsigned\n"
+        "32-bit state, seed 12345, one state for all 4 walks of a file, started afresh\n"
+        "for every N. step = (float)((int32)(x >> 8) - 8388608) / 8388608, in [-1, 1).\n"
+        "\n"
+        "Files: raw little-endian IEEE 754 32-bit floats, 4 x N values, subset after\n"
+        "subset, no header:\n";
+    for (int n : kSizes) text += "  " + DataFileName(n) + "  N = " + std::to_string(n) + "\n";
+    text +=
+        "\n"
+        "Timed: setting the data, building the image, bringing the image out (here: its\n"
+        "metafile played into a memory bitmap) and the whole, the fastest of 3 runs each\n"
+        "in a fresh chart.\n";
+    return WriteFile(folder + "/line_graph_workload.txt", text.data(), text.size());
+}
+
+void PrintHeader() {
+    std::printf("line_graph_bench: a Graph through the public interface\n");
+    std::printf("workload: %d subsets x N points, random walks (xorshift32, seed %u), %d x %d image,\n", kSubsets,
+                unsigned(kSeed), kWidth, kHeight);
+    std::printf("          one-pixel lines of the default line types, the Line method and every other\n");
+    std::printf("          setting at its default\n");
+    std::printf("output:   %s\n", kOutputKind);
+    std::printf("times:    seconds, the fastest of %d runs, each in a fresh chart\n\n", kRuns);
+    std::printf("%8s %10s %12s %10s %10s %15s\n", "N", "data set", "image build", "output", "total", "metafile bytes");
+}
+
+void PrintRow(int n, const Phases& p) {
+    std::printf("%8d %10.6f %12.6f %10.6f %10.6f %15u\n", n, p.data, p.build, p.output, p.total, p.metaBytes);
+}
+
+void PrintNotes(const Phases (&fastest)[std::size(kSizes)], double baseline) {
+    std::printf("\ngrowth total(1e5) / total(1e4): %.2f\n", fastest[1].total / fastest[0].total);
+    std::printf("growth total(1e6) / total(1e5): %.2f\n", fastest[2].total / fastest[1].total);
+    std::printf("(about 10 while the cost grows linearly with the points)\n\n");
+    std::printf("note: at 1e4 the Line method draws each subset as one fast polyline (up to 32000\n");
+    std::printf("      points in view), from 1e5 on through the ordinary line routine.\n");
+    std::printf("note: the chart records a hot spot per point while subsets x points stay at or\n");
+    std::printf("      below its hot-spot limit (900000 after a reinitialize): at 4 x 1e5, not at 4 x 1e6.\n\n");
+    std::printf("baseline: plain platform Polyline, %d x %d points into an %d x %d memory bitmap\n", kSubsets,
+                kSizes[2], kWidth, kHeight);
+    std::printf("4 x 1e6 total %.6f s, plain polyline %.6f s, ratio %.1f\n", fastest[2].total, baseline,
+                fastest[2].total / baseline);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string dataFolder;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        const bool known = option == "--write-data" && i + 1 < argc;
+        if (!known) {
+            std::fprintf(stderr, "line_graph_bench: %s %s\nusage: line_graph_bench [--write-data DIR]\n",
+                         option == "--write-data" ? "no folder after" : "unknown option", option.c_str());
+            return 2;
+        }
+        dataFolder = argv[++i];
+    }
+    if (!dataFolder.empty() && !WriteDescription(dataFolder)) {
+        std::fprintf(stderr, "line_graph_bench: cannot write %s/line_graph_workload.txt\n", dataFolder.c_str());
+        return 1;
+    }
+
+    PrintHeader();
+    Phases fastest[std::size(kSizes)];
+    std::vector<float> largest;
+    for (size_t k = 0; k < std::size(kSizes); ++k) {
+        const int n = kSizes[k];
+        std::vector<float> values = RandomWalks(n);
+        if (!dataFolder.empty() && !WriteData(dataFolder, values, n)) {
+            std::fprintf(stderr, "line_graph_bench: cannot write %s/%s\n", dataFolder.c_str(),
+                         DataFileName(n).c_str());
+            return 1;
+        }
+        fastest[k] = FastestRun(values, n);
+        PrintRow(n, fastest[k]);
+        std::fflush(stdout);
+        if (k + 1 == std::size(kSizes)) largest = std::move(values);
+    }
+    PrintNotes(fastest, BaselineSeconds(largest, kSizes[2]));
+    return 0;
+}
