@@ -145,6 +145,18 @@ TEST_F(GraphDateXAxis, TheRoomChoosesTheUnitAndTheUnitThePoints) {
     }
 }
 
+// A view scrolled into the data with the month unit: its first point is
+// labelled when the data point before it lies in another month.
+TEST_F(GraphDateXAxis, AScrolledViewLabelsItsFirstPointByThePointBefore) {
+    Generate({-1, 0, {2024, 3, 10}, 60, 30.0});  // 1 April is data point 22
+    for (const auto& [first, labels] : {std::pair{22, std::vector<std::string>{"Apr", "May"}},
+                                        std::pair{23, std::vector<std::string>{"May"}}}) {
+        points_.RemoveAll();
+        for (int p = first; p < 60; ++p) points_.Add(UINT(p));
+        EXPECT_EQ(Labels(), labels) << "from data point " << first;
+    }
+}
+
 // The axis writes its times on the 12-hour clock with lower-case suffixes
 // from copies: the chart's 24-hour setting and suffixes stay, also when
 // the axis returns early.
@@ -360,9 +372,9 @@ TEST_F(DateLabelHost, AHostThatDestroysTheChartEndsTheAxis) {
 // and a month labelled under the plot, the month and year below them.
 class DateGraphPicture : public vx::testing::PropertyHost {};
 
-TEST_F(DateGraphPicture, DailyFiguresOverFiveWeeks) {
-    constexpr int kWidth = 480, kHeight = 300, kDays = 36;
-    const HWND chart = AddChart(VXOT_GRAPH);
+// Daily figures over five weeks built through the exports.
+HWND MakeDailyGraph(HWND chart) {
+    constexpr int kDays = 36;
     VXnset(chart, VXP_nSUBSETS, 1);
     VXnset(chart, VXP_nPOINTS, kDays);
     std::vector<float> values;
@@ -371,7 +383,13 @@ TEST_F(DateGraphPicture, DailyFiguresOverFiveWeeks) {
     VXnset(chart, VXP_nDATEMODE, VXSD_EPOCH1899);
     VXnset(chart, VXP_nDATESTEP, -1);
     const double start = SerialOf({2024, 3, 18});
-    ASSERT_EQ(VXvset(chart, VXP_dDATESTART, &start, 1), 1);
+    EXPECT_EQ(VXvset(chart, VXP_dDATESTART, &start, 1), 1);
+    return chart;
+}
+
+TEST_F(DateGraphPicture, DailyFiguresOverFiveWeeks) {
+    constexpr int kWidth = 480, kHeight = 300;
+    const HWND chart = MakeDailyGraph(AddChart(VXOT_GRAPH));
     ASSERT_TRUE(VXreinitialize(chart));
     ASSERT_TRUE(VXresetimage(chart, kWidth, kHeight));
     const HMETAFILE image = Chart(chart).m_hDisplayMeta;
@@ -379,6 +397,21 @@ TEST_F(DateGraphPicture, DailyFiguresOverFiveWeeks) {
     const std::string trace = vxtest::MetafileTrace(image);
     for (const char* text : {"24 Sun", "Apr", "Mar 2024"}) EXPECT_NE(trace.find(text), std::string::npos) << text;
     vxtest::CompareWithGolden(image, kWidth, kHeight, "graph_date_axis");
+}
+
+// Vertical point labels: the layout sizes the label band by the measure
+// pass, and the labels read downward.
+TEST_F(DateGraphPicture, VerticalLabelsGetTheirMeasuredBand) {
+    const HWND chart = MakeDailyGraph(AddChart(VXOT_GRAPH));
+    VXnset(chart, VXP_nPOINTLABELORIENTATION, 1);
+    ASSERT_TRUE(VXreinitialize(chart));
+    ASSERT_TRUE(VXresetimage(chart, 480, 300));
+    const auto& g = static_cast<const Graph&>(Chart(chart));
+    ASSERT_TRUE(g.m_bPointLabelsVertical);
+    EXPECT_GT(g.m_anLayoutMargins[kXLabels], g.m_nTextHeight) << "longer than a line of text";
+    const std::string trace = vxtest::MetafileTrace(g.m_hDisplayMeta);
+    EXPECT_NE(trace.find("escapement 2700"), std::string::npos);
+    EXPECT_NE(trace.find("22 Mon"), std::string::npos);
 }
 
 }  // namespace
