@@ -266,46 +266,59 @@ class GraphClipTest : public vxtest::PlotChartTest {
 protected:
     // Settings of the build that the test sets just before the dispatch.
     void Plot() override {
-        Graph& g = static_cast<Graph&>(*graph);
+        BaseGrph& g = *graph;
         g.m_nBorderStyle = 0;
         g.m_nTargetX = g.m_nTargetY = g.m_nTargetWidth = g.m_nTargetHeight = 0;
         g.m_bMetaExport = g.m_bNoDataClip = FALSE;
         setUp(g);
-        static_cast<Graph&>(*graph).PlotData();
+        g.PlotData();
     }
-    std::vector<CRect> ClipsOfBuild(void (*change)(Graph&)) {
+    std::vector<CRect> ClipsOfBuild(void (*change)(BaseGrph&)) {
         setUp = change;
         Build();
         return ClipBoxes(DataRecords());
     }
-    void (*setUp)(Graph&) = [](Graph&) {};
+    void (*setUp)(BaseGrph&) = [](BaseGrph&) {};
 };
 
 TEST_F(GraphClipTest, EachAxisIsClippedToItsAreaThenTheWholePicture) {
     MakeChart({.subsets = 2, .y = {1, 4, 2, 8, 3, 5, 7, 6}});
     const CRect whole(0, 0, kWidth, kHeight);
     // The fixture's plot is 64, 48 - 576, 432.
-    EXPECT_EQ(ClipsOfBuild([](Graph&) {}), (std::vector<CRect>{CRect(64, 48, 577, 433), whole}));
-    EXPECT_EQ(ClipsOfBuild([](Graph& g) { g.m_nBorderStyle = 3; }),
+    EXPECT_EQ(ClipsOfBuild([](BaseGrph&) {}), (std::vector<CRect>{CRect(64, 48, 577, 433), whole}));
+    EXPECT_EQ(ClipsOfBuild([](BaseGrph& g) { g.m_nBorderStyle = 3; }),
               (std::vector<CRect>{CRect(65, 49, 576, 432), whole}));
-    EXPECT_EQ(ClipsOfBuild([](Graph& g) {
+    EXPECT_EQ(ClipsOfBuild([](BaseGrph& g) {
                   g.m_nTargetX = 10, g.m_nTargetY = 20, g.m_nTargetWidth = 320, g.m_nTargetHeight = 240;
               }),
               (std::vector<CRect>{CRect(42, 44, 299, 237), CRect(10, 20, 330, 260)}));
-    EXPECT_EQ(ClipsOfBuild([](Graph& g) { g.m_bMetaExport = TRUE; }), std::vector<CRect>{});
-    EXPECT_EQ(ClipsOfBuild([](Graph& g) { g.m_bNoDataClip = TRUE; }), std::vector<CRect>{});
+    EXPECT_EQ(ClipsOfBuild([](BaseGrph& g) { g.m_bMetaExport = TRUE; }), std::vector<CRect>{});
+    EXPECT_EQ(ClipsOfBuild([](BaseGrph& g) { g.m_bNoDataClip = TRUE; }), std::vector<CRect>{});
 }
 
 TEST_F(GraphClipTest, TwoAxesGetTheirOwnBands) {
     MakeChart({.subsets = 2, .y = {1, 4, 2, 8, 3, 5, 7, 6}});
     const int table[] = {1, 1};
     ASSERT_TRUE(VXvset(hChart, VXP_anSUBSETSPERAXIS, table, 2));
-    const std::vector<CRect> clips = ClipsOfBuild([](Graph&) {});
+    const std::vector<CRect> clips = ClipsOfBuild([](BaseGrph&) {});
     ASSERT_EQ(clips.size(), 3u);
     const CRect first = graph->m_arcAxisArea[vx::ShownPos(0)], second = graph->m_arcAxisArea[vx::ShownPos(1)];
     EXPECT_LT(first.bottom, second.bottom);
     EXPECT_EQ(clips[0], CRect(first.left, first.top, first.right + 1, first.bottom + 1));
     EXPECT_EQ(clips[1], CRect(second.left, second.top, second.right + 1, second.bottom + 1));
+}
+
+// The Scientific Graph's clip reaches a twelfth of the text height below
+// each axis area.
+TEST_F(GraphClipTest, AScientificGraphsClipReachesBelowTheAxisArea) {
+    MakeChart({.type = VXOT_SGRAPH, .subsets = 1, .y = {1, 4, 2, 8}, .x = {1, 2, 3, 4}});
+    Build();
+    const CRect area = graph->m_arcAxisArea[vx::ShownPos(0)];
+    const int drop = graph->m_nTextHeight / 12;
+    ASSERT_GT(drop, 0);
+    const std::vector<CRect> clips = ClipBoxes(DataRecords());
+    ASSERT_EQ(clips.size(), 2u);
+    EXPECT_EQ(clips[0], CRect(area.left, area.top, area.right + 1, area.bottom + drop + 1));
 }
 
 }  // namespace
