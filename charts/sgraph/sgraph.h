@@ -32,6 +32,12 @@ public:
     void PlotData() override;
     void PlotMethod(int nPos, int nMethod, bool bComparison) override;
 
+    // ---- The date/time X axis (charts/sgraph/sgraph_date_arithmetic.cpp):
+    // calendar arithmetic on the broken-down date of each tick.
+    void RoundDateToUnit(int nUnit, VXDATEPARTS* pDate) override;
+    void StepDateByUnit(int nUnit, double* pdSerial, VXDATEPARTS* pDate) override;
+    void AddTimeToDate(int nHours, int nMinutes, int nSeconds, VXDATEPARTS* pDate) override;
+
 protected:
     // The subsets in view x all points decide the wait cursor and the
     // point hot spots; the X axes are those the subsets use.
