@@ -38,6 +38,10 @@ public:
     void StepDateByUnit(int nUnit, double* pdSerial, VXDATEPARTS* pDate) override;
     void AddTimeToDate(int nHours, int nMinutes, int nSeconds, VXDATEPARTS* pDate) override;
 
+    // ---- Logarithmic X axes (charts/sgraph/sgraph_log_x_measure.cpp,
+    // sgraph_log_x_drawing.cpp): the bottom, top and extra X axes in decades.
+    int MeasureLogXAxis(int nPass, int nSide, int y, int nExtraY, int nExtraIndex) override;
+
 protected:
     // The subsets in view x all points decide the wait cursor and the
     // point hot spots; the X axes are those the subsets use.

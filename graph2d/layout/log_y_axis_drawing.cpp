@@ -45,7 +45,7 @@ int LogLabelX(const BaseGrph& c, const YSidePlace& place) {
 }
 
 double MantissaValue(const vx::LogYGrid& grid, const LogYTick& tick) {
-    return tick.mantissa * std::pow(10.0, -grid.fineDigits);
+    return vx::LogMantissaValue(grid, tick.mantissa);
 }
 
 // Within a decade a label that would start less than 0.8 label heights
@@ -145,7 +145,7 @@ int LogYAxisDrawing::ShortOuter() const {
 }
 
 void LogYAxisDrawing::DrawTickLines(vx::AxisPens& pens, int y, const LogYTick& tick) {
-    const bool minor = grid_.density >= 2 || (tick.mantissa != 1 && tick.mantissa != 10);
+    const bool minor = !vx::IsMajorLogTick(grid_, tick.mantissa);
     const HPEN gridPen = minor ? pens.minorGrid : pens.grid, tickPen = minor ? pens.minorTick : pens.tick;
     const int a = place_.AxisX(), marks = place_.tickMarks;
     const bool alone = place_.offset == 0;
