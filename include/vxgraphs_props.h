@@ -35,11 +35,11 @@ typedef struct tagEXTRAAXISINFO {
     float fMajorInterval; /* manual tick intervals in data units; 0 = automatic */
     float fMinorInterval;
     char szFormat[16];    /* number format of the labels, zero-terminated */
-    INT nStyle;           /* as the X axis style; 4 or more hides the axis, default 5 */
+    INT nStyle;           /* as the X axis style; 4 or more hides the axis, 5 (the default) switches it off */
+    INT nReserved;        /* stays 0 */
     BOOL bInvert;         /* the axis runs right to left */
     BOOL bLog;            /* logarithmic */
-    INT nReserved;        /* stays 0 */
-    COLORREF crLabel;     /* tick label colour, 1 = the desk foreground */
+    COLORREF crColor;     /* colour of the tick labels and the title, 1 = the desk foreground */
 } EXTRAAXISINFO;
 
 /* One polygon of the 3D Surface Graph (VXP_apgPOLYGONS), 64 bytes. */
@@ -107,7 +107,8 @@ static_assert(sizeof(VXKEYDATA) == 12, "VXKEYDATA is exchanged with hosts as 12 
 static_assert(sizeof(VXGRAPHLOC) == 24 && offsetof(VXGRAPHLOC, dX) == 8, "VXGRAPHLOC keeps its 24-byte layout");
 static_assert(sizeof(EXTRAAXISINFO) == 120 && offsetof(EXTRAAXISINFO, szLabel) == 12 &&
                   offsetof(EXTRAAXISINFO, szFormat) == 84 && offsetof(EXTRAAXISINFO, nStyle) == 100 &&
-                  offsetof(EXTRAAXISINFO, crLabel) == 116,
+                  offsetof(EXTRAAXISINFO, nReserved) == 104 && offsetof(EXTRAAXISINFO, bInvert) == 108 &&
+                  offsetof(EXTRAAXISINFO, bLog) == 112 && offsetof(EXTRAAXISINFO, crColor) == 116,
               "EXTRAAXISINFO keeps its 120-byte layout");
 static_assert(sizeof(POLYGON3D) == 64 && offsetof(POLYGON3D, nVertices) == 48, "POLYGON3D keeps its 64-byte layout");
 static_assert(sizeof(VXGLOBALPROPS) == 776, "VXGLOBALPROPS is exchanged with hosts as 776 bytes");

@@ -290,7 +290,7 @@ private:
             if (extras[i].nStyle == kHiddenStyle) continue;
             y += step;
             const std::string text(extras[i].szLabel, strnlen(extras[i].szLabel, sizeof extras[i].szLabel));
-            vx::SelectTextColor(g_, dc_, Resolved(extras[i].crLabel));
+            vx::SelectTextColor(g_, dc_, Resolved(extras[i].crColor));
             Output(x, y, text);
             const int w = MeasureWidth(hF, wF, text);
             const int top = index1 == 0 ? y : y - hF;

@@ -50,12 +50,12 @@ RawXAxis ExtraX(BaseGrph& c, int side, size_t i) {
                 c.m_adExtraTopXMinorInterval[i], c.m_adExtraTopXScale[i],       c.m_aszExtraTopXLabelFormat[i],
                 c.m_astrExtraTopXFormat[i],      c.m_anExtraTopXPrefixLength[i], c.m_anExtraTopXSuffixLength[i],
                 c.m_abExtraTopXThousands[i],     info.nStyle,                   info.bInvert,
-                info.crLabel};
+                info.crColor};
     return {c.m_adExtraXMin[i],          c.m_adExtraXMax[i],         c.m_adExtraXMajorInterval[i],
             c.m_adExtraXMinorInterval[i], c.m_adExtraXScale[i],       c.m_aszExtraXLabelFormat[i],
             c.m_astrExtraXFormat[i],      c.m_anExtraXPrefixLength[i], c.m_anExtraXSuffixLength[i],
             c.m_abExtraXThousands[i],     info.nStyle,                info.bInvert,
-            info.crLabel};
+            info.crColor};
 }
 
 }  // namespace

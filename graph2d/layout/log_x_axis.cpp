@@ -33,10 +33,10 @@ RawLogXAxis ExtraLogX(const BaseGrph& c, int side, size_t i) {
     if (side == kTopXSide)
         return {c.m_adExtraTopXMin[i],          c.m_adExtraTopXMax[i],         c.m_adExtraTopXScale[i],
                 info.nStyle,                    c.m_astrExtraTopXFormat[i],    c.m_anExtraTopXPrefixLength[i],
-                c.m_anExtraTopXSuffixLength[i], c.m_abExtraTopXThousands[i],   info.crLabel};
+                c.m_anExtraTopXSuffixLength[i], c.m_abExtraTopXThousands[i],   info.crColor};
     return {c.m_adExtraXMin[i],          c.m_adExtraXMax[i],       c.m_adExtraXScale[i],
             info.nStyle,                 c.m_astrExtraXFormat[i],  c.m_anExtraXPrefixLength[i],
-            c.m_anExtraXSuffixLength[i], c.m_abExtraXThousands[i], info.crLabel};
+            c.m_anExtraXSuffixLength[i], c.m_abExtraXThousands[i], info.crColor};
 }
 
 bool RequestLogXLabel(BaseGrph& chart, const LogXAxis& axis, const LogTick& tick, std::string& text) {

@@ -65,7 +65,7 @@ inline std::array<EXTRAAXISINFO, kExtraAxisCount> ExtraAxes(const char* title) {
     axis.fMax = 100.0f;
     std::strncpy(axis.szLabel, title, sizeof(axis.szLabel) - 1);
     axis.nStyle = 5;
-    axis.crLabel = 1;
+    axis.crColor = 1;
     std::array<EXTRAAXISINFO, kExtraAxisCount> axes{};
     axes.fill(axis);
     return axes;

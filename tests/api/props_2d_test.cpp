@@ -176,6 +176,31 @@ TEST_F(Props2DTest, ExtraAxisRecordsAreTerminatedAndFollowTheWorkingAxis) {
     for (const EXTRAAXISINFO& axis : Graph2D(chart).m_aExtraXAxis) EXPECT_EQ(axis.nStyle, 5);
 }
 
+// The host's record is 120 bytes: the reserved int at 104, then the
+// inversion and logarithmic flags, then the colour.
+TEST_F(Props2DTest, AnExtraAxisRecordsMembersSitAtTheHostsOffsets) {
+    const HWND chart = AddChart(VXOT_SGRAPH);
+    unsigned char bytes[120];
+    ASSERT_EQ(VXvget(chart, VXP_xaEXTRAXAXIS, bytes), 0);
+    const auto put = [&bytes](size_t offset, int32_t value) { std::memcpy(bytes + offset, &value, sizeof(value)); };
+    put(100, 2);
+    put(104, 0);
+    put(108, 1);
+    put(112, 0);
+    put(116, 0x00336699);
+    ASSERT_EQ(VXvset(chart, VXP_xaEXTRAXAXIS, bytes, 1), 1);
+    const EXTRAAXISINFO& kept = Graph2D(chart).m_aExtraXAxis[0];
+    EXPECT_EQ(kept.nStyle, 2);
+    EXPECT_TRUE(kept.bInvert);
+    EXPECT_FALSE(kept.bLog);
+    EXPECT_EQ(kept.crColor, 0x00336699u);
+    put(108, 0);
+    put(112, 1);
+    ASSERT_EQ(VXvset(chart, VXP_xaEXTRAXAXIS, bytes, 1), 1);
+    EXPECT_FALSE(Graph2D(chart).m_aExtraXAxis[0].bInvert);
+    EXPECT_TRUE(Graph2D(chart).m_aExtraXAxis[0].bLog);
+}
+
 TEST_F(Props2DTest, DaylightSavingRulesTravelAsRecords) {
     const HWND chart = AddChart(VXOT_GRAPH);
     VXDATEPARTS start{};

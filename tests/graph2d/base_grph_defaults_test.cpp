@@ -116,7 +116,7 @@ TEST(BaseGrphDefaults, TellingStartingValues) {
             EXPECT_EQ(axis.fMin, 1.0f);
             EXPECT_EQ(axis.fMax, 100.0f);
             EXPECT_EQ(axis.nStyle, 5);
-            EXPECT_EQ(axis.crLabel, 1u);
+            EXPECT_EQ(axis.crColor, 1u);
             EXPECT_EQ(axis.nReserved, 0);
         }
     }

@@ -320,7 +320,7 @@ TEST(DrawXAxis, AnExtraAxisAlongItsLine) {
     c.m_bAxisHotSpots = TRUE;
     EXTRAAXISINFO& info = c.m_aExtraXAxis[1];
     info.nStyle = 0;
-    info.crLabel = 1;
+    info.crColor = 1;
     c.m_adExtraXMin[1] = 0.0;
     c.m_adExtraXMax[1] = 4000.0;
     c.m_adExtraXMajorInterval[1] = 200000.0;
