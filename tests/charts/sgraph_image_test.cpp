@@ -15,6 +15,7 @@
 #include "frame/golden_text.h"
 #include "graph2d/layout/image_state.h"
 #include "graph2d/layout/layout_margins.h"
+#include "render/golden_picture.h"
 #include "vxgraphs.h"
 
 namespace {
@@ -276,6 +277,20 @@ TEST_F(SGraphImageTest, APendingForcedReinitializeIsLoggedForTheScientificGraph)
     EXPECT_TRUE(VXresetimage(handle, 400, 300));
     EXPECT_TRUE(TakeLogged(50024));
     EXPECT_FALSE(g.m_bReinitPending);
+}
+
+// Lines and points against the bottom X axis, a line on the right Y axis,
+// bars against the top X axis and one extra X axis below the plot.
+TEST_F(SGraphImageTest, APictureWithBothXAxesBothYAxesAndAnExtraAxis) {
+    SGraph& g = MakeSGraph(1, {VXPM_LINE, VXPM_POINT, VXPM_LINE + VXPM_RIGHTAXIS, VXPM_BAR + VXPM_TOPAXIS});
+    g.m_aExtraXAxis[0].nStyle = 0;
+    g.m_aExtraXAxis[0].fMin = 400.0f;
+    g.m_aExtraXAxis[0].fMax = 700.0f;
+    g.m_bShowLegend = TRUE;
+    ASSERT_TRUE(VXreinitialize(handle));
+    ASSERT_TRUE(VXresetimage(handle, 600, 400));
+    EXPECT_TRUE(g.m_bHasBottomX && g.m_bHasTopX && g.m_bAnyLeftY && g.m_bAnyRightY);
+    vxtest::CompareWithGolden(g.m_hDisplayMeta, 600, 400, "sgraph_image");
 }
 
 }  // namespace
