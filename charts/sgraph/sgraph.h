@@ -17,6 +17,15 @@ public:
     int LaunchTextExport(BOOL bToFile, LPCSTR lpszFilename) override;
     int DoTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename, BOOL bCancelled) override;
 
+    // ---- Contour plots (charts/sgraph/sgraph_contour.cpp): the whole Z
+    // grid, subsets as rows and points as columns, level by level as lines
+    // with labels (nMode 0) or as colour bands (nMode 1).
+    void PlotContour(int nMode);
+    // Maps (m_dContourX, m_dContourY) on the bottom X axis and the Y scale
+    // of axis 0 to m_ptContour, held inside the pixel clamp; FALSE, with
+    // m_ptContour left alone, for a position without a number.
+    BOOL MapContourVertex();
+
 #include "frame/member_declarations.h"
 #include "charts/sgraph/sgraph_members.h"
 

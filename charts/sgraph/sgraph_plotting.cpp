@@ -50,6 +50,8 @@ void SGraph::PlotMethod(int i, int method, bool bComparison) {
     case VXPM_POINTSLINE: PlotPoints(i, 7); break;
     case VXPM_STEP: PlotLine(i, 0, 1); break;
     case VXPM_RIBBON: PlotAreaFamily(i, 1); break;
-    default: break;  // contours come with their own routine; the Graph's own codes draw nothing
+    case VXPM_CONTOURLINES: PlotContour(0); break;
+    case VXPM_CONTOURCOLORS: PlotContour(1); break;
+    default: break;  // the Graph's own codes draw nothing
     }
 }

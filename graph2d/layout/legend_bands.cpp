@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kBandNumberLength = 27;
 
+}  // namespace
+
 // The tick computation builds the format for one double.
 std::string BandNumber(const BaseGrph& chart, double value) {
     std::array<char, kBandNumberLength + 1> text{};
@@ -18,16 +20,12 @@ std::string BandNumber(const BaseGrph& chart, double value) {
     return text.data();
 }
 
-// The first level at or below the minimum on the step's grid; a negative
-// minimum on the grid starts one step lower, as the contour plot does.
-double FirstBandStart(const BaseGrph& chart, double step) {
-    if (chart.m_bManualContourInterval) return chart.m_dZMin;
+double FirstContourLevel(double zMin, double step, bool fromMinimum) {
+    if (fromMinimum) return zMin;
     double whole = 0.0;
-    const double f = std::fabs(std::modf(chart.m_dZMin / step, &whole));
-    return chart.m_dZMin >= 0.0 ? chart.m_dZMin - step * f : chart.m_dZMin - step * (1.0 - f);
+    const double f = std::fabs(std::modf(zMin / step, &whole));
+    return zMin >= 0.0 ? zMin - step * f : zMin - step * (1.0 - f);
 }
-
-}  // namespace
 
 bool OffersContourMethod(const BaseGrph& chart) {
     return chart.m_bAllowContourLines || chart.m_bAllowContourColors;
@@ -42,7 +40,7 @@ void MakeContourBands(BaseGrph& chart, bool descending) {
     chart.ComputeTicks(0, BaseGrph::kTicksZ);
     const double step = chart.m_dZMajorInterval / 100.0;
     int bands = 0;
-    for (double v = FirstBandStart(chart, step); v <= chart.m_dZMax && bands < kMaxContourBands; v += step, ++bands) {
+    for (double v = FirstContourLevel(chart.m_dZMin, step, chart.m_bManualContourInterval); v <= chart.m_dZMax && bands < kMaxContourBands; v += step, ++bands) {
         const std::string label = BandNumber(chart, v) + " to " + BandNumber(chart, v + step);
         chart.m_aszLegendBandLabels.Add(label.c_str());
     }

@@ -3,11 +3,21 @@
 // host's subset labels and legend subset list stay as it set them.
 #pragma once
 
+#include <string>
+
 #include "graph2d/model/base_grph.h"
 
 namespace vx::legend {
 
 inline constexpr int kMaxContourBands = 1025;
+
+// A level or band bound in the Z label format, at most 27 characters.
+std::string BandNumber(const BaseGrph& chart, double value);
+
+// The first contour level: the minimum itself when counting from it, else
+// the step multiple at or below it; a negative minimum on the step's grid
+// starts one step lower.
+double FirstContourLevel(double zMin, double step, bool fromMinimum);
 
 // Either contour method is offered by the chart.
 bool OffersContourMethod(const BaseGrph& chart);
