@@ -24,6 +24,7 @@ constexpr int kGraphSubsets = 4, kGraphPoints = 12;
 // Host settings that have no name of their own.
 constexpr UINT kLineShadows = 3177;
 constexpr UINT kNullDataGaps = 3066;
+constexpr UINT kContourColorLegend = 3690;
 
 // The units region s sold in month p.
 float SalesFigure(int s, int p) {
@@ -365,6 +366,46 @@ void FillSGraph(HWND chart) {
     ShowImage(chart);
 }
 
+// A Scientific Graph of a height field as contour colour bands: two hills
+// and a basin measured on a 30 x 40 grid, with the band legend beside it.
+void FillSGraphContours(HWND chart) {
+    constexpr int kRows = 30, kColumns = 40, kBands = 14;  // -400 to 900 in steps of 100
+    const auto bump = [](float dx, float dy, float r) { return std::exp(-(dx * dx + dy * dy) / (r * r)); };
+    std::vector<float> x, y, z;
+    for (int s = 0; s < kRows; ++s) {
+        for (int p = 0; p < kColumns; ++p) {
+            const float east = float(p) * 25.0f, north = float(s) * 25.0f;
+            x.push_back(east);
+            y.push_back(north);
+            z.push_back(900.0f * bump(east - 300.0f, north - 220.0f, 230.0f) +
+                        650.0f * bump(east - 720.0f, north - 500.0f, 170.0f) -
+                        400.0f * bump(east - 760.0f, north - 130.0f, 130.0f));
+        }
+    }
+    VXnset(chart, VXP_nSUBSETS, kRows);
+    VXnset(chart, VXP_nPOINTS, kColumns);
+    VXvset(chart, VXP_afXDATA, x.data(), int(x.size()));
+    VXvset(chart, VXP_afYDATA, y.data(), int(y.size()));
+    VXvset(chart, VXP_afZDATA, z.data(), int(z.size()));
+    // Deep blue through green to dark red, one colour per band.
+    DWORD colors[kBands];
+    for (int k = 0; k < kBands; ++k) {
+        const float t = float(k) / float(kBands - 1);
+        const auto channel = [t](float centre) { return BYTE(255.0f * std::clamp(1.5f - std::abs(4.0f * t - centre), 0.0f, 1.0f)); };
+        colors[k] = RGB(channel(3.0f), channel(2.0f), channel(1.0f));
+    }
+    VXvset(chart, VXP_adwSUBSETCOLORS, colors, kBands);
+    VXnset(chart, VXP_bALLOWCONTOURCOLORS, 1);
+    VXnset(chart, VXP_nPLOTTINGMETHOD, VXPM_CONTOURCOLORS);
+    VXnset(chart, kContourColorLegend, 1);
+    VXszset(chart, VXP_szMAINTITLE, "Survey of the valley");
+    VXszset(chart, VXP_szSUBTITLE, "Height above the lake (m)");
+    VXszset(chart, VXP_szXAXISLABEL, "East (m)");
+    VXszset(chart, VXP_szYAXISLABEL, "North (m)");
+    VXnset(chart, VXP_bSHOWLEGEND, 1);
+    ShowImage(chart);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
@@ -393,6 +434,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_GRAPH, "graph-dates", "Graph: a date axis", FillGraphDates},
     {VXOT_GRAPH, "graph-append", "Graph: points added by a partial redraw", FillGraphAppend, AppendLastMonths},
     {VXOT_GRAPH, "graph-stacked-axes", "Graph: separated stacked axes", FillGraphStackedAxes},
+    {VXOT_SGRAPH, "sgraph-contours", "Scientific graph: contour colour bands", FillSGraphContours},
 };
 
 constexpr int kChartWidth = 370;
