@@ -198,11 +198,12 @@ int DifferingPixels(const vxp::testing::Pixels& a, const vxp::testing::Pixels& b
 
 class PartialRedrawTest : public WindowHost {
 protected:
-    // A windowed Graph of two subsets over 20 points with a fixed Y range,
-    // its last five points missing, painted through its kept memory bitmap;
-    // force-update is off, so a paint shows the bitmap as it is.
-    RBaseEnt& MakePaintedChart(int method) {
-        RBaseEnt& chart = MakeChart();
+    // A windowed Graph (or Scientific Graph, with X values 1 to 20) of two
+    // subsets over 20 points with a fixed Y range, its last five points
+    // missing, painted through its kept memory bitmap; force-update is off,
+    // so a paint shows the bitmap as it is.
+    RBaseEnt& MakePaintedChart(int method, int objectType = VXOT_GRAPH) {
+        RBaseEnt& chart = MakeChart(objectType);
         VXnset(chartHandle, VXP_nSUBSETS, kSubsets);
         VXnset(chartHandle, VXP_nPOINTS, kDataPoints);
         VXvset(chartHandle, VXP_dNULLDATAVALUE, &kMissing, 1);
@@ -210,6 +211,12 @@ protected:
         for (int s = 0; s < kSubsets; ++s)
             for (int p = 0; p < kDataPoints; ++p) y.push_back(p < kAppended ? Value(s, p) : float(kMissing));
         VXvset(chartHandle, VXP_afYDATA, y.data(), int(y.size()));
+        if (objectType == VXOT_SGRAPH) {
+            std::vector<float> x;
+            for (int s = 0; s < kSubsets; ++s)
+                for (int p = 0; p < kDataPoints; ++p) x.push_back(float(p + 1));
+            VXvset(chartHandle, VXP_afXDATA, x.data(), int(x.size()));
+        }
         VXnset(chartHandle, VXP_nPLOTTINGMETHOD, method);
         VXnset(chartHandle, VXP_nYRANGEMODE, VXRM_MINMAX);
         const double low = 0.0, high = 100.0;
@@ -247,22 +254,27 @@ protected:
 // The appended segments land where the full image puts them, joined to the
 // lines already shown, and nothing else on screen changes.
 TEST_F(PartialRedrawTest, TheRedrawnLinesMatchATotalRebuild) {
-    RBaseEnt& chart = MakePaintedChart(VXPM_LINE);
-    const auto before = ReadPixels(chartHandle);
-    AppendPoints();
-    const HMETAFILE dataLayer = chart.m_hDataMeta;
-    const size_t dataRecords = vxtest::MetafileRecords(dataLayer).size();
-    ASSERT_TRUE(chart.m_bReinitPending) << "the host's changes wait for a reinitialize";
-    EXPECT_EQ(VXpartialresetimage(chartHandle, kAppended, kDataPoints - kAppended), 1);
-    EXPECT_TRUE(chart.m_bReinitPending) << "still pending";
-    EXPECT_EQ(chart.m_hDataMeta, dataLayer) << "the data layer keeps the whole data";
-    EXPECT_EQ(vxtest::MetafileRecords(chart.m_hDataMeta).size(), dataRecords);
-    EXPECT_EQ(chart.m_pDataDC, nullptr);
-    Repaint(chartHandle);
-    const auto partial = ReadPixels(chartHandle);
-    const auto total = PaintedAfterTotalRebuild();
-    EXPECT_GT(DifferingPixels(before, total), 20) << "the appended points show";
-    EXPECT_EQ(DifferingPixels(partial, total), 0);
+    for (int type : {VXOT_GRAPH, VXOT_SGRAPH}) {
+        SCOPED_TRACE(type);
+        RBaseEnt& chart = MakePaintedChart(VXPM_LINE, type);
+        const auto before = ReadPixels(chartHandle);
+        AppendPoints();
+        const HMETAFILE dataLayer = chart.m_hDataMeta;
+        const size_t dataRecords = vxtest::MetafileRecords(dataLayer).size();
+        ASSERT_TRUE(chart.m_bReinitPending) << "the host's changes wait for a reinitialize";
+        EXPECT_EQ(VXpartialresetimage(chartHandle, kAppended, kDataPoints - kAppended), 1);
+        EXPECT_TRUE(chart.m_bReinitPending) << "still pending";
+        EXPECT_EQ(chart.m_hDataMeta, dataLayer) << "the data layer keeps the whole data";
+        EXPECT_EQ(vxtest::MetafileRecords(chart.m_hDataMeta).size(), dataRecords);
+        EXPECT_EQ(chart.m_pDataDC, nullptr);
+        Repaint(chartHandle);
+        const auto partial = ReadPixels(chartHandle);
+        const auto total = PaintedAfterTotalRebuild();
+        EXPECT_GT(DifferingPixels(before, total), 20) << "the appended points show";
+        EXPECT_EQ(DifferingPixels(partial, total), 0);
+        VXdestroy(chartHandle);
+    }
+    chartHandle = HWND();
 }
 
 TEST_F(PartialRedrawTest, AMethodWithoutAPartialFormLeavesTheScreenAlone) {
