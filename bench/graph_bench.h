@@ -28,8 +28,10 @@ inline void FillWavySeries(Graph& chart) {
     chart.m_afYData.SetFromBuffer(values.data(), int(values.size()));
 }
 
-// The fastest of the total image builds, in seconds; 0 when one fails.
-inline double FastestBuildSeconds(Graph& chart) {
+// The fastest of the total image builds of a 2D chart, in seconds; 0 when
+// one fails.
+template <class Chart>
+double FastestBuildSeconds(Chart& chart) {
     double best = 1e30;
     for (int run = 0; run < kRuns; ++run) {
         const auto start = std::chrono::steady_clock::now();
