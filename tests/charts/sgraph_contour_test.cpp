@@ -12,6 +12,7 @@
 #include "charts/sgraph/sgraph.h"
 #include "graph2d/layout/legend_bands.h"
 #include "graph2d/plot_chart.h"
+#include "render/golden_picture.h"
 #include "render/metafile_colors.h"
 #include "render/metafile_lines.h"
 #include "vxgraphs_props.h"
@@ -23,6 +24,7 @@ using vx::contour::CellShapes;
 using vx::contour::Fill;
 using vx::contour::GridPoint;
 
+constexpr UINT kContourColorLegend = 3690;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct LevelCase {
@@ -299,6 +301,19 @@ TEST_F(SGraphContourTest, ColourBandsMatchTheirPicture) {
     zMax = 80;
     Build();
     ExpectDataLayerMatchesGolden("sgraph_contour_bands");
+}
+
+// The whole image: the bands from the Z ticks of the layout, with the band
+// legend that lists the same levels in the same colours.
+TEST_F(SGraphContourTest, ColourBandsWithTheirLegendMatchTheirPicture) {
+    MakeGrid(kHills);
+    VXnset(hChart, VXP_bALLOWCONTOURCOLORS, TRUE);
+    VXnset(hChart, kContourColorLegend, TRUE);
+    VXnset(hChart, VXP_bSHOWLEGEND, TRUE);
+    ASSERT_TRUE(VXreinitialize(hChart));
+    ASSERT_TRUE(VXresetimage(hChart, kWidth, kHeight));
+    EXPECT_GT(graph->m_aszLegendBandLabels.GetSize(), 0);
+    vxtest::CompareWithGolden(graph->m_hDisplayMeta, kWidth, kHeight, "sgraph_contour_bands_legend");
 }
 
 }  // namespace
