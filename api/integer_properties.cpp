@@ -6,7 +6,9 @@
 #include "api/array_values.h"
 #include "api/property_frame.h"
 #include "api/property_rules_2d.h"
+#include "frame/chart_guard.h"
 #include "graph2d/model/as_graph.h"
+#include "vxgraphs_window.h"
 
 namespace vx::props {
 namespace {
@@ -121,16 +123,19 @@ bool InCursorMove(RBaseEnt& chart) {
     return graph && graph->m_bInCursorMove;
 }
 
+// The move and the redraw tell the host, which may destroy the chart there:
+// false then, and the caller touches the chart no more.
 bool SetCursorPoint(HWND hChart, RBaseEnt& chart, int value) {
+    const ChartBusy busy(chart);
     if (StoresCursorPoint(chart.m_nCursorMode)) {
         chart.m_nCursorPoint = value;
         if (!InCursorMove(chart)) chart.DrawCursor(HDC(), 1);
-        return true;
+        return busy.Alive();
     }
     if (LandsOnMissingPoint(hChart, chart, value)) return false;
     chart.m_nCursorPointIndex = value;
-    if (!InCursorMove(chart)) chart.MoveCursor(-1);
-    return true;
+    if (!InCursorMove(chart)) chart.MoveCursor(VXCA_NONE);
+    return busy.Alive();
 }
 
 // Stores `value`; false when the value is refused and nothing changed.

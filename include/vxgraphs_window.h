@@ -4,6 +4,8 @@
 
 /* Notifications: WM_COMMAND to the chart window's parent (or host window)
    with wParam = MAKEWPARAM(chart id, code) and lParam = the chart's handle. */
+/* The data cursor moved to another subset or point. */
+#define VXWN_CURSORMOVE 0xF71
 #define VXWN_LBUTTONDOWN 0xF72
 #define VXWN_LBUTTONDBLCLK 0xF73
 #define VXWN_SETFOCUS 0xF74
@@ -15,6 +17,9 @@
 #define VXWN_RBUTTONDBLCLK 0xF82
 #define VXWN_LBUTTONUP 0xF83
 #define VXWN_RBUTTONUP 0xF84
+/* A cursor key moved the data cursor; the host may set the cursor's
+   point and subset from its handler. */
+#define VXWN_CURSORKEY 0xF85
 #define VXWN_CUSTOMIZATION 0xF86
 /* The user changed a setting through the popup menu. */
 #define VXWN_MENUSETTING 0xF87
@@ -44,7 +49,18 @@
 #define VXFK_FOCUS 2
 #define VXFK_KEYS 3
 
-/* Data cursor steps. */
+/* Data cursor modes (VXP_nCURSORMODE). */
+#define VXCM_OFF 0
+#define VXCM_POINTLINE 1
+#define VXCM_POINTCROSS 2
+#define VXCM_POINTBOX 3
+#define VXCM_POINTMOUSEY 4
+#define VXCM_MOUSECROSS 5
+#define VXCM_MOUSEVERT 6
+#define VXCM_MOUSEHORZ 7
+
+/* Data cursor steps; VXCA_NONE only checks the position set. */
+#define VXCA_NONE (-1)
 #define VXCA_FIRSTPOINT 0
 #define VXCA_LASTPOINT 1
 #define VXCA_NEXTPOINT 2

@@ -31,6 +31,15 @@ public:
     int DoTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename, BOOL bCancelled) override;
     std::string PointHeading(int nPoint) const;
 
+    // ---- Keyboard cursor movement (charts/graph/graph_cursor_keys.cpp)
+    // The step of the 2D graphs, the cursor published and the host told
+    // (VXWN_CURSORKEY), the points scrolled to bring the cursor point into
+    // view, and the overlay moved.
+    void MoveCursor(int nAction) override;
+    // The point bar position that brings the cursor point into view; 0
+    // while it is in view.
+    int CursorScrollPosition() const;
+
 #include "frame/member_declarations.h"
 #include "charts/graph/graph_members.h"
 

@@ -584,6 +584,47 @@ public:
     void InvalidatePlotArea(BOOL bWithXLabels);
     void InvalidateTableArea();
 
+    // ---- The keyboard data cursor (graph2d/interact/cursor_step.cpp,
+    // cursor_report.cpp, cursor_overlay.cpp, thumb_scroll.cpp)
+    // Steps the cursor indices by a VXCA_ action, clamped, wrapped and moved
+    // off missing points; a step that finds no point with data leaves the
+    // point index where it was.
+    void MoveCursor(int nAction) override;
+    // Only the bookkeeping of the move so far: the cursor's subset and point
+    // taken from the indices, and VXWN_CURSORMOVE on a move (1) that
+    // changed them.
+    void DrawCursor(HDC hDC, int nAction) override;
+    // The point number at cursor index nIndex (the index itself for the
+    // Graph, else the entry of m_pActivePoints) and the subset at subset
+    // index nIndex of m_paActiveSubsets; 0 outside the lists.
+    int CursorPointAt(int nIndex) const;
+    int CursorSubsetAt(int nIndex) const;
+
+protected:
+    // What the chart types' cursor moves share: the step, the cursor's
+    // subset and point published by cursor mode, VXWN_CURSORKEY with
+    // m_bInCursorMove set, and the indices the host set in it read back.
+    // False with the cursor off or when the host destroyed the chart or gave
+    // it a new window; the caller holds a ChartBusy around it.
+    bool StepAndReportCursor(int nAction);
+    // OnHScroll(SB_THUMBPOSITION, nPos) run on the point bar whichever way
+    // the axes lie.
+    void ScrollCursorIntoView(int nPos);
+
+private:
+    bool IsCursorOnNullPoint();
+    bool IsNullCell(int nSubset, int nPoint) const;
+    // The thumb scroll of the point bar: offered to the host, then the
+    // points (or a zoomed Scientific Graph's X windows) moved, the image
+    // rebuilt and repainted and the scroll passed on to the host.
+    void ScrollPointsByThumb(int nPos);
+    using ScrollHandler = void (BaseGrph::*)(UINT, UINT, CScrollBar*);
+    // Runs the other bar's handler while the axes are rotated; false when
+    // this handler does the work itself.
+    bool HandScrollOver(ScrollHandler handler, UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void ScrollPointsTo(int nPos);
+    void MoveXZoomWindows(int nPos);
+
 private:
     // Set while VXWN_REINITIALIZED is out: a host that reinitializes the
     // chart in its handler gets no second report from inside it.

@@ -15,11 +15,27 @@ BEGIN_MESSAGE_MAP(BaseGrph, RBaseEnt)
     ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
+// With rotated axes each bar does the other's work: the request runs
+// through the other handler, which then hands nothing back.
+bool BaseGrph::HandScrollOver(ScrollHandler handler, UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+    if (!m_bAxesRotated || m_bScrollRedirected) return false;
+    m_bScrollRedirected = TRUE;
+    (this->*handler)(nSBCode, nPos, pScrollBar);
+    m_bScrollRedirected = FALSE;
+    return true;
+}
+
 void BaseGrph::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+    if (HandScrollOver(&BaseGrph::OnHScroll, nSBCode, nPos, pScrollBar)) return;
     RBaseEnt::OnVScroll(nSBCode, nPos, pScrollBar);
 }
 
 void BaseGrph::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+    if (HandScrollOver(&BaseGrph::OnVScroll, nSBCode, nPos, pScrollBar)) return;
+    if (nSBCode == SB_THUMBPOSITION) {
+        ScrollPointsByThumb(int(nPos));
+        return;
+    }
     RBaseEnt::OnHScroll(nSBCode, nPos, pScrollBar);
 }
 

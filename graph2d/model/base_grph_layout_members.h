@@ -34,6 +34,7 @@
 //   m_nBubbleSize                                 -> m_nPointPlotScale
 //   m_bRotatedLayout                              -> m_nLinePointSetting
 //   m_bInCursorNotify, m_bInCursorNotification    -> m_bInCursorMove
+//   m_bScrollRedirect                             -> m_bScrollRedirected
 //   m_nSpareWord3                                 -> m_nStoredOne
 
 // ---- Layout results
@@ -210,6 +211,7 @@ VX_ARRAY(int, 3, m_anPlotWork, 0, 0)
 VX_ARRAY(int, 6, m_anMenuWork, 0, 0)
 VX_FIELD(int, m_nScrollWork, 0, 0)
 VX_FIELD(BOOL, m_bInCursorMove, 0, 0)
+VX_FIELD(BOOL, m_bScrollRedirected, 0, 0)
 VX_FIELD(int, m_nPolarLabelMargin, 0, 0)
 
 // ---- Values that only the saved chart state carries
