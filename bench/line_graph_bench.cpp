@@ -4,10 +4,12 @@
 // 1e4, 1e5 and 1e6; then the bare platform Polyline of the same 4 x 1e6
 // points, the drawing that the library adds its work to.
 //
-//     line_graph_bench [--write-data DIR]
+//     line_graph_bench [--write-data DIR] [--png DIR]
 //
 // --write-data also writes each N's numbers as raw floats and a description
 // of the workload into DIR, so that other charting tools draw the same data.
+// --png brings each picture out as far as a PNG file in DIR, timed with the
+// output, so that the totals compare with tools that write PNG files.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -18,6 +20,8 @@
 #include <new>
 #include <string>
 #include <vector>
+
+#include <png.h>
 
 #include "vxgraphs.h"
 #include "vxplatform.h"
@@ -32,6 +36,8 @@ constexpr int kSizes[] = {10000, 100000, 1000000};
 // Every walk starts here; 0 would be the chart's missing value.
 constexpr float kWalkStart = 100.0f;
 constexpr const char* kOutputKind = "display metafile (VXgetmeta) played into an 800 x 600 memory bitmap";
+constexpr const char* kPngOutputKind =
+    "display metafile (VXgetmeta) played into an 800 x 600 memory bitmap, written as an RGB PNG file";
 
 using Clock = std::chrono::steady_clock;
 
@@ -187,9 +193,30 @@ void CheckPicture(const std::vector<uint32_t>& pixels, const Expectation& expect
     }
 }
 
+// Top-down rows of 0x00RRGGBB as an 8-bit RGB PNG, libpng's default
+// filters and compression, closed on disk when this returns.
+bool WritePng(const std::vector<uint32_t>& pixels, const std::string& path) {
+    std::vector<png_byte> rgb(pixels.size() * 3);
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        rgb[i * 3] = png_byte(pixels[i] >> 16);
+        rgb[i * 3 + 1] = png_byte(pixels[i] >> 8);
+        rgb[i * 3 + 2] = png_byte(pixels[i]);
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = kWidth;
+    image.height = kHeight;
+    image.format = PNG_FORMAT_RGB;
+    const bool written = png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return written;
+}
+
+std::string PngFileName(int n) { return "line_graph_" + std::to_string(n) + ".png"; }
+
 // One run in a fresh chart: every phase timed, the picture checked after
-// the clocks stop.
-Phases RunOnce(const std::vector<float>& values, int n) {
+// the clocks stop. With a PNG folder the output phase ends with the file.
+Phases RunOnce(const std::vector<float>& values, int n, const std::string& pngFolder) {
     Phases phases;
     const Clock::time_point whole = Clock::now();
     const RECT area{0, 0, kWidth, kHeight};
@@ -214,6 +241,11 @@ Phases RunOnce(const std::vector<float>& values, int n) {
     Require(bitmap.Usable(), "making the memory bitmap", n);
     MapImageOntoBitmap(bitmap.Dc());
     Require(PlayMetaFile(bitmap.Dc(), meta), "PlayMetaFile", n);
+    std::vector<uint32_t> pixels;
+    if (!pngFolder.empty()) {
+        pixels = bitmap.Pixels();
+        Require(!pixels.empty() && WritePng(pixels, pngFolder + "/" + PngFileName(n)), "writing the PNG file", n);
+    }
     phases.output = SecondsSince(start);
 
     phases.metaBytes = GetMetaFileBitsEx(meta, 0, nullptr);
@@ -222,14 +254,15 @@ Phases RunOnce(const std::vector<float>& values, int n) {
     Require(VXdestroy(chart), "VXdestroy", n);
     phases.total = SecondsSince(whole);
 
-    CheckPicture(bitmap.Pixels(), expected, n);
+    if (pngFolder.empty()) pixels = bitmap.Pixels();
+    CheckPicture(pixels, expected, n);
     return phases;
 }
 
-Phases FastestRun(const std::vector<float>& values, int n) {
+Phases FastestRun(const std::vector<float>& values, int n, const std::string& pngFolder) {
     Phases best;
     for (int run = 0; run < kRuns; ++run) {
-        const Phases phases = RunOnce(values, n);
+        const Phases phases = RunOnce(values, n, pngFolder);
         if (run == 0 || phases.total < best.total) best = phases;
     }
     return best;
@@ -308,18 +341,18 @@ bool WriteDescription(const std::string& folder) {
     text +=
         "\n"
         "Timed: setting the data, building the image, bringing the image out (here: its\n"
-        "metafile played into a memory bitmap) and the whole, the fastest of 3 runs each\n"
-        "in a fresh chart.\n";
+        "metafile played into a memory bitmap, with --png written on as an RGB PNG file\n"
+        "line_graph_N.png) and the whole, the fastest of 3 runs each in a fresh chart.\n";
     return WriteFile(folder + "/line_graph_workload.txt", text.data(), text.size());
 }
 
-void PrintHeader() {
+void PrintHeader(bool png) {
     std::printf("line_graph_bench: a Graph through the public interface\n");
     std::printf("workload: %d subsets x N points, random walks (xorshift32, seed %u), %d x %d image,\n", kSubsets,
                 unsigned(kSeed), kWidth, kHeight);
     std::printf("          one-pixel lines of the default line types, the Line method and every other\n");
     std::printf("          setting at its default\n");
-    std::printf("output:   %s\n", kOutputKind);
+    std::printf("output:   %s\n", png ? kPngOutputKind : kOutputKind);
     std::printf("times:    seconds, the fastest of %d runs, each in a fresh chart\n\n", kRuns);
     std::printf("%8s %10s %12s %10s %10s %15s\n", "N", "data set", "image build", "output", "total", "metafile bytes");
 }
@@ -345,23 +378,23 @@ void PrintNotes(const Phases (&fastest)[std::size(kSizes)], double baseline) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string dataFolder;
+    std::string dataFolder, pngFolder;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        const bool known = option == "--write-data" && i + 1 < argc;
-        if (!known) {
-            std::fprintf(stderr, "line_graph_bench: %s %s\nusage: line_graph_bench [--write-data DIR]\n",
-                         option == "--write-data" ? "no folder after" : "unknown option", option.c_str());
+        const bool folderOption = option == "--write-data" || option == "--png";
+        if (!folderOption || i + 1 >= argc) {
+            std::fprintf(stderr, "line_graph_bench: %s %s\nusage: line_graph_bench [--write-data DIR] [--png DIR]\n",
+                         folderOption ? "no folder after" : "unknown option", option.c_str());
             return 2;
         }
-        dataFolder = argv[++i];
+        (option == "--png" ? pngFolder : dataFolder) = argv[++i];
     }
     if (!dataFolder.empty() && !WriteDescription(dataFolder)) {
         std::fprintf(stderr, "line_graph_bench: cannot write %s/line_graph_workload.txt\n", dataFolder.c_str());
         return 1;
     }
 
-    PrintHeader();
+    PrintHeader(!pngFolder.empty());
     Phases fastest[std::size(kSizes)];
     std::vector<float> largest;
     for (size_t k = 0; k < std::size(kSizes); ++k) {
@@ -372,7 +405,7 @@ int main(int argc, char** argv) {
                          DataFileName(n).c_str());
             return 1;
         }
-        fastest[k] = FastestRun(values, n);
+        fastest[k] = FastestRun(values, n, pngFolder);
         PrintRow(n, fastest[k]);
         std::fflush(stdout);
         if (k + 1 == std::size(kSizes)) largest = std::move(values);

@@ -1,0 +1,87 @@
+"""Draws line_graph_bench's data with matplotlib's Agg backend and prints
+matplotlib's totals beside the library's, one line per N.
+
+    compare_line.py DATA_DIR BENCH_OUTPUT
+
+DATA_DIR holds what `line_graph_bench --write-data DATA_DIR` wrote (raw
+little-endian float32, 4 subsets x N, subset after subset); BENCH_OUTPUT is
+that run's printed table, whose totals are the library's. Each matplotlib
+run starts from the data in memory and ends with the PNG file on disk: a
+fresh 800 x 600 figure, one-pixel lines without markers, everything else at
+matplotlib's defaults; once as it comes and once with antialiasing off. The
+fastest of three runs is kept, as the benchmark keeps its own.
+"""
+
+import os
+import re
+import sys
+import time
+
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt  # noqa: E402  (after the backend is chosen)
+import numpy as np  # noqa: E402
+
+SUBSETS = 4
+WIDTH, HEIGHT, DPI = 800, 600, 100
+RUNS = 3
+ONE_PIXEL = 72.0 / DPI  # points
+ROW = re.compile(r"^\s*(\d+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+\d+\s*$")
+
+
+def library_totals(bench_output):
+    """N -> the library's total in seconds, from the benchmark's table."""
+    totals = {}
+    with open(bench_output, encoding="utf-8") as table:
+        for line in table:
+            row = ROW.match(line)
+            if row:
+                totals[int(row.group(1))] = float(row.group(5))
+    return totals
+
+
+def read_walks(folder, n):
+    values = np.fromfile(os.path.join(folder, f"line_graph_{n}.f32"), dtype="<f4")
+    if values.size != SUBSETS * n:
+        sys.exit(f"compare_line.py: line_graph_{n}.f32 holds {values.size} values, not {SUBSETS * n}")
+    return values.reshape(SUBSETS, n)
+
+
+def draw_once(walks, path, antialiased):
+    start = time.perf_counter()
+    figure = plt.figure(figsize=(WIDTH / DPI, HEIGHT / DPI), dpi=DPI)
+    axes = figure.add_subplot()
+    x = np.arange(walks.shape[1])
+    for walk in walks:
+        axes.plot(x, walk, linewidth=ONE_PIXEL, antialiased=antialiased)
+    figure.savefig(path, dpi=DPI)
+    plt.close(figure)
+    return time.perf_counter() - start
+
+
+def fastest(walks, path, antialiased):
+    return min(draw_once(walks, path, antialiased) for _ in range(RUNS))
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit("usage: compare_line.py DATA_DIR BENCH_OUTPUT")
+    folder, bench_output = sys.argv[1], sys.argv[2]
+    ours = library_totals(bench_output)
+    if not ours:
+        sys.exit(f"compare_line.py: no table of totals in {bench_output}")
+    print(f"matplotlib {matplotlib.__version__} (Agg), numpy {np.__version__}, "
+          f"Python {sys.version.split()[0]}")
+    print(f"times: seconds from the data in memory to the PNG file on disk, the fastest of {RUNS} runs\n")
+    print(f"{'N':>8} {'ours':>10} {'mpl':>10} {'mpl no-aa':>10} {'mpl/ours':>9} {'no-aa/ours':>11}")
+    for n in sorted(ours):
+        walks = read_walks(folder, n)
+        smooth = fastest(walks, os.path.join(folder, f"matplotlib_{n}.png"), True)
+        aliased = fastest(walks, os.path.join(folder, f"matplotlib_{n}_aliased.png"), False)
+        print(f"{n:>8} {ours[n]:>10.6f} {smooth:>10.6f} {aliased:>10.6f} "
+              f"{smooth / ours[n]:>9.1f} {aliased / ours[n]:>11.1f}", flush=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The dense line Graph beside matplotlib, in one run on this machine:
+# line_graph_bench writes each N's data and draws it to PNG files, then
+# matplotlib (Agg) draws the same numbers to PNG files, and one line per N
+# gives both totals and the ratios matplotlib / ours.
+#
+#     bench/compare_line.sh [BUILD_DIR] [OUT_DIR]
+#
+# BUILD_DIR is where the library was built (default build), OUT_DIR where the
+# data, both tools' PNG files and the benchmark's own output go (default
+# out/compare_line).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+out=${2:-out/compare_line}
+bench="$build/bench/line_graph_bench"
+# Debian's matplotlib is for Debian's interpreter, whatever else is on PATH.
+python=/usr/bin/python3
+
+if [ ! -x "$bench" ]; then
+    echo "compare_line.sh: no $bench; build first: cmake -S . -B $build -G Ninja && cmake --build $build" >&2
+    exit 1
+fi
+if ! "$python" -c "import matplotlib, numpy" 2>/dev/null; then
+    if [ "$(id -u)" = 0 ]; then
+        echo "Installing: python3-matplotlib"
+        apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq python3-matplotlib
+    else
+        echo "compare_line.sh: matplotlib is missing; run as root:" >&2
+        echo "  apt-get update && apt-get install -y python3-matplotlib" >&2
+        exit 1
+    fi
+fi
+
+mkdir -p "$out"
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+echo "load before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+"$bench" --write-data "$out" --png "$out" | tee "$out/line_graph_bench.txt"
+echo
+"$python" bench/compare_line.py "$out" "$out/line_graph_bench.txt"
+echo
+echo "load after the run: $(cut -d' ' -f1-3 /proc/loadavg)"
