@@ -1,8 +1,11 @@
 // A stand-in for the drawers of a 2D chart's drawing sequence: one line per
 // call, naming the rectangles and layers the sequence passes by the
-// chart's fields they are.
+// chart's fields they are; and a chart whose sequence runs through it.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <string>
 
 #include "graph2d/layout/drawing_calls.h"
@@ -81,6 +84,32 @@ private:
     }
 
     const BaseGrph& g_;
+};
+
+// A chart whose drawing sequence runs through the recorder while one is
+// set; `before` forces the state under test after the layout.
+template <class Chart>
+class TracedChart : public Chart {
+public:
+    RecordingCalls* recorder = nullptr;
+    std::function<void(TracedChart&)> before;
+
+    // The calls of one build of `action` after a total rebuild.
+    std::string Trace(int action) {
+        EXPECT_TRUE(this->ResetImage(VXRI_TOTAL, 600, 400));
+        RecordingCalls calls(*this);
+        recorder = &calls;
+        EXPECT_TRUE(this->ResetImage(action, 600, 400));
+        recorder = nullptr;
+        return calls.trace;
+    }
+
+protected:
+    void DrawImageSequence(int nAction) override {
+        if (before) before(*this);
+        if (recorder) this->RunDrawingSequence(nAction, *recorder);
+        else Chart::DrawImageSequence(nAction);
+    }
 };
 
 }  // namespace vxtest

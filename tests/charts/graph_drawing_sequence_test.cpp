@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,22 +21,8 @@
 
 namespace {
 
-using vxtest::RecordingCalls;
 
-// A Graph whose drawing sequence runs through the recorder while one is
-// set; `before` forces the state under test after the layout.
-class TracedGraph : public Graph {
-public:
-    RecordingCalls* recorder = nullptr;
-    std::function<void(TracedGraph&)> before;
-
-protected:
-    void DrawImageSequence(int nAction) override {
-        if (before) before(*this);
-        if (recorder) RunDrawingSequence(nAction, *recorder);
-        else Graph::DrawImageSequence(nAction);
-    }
-};
+using TracedGraph = vxtest::TracedChart<Graph>;
 
 class GraphDrawingSequenceTest : public vx::testing::ChartHost {
 protected:
@@ -64,15 +49,6 @@ protected:
         return *g;
     }
 
-    // The calls of one build of `action` after a total rebuild.
-    std::string Trace(TracedGraph& g, int action) {
-        EXPECT_TRUE(g.ResetImage(VXRI_TOTAL, 600, 400));
-        RecordingCalls calls(g);
-        g.recorder = &calls;
-        EXPECT_TRUE(g.ResetImage(action, 600, 400));
-        g.recorder = nullptr;
-        return calls.trace;
-    }
 
     HWND handle{};
 };
@@ -118,7 +94,7 @@ TEST_F(GraphDrawingSequenceTest, EveryActionTableModeGridPlacementAndAxisStyle) 
                     };
                     all += "== action " + std::to_string(action) + ", " + kModeNames[mode] + ", grid " +
                            (gridInFront ? "in front" : "behind") + ", " + (separated ? "separated" : "grouped") +
-                           " axes\n" + Trace(g, action);
+                           " axes\n" + g.Trace(action);
                 }
             }
         }
@@ -135,7 +111,7 @@ TEST_F(GraphDrawingSequenceTest, AHistogramDrawsNoZonesAnnotationsOrPlotHotSpot)
         g.m_bGraphHotSpot = TRUE;
         g.m_nBoundZoneMode = 1;
         g.m_anCurPlottingMethod[0] = method;
-        const std::string trace = Trace(g, VXRI_TOTAL);
+        const std::string trace = g.Trace(VXRI_TOTAL);
         const bool histogram = method == VXPM_HISTOGRAM;
         EXPECT_EQ(bool(g.m_bHistogram), histogram);
         for (const char* call : {"DrawBoundZones", "DrawHorzLineAnnotations(0)", "DrawHorzLineAnnotations(1)",
@@ -167,7 +143,7 @@ TEST_F(GraphDrawingSequenceTest, ADateModeDrawsItsXAxisOnlyBelowStyleFour) {
             chart.m_nXAxisStyle = c.xAxisStyle;
             chart.m_bAxesRotated = c.rotated;
         };
-        const std::string trace = Trace(g, VXRI_TOTAL);
+        const std::string trace = g.Trace(VXRI_TOTAL);
         const std::string label = std::to_string(c.dateMode) + "/" + std::to_string(c.xAxisStyle);
         if (*c.axis) {
             EXPECT_NE(trace.find(c.axis), std::string::npos) << label;
@@ -217,7 +193,7 @@ TEST_F(GraphDrawingSequenceTest, TheTableAreaRecordsItsBackgroundsInTargetPixels
         chart.m_nTargetWidth = 500;
         chart.m_nTargetHeight = 300;
     };
-    const std::string trace = Trace(g, VXRI_TOTAL);
+    const std::string trace = g.Trace(VXRI_TOTAL);
     ASSERT_EQ(g.m_nLogicalWidth, 600);
     EXPECT_NE(trace.find("DrawBevelFrame(1, table, 0, data, 0, 1)"), std::string::npos) << trace;
     EXPECT_NE(trace.find("DrawBevelFrame(5, table, 0, data, 0, 1)"), std::string::npos) << trace;

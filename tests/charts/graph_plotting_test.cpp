@@ -17,59 +17,9 @@ namespace {
 using vxtest::Calls;
 using vxtest::RecordingGraph;
 
-class GraphDispatchTest : public ::testing::Test {
+class GraphDispatchTest : public vxtest::DispatchTest<RecordingGraph> {
 protected:
-    GraphDispatchTest() {
-        g.m_bNoStacking = FALSE;
-        g.m_bCurComparisonAsNormal = TRUE;
-        ShowAxes({0});
-        SetSubsets(vx::ShownPos(0), {0, 1});
-        active.Add(0);
-        active.Add(1);
-        g.m_paActiveSubsets = &active;
-        ViewPoints(10);
-    }
-
-    void ShowAxes(std::initializer_list<UINT> axes) {
-        g.m_aShownAxes.RemoveAll();
-        for (UINT a : axes) g.m_aShownAxes.Add(a);
-    }
-    void SetSubsets(vx::ShownPos pos, std::initializer_list<UINT> subsets) {
-        g.m_aShownAxisSubsets[pos].RemoveAll();
-        for (UINT s : subsets) g.m_aShownAxisSubsets[pos].Add(s);
-    }
-    void SetSubsetMethods(std::initializer_list<UINT> codes) {
-        g.m_aSubsetPlottingMethod.RemoveAll();
-        NCUIntArray& shown = g.m_aShownAxisSubsets[vx::ShownPos(0)];
-        shown.RemoveAll();
-        UINT s = 0;
-        for (UINT code : codes) {
-            g.m_aSubsetPlottingMethod.Add(code);
-            shown.Add(s++);
-        }
-    }
-    void ViewPoints(int n) {
-        points.SetSize(n);
-        for (int p = 0; p < n; ++p) points.GetData()[p] = UINT(p);
-        g.m_pActivePoints = &points;
-    }
-    void SetLineTypes(std::initializer_list<UINT> types) {
-        g.m_anSubsetLineTypes.RemoveAll();
-        for (UINT t : types) g.m_anSubsetLineTypes.Add(t);
-    }
-    Calls Dispatch() {
-        g.calls.clear();
-        g.states.clear();
-        g.PlotData();
-        return g.calls;
-    }
-    Calls AxisMethod(int method) {
-        g.m_anCurPlottingMethod[0] = method;
-        return Dispatch();
-    }
-
-    RecordingGraph g;
-    NCUIntArray active, points;
+    GraphDispatchTest() { g.m_bNoStacking = FALSE; }
 };
 
 TEST_F(GraphDispatchTest, EachAxisMethodReachesItsRoutineAndMode) {
@@ -166,22 +116,13 @@ TEST_F(GraphDispatchTest, SubsetsAreDrawnByDrawOrderUnlessTheOrderIsKept) {
 }
 
 TEST_F(GraphDispatchTest, ComparisonSubsetsFollowWithTheirOwnTable) {
-    g.m_bCurComparisonAsNormal = FALSE;
-    g.m_anCurPlottingMethod[0] = VXPM_BAR;
     const std::vector<std::pair<int, const char*>> drawn = {
         {0, "comparison Area(0, 2)"},    {2, "comparison Points(0, 0)"},  {8, "comparison Points(0, 1)"},
         {9, "comparison Points(0, 2)"},  {13, "comparison Points(0, 3)"}, {14, "comparison Points(0, 4)"},
         {15, "comparison Points(0, 5)"}, {16, "comparison Points(0, 6)"}, {17, "comparison Points(0, 7)"},
         {21, "comparison Line(0, 0, 1)"}, {22, "comparison Area(0, 1)"},
     };
-    for (int method = -1; method <= 32; ++method) {
-        g.m_anCurComparisonMethod[0] = method;
-        Calls want = {"Bars(0, 0)"};
-        for (const auto& [code, call] : drawn)
-            if (code == method) want.push_back(call);
-        EXPECT_EQ(Dispatch(), want) << "comparison method " << method;
-        EXPECT_FALSE(g.m_bPlottingComparison);
-    }
+    ExpectComparisonTable(drawn);
     g.m_anCurComparisonMethod[0] = VXPM_POINT;
     g.m_bCurComparisonAsNormal = TRUE;
     EXPECT_EQ(Dispatch(), Calls{"Bars(0, 0)"}) << "comparison subsets drawn as normal ones";

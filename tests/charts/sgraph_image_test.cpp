@@ -4,7 +4,6 @@
 // against a golden trace, and the build's guards.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -21,22 +20,8 @@
 namespace {
 
 using vx::ShownPos;
-using vxtest::RecordingCalls;
 
-// A Scientific Graph whose drawing sequence runs through the recorder while
-// one is set; `before` forces the state under test after the layout.
-class TracedSGraph : public SGraph {
-public:
-    RecordingCalls* recorder = nullptr;
-    std::function<void(TracedSGraph&)> before;
-
-protected:
-    void DrawImageSequence(int nAction) override {
-        if (before) before(*this);
-        if (recorder) RunDrawingSequence(nAction, *recorder);
-        else SGraph::DrawImageSequence(nAction);
-    }
-};
+using TracedSGraph = vxtest::TracedChart<SGraph>;
 
 class SGraphImageTest : public vx::testing::ChartHost {
 protected:
@@ -70,15 +55,6 @@ protected:
         return *g;
     }
 
-    // The calls of one build of `action` after a total rebuild.
-    std::string Trace(TracedSGraph& g, int action = VXRI_TOTAL) {
-        EXPECT_TRUE(g.ResetImage(VXRI_TOTAL, 600, 400));
-        RecordingCalls calls(g);
-        g.recorder = &calls;
-        EXPECT_TRUE(g.ResetImage(action, 600, 400));
-        g.recorder = nullptr;
-        return calls.trace;
-    }
 
     // The lines of a trace that start with one of the names.
     static std::vector<std::string> Lines(const std::string& trace, std::initializer_list<const char*> names) {
@@ -159,7 +135,7 @@ TEST_F(SGraphImageTest, TheXAxisRule) {
             chart.m_bTopXLog = c.topXLog;
         };
         const std::vector<std::string> pass1 = [&] {
-            std::vector<std::string> all = Lines(Trace(g), {"DrawXAxis", "DrawLogXAxis", "DrawDateXAxis"});
+            std::vector<std::string> all = Lines(g.Trace(VXRI_TOTAL), {"DrawXAxis", "DrawLogXAxis", "DrawDateXAxis"});
             std::vector<std::string> first;
             for (const std::string& line : all)
                 if (line.find("(1,") != std::string::npos) first.push_back(line);
@@ -177,7 +153,7 @@ TEST_F(SGraphImageTest, ExtraXAxesStackOutwardLeavingOutThoseSwitchedOff) {
     g.m_aExtraXAxis[2].nStyle = 1;
     g.m_aExtraTopXAxis[3].nStyle = 0;
     g.m_aExtraTopXAxis[3].bLog = TRUE;
-    const std::string trace = Trace(g);
+    const std::string trace = g.Trace(VXRI_TOTAL);
     const int bottomStep = g.ExtraXAxisStep(g.m_anLayoutMargins[vx::margins::kXTicks]);
     const int topStep = g.ExtraXAxisStep(g.m_anXLabelMargins[vx::margins::kTopTicks]);
     const int bottom = g.m_rcPlot.bottom, top = g.m_rcPlot.top;
@@ -218,8 +194,8 @@ TEST_F(SGraphImageTest, TheLegendRuleOfContourColors) {
             chart.m_nLegendStyle = c.style;
             chart.m_nLegendLocation = c.location;
         };
-        const std::vector<std::string> legend =
-            Lines(Trace(g), {"AllocGdiCaches", "DrawContourLegend", "DrawLegend", "DrawLegendRows", "FreeGdiCaches"});
+        const std::vector<std::string> legend = Lines(
+            g.Trace(VXRI_TOTAL), {"AllocGdiCaches", "DrawContourLegend", "DrawLegend", "DrawLegendRows", "FreeGdiCaches"});
         EXPECT_EQ(legend, (std::vector<std::string>{"AllocGdiCaches()", c.legend, "FreeGdiCaches()"}))
             << c.method << " " << c.contourLegend << " " << c.style << " " << c.location;
     }
@@ -239,7 +215,7 @@ TEST_F(SGraphImageTest, EveryActionGridPlacementAndAxisStyle) {
                 g.m_abTableShow[0] = TRUE;
                 g.m_anTableLocation[0] = VXTA_AXISOUTSIDE + 1;
                 all += "== action " + std::to_string(action) + ", grid " + (gridInFront ? "in front" : "behind") +
-                       ", " + (separated ? "separated" : "grouped") + " axes\n" + Trace(g, action);
+                       ", " + (separated ? "separated" : "grouped") + " axes\n" + g.Trace(action);
             }
         }
     }

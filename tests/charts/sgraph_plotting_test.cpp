@@ -6,75 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "charts/sgraph/sgraph.h"
+#include "charts/recording_graph.h"
 #include "vxgraphs.h"
 #include "vxgraphs_props.h"
 
 namespace {
 
-using Calls = std::vector<std::string>;
-
-class RecordingSGraph : public SGraph {
-public:
-    void PlotLine(int i, int sticks, int step) override { Record("Line", i, {sticks, step}); }
-    void PlotAreaFamily(int i, int mode) override { Record("Area", i, {mode}); }
-    void PlotPoints(int i, int mode) override { Record("Points", i, {mode}); }
-    void PlotHighLow(int i) override { Record("HighLow", i, {}); }
-    void PlotBars(int i, int mode) override { Record("Bars", i, {mode}); }
-
-    Calls calls;
-    // Each call's m_nPlottedSubsetPos.
-    std::vector<int> positions;
-
-private:
-    void Record(const char* routine, int i, std::initializer_list<int> args) {
-        std::string call = std::string(m_bPlottingComparison ? "comparison " : "") + routine + "(" + std::to_string(i);
-        for (int a : args) call += ", " + std::to_string(a);
-        calls.push_back(call + ")");
-        positions.push_back(m_nPlottedSubsetPos);
-    }
-};
-
-class SGraphDispatchTest : public ::testing::Test {
-protected:
-    SGraphDispatchTest() {
-        g.m_bCurComparisonAsNormal = TRUE;
-        g.m_aShownAxes.Add(0);
-        SetSubsets({0, 1});
-        points.SetSize(10);
-        for (int p = 0; p < 10; ++p) points.GetData()[p] = UINT(p);
-        g.m_pActivePoints = &points;
-    }
-
-    void SetSubsets(std::initializer_list<UINT> subsets) {
-        NCUIntArray& shown = g.m_aShownAxisSubsets[vx::ShownPos(0)];
-        shown.RemoveAll();
-        for (UINT s : subsets) shown.Add(s);
-    }
-    void SetSubsetMethods(std::initializer_list<UINT> codes) {
-        g.m_aSubsetPlottingMethod.RemoveAll();
-        UINT s = 0;
-        NCUIntArray& shown = g.m_aShownAxisSubsets[vx::ShownPos(0)];
-        shown.RemoveAll();
-        for (UINT code : codes) {
-            g.m_aSubsetPlottingMethod.Add(code);
-            shown.Add(s++);
-        }
-    }
-    Calls Dispatch() {
-        g.calls.clear();
-        g.positions.clear();
-        g.PlotData();
-        return g.calls;
-    }
-    Calls AxisMethod(int method) {
-        g.m_anCurPlottingMethod[0] = method;
-        return Dispatch();
-    }
-
-    RecordingSGraph g;
-    NCUIntArray points;
-};
+using vxtest::Calls;
+using SGraphDispatchTest = vxtest::DispatchTest<vxtest::RecordingSGraph>;
 
 TEST_F(SGraphDispatchTest, EachAxisMethodReachesItsRoutineAndTheGraphsOwnDrawNothing) {
     const struct {
@@ -94,20 +33,12 @@ TEST_F(SGraphDispatchTest, EachAxisMethodReachesItsRoutineAndTheGraphsOwnDrawNot
 }
 
 TEST_F(SGraphDispatchTest, ComparisonSubsetsFollowTheirOwnTableNeverOnTheFastPath) {
-    g.m_bCurComparisonAsNormal = FALSE;
-    g.m_anCurPlottingMethod[0] = VXPM_BAR;
     const std::vector<std::pair<int, const char*>> drawn = {
         {0, "comparison Line(0, 0, 0)"},  {2, "comparison Points(0, 0)"},  {8, "comparison Points(0, 1)"},
         {13, "comparison Points(0, 3)"},  {15, "comparison Points(0, 5)"}, {16, "comparison Points(0, 6)"},
         {17, "comparison Points(0, 7)"},  {21, "comparison Line(0, 0, 1)"}, {22, "comparison Area(0, 1)"},
     };
-    for (int method = -1; method <= 32; ++method) {
-        g.m_anCurComparisonMethod[0] = method;
-        Calls want = {"Bars(0, 0)"};
-        for (const auto& [code, call] : drawn)
-            if (code == method) want.push_back(call);
-        EXPECT_EQ(Dispatch(), want) << "comparison method " << method;
-    }
+    ExpectComparisonTable(drawn);
     SetSubsetMethods({VXPM_BAR, VXPM_LINE});
     EXPECT_EQ(Dispatch(), (Calls{"Bars(0, 0)", "Area(0, 2)"})) << "no comparison pass in per-subset mode";
 }
@@ -120,7 +51,7 @@ TEST_F(SGraphDispatchTest, PerSubsetCodesLoseTheirAxisModifierAndHighLowGroupsSk
     g.m_nImageBuildSetting = 1;  // list order
     SetSubsetMethods({27, 27, 27, 1});
     EXPECT_EQ(Dispatch(), (Calls{"HighLow(0)", "Bars(0, 0)"}));
-    EXPECT_EQ(g.positions, (std::vector<int>{0, 3}));
+    EXPECT_EQ(g.states, (std::vector<std::pair<int, int>>{{0, 27}, {3, 1}}));
 }
 
 TEST_F(SGraphDispatchTest, AreaBarAndLineAreDrawnByWeightUnlessTheOrderIsKept) {
@@ -142,7 +73,7 @@ TEST_F(SGraphDispatchTest, TheLineFastPathFollowsThePointsInViewAndTheLineTypes)
     } cases[] = {{32000, VXLT_THIN, true}, {32001, VXLT_THIN, false}, {1000, VXLT_MEDIUMSOLID, true},
                  {1001, VXLT_MEDIUMSOLID, false}};
     for (const auto& c : cases) {
-        points.SetSize(c.points);
+        ViewPoints(c.points);
         g.m_anSubsetLineTypes.SetAt(1, c.lineType);
         EXPECT_EQ(AxisMethod(VXPM_LINE), Calls{c.fast ? "Area(0, 2)" : "Line(0, 0, 0)"})
             << c.points << " points, line type " << c.lineType;
