@@ -50,6 +50,7 @@ public:
     // ---- Logarithmic X axes (charts/sgraph/sgraph_log_x_measure.cpp,
     // sgraph_log_x_drawing.cpp): the bottom, top and extra X axes in decades.
     int MeasureLogXAxis(int nPass, int nSide, int y, int nExtraY, int nExtraIndex) override;
+    void DrawLogXAxis(int nPass, int nSide, int y, int nExtraY, int nExtraIndex) override;
 
 protected:
     // The subsets in view x all points decide the wait cursor and the

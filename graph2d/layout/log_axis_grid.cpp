@@ -143,6 +143,10 @@ bool LogTickWalk::NextInDecade(LogTick& tick) {
     return false;
 }
 
+bool DrawsIntermediateLogTicks(const LogRange& range, int decadeLimit) {
+    return std::ceil(range.hi) - std::floor(range.lo) < decadeLimit;
+}
+
 bool IsMajorLogTick(const LogGrid& grid, int mantissa) {
     return grid.density < 2 && (mantissa == 1 || mantissa == 10);
 }

@@ -60,6 +60,10 @@ private:
     int mantissa_ = 0, step_ = 1;
 };
 
+// Whether the ticks between the powers of ten get lines: only on a range
+// of fewer decades than the chart's limit (m_nLogMinorLabelDecades).
+bool DrawsIntermediateLogTicks(const LogRange& range, int decadeLimit);
+
 // Powers of ten of the coarse densities are major ticks, all others minor.
 bool IsMajorLogTick(const LogGrid& grid, int mantissa);
 

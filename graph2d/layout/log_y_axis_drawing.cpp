@@ -12,6 +12,7 @@
 
 #include "frame/chart_guard.h"
 #include "graph2d/layout/axis_pens.h"
+#include "graph2d/layout/exponent_label_fonts.h"
 #include "graph2d/layout/log_y_axis.h"
 #include "graph2d/layout/y_axis_drawing_steps.h"
 #include "graph2d/model/base_grph.h"
@@ -73,33 +74,15 @@ private:
     int top_ = kNoLabelAbove;
 };
 
-// The label font and, for mantissa labels, the smaller exponent font,
-// deleted when the call ends while still selected: the recording DC keeps
-// them usable.  The label font is selected.
-class LogLabelFonts {
-public:
-    LogLabelFonts(const BaseGrph& c, CDC& dc, const YSidePlace& place)
-        : dc_(dc),
-          label_(vx::CreateYLabelFont(c, place, place.labelHeight, place.labelWidth)),
-          exponent_(c.m_bLogMantissaLabels
-                        ? vx::CreateYLabelFont(c, place, vx::TruncatedProduct(kExponentFont, place.labelHeight),
-                                               vx::TruncatedProduct(kExponentFont, place.labelWidth))
-                        : HFONT()) {
-        Use(false);
-    }
-    ~LogLabelFonts() {
-        DeleteObject(label_);
-        if (exponent_) DeleteObject(exponent_);
-    }
-    LogLabelFonts(const LogLabelFonts&) = delete;
-    LogLabelFonts& operator=(const LogLabelFonts&) = delete;
-
-    void Use(bool exponent) { dc_.SelectObject(HGDIOBJ(exponent ? exponent_ : label_)); }
-
-private:
-    CDC& dc_;
-    HFONT label_, exponent_;
-};
+// The label font and, for mantissa labels, the smaller exponent font.
+void MakeLogLabelFonts(std::optional<vx::ExponentLabelFonts>& fonts, const BaseGrph& c, CDC& dc,
+                       const YSidePlace& place) {
+    const HFONT exponent = c.m_bLogMantissaLabels
+                               ? vx::CreateYLabelFont(c, place, vx::TruncatedProduct(kExponentFont, place.labelHeight),
+                                                      vx::TruncatedProduct(kExponentFont, place.labelWidth))
+                               : HFONT();
+    fonts.emplace(dc, vx::CreateYLabelFont(c, place, place.labelHeight, place.labelWidth), exponent);
+}
 
 // One call of DrawLogYAxis.
 class LogYAxisDrawing {
@@ -130,7 +113,7 @@ private:
     bool gridOn_;
     LogYSide side_{};
     vx::LogYGrid grid_{};
-    std::optional<LogLabelFonts> fonts_;
+    std::optional<vx::ExponentLabelFonts> fonts_;
 };
 
 int LogYAxisDrawing::LongOuter() const {
@@ -247,7 +230,8 @@ bool LogYAxisDrawing::DrawTicks(vx::AxisPens& pens) {
     if (!vx::ReadLogYSide(c_, place_.pos, place_.side, side_)) return true;
     grid_ = vx::LogYGridOf(side_);
     // Wide ranges show their decade ticks only.
-    const bool intermediate = std::ceil(side_.hi) - std::floor(side_.lo) < c_.m_nLogMinorLabelDecades;
+    const bool intermediate =
+        vx::DrawsIntermediateLogTicks({side_.lo, side_.hi}, c_.m_nLogMinorLabelDecades);
     const int reach = LogSnapReach(c_);
     DecadeThinning thinning(place_.labelHeight);
     vx::LogYTickWalk walk(side_, grid_, place_.band.bottom);
@@ -264,7 +248,7 @@ bool LogYAxisDrawing::DrawTicks(vx::AxisPens& pens) {
 void LogYAxisDrawing::Draw() {
     if (pass_ != 1) {
         vx::SetUpYLabelText(c_, dc_, place_);
-        fonts_.emplace(c_, dc_, place_);
+        MakeLogLabelFonts(fonts_, c_, dc_, place_);
     }
     // The host may destroy the chart in a custom-label request; the pens
     // go before the chart may.

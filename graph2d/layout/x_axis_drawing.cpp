@@ -7,6 +7,7 @@
 #include "frame/chart_guard.h"
 #include "graph2d/layout/axis_pens.h"
 #include "graph2d/layout/axis_snapping.h"
+#include "graph2d/layout/extra_x_axis_line.h"
 #include "graph2d/layout/label_font_size.h"
 #include "graph2d/layout/label_length_estimate.h"
 #include "graph2d/layout/number_label_text.h"
@@ -52,7 +53,6 @@ private:
     void SetUpText();
     int EstimatedLabelLength() const;
     void AddAxisHotSpot(int extraIndex);
-    void DrawExtraAxisLine(vx::AxisPens& pens);
     float Snapped(float x, float step) const;
     void DrawMinorTick(vx::AxisPens& pens, int x);
     void DrawMajorTick(vx::AxisPens& pens, int x);
@@ -110,15 +110,6 @@ void XAxisDrawing::AddAxisHotSpot(int extraIndex) {
     const RECT& plot = c_.m_rcPlot;
     c_.m_aAxisHotSpots.Add(plot.left, y0_ - h_ / 2, plot.right, y0_ + h_ / 2, VXHS_XAXIS, topEdge_ ? 1 : 0,
                            extraY_ != 0 ? extraIndex + 1 : 0);
-}
-
-void XAxisDrawing::DrawExtraAxisLine(vx::AxisPens& pens) {
-    pens.Use(pens.tick);
-    const RECT& plot = c_.m_rcPlot;
-    dc_.MoveTo(plot.left, y0_);
-    dc_.LineTo(plot.right, y0_);
-    const int mark = c_.m_anLayoutMargins[5] / 3;
-    for (int x : {int(plot.left), int(plot.right)}) Line(x, y0_ + mark, y0_ - mark);
 }
 
 // A tick close to a plot edge lies on it.
@@ -230,7 +221,7 @@ void XAxisDrawing::Draw(int extraIndex) {
                       (c_.m_nLogicalWidth == kScaledSpace ? 15.0f / c_.m_fAspect : 0.0f);
     vx::LinearXTickWalk walk(c_, axis_, end);
     AddAxisHotSpot(extraIndex);
-    if (extraY_ != 0) DrawExtraAxisLine(pens);
+    if (extraY_ != 0) vx::DrawExtraXAxisLine(c_, dc_, pens, y0_);
     if (!walk.WithinLimits()) return;
     const bool labels = vx::MakesXLabels(c_, axis_, pass_, y_);
     for (vx::XTick tick; walk.Next(tick);) {

@@ -22,9 +22,13 @@ void AddXLabelHotSpot(BaseGrph& c, const XLabelSpot& spot, int type) {
     RECT r{x - w / 2, y, x + w / 2, y + spot.fontHeight};
     if (spot.escapement == kDownward) r = {x - 2 * tw, y, x, y + w};
     if (spot.escapement == kUpward) r = {x, y - w, x + 2 * tw, y};
-    const int n = RecordGridNumber(c, spot.value);
+    AddXLabelHotSpotBox(c, r, spot.value, type);
+}
+
+void AddXLabelHotSpotBox(BaseGrph& c, const RECT& box, double value, int type) {
+    const int n = RecordGridNumber(c, value);
     if (n < 0) return;
-    c.m_aTitleHotSpots.Add(r.left, r.top, r.right, r.bottom, type, 0, n);
+    c.m_aTitleHotSpots.Add(box.left, box.top, box.right, box.bottom, type, 0, n);
 }
 
 }  // namespace vx

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "vxplatform.h"
+
 class BaseGrph;
 
 namespace vx {
@@ -21,5 +23,8 @@ struct XLabelSpot {
 // Adds the hot spot of `type` (VXHS_XGRIDNUMBER or VXHS_TOPXGRIDNUMBER) to
 // the title hot spots; nothing once the slots are full.
 void AddXLabelHotSpot(BaseGrph& chart, const XLabelSpot& spot, int type);
+
+// The same for a label whose box the caller knows.
+void AddXLabelHotSpotBox(BaseGrph& chart, const RECT& box, double value, int type);
 
 }  // namespace vx

@@ -17,10 +17,12 @@
 
 namespace vxtest {
 
-class AxisLayers {
+// Chart: a fixture with a `chart` prepared for labels and its `measure` DC.
+template <class Chart>
+class AxisLayersOf {
 public:
-    AxisLayers() {
-        BaseGrph& c = f.chart;
+    AxisLayersOf() {
+        auto& c = f.chart;
         c.SetNewChartDefaults();  // the label value slots
         PrepareForLabels(c, f.measure);
         c.m_nThinLineWidth = 2;
@@ -32,12 +34,12 @@ public:
         c.m_pFrameDC = &frame;
         c.m_pDataDC = &data;
     }
-    ~AxisLayers() {
+    ~AxisLayersOf() {
         f.chart.m_pFrameDC = f.chart.m_pDataDC = nullptr;
         for (CMetaFileDC* layer : {&frame, &data}) DeleteMetaFile(layer->Close());
     }
-    AxisLayers(const AxisLayers&) = delete;
-    AxisLayers& operator=(const AxisLayers&) = delete;
+    AxisLayersOf(const AxisLayersOf&) = delete;
+    AxisLayersOf& operator=(const AxisLayersOf&) = delete;
 
     // What the layer recorded since the last look, which starts it afresh.
     std::string Take(CMetaFileDC& layer) {
@@ -50,9 +52,11 @@ public:
     // The data layer, or the frame layer with the grid in front.
     std::string TakeDrawn() { return Take(f.chart.m_bCurGridInFront ? frame : data); }
 
-    WindowlessYChart f;
+    Chart f;
     CMetaFileDC frame, data;
 };
+
+using AxisLayers = AxisLayersOf<WindowlessYChart>;
 
 inline std::vector<VXHOTSPOT> HotSpots(const CHotSpotArray& list) {
     std::vector<VXHOTSPOT> spots(size_t(list.GetSize()));

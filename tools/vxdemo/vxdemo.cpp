@@ -319,6 +319,20 @@ void FillGraphStackedAxes(HWND chart) {
     ShowImage(chart);
 }
 
+// The first extra X axis below the plot, shown over min..max (decades on
+// a logarithmic axis).
+void ShowExtraXAxis(HWND chart, float min, float max, const char* title, BOOL log) {
+    EXTRAAXISINFO axis{};
+    VXnset(chart, VXP_nWORKINGAXIS, 0);
+    VXvget(chart, VXP_xaEXTRAXAXIS, &axis);
+    axis.fMin = min;
+    axis.fMax = max;
+    axis.bLog = log;
+    std::snprintf(axis.szLabel, sizeof(axis.szLabel), "%s", title);
+    axis.nStyle = 0;
+    VXvset(chart, VXP_xaEXTRAXAXIS, &axis, 1);
+}
+
 // A Scientific Graph filled as a host fills one: a measured signal with
 // its peaks against time, the gain on the right Y axis, and the photon
 // counts per channel as bars against the top X axis, with the wavelength
@@ -353,14 +367,42 @@ void FillSGraph(HWND chart) {
     VXszset(chart, VXP_szYAXISLABEL, "Signal (mV)");
     VXszset(chart, VXP_szRIGHTYAXISLABEL, "Gain");
     VXszset(chart, VXP_szTOPXAXISLABEL, "Channel");
-    EXTRAAXISINFO wavelength{};
-    VXnset(chart, VXP_nWORKINGAXIS, 0);
-    VXvget(chart, VXP_xaEXTRAXAXIS, &wavelength);
-    wavelength.fMin = 400.0f;
-    wavelength.fMax = 700.0f;
-    std::snprintf(wavelength.szLabel, sizeof(wavelength.szLabel), "Wavelength (nm)");
-    wavelength.nStyle = 0;
-    VXvset(chart, VXP_xaEXTRAXAXIS, &wavelength, 1);
+    ShowExtraXAxis(chart, 400.0f, 700.0f, "Wavelength (nm)", FALSE);
+    VXnset(chart, VXP_bSHOWLEGEND, 1);
+    VXnset(chart, VXP_nGRIDLINES, 0);
+    ShowImage(chart);
+}
+
+// A Scientific Graph with logarithmic X axes: the response of two filters
+// over four decades of frequency in plain digits, and the angular
+// frequency on an extra logarithmic axis below.
+void FillSGraphLogX(HWND chart) {
+    constexpr int kSubsets = 2, kSamples = 41;
+    std::vector<float> x, y;
+    for (int s = 0; s < kSubsets; ++s) {
+        for (int p = 0; p < kSamples; ++p) {
+            const float f = std::pow(10.0f, 1.0f + float(p) * 0.1f);
+            const float corner = s == 0 ? 1000.0f : 200.0f;
+            const float order = s == 0 ? 2.0f : 1.0f;
+            x.push_back(f);
+            y.push_back(-10.0f * order * std::log10(1.0f + (f / corner) * (f / corner)));
+        }
+    }
+    VXnset(chart, VXP_nSUBSETS, kSubsets);
+    VXnset(chart, VXP_nPOINTS, kSamples);
+    VXvset(chart, VXP_afXDATA, x.data(), int(x.size()));
+    VXvset(chart, VXP_afYDATA, y.data(), int(y.size()));
+    VXvset(chart, VXP_aszSUBSETLABELS, "Second order, 1 kHz\tFirst order, 200 Hz", kSubsets);
+    const DWORD colors[kSubsets] = {RGB(0, 90, 200), RGB(220, 80, 30)};
+    VXvset(chart, VXP_adwSUBSETCOLORS, colors, kSubsets);
+    VXszset(chart, VXP_szMAINTITLE, "Low-pass filters");
+    VXszset(chart, VXP_szSUBTITLE, "Gain against frequency");
+    VXszset(chart, VXP_szXAXISLABEL, "Frequency (Hz)");
+    VXszset(chart, VXP_szYAXISLABEL, "Gain (dB)");
+    VXnset(chart, VXP_nXSCALECONTROL, VXSC_LOG);
+    VXnset(chart, VXP_bLOGMANTISSALABELS, 0);
+    // 2 pi f over the same span, in decades: 62.8 to 628 318 rad/s.
+    ShowExtraXAxis(chart, 1.798f, 5.798f, "Angular frequency (rad/s)", TRUE);
     VXnset(chart, VXP_bSHOWLEGEND, 1);
     VXnset(chart, VXP_nGRIDLINES, 0);
     ShowImage(chart);
@@ -435,6 +477,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_GRAPH, "graph-append", "Graph: points added by a partial redraw", FillGraphAppend, AppendLastMonths},
     {VXOT_GRAPH, "graph-stacked-axes", "Graph: separated stacked axes", FillGraphStackedAxes},
     {VXOT_SGRAPH, "sgraph-contours", "Scientific graph: contour colour bands", FillSGraphContours},
+    {VXOT_SGRAPH, "sgraph-logx", "Scientific graph: logarithmic X axes", FillSGraphLogX},
 };
 
 constexpr int kChartWidth = 370;
