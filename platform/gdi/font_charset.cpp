@@ -128,18 +128,24 @@ DecodedChar DecodeDoubleByte(Converter& converter, const char* text, size_t left
 
 std::vector<DecodedChar> DecodeText(const char* text, size_t count, int charSet) {
     std::vector<DecodedChar> chars;
-    if (!text || count == 0) return chars;
+    DecodeText(text, count, charSet, chars);
+    return chars;
+}
+
+void DecodeText(const char* text, size_t count, int charSet, std::vector<DecodedChar>& chars) {
+    chars.clear();
+    if (!text || count == 0) return;
     chars.reserve(count);
     if (charSet == SYMBOL_CHARSET) {
         for (size_t i = 0; i < count; ++i)
             chars.push_back({kSymbolBase + static_cast<unsigned char>(text[i]), 1});
-        return chars;
+        return;
     }
     std::lock_guard<std::mutex> guard(ConverterLock());
     if (!IsDoubleByteSet(charSet)) {
         const ByteTable& table = ByteTableFor(charSet);
         for (size_t i = 0; i < count; ++i) chars.push_back({table[static_cast<unsigned char>(text[i])], 1});
-        return chars;
+        return;
     }
     Converter& converter = ConverterFor(charSet);
     for (size_t i = 0; i < count;) {
@@ -152,7 +158,6 @@ std::vector<DecodedChar> DecodeText(const char* text, size_t count, int charSet)
         chars.push_back(c);
         i += c.bytes;
     }
-    return chars;
 }
 
 char32_t DecodeCharCode(UINT code, int charSet) {

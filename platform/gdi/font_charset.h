@@ -18,6 +18,9 @@ struct DecodedChar {
 
 // Never fails: bytes that do not decode become U+FFFD one byte at a time.
 std::vector<DecodedChar> DecodeText(const char* text, size_t count, int charSet);
+// The same into `chars`, replacing what it held: a kept buffer saves the
+// allocation on hot paths.
+void DecodeText(const char* text, size_t count, int charSet, std::vector<DecodedChar>& chars);
 
 // The code point of one character code as GetCharWidth names it: a byte, or
 // lead * 256 + trail in a double-byte character set.

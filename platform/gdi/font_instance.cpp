@@ -12,6 +12,7 @@
 #include <list>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/gdi/font_charset.h"
@@ -72,15 +73,26 @@ LOGFONTA Normalized(const LOGFONTA& font) {
 
 FT_Fixed ToFixed(double value) { return FT_Fixed(std::lround(value * 65536.0)); }
 
+// The normalized LOGFONT's bytes: no allocation for a lookup.
+using InstanceKey = std::array<char, sizeof(LOGFONTA)>;
+
+struct InstanceKeyHash {
+    size_t operator()(const InstanceKey& key) const {
+        return std::hash<std::string_view>()(std::string_view(key.data(), key.size()));
+    }
+};
+
 class InstanceCache {
 public:
-    std::shared_ptr<FontInstance> Find(const std::string& key) {
+    std::shared_ptr<FontInstance> Find(const InstanceKey& key) {
+        // Text is mostly measured and drawn many times in one font in a row.
+        if (!order_.empty() && order_.front().first == key) return order_.front().second;
         auto it = index_.find(key);
         if (it == index_.end()) return nullptr;
         order_.splice(order_.begin(), order_, it->second);
         return it->second->second;
     }
-    void Add(const std::string& key, std::shared_ptr<FontInstance> instance) {
+    void Add(const InstanceKey& key, std::shared_ptr<FontInstance> instance) {
         order_.emplace_front(key, std::move(instance));
         index_[key] = order_.begin();
         if (order_.size() > kInstanceCacheSize) {
@@ -90,16 +102,17 @@ public:
     }
 
 private:
-    using Entry = std::pair<std::string, std::shared_ptr<FontInstance>>;
+    using Entry = std::pair<InstanceKey, std::shared_ptr<FontInstance>>;
     std::list<Entry> order_;
-    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    std::unordered_map<InstanceKey, std::list<Entry>::iterator, InstanceKeyHash> index_;
 };
 
 }  // namespace
 
 std::shared_ptr<FontInstance> FontInstance::Get(const LOGFONTA& deviceFont) {
     LOGFONTA key = Normalized(deviceFont);
-    std::string keyBytes(reinterpret_cast<const char*>(&key), sizeof key);
+    InstanceKey keyBytes;
+    std::memcpy(keyBytes.data(), &key, sizeof key);
     std::lock_guard<std::recursive_mutex> guard(FreeTypeLock());
     // Kept for the process: instances hold FreeType sizes that must go
     // before the library, which is never closed.
@@ -117,6 +130,7 @@ std::shared_ptr<FontInstance> FontInstance::Get(const LOGFONTA& deviceFont) {
 
 FontInstance::FontInstance(const LOGFONTA& deviceFont, std::shared_ptr<const FaceChoice> choice, FT_Face face)
     : deviceFont_(deviceFont), choice_(std::move(choice)), face_(face) {
+    latinAdvances_.fill(kUnknownAdvance);
     aliased_ = deviceFont_.lfQuality == NONANTIALIASED_QUALITY;
     ComputeMetrics();
     if (FT_New_Size(face_, &size_) != 0) {
@@ -251,18 +265,34 @@ LOGFONTA FontInstance::FallbackFont(int index) const {
 
 int FontInstance::Advance(char32_t code) {
     std::lock_guard<std::recursive_mutex> guard(FreeTypeLock());
-    auto it = advances_.find(code);
+    return AdvanceLocked(code);
+}
+
+int FontInstance::Extent(const std::vector<DecodedChar>& chars, int extra) {
+    std::lock_guard<std::recursive_mutex> guard(FreeTypeLock());
+    int extent = 0;
+    for (const DecodedChar& c : chars) extent += AdvanceLocked(c.code) + extra;
+    return extent;
+}
+
+int FontInstance::AdvanceLocked(char32_t code) {
+    int* latin = code < latinAdvances_.size() ? &latinAdvances_[code] : nullptr;
+    if (latin && *latin != kUnknownAdvance) return *latin;
+    auto it = latin ? advances_.end() : advances_.find(code);
     if (it != advances_.end()) return it->second;
+    int advance = 0;
     if (auto source = SourceOf(code)) {
-        int advance = source->Advance(code);
-        advances_.emplace(code, advance);
-        return advance;
+        advance = source->Advance(code);
+    } else {
+        FT_Fixed units = 0;
+        FT_Get_Advance(face_, GlyphIndex(code), FT_LOAD_NO_SCALE, &units);
+        // Whole pixels from the unhinted widths: the same on every FreeType.
+        advance = int(std::lround(double(units) * scaleX_)) + (choice_->synthesizeBold ? 1 : 0);
     }
-    FT_Fixed units = 0;
-    FT_Get_Advance(face_, GlyphIndex(code), FT_LOAD_NO_SCALE, &units);
-    // Whole pixels from the unhinted widths: the same on every FreeType.
-    int advance = int(std::lround(double(units) * scaleX_)) + (choice_->synthesizeBold ? 1 : 0);
-    advances_.emplace(code, advance);
+    if (latin)
+        *latin = advance;
+    else
+        advances_.emplace(code, advance);
     return advance;
 }
 

@@ -7,11 +7,14 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <array>
+#include <climits>
 #include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gdi/font_charset.h"
 #include "platform/gdi/font_coverage.h"
 #include "platform/gdi/font_match.h"
 #include "vxplatform.h"
@@ -46,6 +49,9 @@ public:
 
     // Device pixels from one pen position to the next.
     int Advance(char32_t code);
+    // The advances of the characters summed, `extra` added after each: the
+    // extent of a run.
+    int Extent(const std::vector<DecodedChar>& chars, int extra);
 
     // A horizontal band below the baseline (negative offsets lie above it).
     struct Band {
@@ -75,6 +81,8 @@ private:
     // without CJK).
     std::shared_ptr<FontInstance> SourceOf(char32_t code);
     LOGFONTA FallbackFont(int index) const;
+    // Advance with FreeTypeLock() held.
+    int AdvanceLocked(char32_t code);
     CoverageMask RenderGlyph(FT_UInt glyph, double originX, double originY);
     CoverageMask PlacedGlyph(char32_t code, double originX, double originY);
 
@@ -92,6 +100,10 @@ private:
     TEXTMETRICA metrics_{};
     Band underline_{};
     Band strikeOut_{};
+    // The first 256 code points, the bulk of chart text, without hashing;
+    // kUnknownAdvance until asked for.
+    static constexpr int kUnknownAdvance = INT_MIN;
+    std::array<int, 256> latinAdvances_;
     std::unordered_map<char32_t, int> advances_;
     std::unordered_map<char32_t, int> fallbackIndex_;  // -1: this face draws it
     std::map<FT_UInt, CoverageMask> glyphCache_;  // glyphs at whole-pixel origins, at (0, 0)

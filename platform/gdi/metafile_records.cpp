@@ -4,22 +4,37 @@
 
 namespace vxp::gdi::wmf {
 
+void Params::Append(const uint8_t* bytes, size_t size) {
+    if (spilled_.empty() && size_ + size <= inline_.size()) {
+        std::copy_n(bytes, size, inline_.data() + size_);
+        size_ += size;
+        return;
+    }
+    if (spilled_.empty()) spilled_.assign(inline_.data(), inline_.data() + size_);
+    spilled_.insert(spilled_.end(), bytes, bytes + size);
+    size_ = spilled_.size();
+}
+
 Params& Params::Word(uint16_t value) {
-    AppendWord(bytes_, value);
+    uint8_t bytes[2];
+    StoreWord(bytes, value);
+    Append(bytes, sizeof bytes);
     return *this;
 }
 
 Params& Params::Coord(long long value) { return Word(uint16_t(Clamp16(value))); }
 
 Params& Params::Dword(uint32_t value) {
-    AppendDword(bytes_, value);
+    uint8_t bytes[4];
+    StoreDword(bytes, value);
+    Append(bytes, sizeof bytes);
     return *this;
 }
 
 Params& Params::Bytes(const void* data, size_t size) {
-    const auto* p = static_cast<const uint8_t*>(data);
-    if (size != 0) bytes_.insert(bytes_.end(), p, p + size);
-    if (size % 2 != 0) bytes_.push_back(0);
+    if (size != 0) Append(static_cast<const uint8_t*>(data), size);
+    static constexpr uint8_t kPad = 0;
+    if (size % 2 != 0) Append(&kPad, 1);
     return *this;
 }
 

@@ -2,15 +2,19 @@
 // DWORD, these six bytes included), its function word and its parameters.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/gdi/metafile_format.h"
 
 namespace vxp::gdi::wmf {
 
-// The parameters of one record being built.
+// The parameters of one record being built.  Most records hold a few
+// words: those stay inside the object, so that recording a line per point
+// allocates nothing.
 class Params {
 public:
     Params& Word(uint16_t value);
@@ -19,10 +23,16 @@ public:
     Params& Dword(uint32_t value);
     // Raw bytes, padded with a zero byte to a whole word.
     Params& Bytes(const void* data, size_t size);
-    const std::vector<uint8_t>& Data() const { return bytes_; }
+    std::span<const uint8_t> Data() const {
+        return spilled_.empty() ? std::span<const uint8_t>(inline_.data(), size_) : std::span<const uint8_t>(spilled_);
+    }
 
 private:
-    std::vector<uint8_t> bytes_;
+    void Append(const uint8_t* bytes, size_t size);
+
+    std::array<uint8_t, 32> inline_{};
+    size_t size_ = 0;
+    std::vector<uint8_t> spilled_;  // all the bytes, once they outgrow inline_
 };
 
 // The records of one metafile, with the header kept up to date at the end.

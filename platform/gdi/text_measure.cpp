@@ -12,11 +12,12 @@ using namespace vxp::gdi;
 namespace {
 
 // The DC's font when the DC can be measured on; null instance otherwise.
-text::DcFont MeasurableFont(HDC handle) {
-    DcRecord* dc = FindDc(handle);
+text::DcFont MeasurableFont(DcRecord* dc) {
     if (!dc || dc->recorder) return text::DcFont{};
     return text::FontOf(*dc);
 }
+
+text::DcFont MeasurableFont(HDC handle) { return MeasurableFont(FindDc(handle)); }
 
 int CharacterExtra(HDC handle) {
     DcRecord* dc = FindDc(handle);
@@ -41,10 +42,10 @@ BOOL CharWidths(HDC handle, UINT first, UINT last, LPINT widths) {
 }  // namespace
 
 BOOL GetTextExtentPoint32A(HDC handle, LPCSTR text, int count, LPSIZE size) {
-    text::DcFont font = MeasurableFont(handle);
+    DcRecord* dc = FindDc(handle);
+    text::DcFont font = MeasurableFont(dc);
     if (!font.instance || !size || count < 0 || (count > 0 && !text)) return FALSE;
-    text::TextRun run = text::LayoutText(font, text, size_t(count), CharacterExtra(handle), nullptr);
-    *size = LogicalExtent(font, run.extent);
+    *size = LogicalExtent(font, text::MeasureText(font, text, size_t(count), dc->state.textCharacterExtra));
     return TRUE;
 }
 

@@ -121,6 +121,13 @@ TextRun LayoutText(const DcFont& font, const char* text, size_t count, int chara
     return run;
 }
 
+int MeasureText(const DcFont& font, const char* text, size_t count, int characterExtra) {
+    // Kept between calls: labels are measured by the thousand.
+    thread_local std::vector<font::DecodedChar> chars;
+    font::DecodeText(text, count, font.charSet, chars);
+    return font.instance->Extent(chars, SignedWidthToDevice(font.mapping, characterExtra));
+}
+
 int LogicalWidth(const DcFont& font, int deviceWidth) { return font.mapping.WidthToLogical(deviceWidth); }
 
 POINT DrawRun(DcRecord& dc, const DcFont& font, const TextRun& run, const DrawRequest& request) {

@@ -20,6 +20,10 @@ struct TextRun {
 // otherwise the font's advances plus the DC's character extra apply.
 TextRun LayoutText(const DcFont& font, const char* text, size_t count, int characterExtra, const INT* dx);
 
+// The extent LayoutText gives without dx (device pixels), without building
+// the run.
+int MeasureText(const DcFont& font, const char* text, size_t count, int characterExtra);
+
 // The extent in logical units.
 int LogicalWidth(const DcFont& font, int deviceWidth);
 

@@ -29,14 +29,32 @@ TEST(MetafileFormat, WriterProducesHeaderRecordsAndEndRecord) {
     EXPECT_EQ(bytes, expected);
 }
 
+std::vector<uint8_t> BytesOf(const Params& params) { return {params.Data().begin(), params.Data().end()}; }
+
 TEST(MetafileFormat, CoordinatesSaturateAtSixteenBits) {
     const Params params = Params().Coord(70000).Coord(-70000).Coord(32767).Coord(-32768).Coord(-1);
-    EXPECT_EQ(params.Data(), FromWords({0x7FFF, 0x8000, 0x7FFF, 0x8000, 0xFFFF}));
+    EXPECT_EQ(BytesOf(params), FromWords({0x7FFF, 0x8000, 0x7FFF, 0x8000, 0xFFFF}));
 }
 
 TEST(MetafileFormat, OddByteStringsArePaddedToWholeWords) {
     const Params params = Params().Bytes("abc", 3).Word(7);
-    EXPECT_EQ(params.Data(), (std::vector<uint8_t>{'a', 'b', 'c', 0, 7, 0}));
+    EXPECT_EQ(BytesOf(params), (std::vector<uint8_t>{'a', 'b', 'c', 0, 7, 0}));
+}
+
+// Short parameters are held inside the object and long ones outgrow it:
+// every byte survives the move, at and across the boundary.
+TEST(MetafileFormat, ParametersKeepEveryByteAsTheyGrow) {
+    for (int words : {15, 16, 17, 40, 5000}) {
+        Params params;
+        std::vector<uint8_t> expected;
+        for (int i = 0; i < words; ++i) {
+            params.Word(uint16_t(0x0101 * i + 7));
+            AppendWord(expected, uint16_t(0x0101 * i + 7));
+        }
+        params.Bytes("xyz", 3).Dword(0xA1B2C3D4);
+        expected.insert(expected.end(), {'x', 'y', 'z', 0, 0xD4, 0xC3, 0xB2, 0xA1});
+        EXPECT_EQ(BytesOf(params), expected) << words << " words";
+    }
 }
 
 TEST(MetafileFormat, PlaceableHeaderBytesAndChecksum) {
