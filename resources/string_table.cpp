@@ -115,7 +115,9 @@ constexpr StringEntry kBuiltInStrings[] = {
     // Data-type captions of the 2D graphs' text export.
     {62051, "Y Axis Value"},
     {62052, "Point Number, Y Axis Value"},
+    {62053, "Stick"},
     {62054, "Step"},
+    {62055, "&Include Data Labels"},
     // Month and weekday names of the date texts: fixed-width slices, three
     // bytes each here (four and six in a double-byte resource library).
     {62057, "JanFebMarAprMayJunJulAugSepOctNovDec"},
@@ -153,6 +155,9 @@ constexpr StringEntry kBuiltInStrings[] = {
     {62133, "Export... "},
     // Popup menu items.
     {62138, "Ribbon"},
+    {62144, "Bubble"},
+    {62145, "Contour Lines"},
+    {62146, "Contour Colors"},
     {62161, "No Decimals"},
     {62162, "&1 Decimal"},
     {62163, "&2 Decimals"},
@@ -205,6 +210,7 @@ constexpr StringEntry kBuiltInStrings[] = {
     {62239, "Dark No Border"},
     {62241, "Extend Y Axis Tick Marks"},
     {62243, "Bitmap / Gradient Styles"},
+    {62244, "Extend X Axis Tick Marks"},
 };
 
 static_assert(std::is_sorted(std::begin(kBuiltInStrings), std::end(kBuiltInStrings),

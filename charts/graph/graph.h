@@ -114,12 +114,9 @@ protected:
 private:
 
     // The popup menu and its commands.
-    BOOL SizeYData();
     void BuildPopupMenu();
-    bool OffersMethodMenu() const;
-    HMENU CreatePlotMethodMenu() const;
     HMENU CreateLabelOrientationMenu() const;
-    BOOL UndoZoom();
+    // Undo Zoom along X brings back the point window before the zoom.
+    void RestoreUnzoomedPoints();
     MenuChange ApplyGraphMenuCommand(UINT nID);
-    void StoreMenuSettings();
 };

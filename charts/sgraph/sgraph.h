@@ -26,6 +26,18 @@ public:
     // m_ptContour left alone, for a position without a number.
     BOOL MapContourVertex();
 
+    // ---- Popup menu and its commands (charts/sgraph/sgraph_menu.cpp)
+    // Sizes the X and the Y data to subsets x points, runs the 2D
+    // reinitialize and builds the popup menu; 0 when the 2D reinitialize
+    // fails.
+    BOOL Reinitialize() override;
+    // The check marks and grey states of the chart's and the host's items,
+    // then the common items and the menu itself; 0 without a popup menu.
+    BOOL ShowPopupMenu(int x, int y) override;
+    // A chosen item: the setting changed, stored in the host or the user
+    // set, the chart rebuilt and the host told.
+    BOOL OnMenuCommand(UINT nID) override;
+
 #include "frame/member_declarations.h"
 #include "charts/sgraph/sgraph_members.h"
 
@@ -61,4 +73,12 @@ protected:
     // through the given calls, which a test may record.
     void DrawImageSequence(int nAction) override;
     void RunDrawingSequence(int nAction, vx::DrawingCalls& calls);
+
+private:
+    // The popup menu and its commands.
+    void BuildPopupMenu();
+    bool OffersLegendPlaces() const;
+    bool OffersDataLabelsItem() const;
+    MenuChange ApplySGraphMenuCommand(UINT nID);
+    MenuChange ToggleInSet(BOOL& inUse, BOOL& host);
 };

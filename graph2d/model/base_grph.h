@@ -3,10 +3,13 @@
 // the 3D surface graph derive from RBaseEnt directly.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "frame/menu_items.h"
 #include "frame/rbase_ent.h"
+#include "frame/settings_triple.h"
 #include "graph2d/model/base_grph_types.h"
 
 namespace vx {
@@ -506,19 +509,42 @@ public:
     int PlaceBandTables(int nStage, vx::ShownPos pos, int nAnchor);
 
     // ---- Popup menu parts the Graph and the Scientific Graph share
-    // (graph2d/model/base_grph_menu.cpp)
-    // The Grid Options and Multiple Axis Style submenus.
-    HMENU CreateGridMenu();
-    HMENU CreateAxisStyleMenu();
-    // Inside Axis (and, with several axis areas, Outside Axis) in the legend
-    // submenu, which is then attached; without a legend submenu the Show
-    // Legend item.
-    void AppendLegendMenu();
-    // Check marks and grey states before the menu is shown.
-    void UpdateLegendMenuItems();
-    void UpdateGridMenuItems();
-    void UpdateAxisStyleMenuItems();
-    void UpdateUndoZoomItem();
+    // (graph2d/model/base_grph_menu.cpp, kind_reinitialize.cpp)
+    // The start of a kind's Reinitialize: the Y data in use (with bWithXData
+    // the X data too) sized to subsets x points, the previous popup menu
+    // destroyed, the 2D reinitialize; FALSE when one of them fails.
+    BOOL ReinitializeDataAndBase(bool bWithXData);
+    // Whether the kind builds its popup menu now: the chart has a window,
+    // allows the menu, and a host's reinitialize from inside the 2D one has
+    // not built it already.  The host submenu table is cleared for it.
+    bool StartsPopupMenu();
+    // A plotting method item, offered by its own switch or by a rule of the
+    // chart's settings.
+    struct MethodItem {
+        bool (*offered)(const BaseGrph&);
+        vx::MenuItem item;
+    };
+    template <BOOL BaseGrph::*kSwitch>
+    static bool Offers(const BaseGrph& g) {
+        return g.*kSwitch;
+    }
+    // What a kind adds to the shared part of its popup menu.
+    struct PopupMenuPlan {
+        std::span<const MethodItem> methods;
+        bool bExtendXTicksItem;  // Extend X Axis Tick Marks in Grid Options
+        bool bLegendPlaces;      // Inside and Outside Axis in the legend submenu
+    };
+    // The popup menu from the host items of location 0 to Multiple Axis
+    // Style; the kind's own items follow.
+    void BeginPopupMenu(const PopupMenuPlan& plan);
+    // From Comparison Subsets as Normal to the host items of location 3.
+    void EndPopupMenu();
+    // The Plotting Method submenu is built for one axis only.
+    bool OffersMethodMenu() const;
+    // Before the menu is shown: a data cursor erased, then the check marks
+    // and grey states of the host, legend, method (up to nLastMethodItem),
+    // grid, comparison, mark points, axis style and undo zoom items.
+    void UpdateSharedMenuItems(UINT nLastMethodItem);
     // The legend styles the legend commands restore, taken from the style in
     // use while they are not set.
     void RememberLegendStyles();
@@ -530,6 +556,30 @@ public:
     // value := nID - nFirst; kNone when it already was.
     static MenuChange ChooseOneOf(int& value, UINT nID, UINT nFirst);
     static MenuChange Toggle(BOOL& value);
+    // The values in use a kind's commands store: with m_bNoCustomSet into
+    // the host set, else into the user set, which then goes into use.
+    struct MenuStore {
+        // Stored into either set.
+        std::span<const vx::SettingsTriple<BaseGrph, int>> inEitherSet;
+        // Stored into the user set only: with the host set in use the
+        // kind's commands change these host values themselves.
+        std::span<const vx::SettingsTriple<BaseGrph, int>> inUserSetOnly;
+        // The methods of every axis and the mark-points switch go into
+        // either set, else into the user set only.
+        bool bMethodsAndMarksInEitherSet;
+        // A new user set starts from the host's point selection as well as
+        // from its subset selection.
+        bool bUserPointSelection;
+    };
+    // The end of a kind's menu command: nothing for kNone; else the values
+    // stored, the chart rebuilt and repainted, and VXWN_MENUSETTING sent.
+    BOOL EndMenuCommand(MenuChange change, const MenuStore& store);
+    // Undo Zoom: the chart unzoomed, rebuilt and repainted, VXWN_ZOOMOUT
+    // sent; a user set is made only where the host lets the user keep one.
+    BOOL UndoZoom();
+private:
+    void StoreMenuSettings(const MenuStore& store);
+public:
 
 protected:
     // Scrolling, zooming, the data cursor and dragging of the 2D graphs

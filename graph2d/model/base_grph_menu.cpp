@@ -1,10 +1,13 @@
-// The popup menu parts of the 2D graphs that the Graph and the Scientific
-// Graph build, show and carry out alike: grid options, multiple axis style,
-// the legend items and undo zoom.
+// The popup menu of the 2D graphs as far as the Graph and the Scientific
+// Graph build, show and carry out alike: the common and host items, legend,
+// method, grid options, multiple axis style, the toggles and undo zoom, and
+// the end of every command that stores the settings and tells the host.
 #include <algorithm>
 
 #include "frame/menu_items.h"
+#include "frame/rbase_ent_triples.h"
 #include "graph2d/model/base_grph.h"
+#include "graph2d/model/base_grph_triples.h"
 #include "vxgraphs_window.h"
 
 namespace {
@@ -29,7 +32,102 @@ constexpr int kOutsideStyle = 3;
 constexpr int kInsideStyle = 4;
 constexpr int kSeparatedAxes = 1;
 
+constexpr int kCursorModesToErase[] = {4, 5, 6, 7};
+constexpr int kEraseCursor = 2;
+
 using vx::CommandWithin;
+
+// The high-low item reads as the first axis's high-low style draws.
+unsigned HighLowText(int nStyle) {
+    switch (nStyle) {
+        case 1:
+        case 2: return 62031;
+        case 3: return 62032;
+        case 4: return 62033;
+        case 5: return 62034;
+        default: return 62035;
+    }
+}
+
+HMENU CreateGridMenu(const BaseGrph& g, bool bExtendXTicksItem) {
+    const HMENU menu = ::CreatePopupMenu();
+    const bool inFront = g.m_nMenuGridInFront != kMenuHide;
+    const bool yTicks = g.m_nMenuExtendTicks1 != kMenuHide;
+    const bool xTicks = bExtendXTicksItem && g.m_nMenuExtendTicks2 != kMenuHide;
+    if (inFront) vx::AppendMenuItem(menu, {VXMC_GRIDINFRONT, 62039});
+    if (yTicks) vx::AppendMenuItem(menu, {VXMC_EXTENDYTICKS, 62241});
+    if (xTicks) vx::AppendMenuItem(menu, {VXMC_EXTENDXTICKS, 62244});
+    if (inFront || yTicks || xTicks) vx::AppendMenuSeparator(menu);
+    vx::AppendMenuItems(menu, kGridLines);
+    vx::AppendMenuSeparator(menu);
+    vx::AppendMenuItems(menu, kGridLineStyles);
+    return menu;
+}
+
+// The legend submenu gets Inside Axis (and, with several axis areas,
+// Outside Axis) when bPlaces and is then attached; without a legend
+// submenu the Show Legend item.
+void AppendLegendMenu(BaseGrph& g, bool bPlaces) {
+    if (g.m_nMenuLegend == kMenuHide) {
+        if (g.m_nMenuLegendItems != kMenuHide) vx::AppendMenuItem(g.m_hPopupMenu, {VXMC_SHOWLEGEND, 62219});
+        return;
+    }
+    if (bPlaces) {
+        const int groups = g.m_aAxisGroups.GetSize();
+        const bool severalAreas = groups > 1 || (groups == 0 && g.m_aSubsetsPerAxis.GetSize() > 1);
+        vx::AppendMenuItem(g.m_hMenuLegend, {VXMC_LEGENDINSIDE, 62221});
+        if (severalAreas) vx::AppendMenuItem(g.m_hMenuLegend, {VXMC_LEGENDOUTSIDE, 62222});
+    }
+    g.AppendCommonSubMenu(g.m_hMenuLegend);
+}
+
+HMENU CreatePlotMethodMenu(const BaseGrph& g, std::span<const BaseGrph::MethodItem> methods) {
+    const HMENU menu = ::CreatePopupMenu();
+    for (const BaseGrph::MethodItem& method : methods)
+        if (method.offered(g)) vx::AppendMenuItem(menu, method.item);
+    if (g.m_anHighLowStyle[0] != 0) vx::AppendMenuItem(menu, {VXMC_HIGHLOW, HighLowText(g.m_anHighLowStyle[0])});
+    return menu;
+}
+
+bool HasComparisonSubsets(const BaseGrph& g) { return g.m_aComparisonSubsets[0].GetSize() != 0; }
+
+void UpdateLegendMenuItems(BaseGrph& g) {
+    const HMENU menu = g.m_hPopupMenu;
+    if (g.m_nMenuLegend == kMenuHide) {
+        vx::UpdateToggleItem(menu, VXMC_SHOWLEGEND, g.m_nMenuLegendItems, g.m_bShowLegend);
+        return;
+    }
+    vx::CheckOneOf(menu, VXMC_HIDELEGEND, VXMC_LEGENDOUTSIDE, -1);
+    if (g.m_nMenuLegendItems != kMenuHide && !g.m_bShowLegend) {
+        vx::CheckMenuCommand(menu, VXMC_HIDELEGEND, true);
+    } else if (g.m_nLegendStyle == kFirstInsideStyle || g.m_nLegendStyle == kInsideStyle) {
+        vx::CheckMenuCommand(menu, VXMC_LEGENDINSIDE, true);
+    } else if (g.m_nLegendStyle == kOutsideStyle) {
+        vx::CheckMenuCommand(menu, VXMC_LEGENDOUTSIDE, true);
+    } else if (g.m_nLegendStyle == 0 || g.m_nLegendStyle == kRowStyle) {
+        vx::CheckOneOf(menu, VXMC_LEGENDTOP, VXMC_LEGENDRIGHT, g.m_nLegendLocation);
+    }
+    g.GraySubMenuBySetting(g.m_hMenuLegend, g.m_nMenuLegend);
+}
+
+void UpdateGridMenuItems(const BaseGrph& g) {
+    if (g.m_nMenuGrid == kMenuHide) return;
+    const HMENU menu = g.m_hPopupMenu;
+    vx::UpdateChoiceSubMenu(menu, g.m_hMenuGrid, g.m_nMenuGrid, VXMC_GRIDBOTH, VXMC_GRIDNONE, g.m_nCurGridLines);
+    vx::UpdateToggleItem(menu, VXMC_GRIDINFRONT, g.m_nMenuGridInFront, g.m_bCurGridInFront);
+    vx::UpdateToggleItem(menu, VXMC_EXTENDYTICKS, g.m_nMenuExtendTicks1, g.m_abExtendYTicks[0]);
+    // Only the Scientific Graph builds the X tick item; the Graph's menu
+    // has no such command to mark.
+    vx::UpdateToggleItem(menu, VXMC_EXTENDXTICKS, g.m_nMenuExtendTicks2, g.m_bExtendXTicks);
+    vx::CheckOneOf(menu, VXMC_GRIDTHIN, VXMC_GRIDPIXEL, g.m_nGridLineStyle);
+}
+
+// Undo Zoom can only be chosen while the chart is zoomed.
+void UpdateUndoZoomItem(const BaseGrph& g) {
+    if (g.m_nMenuUndoZoom == kMenuHide || g.m_nZoomStyle == 0) return;
+    const bool enabled = g.m_bZoomed && g.m_nMenuUndoZoom != kMenuGray;
+    ::EnableMenuItem(g.m_hPopupMenu, VXMC_UNDOZOOM, enabled ? MF_ENABLED : MF_GRAYED);
+}
 
 }  // namespace
 
@@ -45,73 +143,53 @@ BaseGrph::MenuChange BaseGrph::Toggle(BOOL& value) {
     return MenuChange::kChanged;
 }
 
-HMENU BaseGrph::CreateGridMenu() {
-    const HMENU menu = ::CreatePopupMenu();
-    if (m_nMenuGridInFront != kMenuHide) vx::AppendMenuItem(menu, {VXMC_GRIDINFRONT, 62039});
-    if (m_nMenuExtendTicks1 != kMenuHide) vx::AppendMenuItem(menu, {VXMC_EXTENDYTICKS, 62241});
-    if (m_nMenuGridInFront != kMenuHide || m_nMenuExtendTicks1 != kMenuHide) vx::AppendMenuSeparator(menu);
-    vx::AppendMenuItems(menu, kGridLines);
-    vx::AppendMenuSeparator(menu);
-    vx::AppendMenuItems(menu, kGridLineStyles);
-    return menu;
+bool BaseGrph::OffersMethodMenu() const {
+    return m_nMenuPlotMethod != kMenuHide && m_bAllowMethodMenu && m_aSubsetsPerAxis.GetSize() == 1;
 }
 
-HMENU BaseGrph::CreateAxisStyleMenu() {
-    const HMENU menu = ::CreatePopupMenu();
-    vx::AppendMenuItems(menu, kAxisStyles);
-    return menu;
+// Every submenu is attached under the condition it is built by, so none
+// outlives the popup menu that destroys it.
+void BaseGrph::BeginPopupMenu(const PopupMenuPlan& plan) {
+    m_hMenuGrid = m_nMenuGrid != kMenuHide ? CreateGridMenu(*this, plan.bExtendXTicksItem) : HMENU();
+    m_hMenuAxisStyle = m_nMenuAxisStyle != kMenuHide ? vx::CreateMenuOf(kAxisStyles) : HMENU();
+    m_hMenuPlotMethod = OffersMethodMenu() ? CreatePlotMethodMenu(*this, plan.methods) : HMENU();
+    const HMENU menu = m_hPopupMenu = ::CreatePopupMenu();
+    AppendOpeningMenuItems();
+    AppendLegendMenu(*this, plan.bLegendPlaces);
+    AppendCommonSubMenu(m_hMenuPrecision);
+    vx::AppendSubMenu(menu, m_hMenuPlotMethod, 62036);
+    AppendCommonSubMenu(m_hMenuDataShadows);
+    vx::AppendSubMenu(menu, m_hMenuGrid, 62038);
+    vx::AppendSubMenu(menu, m_hMenuAxisStyle, 62217);
 }
 
-void BaseGrph::AppendLegendMenu() {
-    if (m_nMenuLegend == kMenuHide) {
-        if (m_nMenuLegendItems != kMenuHide) vx::AppendMenuItem(m_hPopupMenu, {VXMC_SHOWLEGEND, 62219});
-        return;
-    }
-    const int groups = m_aAxisGroups.GetSize();
-    const bool severalAreas = groups > 1 || (groups == 0 && m_aSubsetsPerAxis.GetSize() > 1);
-    vx::AppendMenuItem(m_hMenuLegend, {VXMC_LEGENDINSIDE, 62221});
-    if (severalAreas) vx::AppendMenuItem(m_hMenuLegend, {VXMC_LEGENDOUTSIDE, 62222});
-    AppendCommonSubMenu(m_hMenuLegend);
-}
-
-void BaseGrph::UpdateLegendMenuItems() {
+void BaseGrph::EndPopupMenu() {
     const HMENU menu = m_hPopupMenu;
-    if (m_nMenuLegend == kMenuHide) {
-        vx::UpdateToggleItem(menu, VXMC_SHOWLEGEND, m_nMenuLegendItems, m_bShowLegend);
-        return;
-    }
-    vx::CheckOneOf(menu, VXMC_HIDELEGEND, VXMC_LEGENDOUTSIDE, -1);
-    if (m_nMenuLegendItems != kMenuHide && !m_bShowLegend) {
-        vx::CheckMenuCommand(menu, VXMC_HIDELEGEND, true);
-    } else if (m_nLegendStyle == kFirstInsideStyle || m_nLegendStyle == kInsideStyle) {
-        vx::CheckMenuCommand(menu, VXMC_LEGENDINSIDE, true);
-    } else if (m_nLegendStyle == kOutsideStyle) {
-        vx::CheckMenuCommand(menu, VXMC_LEGENDOUTSIDE, true);
-    } else if (m_nLegendStyle == 0 || m_nLegendStyle == kRowStyle) {
-        vx::CheckOneOf(menu, VXMC_LEGENDTOP, VXMC_LEGENDRIGHT, m_nLegendLocation);
-    }
-    GraySubMenuBySetting(m_hMenuLegend, m_nMenuLegend);
+    if (m_nMenuComparison != kMenuHide && HasComparisonSubsets(*this))
+        vx::AppendMenuItem(menu, {VXMC_COMPARISONNORMAL, 62043});
+    if (m_nMenuMarkPoints != kMenuHide) vx::AppendMenuItem(menu, {VXMC_MARKPOINTS, 62044});
+    if (m_nMenuTableAnnotations != kMenuHide) vx::AppendMenuItem(menu, {VXMC_TABLEANNOTATIONS, 62220});
+    if (m_nMenuAnnotations != kMenuHide && m_bAnnotationsInUse) vx::AppendMenuItem(menu, {VXMC_ANNOTATIONS, 62045});
+    if (m_nMenuUndoZoom != kMenuHide && m_nZoomStyle != 0) vx::AppendMenuItem(menu, {VXMC_UNDOZOOM, 62046});
+    AppendClosingMenuItems();
 }
 
-void BaseGrph::UpdateGridMenuItems() {
-    if (m_nMenuGrid == kMenuHide) return;
+void BaseGrph::UpdateSharedMenuItems(UINT nLastMethodItem) {
+    if (std::ranges::find(kCursorModesToErase, m_nCursorMode) != std::end(kCursorModesToErase))
+        DrawCursor(HDC(), kEraseCursor);
     const HMENU menu = m_hPopupMenu;
-    vx::UpdateChoiceSubMenu(menu, m_hMenuGrid, m_nMenuGrid, VXMC_GRIDBOTH, VXMC_GRIDNONE, m_nCurGridLines);
-    vx::UpdateToggleItem(menu, VXMC_GRIDINFRONT, m_nMenuGridInFront, m_bCurGridInFront);
-    vx::UpdateToggleItem(menu, VXMC_EXTENDYTICKS, m_nMenuExtendTicks1, m_abExtendYTicks[0]);
-    vx::CheckOneOf(menu, VXMC_GRIDTHIN, VXMC_GRIDPIXEL, m_nGridLineStyle);
-}
-
-void BaseGrph::UpdateAxisStyleMenuItems() {
-    vx::UpdateChoiceSubMenu(m_hPopupMenu, m_hMenuAxisStyle, m_nMenuAxisStyle, kAxesGrouped, kAxesSeparated,
+    UpdateUserMenuItems();
+    UpdateLegendMenuItems(*this);
+    if (OffersMethodMenu())
+        vx::UpdateChoiceSubMenu(menu, m_hMenuPlotMethod, m_nMenuPlotMethod, VXMC_LINE, nLastMethodItem,
+                                m_anCurPlottingMethod[0]);
+    UpdateGridMenuItems(*this);
+    if (HasComparisonSubsets(*this))
+        vx::UpdateToggleItem(menu, VXMC_COMPARISONNORMAL, m_nMenuComparison, m_bCurComparisonAsNormal);
+    vx::UpdateToggleItem(menu, VXMC_MARKPOINTS, m_nMenuMarkPoints, m_bMarkPoints);
+    vx::UpdateChoiceSubMenu(menu, m_hMenuAxisStyle, m_nMenuAxisStyle, kAxesGrouped, kAxesSeparated,
                             m_nMultiAxisStyle);
-}
-
-// Undo Zoom can only be chosen while the chart is zoomed.
-void BaseGrph::UpdateUndoZoomItem() {
-    if (m_nMenuUndoZoom == kMenuHide || m_nZoomStyle == 0) return;
-    const bool enabled = m_bZoomed && m_nMenuUndoZoom != kMenuGray;
-    ::EnableMenuItem(m_hPopupMenu, VXMC_UNDOZOOM, enabled ? MF_ENABLED : MF_GRAYED);
+    UpdateUndoZoomItem(*this);
 }
 
 void BaseGrph::RememberLegendStyles() {
@@ -151,4 +229,43 @@ BaseGrph::MenuChange BaseGrph::ApplySharedMenuCommand(UINT nID) {
         return placeLegend(m_nSavedLegendStyle);
     }
     return MenuChange::kNotShared;
+}
+
+// The chart base's own menu values were stored by the common command
+// handler before the kind's OnMenuCommand ran.  The first command that goes
+// to the user set starts it from the host's selections.
+void BaseGrph::StoreMenuSettings(const MenuStore& store) {
+    using namespace vx::graph2d;
+    const bool toHost = m_bNoCustomSet;
+    vx::WriteBack<BaseGrph, int>(*this, store.inEitherSet, toHost);
+    if (store.bMethodsAndMarksInEitherSet || !toHost) {
+        vx::WriteBack<BaseGrph, AxisMethods>(*this, kMethodTriples, toHost);
+        vx::WriteBack<RBaseEntFields, int>(*this, vx::rbase::kOtherIntTriples, toHost);
+    }
+    if (toHost) {
+        m_bUseCustomSet = FALSE;
+        return;
+    }
+    vx::WriteBack<BaseGrph, int>(*this, store.inUserSetOnly, false);
+    if (!m_bUseCustomSet) {
+        m_aCustomSubsetSelection.Copy(m_aSubsetSelection);
+        if (store.bUserPointSelection) m_aCustomPointSelection.Copy(m_aPointSelection);
+    }
+    m_bUseCustomSet = m_bHasCustomSet = TRUE;
+}
+
+BOOL BaseGrph::EndMenuCommand(MenuChange change, const MenuStore& store) {
+    if (change == MenuChange::kNone) return TRUE;
+    StoreMenuSettings(store);
+    FinishMenuCommand(VXWN_MENUSETTING);
+    return TRUE;
+}
+
+// The user set exists only where the host lets the user keep one: with
+// m_bNoCustomSet on the T key must not find a user set to switch to.
+BOOL BaseGrph::UndoZoom() {
+    m_bZoomed = FALSE;
+    if (!m_bNoCustomSet) m_bHasCustomSet = TRUE;
+    FinishMenuCommand(VXWN_ZOOMOUT);
+    return TRUE;
 }

@@ -8,48 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "charts/chart_menu_host.h"
 #include "charts/graph/graph.h"
-#include "frame/golden_text.h"
-#include "frame/menu_dump.h"
-#include "frame/window_host.h"
 #include "vxgraphs.h"
 #include "vxgraphs_window.h"
 
 namespace {
 
-using vx::testing::DumpMenu;
-using vx::testing::DumpMenuTree;
+using vxtest::SetList;
 
-void SetList(NCUIntArray& list, std::initializer_list<UINT> values) {
-    list.RemoveAll();
-    for (UINT value : values) list.Add(value);
-}
-
-class GraphMenuTest : public vx::testing::WindowHost {
+class GraphMenuTest : public vxtest::ChartMenuHost {
 protected:
     Graph& MakeGraph() { return static_cast<Graph&>(MakeChart(VXOT_GRAPH)); }
-
-    // Reinitialized with the settings in place, and cleared of what that
-    // told the host.
-    void Rebuild(Graph& g) {
-        ASSERT_TRUE(g.Reinitialize());
-        received.clear();
-    }
-
-    // Shows the menu, chooses nothing, and dumps it as it was shown.
-    static std::string Shown(Graph& g) {
-        vxp::testing::AnswerNextPopupMenu(std::optional<UINT>());
-        g.ShowPopupMenu(10, 10);
-        return DumpMenuTree(g.m_hPopupMenu);
-    }
-
-    // The command as the chart window receives it from its menu.
-    void Choose(UINT id) { SendMessage(chartHandle, WM_COMMAND, id, 0); }
-
-    int Repaints() const {
-        return int(std::count_if(received.begin(), received.end(),
-                                 [](const vx::testing::HostMessage& m) { return m.message == VXWM_REPAINT; }));
-    }
 };
 
 // ---- The menu tree under its settings
@@ -65,17 +35,7 @@ TEST_P(GraphMenuTreeTest, MatchesItsGoldenTree) {
     Graph& g = MakeGraph();
     GetParam().setUp(g);
     Rebuild(g);
-    const std::string shown = Shown(g);
-    vx::testing::ExpectMatchesGoldenText(shown, std::string("graph_menu/") + GetParam().name + ".txt");
-    // Greyed items are greyed again at every opening.
-    EXPECT_EQ(Shown(g), shown);
-}
-
-void AddHostItems(Graph& g) {
-    for (int i = 0; i < 4; ++i) {
-        g.m_aszUserMenuText.SetAtGrow(i, i == 2 ? "Tools|Zoom|Pan" : ("Host " + std::to_string(i)).c_str());
-        g.m_anUserMenuLocation.SetAtGrow(i, UINT(i));
-    }
+    ExpectShownAsGolden(g, std::string("graph_menu/") + GetParam().name + ".txt");
 }
 
 // Every Graph item and submenu, with host items at all four locations.
@@ -86,7 +46,7 @@ void ShowEverything(Graph& g) {
     g.m_nZoomStyle = 1;
     g.m_nSubsets = 2;
     g.m_anComparisonSubsetCount[0] = 1;
-    AddHostItems(g);
+    vxtest::AddHostItems(g);
 }
 
 const TreeCase kTreeCases[] = {
@@ -129,7 +89,7 @@ const TreeCase kTreeCases[] = {
                &Graph::m_nMenuMaximize, &Graph::m_nMenuCustomize, &Graph::m_nMenuExport, &Graph::m_nMenuHelp})
              g.*setting = VXMV_HIDE;
          g.m_bMenuSeparators = FALSE;
-         AddHostItems(g);
+         vxtest::AddHostItems(g);
      }},
 };
 

@@ -164,16 +164,18 @@ TEST_F(ReinitializeTest, StatisticalSubsetsJoinTheFirstAxisBeforeItsListsAreBuil
     }
 }
 
+// The 2D reinitialize alone: the Scientific Graph's own sizes its X data
+// to subsets x points before it.
 TEST_F(ReinitializeTest, XByPointNumberIsSetWithoutXValuesAndKept) {
     BaseGrph& g = MakeChart(VXOT_SGRAPH, 1, {1, 2, 3, 4}, {1, 2, 3, 4});
     g.m_bXByPointNumber = FALSE;
-    ASSERT_TRUE(g.Reinitialize());
+    ASSERT_TRUE(g.BaseGrph::Reinitialize());
     EXPECT_FALSE(g.m_bXByPointNumber) << "a chart with X values keeps its value";
     g.m_afXData.RemoveAll();
-    g.Reinitialize();
+    g.BaseGrph::Reinitialize();
     EXPECT_TRUE(g.m_bXByPointNumber);
     g.m_afXData.SetFromBuffer(Values{1, 2, 3, 4}.data(), 4);
-    ASSERT_TRUE(g.Reinitialize());
+    ASSERT_TRUE(g.BaseGrph::Reinitialize());
     EXPECT_TRUE(g.m_bXByPointNumber) << "never cleared here";
 }
 
