@@ -14,16 +14,13 @@
 #include "render/backgrounds.h"
 #include "render/borders.h"
 #include "render/table_drawing.h"
-#include "render/truncated_product.h"
 #include "vxgraphs.h"
 
 namespace {
 
 // Date X axes of this style and above are not drawn.
 constexpr int kFirstUndrawnDateXStyle = 4;
-// DrawAxisTitles' modes.
-constexpr int kFitYTitleFont = 3;
-constexpr int kAllAxisTitles = 0;
+// DrawAxisTitles' mode of the X titles alone.
 constexpr int kXTitlesAlone = 1;
 // The legend styles drawn in rows wherever the legend is.
 constexpr int kLastRowLegendStyle = 5;
@@ -101,12 +98,7 @@ private:
     // labels, header columns and the legend.
     void DrawGraphFinish() {
         if (action_ == VXRI_TOTAL) {
-            // The turned Y titles start from the full title size and share
-            // the font the fitting call leaves.
-            g_.m_nYTitleFontHeight = vx::TruncatedProduct(g_.m_fAxisTitleScale, g_.m_nTextHeight);
-            g_.m_nYTitleFontWidth = vx::TruncatedProduct(g_.m_fAxisTitleScale, g_.m_nTextWidth);
-            calls_.DrawAxisTitles(kFitYTitleFont);
-            calls_.DrawAxisTitles(kAllAxisTitles);
+            DrawAxisTitles();
             if (gridInFront_) DrawGridInFront();
             if (!g_.m_bXTitleOwnLine && g_.m_bXByPointNumber && mode_ == kGraphAndTable) DrawTableXTitle();
         }

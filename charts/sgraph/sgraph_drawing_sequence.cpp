@@ -19,9 +19,6 @@ constexpr int kFirstUndrawnDateXStyle = 4;
 constexpr int kExtraAxisOff = 5;
 constexpr int kBottomSide = 0;
 constexpr int kTopSide = 1;
-// DrawAxisTitles' modes.
-constexpr int kFitYTitleFont = 3;
-constexpr int kAllAxisTitles = 0;
 // The legend styles drawn in rows wherever the legend is, for the
 // ordinary legend and beside the contour colours.
 constexpr int kLastRowLegendStyle = 5;
@@ -103,8 +100,7 @@ private:
     void DrawTitlesAndGridInFront() {
         calls_.DrawTitles();
         calls_.DrawTableAnnotations(vx::kTableDrawOutside, 0, 0);
-        calls_.DrawAxisTitles(kFitYTitleFont);
-        calls_.DrawAxisTitles(kAllAxisTitles);
+        DrawAxisTitles();
         if (!gridInFront_) return;
         DrawAxisGaps(1);
         DrawPlotFrames(vx::kChartBorderPass, g_.m_pFrameDC);

@@ -8,6 +8,7 @@
 #include "render/label_placement.h"
 #include "render/legend_base.h"
 #include "render/table_drawing.h"
+#include "render/truncated_product.h"
 #include "vxgraphs.h"
 
 namespace vx {
@@ -15,6 +16,9 @@ namespace {
 
 constexpr int kSeparatedAxes = 1;
 constexpr int kPlotAreaHotSpot = 3;
+// DrawAxisTitles' modes.
+constexpr int kFitYTitleFont = 3;
+constexpr int kAllAxisTitles = 0;
 // DrawAxisAnnotations' axis argument.
 constexpr int kYAxisAnnotations = 0;
 constexpr int kXAxisAnnotations = 1;
@@ -207,6 +211,13 @@ void DrawingSteps::DrawAxisGaps(int nPass) {
 void DrawingSteps::DrawBehindGridFinish() {
     DrawAxisGaps(0);
     DrawPlotFrames(kChartBorderPass, g_.m_pDataDC);
+}
+
+void DrawingSteps::DrawAxisTitles() {
+    g_.m_nYTitleFontHeight = TruncatedProduct(g_.m_fAxisTitleScale, g_.m_nTextHeight);
+    g_.m_nYTitleFontWidth = TruncatedProduct(g_.m_fAxisTitleScale, g_.m_nTextWidth);
+    calls_.DrawAxisTitles(kFitYTitleFont);
+    calls_.DrawAxisTitles(kAllAxisTitles);
 }
 
 void DrawingSteps::DrawLegendBetweenCaches(LegendForm form) {

@@ -64,6 +64,9 @@ protected:
     void DrawAxisGaps(int nPass);
     // Before the axes after the data: the gaps and the second frames.
     void DrawBehindGridFinish();
+    // The axis titles of a total rebuild: the turned Y titles' common font
+    // fitted from the full title size, then every title.
+    void DrawAxisTitles();
     // The legend in one of its forms, with the GDI caches its entries draw
     // from allocated around it.
     enum class LegendForm { kBlock, kRows, kContourScale };
