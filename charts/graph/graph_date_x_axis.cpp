@@ -87,7 +87,6 @@ private:
     bool MarkPoint(const DateMark& m, int i, const VXDATEPARTS& date);
     void DrawLine(const DateMark& m, int x);
     bool MakeLabel(int unit, const VXDATEPARTS& date, double t, std::string& text);
-    int MeasuredWidth(const std::string& text) const;
     void MoveTurned(const std::string& text, int& x, int& y) const;
     void DrawLabel(const std::string& text, double t, int x);
     std::string ContextParts(const std::string& text, const VXDATEPARTS& date, bool monthStarted, int topUnit) const;
@@ -137,14 +136,8 @@ bool DateXAxisDrawing::FindDatedView() {
 }
 
 void DateXAxisDrawing::SetUpDrawing() {
-    const int escapement =
-        !turned_ ? 0 : g_.m_bTurnedXLabelsUpward ? vx::kDateLabelsUpward : vx::kDateLabelsDownward;
-    text_.emplace(g_, dc_, escapement);
-    if (g_.m_bAxisHotSpots) {
-        const RECT& plot = g_.m_rcPlot;
-        const int half = g_.m_nTextHeight / 2;
-        g_.m_aAxisHotSpots.Add(plot.left, axisY_ - half, plot.right, axisY_ + half, VXHS_XAXIS, 0, 0);
-    }
+    text_.emplace(g_, dc_, vx::DateLabelEscapement(g_));
+    if (g_.m_bAxisHotSpots) vx::AddXAxisHotSpot(g_);
     pen_.emplace(dc_, vx::CreateMajorGridPen(g_));
     dc_.SetBkMode(TRANSPARENT);
 }
@@ -168,12 +161,6 @@ bool DateXAxisDrawing::MakeLabel(int unit, const VXDATEPARTS& date, double t, st
     vx::FormatDateLabel(settings_, unit, text, date, g_.m_nHourLabelContext <= 1);
     if (!g_.m_bCustomXGridNumbers) return true;
     return vx::RequestCustomLabel(g_, vx::kCustomBottomX, 0, t, text);
-}
-
-int DateXAxisDrawing::MeasuredWidth(const std::string& text) const {
-    const TEXTMEASURE measure{h_, l_, g_.m_bLabelFontBold, g_.m_bLabelFontItalic, g_.m_bLabelFontUnderline,
-                              g_.m_strLabelFont, text.c_str(), 0};
-    return vx::MeasureTextWidth(g_, &measure);
 }
 
 // A label reading down starts right of its point; one reading up starts
@@ -245,7 +232,7 @@ void DateXAxisDrawing::DrawTopLabel(const DateMark& m, const VXDATEPARTS& date, 
         MoveTurned(text, x, y);
         if (g_.m_bBitmapGradients) x = x + l_ / 1.25 + 2 * l_ >= plot.right ? int(plot.right) - 2 * l_ : x + l_;
     } else {
-        const int half = MeasuredWidth(text) / 2;
+        const int half = vx::DateLabelWidth(g_, text) / 2;
         if (x - half < plot.left) {
             dc_.SetTextAlign(TA_LEFT | TA_TOP);
             x = plot.left + w / 4;
@@ -274,7 +261,7 @@ void DateXAxisDrawing::DrawContextLine(const VXDATEPARTS& date, const std::strin
                                 vx::WeekdayName(vx::WeekdayOf(date), false, g_.m_nCharSet) + " ";
         if (!shown(day)) {
             text_->Draw(x, y, day);
-            x += MeasuredWidth(day);
+            x += vx::DateLabelWidth(g_, day);
         }
     }
     const std::string month = vx::MonthName(date.nMonth, g_.m_nDateMonthStyle == 1, g_.m_nCharSet);
@@ -309,7 +296,7 @@ bool DateXAxisDrawing::MarkPoint(const DateMark& m, int i, const VXDATEPARTS& da
     const bool labelHere = m.label && labelled_ && pass_ != 1;
     if (labelHere && !MakeLabel(m.format, date, t, label)) return false;
     if (measure_) {
-        if (labelHere) widest_ = std::max(widest_, int(MeasuredWidth(label) * g_.m_fAspect));
+        if (labelHere) widest_ = std::max(widest_, int(vx::DateLabelWidth(g_, label) * g_.m_fAspect));
         return true;
     }
     if (labelHere) DrawLabel(label, t, x);

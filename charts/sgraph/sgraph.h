@@ -53,8 +53,10 @@ public:
     void PlotData() override;
     void PlotMethod(int nPos, int nMethod, bool bComparison) override;
 
-    // ---- The date/time X axis (charts/sgraph/sgraph_date_arithmetic.cpp):
-    // calendar arithmetic on the broken-down date of each tick.
+    // ---- The date/time X axis (charts/sgraph/sgraph_date_x_axis.cpp,
+    // sgraph_date_arithmetic.cpp): the axis, and the calendar arithmetic on
+    // the broken-down date of each tick.
+    int DrawDateXAxis(int nPass, BOOL bMeasureOnly) override;
     void RoundDateToUnit(int nUnit, VXDATEPARTS* pDate) override;
     void StepDateByUnit(int nUnit, double* pdSerial, VXDATEPARTS* pDate) override;
     void AddTimeToDate(int nHours, int nMinutes, int nSeconds, VXDATEPARTS* pDate) override;

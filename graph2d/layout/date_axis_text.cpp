@@ -27,6 +27,23 @@ HFONT LabelFont(const BaseGrph& c, int escapement) {
 
 namespace vx {
 
+int DateLabelEscapement(const BaseGrph& chart) {
+    if (!chart.m_bPointLabelsVertical) return 0;
+    return chart.m_bTurnedXLabelsUpward ? kDateLabelsUpward : kDateLabelsDownward;
+}
+
+void AddXAxisHotSpot(BaseGrph& chart) {
+    const RECT& plot = chart.m_rcPlot;
+    const int half = chart.m_nTextHeight / 2;
+    chart.m_aAxisHotSpots.Add(plot.left, plot.bottom - half, plot.right, plot.bottom + half, VXHS_XAXIS, 0, 0);
+}
+
+int DateLabelWidth(const BaseGrph& c, const std::string& text) {
+    const TEXTMEASURE measure{LabelFontHeight(c), LabelFontWidth(c), c.m_bLabelFontBold, c.m_bLabelFontItalic,
+                              c.m_bLabelFontUnderline, c.m_strLabelFont, text.c_str(), 0};
+    return MeasureTextWidth(c, &measure);
+}
+
 DateTextSettings DateAxisTextSettings(const BaseGrph& chart) {
     DateTextSettings settings = chart.DateTextSettingsOfChart();
     settings.nTimeFormat = 0;

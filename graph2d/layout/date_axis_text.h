@@ -16,6 +16,15 @@ namespace vx {
 // Escapements of turned date labels.
 inline constexpr int kDateLabelsUpward = 900, kDateLabelsDownward = 2700;
 
+// The escapement of the chart's date labels: 0 upright, else up or down.
+int DateLabelEscapement(const BaseGrph& chart);
+
+// The hot spot over the bottom X axis line, half a text height each side.
+void AddXAxisHotSpot(BaseGrph& chart);
+
+// The width of `text` in the label font.
+int DateLabelWidth(const BaseGrph& chart, const std::string& text);
+
 // The chart's date text settings on the 12-hour clock with lower-case
 // morning and afternoon suffixes, as the date axes write their labels.  A
 // copy: the chart's own clock setting and suffixes stay as they are.

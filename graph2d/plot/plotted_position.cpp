@@ -62,6 +62,12 @@ std::optional<double> PointPlacer::GraphX(int k, UINT point) const {
     return x;
 }
 
+double CompressedDatePosition(const BaseGrph& g, double x) {
+    const double d = std::trunc(x), d0 = std::trunc(g.m_dXDataMin), gap = g.m_dDayGap;
+    if (g.m_nFirstWeekendDay == 0 || d < g.m_nFirstWeekendDay) return x - (d - d0) * gap;
+    return x - (d - d0 - 2.0) * gap - 2.0;
+}
+
 bool PointPlacer::IsMissing(const SubsetAxes& a, double x, double y) const {
     if (y == g_.m_dNullValue || !std::isfinite(y) || (a.yLog && y <= 0.0)) return true;
     if (graph_) return false;
@@ -70,21 +76,13 @@ bool PointPlacer::IsMissing(const SubsetAxes& a, double x, double y) const {
     return a.xLog && x <= 0.0;
 }
 
-// The left-out hours of each day, and the weekend from its first day on,
-// close up.
-double PointPlacer::CompressedDate(double x) const {
-    const double d = std::trunc(x), d0 = std::trunc(g_.m_dXDataMin), gap = g_.m_dDayGap;
-    if (g_.m_nFirstWeekendDay == 0 || d < g_.m_nFirstWeekendDay) return x - (d - d0) * gap;
-    return x - (d - d0 - 2.0) * gap - 2.0;
-}
-
 std::optional<PlotPosition> PointPlacer::Unclamped(const SubsetAxes& a, double x, double y) const {
     y = (a.yLog ? std::log10(y) : y) - a.yMin;
     PlotPosition p;
     if (polar_) {
         p = PolarPosition(frame_, x, y, a.yScale, a.xScale);
     } else {
-        if (g_.m_bCompressedDateAxis) x = CompressedDate(x);
+        if (g_.m_bCompressedDateAxis) x = CompressedDatePosition(g_, x);
         p = FromOffsets(a, (a.xLog ? std::log10(x) : x) - a.xMin, y);
     }
     if (std::isnan(p.x) || std::isnan(p.y)) return std::nullopt;

@@ -34,6 +34,11 @@ SubsetAxes SubsetAxesOf(const BaseGrph& g, int nPos, UINT subset);
 // area that the Y range keeps to.
 int BaseLine(const BaseGrph& g, size_t axis, const RECT& area, const SubsetAxes& a);
 
+// Where a date of a compressed date axis lies: the left-out hours of each
+// day, and the first weekend from its first day on, close up.  The data
+// and the date axis ticks both go through it.
+double CompressedDatePosition(const BaseGrph& g, double x);
+
 // Places the values of one shown axis position.
 class PointPlacer {
 public:
@@ -60,7 +65,6 @@ public:
     PlotPosition FromOffsets(const SubsetAxes& a, double xo, double yo) const;
 
 private:
-    double CompressedDate(double x) const;
 
     const BaseGrph& g_;
     const RECT area_;

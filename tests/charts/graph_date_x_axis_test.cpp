@@ -25,6 +25,7 @@
 namespace {
 
 using namespace vx::margins;
+using vxtest::TextsAt;
 
 constexpr int kAxisY = 2500;
 constexpr int kLabelY = kAxisY + 60 / 2;  // half the tick band below the axis
@@ -42,18 +43,6 @@ struct Series {
     int points;
     double scale;
 };
-
-// The texts of a trace drawn at height y, in order.
-std::vector<std::string> TextsAt(const std::string& trace, int y) {
-    std::vector<std::string> texts;
-    std::istringstream lines(trace);
-    for (std::string line; std::getline(lines, line);) {
-        int x = 0, at = 0, n = 0;
-        if (std::sscanf(line.c_str(), "text %d,%d %n", &x, &at, &n) == 2 && n > 0 && at == y)
-            texts.push_back(line.substr(size_t(n)));
-    }
-    return texts;
-}
 
 // A Graph in date mode over the plot 500..3500 x 400..2500, its points
 // 0.5 to the right of the left edge.

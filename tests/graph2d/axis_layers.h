@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,18 @@ inline double GridNumberSlot(const BaseGrph& c, int n) {
     double value;
     std::memcpy(&value, c.m_pWorkBuffer + size_t(n) * sizeof(double), sizeof value);
     return value;
+}
+
+// The texts of a trace drawn at height y, in order.
+inline std::vector<std::string> TextsAt(const std::string& trace, int y) {
+    std::vector<std::string> texts;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        int x = 0, at = 0, n = 0;
+        if (std::sscanf(line.c_str(), "text %d,%d %n", &x, &at, &n) == 2 && n > 0 && at == y)
+            texts.push_back(line.substr(size_t(n)));
+    }
+    return texts;
 }
 
 inline int Occurrences(const std::string& trace, const std::string& what) {

@@ -448,6 +448,38 @@ void FillSGraphContours(HWND chart) {
     ShowImage(chart);
 }
 
+// Five months of daily readings of two gauges on a Scientific Graph's
+// date axis: the X values are serial dates, so the axis ticks every week
+// start and labels every month, with the year on the line below.
+void FillSGraphDates(HWND chart) {
+    constexpr int kSubsets = 2, kDays = 146;
+    const VXDATEPARTS start{2, 3, 2025 - 1900, 0, 0, 0, 0, 0};
+    double first = 0.0;
+    VXcreateserialdate(&first, &start, VXSD_EPOCH1899);
+    std::vector<double> x;
+    std::vector<float> y;
+    for (int s = 0; s < kSubsets; ++s)
+        for (int p = 0; p < kDays; ++p) {
+            x.push_back(first + double(p));
+            y.push_back(12.0f + 6.0f * float(s) + 5.0f * std::sin(float(p) * 0.045f + 1.5f * float(s)) +
+                        1.2f * std::sin(float(p) * 0.9f));
+        }
+    VXnset(chart, VXP_nSUBSETS, kSubsets);
+    VXnset(chart, VXP_nPOINTS, kDays);
+    VXnset(chart, VXP_nDATEMODE, VXSD_EPOCH1899);
+    VXnset(chart, VXP_bDOUBLEXDATA, 1);
+    VXvset(chart, VXP_adXDATA, x.data(), int(x.size()));
+    VXvset(chart, VXP_afYDATA, y.data(), int(y.size()));
+    VXvset(chart, VXP_aszSUBSETLABELS, "North gauge\tSouth gauge", kSubsets);
+    VXszset(chart, VXP_szMAINTITLE, "River levels");
+    VXszset(chart, VXP_szSUBTITLE, "Daily readings, February to June");
+    VXszset(chart, VXP_szXAXISLABEL, "Date");
+    VXszset(chart, VXP_szYAXISLABEL, "Level (m)");
+    VXnset(chart, VXP_bSHOWLEGEND, 1);
+    VXnset(chart, VXP_nGRIDLINES, 0);
+    ShowImage(chart);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
@@ -478,6 +510,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_GRAPH, "graph-stacked-axes", "Graph: separated stacked axes", FillGraphStackedAxes},
     {VXOT_SGRAPH, "sgraph-contours", "Scientific graph: contour colour bands", FillSGraphContours},
     {VXOT_SGRAPH, "sgraph-logx", "Scientific graph: logarithmic X axes", FillSGraphLogX},
+    {VXOT_SGRAPH, "sgraph-dates", "Scientific graph: a date axis", FillSGraphDates},
 };
 
 constexpr int kChartWidth = 370;
