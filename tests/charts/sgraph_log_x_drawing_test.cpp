@@ -138,6 +138,22 @@ TEST(DrawLogXAxis, TurnedPlainLabelsStartBesideTheirTick) {
     EXPECT_EQ(Occurrences(trace, "text 1531,2518 10\n"), 1) << "a quarter text width more to the right";
 }
 
+TEST(DrawLogXAxis, TurnedMantissaLabelsOnTopReadFromTheirFarEnd) {
+    LogXLayers a;
+    SGraph& c = a.f.chart;
+    vxtest::ShowLogX(c, vx::kTopXSide, 0.0, 3.0);
+    c.m_bHasBottomX = FALSE;
+    c.m_bLogMantissaLabels = TRUE;
+    c.m_nPointLabelOrientation = 1;
+    const std::string trace = a.Drawn(2, vx::kTopXSide);
+    // Above the area top 400: y0 = 400 - 30 / 2 - 60, then the band less a
+    // sixth of the gap down; the exponent first, the base above it.
+    EXPECT_EQ(Occurrences(trace, "align 2\n"), 1) << "right-aligned";
+    EXPECT_EQ(Occurrences(trace, "text 1525,380 1\n"), 1);
+    const int exponentAdvance = vxtest::PlatformTextWidth(a.f.measure, "1");
+    EXPECT_EQ(Occurrences(trace, "text 1525," + std::to_string(380 - exponentAdvance) + " 10\n"), 1);
+}
+
 TEST(DrawLogXAxis, ZeroSpanExtraAxisDrawsOnlyItsLine) {
     LogXLayers a;
     vxtest::ShowExtraLogX(a.f.chart, 0, 0.3, 0.3);
