@@ -7,10 +7,11 @@
 namespace vxp::gdi {
 
 Canvas::Canvas(DcRecord& dc) : section_(dc), surface_(dc.surface.get()) {
+    static const auto kNoRects = std::make_shared<const std::vector<RECT>>();
+    rects_ = kNoRects;
     if (!surface_) return;
-    const Region& clip = dc.SurfaceClip();
-    rects_ = clip.Rects();
-    bounds_ = clip.Box();
+    rects_ = dc.SurfaceClipRects();
+    bounds_ = dc.SurfaceClip().Box();
 }
 
 void Canvas::Put(uint32_t* pixel, int x, int y, const Paint& paint) {
@@ -29,7 +30,7 @@ void Canvas::FillClipped(int y, int x0, int x1, const Paint& paint) {
 
 void Canvas::FillSpan(int y, int x0, int x1, const Paint& paint) {
     if (y < bounds_.top || y >= bounds_.bottom) return;
-    for (const RECT& r : rects_) {
+    for (const RECT& r : *rects_) {
         if (y < r.top || y >= r.bottom) continue;
         int a = std::max(x0, int(r.left)), b = std::min(x1, int(r.right));
         if (a < b) FillClipped(y, a, b, paint);
@@ -37,7 +38,7 @@ void Canvas::FillSpan(int y, int x0, int x1, const Paint& paint) {
 }
 
 void Canvas::FillRect(const RECT& rect, const Paint& paint) {
-    for (const RECT& r : rects_) {
+    for (const RECT& r : *rects_) {
         int left = std::max(rect.left, r.left), right = std::min(rect.right, r.right);
         int top = std::max(rect.top, r.top), bottom = std::min(rect.bottom, r.bottom);
         if (left >= right) continue;
@@ -51,7 +52,7 @@ void Canvas::FillRegion(const Region& region, const Paint& paint) {
 
 bool Canvas::Contains(int x, int y) const {
     if (x < bounds_.left || x >= bounds_.right || y < bounds_.top || y >= bounds_.bottom) return false;
-    for (const RECT& r : rects_)
+    for (const RECT& r : *rects_)
         if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return true;
     return false;
 }

@@ -2,6 +2,7 @@
 // in surface coordinates.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/gdi/dc.h"
@@ -16,12 +17,12 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    bool Drawable() const { return surface_ != nullptr && !rects_.empty(); }
+    bool Drawable() const { return surface_ != nullptr && !rects_->empty(); }
     Surface& Pixels() const { return *surface_; }
     // The bounding box of the clip and each of its rectangles.
     const RECT& Bounds() const { return bounds_; }
-    const std::vector<RECT>& ClipRects() const { return rects_; }
-    bool SingleRect() const { return rects_.size() == 1; }
+    const std::vector<RECT>& ClipRects() const { return *rects_; }
+    bool SingleRect() const { return rects_->size() == 1; }
 
     void FillSpan(int y, int x0, int x1, const Paint& paint);
     void FillRect(const RECT& rect, const Paint& paint);
@@ -37,7 +38,7 @@ private:
 
     SectionUse section_;  // a DIB section's bits come in first and go out last
     Surface* surface_;
-    std::vector<RECT> rects_;
+    std::shared_ptr<const std::vector<RECT>> rects_;
     RECT bounds_{0, 0, 0, 0};
 };
 

@@ -127,6 +127,11 @@ const Region& DcRecord::SurfaceClip() {
     return *surfaceClip_;
 }
 
+std::shared_ptr<const std::vector<RECT>> DcRecord::SurfaceClipRects() {
+    if (!surfaceClipRects_) surfaceClipRects_ = std::make_shared<const std::vector<RECT>>(SurfaceClip().Rects());
+    return surfaceClipRects_;
+}
+
 const ScreenSettings& Screen() { return ScreenState(); }
 
 void SetScreen(const ScreenSettings& settings) { ScreenState() = settings; }

@@ -100,11 +100,18 @@ struct DcRecord {
     // The pixels drawing may touch, in surface coordinates: the surface
     // bounds, the device clip and the clip region together.
     const Region& SurfaceClip();
+    // Its rectangles, shared: a drawing call holds them without a copy, and
+    // keeps them even if the clip changes meanwhile.
+    std::shared_ptr<const std::vector<RECT>> SurfaceClipRects();
     // Call after changing the clip region, device clip, origin or surface.
-    void InvalidateClip() { surfaceClip_.reset(); }
+    void InvalidateClip() {
+        surfaceClip_.reset();
+        surfaceClipRects_.reset();
+    }
 
 private:
     std::optional<Region> surfaceClip_;
+    std::shared_ptr<const std::vector<RECT>> surfaceClipRects_;
 };
 
 DcRecord* FindDc(HDC dc);

@@ -22,10 +22,15 @@ inline RECT SurfaceRect(const DcRecord& dc, int left, int top, int right, int bo
 // A position plus an extent, as the blit calls take them, without overflow.
 inline int ClampedSum(int a, int b) { return int(std::clamp<int64_t>(int64_t(a) + b, INT32_MIN, INT32_MAX)); }
 
+// Into `out`, replacing what it held: a kept buffer saves the allocation.
+inline void SurfacePoints(const DcRecord& dc, const POINT* points, size_t count, std::vector<POINT>& out) {
+    out.resize(count);
+    for (size_t i = 0; i < count; ++i) out[i] = SurfacePoint(dc, points[i].x, points[i].y);
+}
+
 inline std::vector<POINT> SurfacePoints(const DcRecord& dc, const POINT* points, size_t count) {
     std::vector<POINT> out;
-    out.reserve(count);
-    for (size_t i = 0; i < count; ++i) out.push_back(SurfacePoint(dc, points[i].x, points[i].y));
+    SurfacePoints(dc, points, count, out);
     return out;
 }
 

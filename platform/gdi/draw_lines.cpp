@@ -19,12 +19,17 @@ void StrokeOpen(DcRecord& dc, const POINT* points, size_t count) {
     Canvas canvas(dc);
     PenStroke pen(dc);
     if (!canvas.Drawable() || !pen.Visible()) return;
+    // Kept between calls: a played metafile draws a line per record.
+    thread_local std::vector<POINT> surfacePoints;
     if (pen.Width() > 1) {
-        pen.Lines(canvas, SurfacePoints(dc, points, count), false);
+        SurfacePoints(dc, points, count, surfacePoints);
+        pen.Lines(canvas, surfacePoints, false);
         return;
     }
-    for (size_t start = 0; start + 1 < count; start += kPiece)
-        pen.Lines(canvas, SurfacePoints(dc, points + start, std::min(kPiece + 1, count - start)), false);
+    for (size_t start = 0; start + 1 < count; start += kPiece) {
+        SurfacePoints(dc, points + start, std::min(kPiece + 1, count - start), surfacePoints);
+        pen.Lines(canvas, surfacePoints, false);
+    }
 }
 
 }  // namespace

@@ -51,6 +51,24 @@ TEST_F(LinesTest, ClippedLinesKeepThePixelsOfTheWholeLine) {
         }
 }
 
+// Each line takes the clip of its own moment, however often it changes
+// between the lines of one DC.
+TEST_F(LinesTest, EveryLineTakesTheClipItIsDrawnWith) {
+    HDC dc = Canvas(8, 4);
+    const auto row = [dc](int y) {
+        MoveToEx(dc, 0, y, nullptr);
+        LineTo(dc, 8, y);
+    };
+    row(0);
+    IntersectClipRect(dc, 2, 0, 6, 4);
+    row(1);
+    IntersectClipRect(dc, 3, 0, 8, 4);
+    row(2);
+    SelectClipRgn(dc, HRGN());
+    row(3);
+    EXPECT_EQ(Picture(dc, 8, 4), (std::vector<std::string>{"########", "..####..", "...###..", "########"}));
+}
+
 TEST_F(LinesTest, HugeCoordinatesDrawOnlyWhatIsVisible) {
     HDC dc = Canvas(10, 10);
     POINT far[] = {{-2000000000, 5}, {2000000000, 5}, {5, -2000000000}, {5, 2000000000}};
