@@ -66,6 +66,16 @@ public:
     int MeasureLogXAxis(int nPass, int nSide, int y, int nExtraY, int nExtraIndex) override;
     void DrawLogXAxis(int nPass, int nSide, int y, int nExtraY, int nExtraIndex) override;
 
+    // ---- Keyboard cursor movement (charts/sgraph/sgraph_cursor_keys.cpp)
+    // The step of the 2D graphs, the cursor published and the host told
+    // (VXWN_CURSORKEY), a zoomed X window panned to bring the cursor point
+    // into view, and the overlay moved.
+    void MoveCursor(int nAction) override;
+    // The pan position (0 to 30000) that brings the cursor point about a
+    // tenth of the window inside its edge; -1 while it is in view or there
+    // is nothing to pan.
+    int CursorPanPosition() const;
+
 protected:
     // The subsets in view x all points decide the wait cursor and the
     // point hot spots; the X axes are those the subsets use.

@@ -139,8 +139,9 @@ class GraphCursorKeysTest : public WindowHost {
 protected:
     // Three subsets over 20 points, five to a page, the cursor in mode 2 on
     // point 0 of subset 0, the chart focused.
-    RBaseEnt& MakeCursorChart(int mode = 2) {
+    RBaseEnt& MakeCursorChart(int mode = 2, int method = VXPM_LINE) {
         RBaseEnt& chart = MakeChart();
+        VXnset(chartHandle, VXP_nPLOTTINGMETHOD, method);
         VXnset(chartHandle, VXP_nSUBSETS, kSubsets);
         VXnset(chartHandle, VXP_nPOINTS, kPoints);
         std::vector<float> y(kSubsets * kPoints);
@@ -164,12 +165,7 @@ protected:
     int FirstPointInView() { return VXnget(chartHandle, VXP_nFIRSTPOINTINVIEW); }
 
     // The reports of the cursor and its scroll, in order.
-    std::vector<UINT> CursorCodes() const {
-        std::vector<UINT> codes;
-        for (UINT code : Codes())
-            if (code == VXWN_CURSORKEY || code == VXWN_HSCROLL || code == VXWN_CURSORMOVE) codes.push_back(code);
-        return codes;
-    }
+    std::vector<UINT> CursorCodes() const { return CodesAmong({VXWN_CURSORKEY, VXWN_HSCROLL, VXWN_CURSORMOVE}); }
 };
 
 TEST_F(GraphCursorKeysTest, CursorOffLeavesTheKeysToTheScrollBars) {
@@ -193,6 +189,8 @@ TEST_F(GraphCursorKeysTest, StepsPastThePageScrollThePoints) {
     EXPECT_EQ(Codes(), (std::vector<UINT>{VXWN_KEYDOWN, VXWN_CURSORKEY, VXWN_HSCROLL, VXWN_CURSORMOVE}));
     EXPECT_EQ(FirstPointInView(), 2);
     EXPECT_EQ(GetScrollPos(chartHandle, SB_HORZ), 2);
+    ASSERT_NE(chart.m_pActivePoints, nullptr);
+    EXPECT_EQ(chart.m_pActivePoints->GetAt(0), 1u) << "the image rebuilt from point 2";
 
     Press(VK_END);
     EXPECT_EQ(chart.m_nCursorPoint, kPoints - 1);
@@ -200,6 +198,25 @@ TEST_F(GraphCursorKeysTest, StepsPastThePageScrollThePoints) {
     Press(VK_HOME);
     EXPECT_EQ(chart.m_nCursorPoint, 0);
     EXPECT_EQ(FirstPointInView(), 1);
+}
+
+// Horizontal bars put the points down the side: the point keys step the
+// subsets, the subset keys the points, and the points scroll on the
+// vertical bar.
+TEST_F(GraphCursorKeysTest, RotatedAxesScrollThePointsOnTheVerticalBar) {
+    RBaseEnt& chart = MakeCursorChart(2, VXPM_HORZBAR);
+    ASSERT_TRUE(chart.m_bAxesRotated);
+    Press(VK_RIGHT);
+    EXPECT_EQ(chart.m_nCursorSubset, 1);
+    EXPECT_EQ(chart.m_nCursorPoint, 0);
+    chart.m_nCursorPointIndex = kPerPage - 1;
+    received.clear();
+    Press(VK_DOWN);
+    EXPECT_EQ(chart.m_nCursorPoint, kPerPage);
+    EXPECT_EQ(FirstPointInView(), 2);
+    EXPECT_EQ(GetScrollPos(chartHandle, SB_VERT), 2);
+    EXPECT_EQ(CursorCodes(), (std::vector<UINT>{VXWN_CURSORKEY, VXWN_HSCROLL, VXWN_CURSORMOVE}));
+    EXPECT_FALSE(static_cast<Graph&>(chart).m_bScrollRedirected);
 }
 
 TEST_F(GraphCursorKeysTest, ShiftAndArrowKeysStepTheSubset) {
@@ -250,8 +267,9 @@ TEST_F(GraphCursorKeysTest, AHostThatCancelsTheScrollKeepsThePage) {
 // property: nothing of the chart is touched afterwards.
 TEST_F(GraphCursorKeysTest, AHostMayDestroyTheChartInTheNotification) {
     for (UINT code : {UINT(VXWN_CURSORKEY), UINT(VXWN_HSCROLL), UINT(VXWN_CURSORMOVE)}) {
+        onMessage = nullptr;
         MakeCursorChart();
-        onMessage = [&](const HostMessage& m) {
+        onMessage = [this, code](const HostMessage& m) {
             if (m.code == code) VXdestroy(chartHandle);
         };
         vxp::testing::PressKey(VK_END);
@@ -259,8 +277,9 @@ TEST_F(GraphCursorKeysTest, AHostMayDestroyTheChartInTheNotification) {
         EXPECT_EQ(vx::FindChart(chartHandle), nullptr) << code;
         EXPECT_EQ(CursorCodes().back(), code) << "nothing reported after";
     }
+    onMessage = nullptr;
     MakeCursorChart();
-    onMessage = [&](const HostMessage& m) {
+    onMessage = [this](const HostMessage& m) {
         if (m.code == VXWN_CURSORKEY) VXdestroy(chartHandle);
     };
     EXPECT_FALSE(VXnset(chartHandle, VXP_nCURSORPOINT, 3));

@@ -3,7 +3,9 @@
 // a host handler may, VXdestroy included).
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "frame/chart_host.h"
@@ -74,6 +76,14 @@ protected:
         std::vector<UINT> codes;
         for (const HostMessage& m : received)
             if (m.message == WM_COMMAND) codes.push_back(m.code);
+        return codes;
+    }
+
+    // The notifications of the given codes, in the order received.
+    std::vector<UINT> CodesAmong(std::initializer_list<UINT> wanted) const {
+        std::vector<UINT> codes;
+        for (UINT code : Codes())
+            if (std::find(wanted.begin(), wanted.end(), code) != wanted.end()) codes.push_back(code);
         return codes;
     }
 
