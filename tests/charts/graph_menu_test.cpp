@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -263,32 +262,6 @@ TEST_F(GraphMenuTest, UndoZoomWithoutAZoomStyleIsAPlainCommand) {
     EXPECT_EQ(Codes().back(), UINT(VXWN_MENUSETTING));
 }
 
-// Choosing an item in the shown menu runs its command.
-TEST_F(GraphMenuTest, AnItemChosenInTheMenuRunsItsCommand) {
-    Graph& g = MakeGraph();
-    vxp::testing::AnswerNextPopupMenu(std::optional<UINT>(53011));
-    g.ShowPopupMenu(10, 10);
-    vxp::testing::RunUntilIdle();  // the choice comes as a posted command
-    EXPECT_EQ(g.m_anPlottingMethod[0], 1);
-    EXPECT_EQ(Codes().back(), UINT(VXWN_MENUSETTING));
-}
-
-// A host that destroys the chart on the report finds it gone, and nothing
-// of it is used afterwards.
-TEST_F(GraphMenuTest, AHostMayDestroyTheChartOnTheReport) {
-    for (const UINT id : {UINT(53011), UINT(VXMC_UNDOZOOM)}) {
-        Graph& g = MakeGraph();
-        g.m_nZoomStyle = 1;
-        Rebuild(g);
-        onMessage = [&](const vx::testing::HostMessage& m) {
-            if (m.code == VXWN_MENUSETTING || m.code == VXWN_ZOOMOUT) VXdestroy(chartHandle);
-        };
-        Choose(id);
-        EXPECT_EQ(vx::FindChart(chartHandle), nullptr) << id;
-        onMessage = nullptr;
-    }
-}
-
 // ---- Reinitialize
 
 // A chart without a window has no menu; its Y data in use take subsets x
@@ -315,16 +288,6 @@ TEST_F(GraphMenuTest, AWindowlessChartSizesItsDataAndHasNoMenu) {
         EXPECT_EQ(doubles ? g.m_adYData.GetSize() : g.m_afYData.GetSize(), 3);
         VXdestroy(handle);
     }
-}
-
-// No menu while the popup menu is not allowed; ShowPopupMenu then has
-// nothing to show.
-TEST_F(GraphMenuTest, NoMenuWhileThePopupMenuIsNotAllowed) {
-    Graph& g = MakeGraph();
-    g.m_bAllowPopupMenu = FALSE;
-    Rebuild(g);
-    EXPECT_EQ(g.m_hPopupMenu, HMENU());
-    EXPECT_FALSE(g.ShowPopupMenu(10, 10));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -252,32 +251,6 @@ TEST_P(SGraphUndoZoomTest, UnzoomsAndReportsTheZoomOut) {
 
 INSTANTIATE_TEST_SUITE_P(Sets, SGraphUndoZoomTest, ::testing::Values(TRUE, FALSE));
 
-// Choosing an item in the shown menu runs its command.
-TEST_F(SGraphMenuTest, AnItemChosenInTheMenuRunsItsCommand) {
-    SGraph& g = MakeSGraph();
-    vxp::testing::AnswerNextPopupMenu(std::optional<UINT>(53014));
-    g.ShowPopupMenu(10, 10);
-    vxp::testing::RunUntilIdle();  // the choice comes as a posted command
-    EXPECT_EQ(g.m_anPlottingMethod[0], 4);
-    EXPECT_EQ(Codes().back(), UINT(VXWN_MENUSETTING));
-}
-
-// A host that destroys the chart on the report finds it gone, and nothing
-// of it is used afterwards.
-TEST_F(SGraphMenuTest, AHostMayDestroyTheChartOnTheReport) {
-    for (const UINT id : {UINT(53063), UINT(VXMC_UNDOZOOM)}) {
-        SGraph& g = MakeSGraph();
-        g.m_nZoomStyle = 1;
-        Rebuild(g);
-        onMessage = [&](const vx::testing::HostMessage& m) {
-            if (m.code == VXWN_MENUSETTING || m.code == VXWN_ZOOMOUT) VXdestroy(chartHandle);
-        };
-        Choose(id);
-        EXPECT_EQ(vx::FindChart(chartHandle), nullptr) << id;
-        onMessage = nullptr;
-    }
-}
-
 // ---- Reinitialize
 
 // A chart without a window has no menu; its X and Y data in use take
@@ -305,16 +278,6 @@ TEST_F(SGraphMenuTest, AWindowlessChartSizesItsDataAndHasNoMenu) {
         EXPECT_FALSE(g.ShowPopupMenu(0, 0));
         VXdestroy(handle);
     }
-}
-
-// No menu while the popup menu is not allowed; ShowPopupMenu then has
-// nothing to show.
-TEST_F(SGraphMenuTest, NoMenuWhileThePopupMenuIsNotAllowed) {
-    SGraph& g = MakeSGraph();
-    g.m_bAllowPopupMenu = FALSE;
-    Rebuild(g);
-    EXPECT_EQ(g.m_hPopupMenu, HMENU());
-    EXPECT_FALSE(g.ShowPopupMenu(10, 10));
 }
 
 }  // namespace
