@@ -577,9 +577,9 @@ public:
     // Undo Zoom: the chart unzoomed, rebuilt and repainted, VXWN_ZOOMOUT
     // sent; a user set is made only where the host lets the user keep one.
     BOOL UndoZoom();
+
 private:
     void StoreMenuSettings(const MenuStore& store);
-public:
 
 protected:
     // Scrolling, zooming, the data cursor and dragging of the 2D graphs
