@@ -157,11 +157,6 @@ protected:
         return chart;
     }
 
-    void Press(int key) {
-        vxp::testing::PressKey(key);
-        RunUntilIdle();
-    }
-
     int FirstPointInView() { return VXnget(chartHandle, VXP_nFIRSTPOINTINVIEW); }
 
     // The reports of the cursor and its scroll, in order.

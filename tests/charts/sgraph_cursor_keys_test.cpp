@@ -106,11 +106,6 @@ protected:
         VXvset(chartHandle, VXP_dXZOOMMAX, &max, 1);
     }
 
-    void Press(int key) {
-        vxp::testing::PressKey(key);
-        RunUntilIdle();
-    }
-
     static int PointAt(double x) { return int(x / kXStep); }
 };
 

@@ -58,11 +58,6 @@ protected:
         RunUntilIdle();
     }
 
-    void Press(int key) {
-        vxp::testing::PressKey(key);
-        RunUntilIdle();
-    }
-
     HWND sheetSeen{};
     BOOL runningSeen = FALSE;
     int startPageSeen = -1;

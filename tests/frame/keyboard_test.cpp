@@ -19,11 +19,6 @@ protected:
         return chart;
     }
 
-    void Press(int key) {
-        vxp::testing::PressKey(key);
-        RunUntilIdle();
-    }
-
     bool ClearSent() const {
         for (const auto& m : received)
             if (m.message == WM_CLEAR) return true;

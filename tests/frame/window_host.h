@@ -72,6 +72,12 @@ protected:
         return *chart;
     }
 
+    // A key pressed on the focused window, with everything it posts handled.
+    static void Press(int key) {
+        vxp::testing::PressKey(key);
+        vxp::testing::RunUntilIdle();
+    }
+
     std::vector<UINT> Codes() const {
         std::vector<UINT> codes;
         for (const HostMessage& m : received)
