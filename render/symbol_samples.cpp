@@ -6,6 +6,7 @@
 #include "frame/rbase_ent.h"
 #include "platform/afx/gdi/cdc.h"
 #include "render/backgrounds.h"
+#include "render/hatches.h"
 #include "render/pixel_snap.h"
 #include "render/point_symbols.h"
 #include "render/truncated_product.h"
@@ -251,12 +252,9 @@ private:
     }
 
     void DrawBoxSample(const Args& a) {
-        constexpr int kLastHatch = HS_DIAGCROSS;
         if (a.hatched && !a.mono) {
-            dc_->SetBkMode(OPAQUE);
-            dc_->SetBkColor(c_.m_crHatchBack == COLORREF(-1) ? c_.m_crGraphBack : c_.m_crHatchBack);
-            const bool known = InRange(a.hatch, 0, kLastHatch);
-            Use(known ? HBRUSH(Keep(CreateHatchBrush(a.hatch, a.color))) : Brush(a.color));
+            vx::UseHatchBackground(c_, dc_);
+            Use(vx::IsHatchStyle(a.hatch) ? HBRUSH(Keep(CreateHatchBrush(a.hatch, a.color))) : Brush(a.color));
         } else {
             Use(Brush(a.color));
         }

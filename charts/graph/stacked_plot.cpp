@@ -16,6 +16,7 @@
 #include "graph2d/plot/subset_colors.h"
 #include "platform/afx/gdi/cdc.h"
 #include "render/gdi_cache_scope.h"
+#include "render/hatches.h"
 #include "render/image_frame.h"
 #include "render/point_symbols.h"
 #include "render/truncated_product.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr COLORREF kBlack = 0x000000;
 constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr int kDataShadows3D = 2;
 // A percent pile whose top lands strictly between these ends on 100.
 constexpr double kPercentSnapLow = 99.0, kPercentSnapHigh = 103.0;
 constexpr double kPercentTop = 100.0;
@@ -118,7 +118,7 @@ StackedPlot::StackedPlot(Graph& g, CDC* dc, int mode)
       placer_(g, pos_),
       marker_(vx::MarkerHalfSize(g)),
       hotSpots_(g, area_, marker_) {
-    threeD_ = g.m_nDataShadows == kDataShadows3D && points_ <= g.m_nMax3DBarPoints && !line_;
+    threeD_ = g.m_nDataShadows == VXDS_3D && points_ <= g.m_nMax3DBarPoints && !line_;
     shadow_ = g.m_nDataShadows != 0 && !threeD_;
     symbolSpacing_ = vx::MonoSymbolSpacing(g);
     offset_ = ShadowOffset();

@@ -6,6 +6,7 @@
 #include "graph2d/plot/aspect_extents.h"
 #include "graph2d/plot/line_class_width.h"
 #include "platform/afx/gdi/cdc.h"
+#include "render/hatches.h"
 #include "render/pixel_snap.h"
 #include "render/point_symbols.h"
 #include "render/truncated_product.h"
@@ -16,8 +17,6 @@ namespace vx {
 namespace {
 
 constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kGraphBackColor = COLORREF(-1);
-constexpr int kLastHatchStyle = HS_DIAGCROSS;
 constexpr int kMarkerSymbol = 3;  // solid circle
 
 }  // namespace
@@ -47,17 +46,12 @@ bool DrawsMonoSymbols(const BaseGrph& g) {
            ((inView && inView->GetSize() > 1) || inView == &g.m_aCustomSubsetSelection);
 }
 
-void UseHatchBackground(const BaseGrph& g, CDC* dc) {
-    dc->SetBkMode(OPAQUE);
-    dc->SetBkColor(g.m_crHatchBack == kGraphBackColor ? g.m_crGraphBack : g.m_crHatchBack);
-}
-
 int SubsetHatch(const BaseGrph& g, UINT subset) {
     return g.m_anHatchStyles.GetSize() > 0 ? int(g.m_anHatchStyles.GetAt(int(subset))) : -1;
 }
 
 HBRUSH SelectAreaBrush(BaseGrph& g, CDC* dc, COLORREF color, int hatch) {
-    if (hatch >= 0 && hatch <= kLastHatchStyle) return g.SelectCachedHatchBrush(dc, color, hatch);
+    if (IsHatchStyle(hatch)) return g.SelectCachedHatchBrush(dc, color, hatch);
     return g.SelectCachedBrush(dc, color);
 }
 

@@ -23,8 +23,6 @@ int MonoSymbolSpacing(BaseGrph& g);
 // more than one subset is in view, or a custom selection is.
 bool DrawsMonoSymbols(const BaseGrph& g);
 
-// Hatches show the hatch back colour, by default the graph's own.
-void UseHatchBackground(const BaseGrph& g, CDC* dc);
 // The subset's hatch style, or -1 when the chart has no hatch styles.
 int SubsetHatch(const BaseGrph& g, UINT subset);
 // A hatch brush for the styles that exist, else a solid one.

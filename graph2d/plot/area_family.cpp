@@ -20,6 +20,7 @@
 #include "graph2d/plot/subset_colors.h"
 #include "platform/afx/gdi/cdc.h"
 #include "render/gdi_cache_scope.h"
+#include "render/hatches.h"
 #include "render/image_frame.h"
 #include "render/point_symbols.h"
 #include "render/truncated_product.h"
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr COLORREF kBlack = 0x000000;
-constexpr int kDataShadows3D = 2;
 constexpr float kSideShade = 0.75f;
 // Before a subset's first point nothing is near enough to leave it out.
 constexpr int kNoLastY = -100000;
@@ -136,7 +136,7 @@ AreaFamily::AreaFamily(BaseGrph& g, CDC* dc, int nPos, int mode)
       graph_(g.m_wObjectType == VXOT_GRAPH),
       placer_(g, nPos),
       mode_(mode),
-      threeD_(mode == kRibbon || g.m_nDataShadows == kDataShadows3D),
+      threeD_(mode == kRibbon || g.m_nDataShadows == VXDS_3D),
       hatches_(g.m_anHatchStyles.GetSize() > 0),
       tolerance_(g.m_nPlotTolerance / 10),
       marker_(vx::MarkerHalfSize(g)),

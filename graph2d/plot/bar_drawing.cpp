@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "graph2d/plot/area_drawing.h"
 #include "platform/afx/gdi/cdc.h"
+#include "render/hatches.h"
 #include "render/point_symbols.h"
 #include "vxgraphs.h"
 
@@ -14,7 +16,6 @@ constexpr COLORREF kBlack = 0x000000, kWhite = 0xFFFFFF;
 constexpr COLORREF kDefaultOutline = COLORREF(-1);
 constexpr float kSideShade = 0.75f;
 constexpr double kOutlinedSlot = 4.0;  // narrower slots keep the bar colour as outline
-constexpr int kLastHatchStyle = HS_DIAGCROSS;
 
 bool IsHorizontal(int mode) { return mode >= 3; }
 
@@ -27,8 +28,6 @@ RECT Ordered(const RECT& r) {
     return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
             std::max(r.top, r.bottom)};
 }
-
-bool IsHatchStyle(UINT style) { return style <= UINT(kLastHatchStyle); }
 
 void DrawQuad(CDC* dc, POINT a, POINT b, POINT c, POINT d) {
     const POINT points[] = {a, b, c, d};
@@ -43,18 +42,14 @@ BarDrawing::BarDrawing(BaseGrph& g, CDC* dc, const BarCallLook& look)
       look_(look),
       shadowPen_(CreatePen(PS_SOLID, 1, kBlack)),
       anyHatches_(g.m_anHatchStyles.GetSize() > 0 || g.m_aPointHatch.GetSize() > 0),
-      monoSymbols_(g.m_nViewingStyle == VXVS_MONOSYMBOL &&
-                   ((g.m_paActiveSubsets && g.m_paActiveSubsets->GetSize() > 1) ||
-                    g.m_paActiveSubsets == &g.m_aCustomSubsetSelection)) {}
+      monoSymbols_(DrawsMonoSymbols(g)) {}
 
 BarDrawing::~BarDrawing() {
     if (shadowPen_) DeleteObject(shadowPen_);
 }
 
 void BarDrawing::StartPass() {
-    if (!anyHatches_) return;
-    dc_->SetBkMode(OPAQUE);
-    dc_->SetBkColor(g_.m_crHatchBack == kDefaultOutline ? g_.m_crGraphBack : g_.m_crHatchBack);
+    if (anyHatches_) UseHatchBackground(g_, dc_);
 }
 
 void BarDrawing::PrepareSubset(UINT subset, COLORREF c) {
@@ -98,7 +93,7 @@ void BarDrawing::PreparePoint(size_t cell) {
 }
 
 void BarDrawing::SetBarBrush(int hatch, COLORREF c) {
-    hatched_ = hatch >= 0 && IsHatchStyle(UINT(hatch));
+    hatched_ = IsHatchStyle(hatch);
     barBrush_ = hatched_ ? g_.SelectCachedHatchBrush(dc_, c, hatch) : g_.SelectCachedBrush(dc_, c);
 }
 
