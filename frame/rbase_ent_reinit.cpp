@@ -20,9 +20,6 @@ constexpr int kSmallestAnnotTextSize = 20;
 constexpr int kLargestAnnotTextSize = 500;
 constexpr int kBoldWeight = 800;
 constexpr int kNormalWeight = 400;
-constexpr int kDataShadowsOff = 0;
-constexpr int kDataShadows3D = 2;
-constexpr int kDataShadowsShadow = 1;
 constexpr int kHighestFocusKeyMode = 3;
 constexpr int kFallbackFocusKeyMode = 1;
 constexpr int kDefaultCursor = 1;
@@ -44,7 +41,7 @@ constexpr COLORREF F::*kColorsInUse[] = {&F::m_crDeskBack,  &F::m_crDeskFore,  &
                                           &F::m_crGraphBack, &F::m_crTableFore, &F::m_crTableBack};
 
 void NormaliseDataShadows(int& nShadows) {
-    if (nShadows != kDataShadowsOff && nShadows != kDataShadows3D) nShadows = kDataShadowsShadow;
+    if (nShadows != VXDS_OFF && nShadows != VXDS_3D) nShadows = VXDS_SHADOW;
 }
 
 void FillIndexList(NCUIntArray& list, int count) {

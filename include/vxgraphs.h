@@ -327,6 +327,11 @@ static_assert(sizeof(CUSTOMLABELREQUEST) == 64, "CUSTOMLABELREQUEST is exchanged
 #define VXVS_MONO 1
 #define VXVS_MONOSYMBOL 2
 
+/* Data shadows: the look of lines, bars, areas and slices. */
+#define VXDS_OFF 0
+#define VXDS_SHADOW 1
+#define VXDS_3D 2
+
 /* Font size classes; the image builds may go on above small to make text fit. */
 #define VXFS_LARGE 0
 #define VXFS_MEDIUM 1

@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int kModes = 6;
-constexpr int kDataShadows3D = 2;  // the data-shadow setting of the 3-D look
 // Clusters narrower than this share of the image are widened.
 constexpr double kHairline = vx::FloatConstant(0.0004f);
 constexpr double kHairlineWidening = 3.25;
@@ -175,7 +174,7 @@ BarPlot::BarPlot(BaseGrph& g, CDC* dc, int nPos, int nMode)
       xd_(std::as_const(g.m_adXData)) {
     look_.mode = nMode;
     look_.pos = pos_;
-    look_.threeD = g.m_nDataShadows == kDataShadows3D && points_ <= g.m_nMax3DBarPoints;
+    look_.threeD = g.m_nDataShadows == VXDS_3D && points_ <= g.m_nMax3DBarPoints;
     look_.shadingThreshold = vx::ShadingThreshold(g);
     PickColors();
     SizeSymbols();
