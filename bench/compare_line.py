@@ -7,7 +7,8 @@ DATA_DIR holds what `line_graph_bench --write-data DATA_DIR` wrote (raw
 little-endian float32, 4 subsets x N, subset after subset); BENCH_OUTPUT is
 that run's printed table, whose totals are the library's. Each matplotlib
 run starts from the data in memory and ends with the PNG file on disk: a
-fresh 800 x 600 figure, one-pixel lines without markers, everything else at
+fresh 800 x 600 figure, one-pixel solid lines without markers (the
+benchmark sets its subsets' line types to solid), everything else at
 matplotlib's defaults; once as it comes and once with antialiasing off. The
 fastest of three runs is kept, as the benchmark keeps its own.
 """

@@ -1,8 +1,9 @@
 // A dense line Graph the way a host drives it, through the public interface
-// alone: 4 random walks of N points set by one VXvset, the image built at
-// 800 x 600 and its display metafile played into a memory bitmap, for N of
-// 1e4, 1e5 and 1e6; then the bare platform Polyline of the same 4 x 1e6
-// points, the drawing that the library adds its work to.
+// alone: 4 random walks of N points set by one VXvset and drawn as one-pixel
+// solid lines, the image built at 800 x 600 and its display metafile played
+// into a memory bitmap, for N of 1e4, 1e5 and 1e6; then the bare platform
+// Polyline of the same 4 x 1e6 points, the drawing that the library adds its
+// work to.
 //
 //     line_graph_bench [--write-data DIR] [--png DIR]
 //
@@ -212,6 +213,14 @@ bool WritePng(const std::vector<uint32_t>& pixels, const std::string& path) {
     return written;
 }
 
+// Every subset a one-pixel solid line, as matplotlib draws them; the
+// chart's default line types are partly dashed and dotted.
+void SetSolidLines(HWND chart, int n) {
+    UINT lineTypes[kSubsets];
+    std::fill_n(lineTypes, kSubsets, UINT(VXLT_THINSOLID));
+    Require(VXvset(chart, VXP_anSUBSETLINETYPES, lineTypes, kSubsets), "VXvset(VXP_anSUBSETLINETYPES)", n);
+}
+
 std::string PngFileName(int n) { return "line_graph_" + std::to_string(n) + ".png"; }
 
 // One run in a fresh chart: every phase timed, the picture checked after
@@ -222,6 +231,7 @@ Phases RunOnce(const std::vector<float>& values, int n, const std::string& pngFo
     const RECT area{0, 0, kWidth, kHeight};
     const HWND chart = VXcreate(VXOT_GRAPH, 0, &area, HWND(), 1);
     Require(bool(chart), "VXcreate", n);
+    SetSolidLines(chart, n);
 
     Clock::time_point start = Clock::now();
     Require(VXnset(chart, VXP_nSUBSETS, kSubsets), "VXnset(VXP_nSUBSETS)", n);
@@ -325,8 +335,9 @@ bool WriteDescription(const std::string& folder) {
         "Workload of line_graph_bench\n"
         "\n"
         "Chart: a line chart of 4 subsets (series) x N points, N = 10000, 100000 and 1000000,\n"
-        "drawn into an image of 800 x 600 pixels with one-pixel solid lines, every other\n"
-        "setting at the tool's default; the points of a subset evenly spaced along X.\n"
+        "drawn into an image of 800 x 600 pixels with one-pixel solid lines (set so where\n"
+        "the tool's default line styles are dashed or dotted), every other setting at the\n"
+        "tool's default; the points of a subset evenly spaced along X.\n"
         "\n"
         "Data: 4 random walks a file, made in this order: subset 1 point 1 to N, then\n"
         "subset 2, and so on. Every walk starts at 100 and adds one step a point, in\n"
@@ -350,8 +361,8 @@ void PrintHeader(bool png) {
     std::printf("line_graph_bench: a Graph through the public interface\n");
     std::printf("workload: %d subsets x N points, random walks (xorshift32, seed %u), %d x %d image,\n", kSubsets,
                 unsigned(kSeed), kWidth, kHeight);
-    std::printf("          one-pixel lines of the default line types, the Line method and every other\n");
-    std::printf("          setting at its default\n");
+    std::printf("          one-pixel solid lines (VXP_anSUBSETLINETYPES all VXLT_THINSOLID), the Line\n");
+    std::printf("          method and every other setting at its default\n");
     std::printf("output:   %s\n", png ? kPngOutputKind : kOutputKind);
     std::printf("times:    seconds, the fastest of %d runs, each in a fresh chart\n\n", kRuns);
     std::printf("%8s %10s %12s %10s %10s %15s\n", "N", "data set", "image build", "output", "total", "metafile bytes");
