@@ -109,6 +109,20 @@ void WritePixel(const DibLayout& layout, uint8_t* row, int x, uint32_t pixel) {
     }
 }
 
+// One scan in the layout's format.  32-bit scans, what bitmaps are read
+// back as, take a loop of their own without the per-pixel switch.
+void EncodeScan(const DibLayout& layout, const uint32_t* in, uint8_t* row) {
+    if (layout.bitCount == 32) {
+        for (int x = 0; x < layout.width; ++x) {
+            const uint32_t pixel = in[x] & 0xFFFFFFu;
+            std::memcpy(row + 4 * size_t(x), &pixel, 4);
+        }
+        return;
+    }
+    std::memset(row, 0, layout.rowBytes);
+    for (int x = 0; x < layout.width; ++x) WritePixel(layout, row, x, in[x]);
+}
+
 int ScanRange(const DibLayout& layout, int startScan, int scans) {
     if (startScan < 0 || scans <= 0 || startScan >= layout.height) return 0;
     return std::min(scans, layout.height - startScan);
@@ -184,12 +198,8 @@ int DecodeDibScans(const DibLayout& layout, const uint8_t* bits, int startScan, 
 int EncodeDibScans(const Surface& source, const DibLayout& layout, int startScan, int scans, uint8_t* bits) {
     if (!bits || source.Width() != layout.width || source.Height() != layout.height) return 0;
     int count = ScanRange(layout, startScan, scans);
-    for (int i = 0; i < count; ++i) {
-        uint8_t* row = bits + size_t(i) * layout.rowBytes;
-        std::memset(row, 0, layout.rowBytes);
-        const uint32_t* in = source.Row(layout.RowOfScan(startScan + i));
-        for (int x = 0; x < layout.width; ++x) WritePixel(layout, row, x, in[x]);
-    }
+    for (int i = 0; i < count; ++i)
+        EncodeScan(layout, source.Row(layout.RowOfScan(startScan + i)), bits + size_t(i) * layout.rowBytes);
     return count;
 }
 
