@@ -3,6 +3,7 @@
 // value is not handed out again while it is live.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -53,12 +54,16 @@ public:
             next_ = next_ + 1 >= detail::kHandleRangeSize ? 0 : next_ + 1;
             value = base_ + next_;
         } while (entries_.count(value) != 0);
+        T* added = object.get();
         entries_.emplace(value, std::move(object));
+        recent_[value & kRecentMask] = {value, added};
         detail::AdjustLiveCount(kind_, +1);
         return value;
     }
 
     T* Find(uint32_t value) const {
+        const Recent& recent = recent_[value & kRecentMask];
+        if (recent.value == value) return recent.object;
         auto it = entries_.find(value);
         return it == entries_.end() ? nullptr : it->second.get();
     }
@@ -66,6 +71,8 @@ public:
     std::unique_ptr<T> Remove(uint32_t value) {
         auto it = entries_.find(value);
         if (it == entries_.end()) return nullptr;
+        Recent& recent = recent_[value & kRecentMask];
+        if (recent.value == value) recent = Recent{};
         std::unique_ptr<T> object = std::move(it->second);
         entries_.erase(it);
         detail::AdjustLiveCount(kind_, -1);
@@ -80,10 +87,21 @@ public:
     }
 
 private:
+    // Drawing looks its DC and objects up for every call: values are handed
+    // out in sequence, so the recent ones sit in slots of their own here and
+    // are found without hashing; a value whose slot a later one took is
+    // found in the map.
+    struct Recent {
+        uint32_t value = 0;
+        T* object = nullptr;
+    };
+    static constexpr uint32_t kRecentMask = 1023;
+
     HandleKind kind_;
     uint32_t base_;
     uint32_t next_ = 0;
     std::unordered_map<uint32_t, std::unique_ptr<T>> entries_;
+    std::array<Recent, kRecentMask + 1> recent_{};
 };
 
 }  // namespace vxp

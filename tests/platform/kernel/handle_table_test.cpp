@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,6 +53,21 @@ TEST(HandleTable, LiveValuesAreNotReused) {
     vxp::HandleTable<Dummy> table(vxp::HandleKind::Hook);
     std::set<uint32_t> seen;
     for (int i = 0; i < 1000; ++i) EXPECT_TRUE(seen.insert(table.Add(std::make_unique<Dummy>())).second);
+}
+
+// More live values than the table keeps at hand, some removed again: every
+// live one is still found as itself and no removed one at all.
+TEST(HandleTable, EveryLiveValueIsFoundAmongMany) {
+    vxp::HandleTable<Dummy> table(vxp::HandleKind::Printer);
+    std::vector<std::pair<uint32_t, Dummy*>> added;
+    for (int i = 0; i < 5000; ++i) {
+        auto object = std::make_unique<Dummy>(Dummy{i});
+        Dummy* raw = object.get();
+        added.emplace_back(table.Add(std::move(object)), raw);
+    }
+    for (size_t i = 0; i < added.size(); i += 3) table.Remove(added[i].first);
+    for (size_t i = 0; i < added.size(); ++i)
+        EXPECT_EQ(table.Find(added[i].first), i % 3 == 0 ? nullptr : added[i].second) << i;
 }
 
 }  // namespace
