@@ -1,11 +1,22 @@
-// Showing the last k points of a windowed Graph of 4 subsets x 100000 Line
-// points again, as a host does after filling them in: a partial redraw onto
-// the window's memory bitmap (VXpartialresetimage), against the simpler
-// total rebuild of the same chart (VXresetimage), each followed by the
-// paint that shows it.  Built as a host is, against the shipped libraries.
+// A windowed Graph of 4 subsets x 100000 Line points kept up to date as a
+// real-time host does, each step followed by the paint that shows it:
+// - scroll-append: one new point per subset through VXP_afAPPENDYDATA, the
+//   oldest dropping out, which the Graph redraws at once;
+// - partial redraw: one missing point per subset filled in (VXvsetcell) and
+//   drawn onto the window's memory bitmap (VXpartialresetimage);
+// - the last k points shown again by a partial redraw;
+// each against the total rebuild of the same chart (VXresetimage), and each
+// window checked pixel for pixel against a total rebuild of its data.  A
+// scroll-append redraws all the data and matches it; a partial redraw lays
+// the new points of one subset over the older points of the later subsets
+// in the columns they share, which a total rebuild draws the other way.
+// Built as a host is, against the shipped libraries; VX_DISPLAY=x11 shows
+// the window on an X server (Xvfb) instead of headless.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "vxgraphs.h"
@@ -15,8 +26,18 @@ namespace {
 constexpr int kSubsets = 4;
 constexpr int kPoints = 100000;
 constexpr int kRuns = 5;
+constexpr int kDefaultAppends = 1000;
 constexpr int kWidth = 800, kHeight = 600;
 constexpr int kRedrawnCounts[] = {10, 1000};
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// Wavy series over a fixed Y range, so that new points change no scale;
+// never 0, the missing value.  Point p of a subset continues past the last
+// point for the appended ones.
+float Value(int subset, int point) { return float(1 + ((int64_t(subset) * kPoints + point) * 37) % 997); }
 
 void PumpUntilIdle() {
     MSG msg;
@@ -26,9 +47,12 @@ void PumpUntilIdle() {
     }
 }
 
+// Painted at once, and the host's message loop run until idle, where a
+// display puts what the paint drew on the screen.
 void Paint(HWND chart) {
     InvalidateRect(chart, nullptr, FALSE);
     UpdateWindow(chart);
+    PumpUntilIdle();
 }
 
 HWND MakeHostWindow() {
@@ -40,68 +64,205 @@ HWND MakeHostWindow() {
                           kHeight + 60, HWND(), HMENU(), HINSTANCE(), nullptr);
 }
 
-// Wavy series over a fixed Y range, so that new points change no scale; the
-// chart paints through its kept memory bitmap, and a paint shows the bitmap
-// as it is (no forced rebuild for the values the host set).
-HWND MakeChart(HWND host) {
+// Rebuilt and painted from its data as it stands.
+bool RebuildAndPaint(HWND chart) {
+    if (!VXreinitialize(chart) || !VXresetimage(chart, 0, 0)) return false;
+    Paint(chart);
+    return true;
+}
+
+// The chart paints through its kept memory bitmap, and a paint shows the
+// bitmap as it is (no forced rebuild for the values the host set).  The
+// last `missing` points of every subset are missing (0).
+HWND MakeChart(HWND host, int missing) {
     const RECT rect = {10, 10, 10 + kWidth, 10 + kHeight};
     const HWND chart = VXcreate(VXOT_GRAPH, WS_VISIBLE, &rect, host, 1000);
     if (!chart) return chart;
     VXnset(chart, VXP_nSUBSETS, kSubsets);
     VXnset(chart, VXP_nPOINTS, kPoints);
-    std::vector<float> values(size_t(kSubsets) * size_t(kPoints));
-    for (size_t i = 0; i < values.size(); ++i) values[i] = float(1 + (i * 37) % 997);
+    std::vector<float> values;
+    values.reserve(size_t(kSubsets) * size_t(kPoints));
+    for (int s = 0; s < kSubsets; ++s)
+        for (int p = 0; p < kPoints; ++p) values.push_back(p < kPoints - missing ? Value(s, p) : 0.0f);
     VXvset(chart, VXP_afYDATA, values.data(), int(values.size()));
     VXnset(chart, VXP_nPLOTTINGMETHOD, VXPM_LINE);
     VXnset(chart, VXP_nYRANGEMODE, VXRM_MINMAX);
     const double low = 0.0, high = 1000.0;
     VXvset(chart, VXP_dYMANUALMIN, &low, 1);
     VXvset(chart, VXP_dYMANUALMAX, &high, 1);
+    // One-pixel solid lines without shadows: a dash pattern would start
+    // afresh where a redrawn segment joins the line, and a redrawn shadow
+    // would lie over the lines drawn before it.
+    VXnset(chart, VXP_nDATASHADOWS, 0);
+    const int solid[kSubsets] = {VXLT_THINSOLID, VXLT_THINSOLID, VXLT_THINSOLID, VXLT_THINSOLID};
+    VXvset(chart, VXP_anSUBSETLINETYPES, solid, kSubsets);
     VXnset(chart, VXP_bUSEMEMORYBITMAP, 1);
     VXnset(chart, VXP_bFORCEUPDATE, 0);
-    VXreinitialize(chart);
-    VXresetimage(chart, 0, 0);
-    Paint(chart);
-    return chart;
+    if (RebuildAndPaint(chart)) return chart;
+    VXdestroy(chart);
+    return HWND();
 }
 
-// The fastest of the runs of `show`, in seconds; 0 when one fails.
+// What the window shows, copied out through a 32-bit top-down DIB section.
+std::vector<uint32_t> ReadWindow(HWND hwnd) {
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const HDC windowDC = GetDC(hwnd);
+    const HDC memoryDC = CreateCompatibleDC(windowDC);
+    void* bits = nullptr;
+    const HBITMAP dib = CreateDIBSection(windowDC, &info, DIB_RGB_COLORS, &bits, HANDLE(), 0);
+    std::vector<uint32_t> pixels;
+    if (memoryDC && dib && bits) {
+        const HGDIOBJ previous = SelectObject(memoryDC, dib);
+        BitBlt(memoryDC, 0, 0, client.right, client.bottom, windowDC, 0, 0, SRCCOPY);
+        SelectObject(memoryDC, previous);
+        const auto* first = static_cast<const uint32_t*>(bits);
+        pixels.assign(first, first + size_t(client.right) * size_t(client.bottom));
+    }
+    if (dib) DeleteObject(dib);
+    if (memoryDC) DeleteDC(memoryDC);
+    ReleaseDC(hwnd, windowDC);
+    return pixels;
+}
+
+// How many pixels of the window change when its data is rebuilt in total;
+// -1 when the window cannot be read or rebuilt.
+long PixelsUnlikeATotalRebuild(HWND chart) {
+    const std::vector<uint32_t> shown = ReadWindow(chart);
+    if (shown.empty() || !RebuildAndPaint(chart)) return -1;
+    const std::vector<uint32_t> rebuilt = ReadWindow(chart);
+    if (rebuilt.size() != shown.size()) return -1;
+    long differing = 0;
+    for (size_t i = 0; i < shown.size(); ++i) differing += shown[i] != rebuilt[i];
+    return differing;
+}
+
+void PrintSeconds(const char* label, double seconds) { std::printf("%-58s %.6f s", label, seconds); }
+
+void PrintCheck(long differing) {
+    if (differing == 0)
+        std::printf("   window = total rebuild\n");
+    else if (differing < 0)
+        std::printf("   window not compared\n");
+    else
+        std::printf("   %ld pixels unlike a total rebuild\n", differing);
+}
+
+// The fastest of the runs of `show`, each with its paint, in seconds; 0
+// when one fails.
 template <class Show>
 double FastestSeconds(HWND chart, Show show) {
     double best = 1e30;
     for (int run = 0; run < kRuns; ++run) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         if (!show()) return 0.0;
         Paint(chart);
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best = std::min(best, SecondsSince(start));
     }
     return best;
 }
 
-}  // namespace
-
-int main() {
-    const HWND host = MakeHostWindow();
-    const HWND chart = host ? MakeChart(host) : HWND();
-    if (!chart) {
-        std::printf("no chart window\n");
-        return 1;
+// The mean of `appends` steps of `step`, each with its paint, in seconds;
+// 0 when one fails.
+template <class Step>
+double MeanSeconds(HWND chart, int appends, Step step) {
+    const auto start = Clock::now();
+    for (int k = 0; k < appends; ++k) {
+        if (!step(k)) return 0.0;
+        Paint(chart);
     }
-    PumpUntilIdle();
-    std::printf("Showing the last k of %d subsets x %d Line points again, %d x %d window, the fastest of %d\n",
-                kSubsets, kPoints, kWidth, kHeight, kRuns);
-    const double total = FastestSeconds(chart, [&] { return VXresetimage(chart, 0, 0) != 0; });
-    std::printf("%-50s %.6f s\n", "total rebuild (VXresetimage):", total);
+    return SecondsSince(start) / appends;
+}
+
+// The time against the total rebuild's, and the window checked against a
+// total rebuild of its data (which leaves the window rebuilt).
+void Report(const char* label, double seconds, double total, HWND chart) {
+    PrintSeconds(label, seconds);
+    if (seconds > 0.0) std::printf("   total / this: %.1f", total / seconds);
+    PrintCheck(seconds > 0.0 ? PixelsUnlikeATotalRebuild(chart) : -1);
+}
+
+// One new point per subset pushes into the end, the oldest drops out, and
+// the Graph redraws its data at once (the append's immediate redraw).
+double ScrollAppendSeconds(HWND chart, int appends) {
+    return MeanSeconds(chart, appends, [&](int k) {
+        float next[kSubsets];
+        for (int s = 0; s < kSubsets; ++s) next[s] = Value(s, kPoints + k);
+        return VXvset(chart, VXP_afAPPENDYDATA, next, 1) != 0;
+    });
+}
+
+// The chart holds `appends` missing points at the end; each step fills in
+// the next of every subset and draws only that point.
+double FillInSeconds(HWND chart, int appends) {
+    return MeanSeconds(chart, appends, [&](int k) {
+        const int point = kPoints - appends + k;
+        for (int s = 0; s < kSubsets; ++s) {
+            const float v = Value(s, point);
+            if (!VXvsetcell(chart, VXP_afYDATA, s * kPoints + point, &v)) return false;
+        }
+        return VXpartialresetimage(chart, point, 1) != 0;
+    });
+}
+
+// The last k points drawn again onto the painted picture.
+void ReportRedrawnLastPoints(HWND chart, double total) {
     for (int k : kRedrawnCounts) {
         const double partial =
             FastestSeconds(chart, [&] { return VXpartialresetimage(chart, kPoints - k, k) != 0; });
         char label[64];
-        std::snprintf(label, sizeof label, "partial redraw of k = %d (VXpartialresetimage):", k);
-        std::printf("%-50s %.6f s", label, partial);
-        if (partial > 0.0) std::printf("   total / partial: %.1f", total / partial);
-        std::printf("\n");
+        std::snprintf(label, sizeof label, "partial redraw of the last %d (VXpartialresetimage):", k);
+        Report(label, partial, total, chart);
     }
+}
+
+bool ParseAppends(int argc, char** argv, int& appends) {
+    appends = kDefaultAppends;
+    if (argc == 1) return true;
+    char* end = nullptr;
+    const long value = argc == 3 && std::strcmp(argv[1], "--appends") == 0 ? std::strtol(argv[2], &end, 10) : 0;
+    if (end && *end == '\0' && value >= 1 && value <= kPoints) {
+        appends = int(value);
+        return true;
+    }
+    std::fprintf(stderr, "usage: partial_redraw_bench [--appends N]   (N from 1 to %d, default %d)\n", kPoints,
+                 kDefaultAppends);
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int appends = 0;
+    if (!ParseAppends(argc, argv, appends)) return 2;
+    const HWND host = MakeHostWindow();
+    HWND chart = host ? MakeChart(host, 0) : HWND();
+    if (!chart) {
+        std::printf("no chart window\n");
+        return 1;
+    }
+    std::printf("%d subsets x %d Line points, %d x %d window; total rebuild and last k: fastest of %d; "
+                "appends: mean of %d\n",
+                kSubsets, kPoints, kWidth, kHeight, kRuns, appends);
+    const double total = FastestSeconds(chart, [&] { return VXresetimage(chart, 0, 0) != 0; });
+    PrintSeconds("total rebuild (VXresetimage):", total);
+    std::printf("\n");
+    ReportRedrawnLastPoints(chart, total);
+    Report("scroll-append of 1 point (VXP_afAPPENDYDATA):", ScrollAppendSeconds(chart, appends), total, chart);
     VXdestroy(chart);
+    chart = MakeChart(host, appends);
+    if (chart) {
+        Report("fill-in of 1 point + partial redraw (VXpartialresetimage):", FillInSeconds(chart, appends), total,
+               chart);
+        VXdestroy(chart);
+    }
     DestroyWindow(host);
-    return 0;
+    return chart ? 0 : 1;
 }
