@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace vx {
 
@@ -35,15 +37,22 @@ inline bool ScrollAppendApplies(const MatrixShape& shape, int count) {
 template <class T>
 void ScrollAppendMatrix(T* data, const MatrixShape& shape, int count, bool towardsStart, const T* source,
                         T fill) {
+    static_assert(std::is_trivially_copyable_v<T>, "cells move bit for bit");
     const int rows = shape.rows;
     const int points = shape.points;
-    for (int r = 0; r < rows; ++r) {
-        // The walk order reads every cell before it is overwritten.
-        if (towardsStart) {
-            for (int p = count; p < points; ++p) data[shape.Index(r, p - count)] = data[shape.Index(r, p)];
-        } else {
-            for (int p = points - count - 1; p >= 0; --p) data[shape.Index(r, p + count)] = data[shape.Index(r, p)];
-        }
+    // The kept points of a row lie together when the rows follow one
+    // another, and the kept points of all rows do otherwise: each such run
+    // moves as one block.
+    const int runs = shape.subsetMajor ? rows : 1;
+    const size_t cellsPerPoint = shape.subsetMajor ? 1 : size_t(rows);
+    const size_t shift = size_t(count) * cellsPerPoint;
+    const size_t kept = size_t(points - count) * cellsPerPoint;
+    for (int run = 0; run < runs; ++run) {
+        T* cells = data + size_t(run) * size_t(points);
+        if (towardsStart)
+            std::memmove(cells, cells + shift, kept * sizeof(T));
+        else
+            std::memmove(cells + shift, cells, kept * sizeof(T));
     }
     const int first = towardsStart ? points - count : 0;
     const MatrixShape sourceShape{rows, count, shape.subsetMajor};
