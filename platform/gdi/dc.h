@@ -2,6 +2,7 @@
 // its selected objects and attributes, its clip region and saved states.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -38,6 +39,13 @@ struct Mapping {
     bool IsIdentityScale() const { return viewportExt.cx == windowExt.cx && viewportExt.cy == windowExt.cy; }
 
     POINT ToDevice(POINT logical) const;
+    // ToDevice of an identity scale: the origins alone, inline for loops
+    // over many points.
+    POINT Shifted(POINT logical) const {
+        return POINT{ClampToLong(int64_t(logical.x) - windowOrg.x + viewportOrg.x),
+                     ClampToLong(int64_t(logical.y) - windowOrg.y + viewportOrg.y)};
+    }
+    static LONG ClampToLong(int64_t v) { return LONG(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
     POINT ToLogical(POINT device) const;
     // Lengths (pen widths, font heights): magnitudes, at least 0.
     int WidthToDevice(int logical) const;

@@ -22,15 +22,49 @@ inline RECT SurfaceRect(const DcRecord& dc, int left, int top, int right, int bo
 // A position plus an extent, as the blit calls take them, without overflow.
 inline int ClampedSum(int a, int b) { return int(std::clamp<int64_t>(int64_t(a) + b, INT32_MIN, INT32_MAX)); }
 
-// Into `out`, replacing what it held: a kept buffer saves the allocation.
-inline void SurfacePoints(const DcRecord& dc, const POINT* points, size_t count, std::vector<POINT>& out) {
-    out.resize(count);
-    for (size_t i = 0; i < count; ++i) out[i] = SurfacePoint(dc, points[i].x, points[i].y);
-}
+// Logical points to surface pixels for a whole call, with the mapping's
+// kind settled once: an identity or whole-number scale (the common cases)
+// maps by additions and a multiplication, exactly as Mapping::ToDevice
+// rounds and clamps; any other scale goes through ToDevice.
+class SurfaceMapper {
+public:
+    explicit SurfaceMapper(const DcRecord& dc) : dc_(dc) {
+        const Mapping& m = dc.state.mapping;
+        identity_ = m.IsIdentityScale();
+        whole_ = !identity_ && WholeFactor(m.viewportExt.cx, m.windowExt.cx, factorX_) &&
+                 WholeFactor(m.viewportExt.cy, m.windowExt.cy, factorY_);
+    }
+
+    POINT operator()(POINT p) const {
+        const Mapping& m = dc_.state.mapping;
+        if (identity_) return dc_.ToSurface(m.Shifted(p));
+        if (whole_)
+            return dc_.ToSurface(POINT{Scaled(p.x, m.windowOrg.x, factorX_, m.viewportOrg.x),
+                                       Scaled(p.y, m.windowOrg.y, factorY_, m.viewportOrg.y)});
+        return dc_.ToSurface(m.ToDevice(p));
+    }
+
+private:
+    // In 64 bits: an extent of -2^31 over -1 is 2^31.
+    static bool WholeFactor(int64_t viewport, int64_t window, int64_t& factor) {
+        if (window == 0 || viewport % window != 0) return false;
+        factor = viewport / window;
+        return true;
+    }
+    // Exact: the offset takes 33 bits and the factor 32, so the product fits.
+    static LONG Scaled(LONG v, LONG windowOrg, int64_t factor, LONG viewportOrg) {
+        return Mapping::ClampToLong(int64_t(Mapping::ClampToLong((int64_t(v) - windowOrg) * factor)) + viewportOrg);
+    }
+
+    const DcRecord& dc_;
+    bool identity_ = false, whole_ = false;
+    int64_t factorX_ = 1, factorY_ = 1;
+};
 
 inline std::vector<POINT> SurfacePoints(const DcRecord& dc, const POINT* points, size_t count) {
-    std::vector<POINT> out;
-    SurfacePoints(dc, points, count, out);
+    const SurfaceMapper toSurface(dc);
+    std::vector<POINT> out(count);
+    for (size_t i = 0; i < count; ++i) out[i] = toSurface(points[i]);
     return out;
 }
 

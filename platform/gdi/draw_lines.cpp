@@ -1,8 +1,11 @@
 // Lines with the current pen: LineTo, Polyline, PolylineTo.
+#include "platform/gdi/draw_lines.h"
+
 #include <algorithm>
 
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/draw_context.h"
+#include "platform/gdi/gdi_object.h"
 #include "platform/gdi/metafile_recorder.h"
 #include "platform/gdi/pen_stroke.h"
 
@@ -15,40 +18,65 @@ namespace {
 // path for their joins.
 constexpr size_t kPiece = 4096;
 
-void StrokeOpen(DcRecord& dc, const POINT* points, size_t count) {
+enum class Joined : bool { No, Yes };
+
+// From `start` through the points in surface pixels, with the DC's pen:
+// joined as one path, or each line on its own as LineTo draws it.
+void StrokePath(DcRecord& dc, POINT start, const POINT* points, size_t count, Joined joined) {
     Canvas canvas(dc);
     PenStroke pen(dc);
-    if (!canvas.Drawable() || !pen.Visible()) return;
-    // Kept between calls: a played metafile draws a line per record.
-    thread_local std::vector<POINT> surfacePoints;
-    if (pen.Width() > 1) {
-        SurfacePoints(dc, points, count, surfacePoints);
-        pen.Lines(canvas, surfacePoints, false);
-        return;
+    if (!canvas.Drawable() || !pen.Visible() || count == 0) return;
+    const size_t piece = joined == Joined::Yes && pen.Width() > 1 ? count : kPiece;
+    const SurfaceMapper toSurface(dc);
+    // Kept between calls: a played metafile draws a run of lines per call.
+    thread_local std::vector<POINT> path;
+    POINT from = toSurface(start);
+    for (size_t done = 0; done < count; done += piece) {
+        const size_t n = std::min(piece, count - done);
+        path.resize(n + 1);
+        path[0] = from;
+        for (size_t i = 0; i < n; ++i) path[i + 1] = toSurface(points[done + i]);
+        if (joined == Joined::Yes) pen.Lines(canvas, path, false);
+        else pen.SeparateLines(canvas, path);
+        from = path[n];
     }
-    for (size_t start = 0; start + 1 < count; start += kPiece) {
-        SurfacePoints(dc, points + start, std::min(kPiece + 1, count - start), surfacePoints);
-        pen.Lines(canvas, surfacePoints, false);
-    }
+}
+
+// A DIB section's own bits are brought level with its surface around
+// every call, so lines drawn onto one keep to a call each.
+bool DrawsCallByCall(const DcRecord& dc) {
+    const BitmapObject* bitmap = dc.kind == DcKind::Memory ? FindBitmap(dc.state.bitmap) : nullptr;
+    return bitmap && bitmap->section;
 }
 
 }  // namespace
 
+bool vxp::gdi::LinesTo(DcRecord& dc, const POINT* points, size_t count) {
+    if (dc.recorder) {
+        for (size_t i = 0; i < count; ++i)
+            if (!dc.recorder->LineTo(points[i].x, points[i].y)) return false;
+        return true;
+    }
+    if (count == 0) return true;
+    const size_t step = count > 1 && DrawsCallByCall(dc) ? 1 : count;
+    for (size_t done = 0; done < count; done += step) {
+        StrokePath(dc, dc.state.position, points + done, step, Joined::No);
+        dc.state.position = points[done + step - 1];
+    }
+    return true;
+}
+
 BOOL LineTo(HDC handle, int x, int y) {
     DcRecord* dc = FindDc(handle);
-    if (!dc) return FALSE;
-    if (dc->recorder) return dc->recorder->LineTo(x, y);
-    POINT points[2] = {dc->state.position, POINT{x, y}};
-    StrokeOpen(*dc, points, 2);
-    dc->state.position = points[1];
-    return TRUE;
+    const POINT to{x, y};
+    return dc && LinesTo(*dc, &to, 1) ? TRUE : FALSE;
 }
 
 BOOL Polyline(HDC handle, const POINT* points, int count) {
     DcRecord* dc = FindDc(handle);
     if (!dc || !points || count < 2) return FALSE;
     if (dc->recorder) return dc->recorder->Polyline(points, count);
-    StrokeOpen(*dc, points, size_t(count));
+    StrokePath(*dc, points[0], points + 1, size_t(count) - 1, Joined::Yes);
     return TRUE;
 }
 
@@ -56,17 +84,9 @@ BOOL Polyline(HDC handle, const POINT* points, int count) {
 BOOL PolylineTo(HDC handle, const POINT* points, DWORD count) {
     DcRecord* dc = FindDc(handle);
     if (!dc || !points) return FALSE;
-    if (dc->recorder) {
-        for (DWORD i = 0; i < count; ++i)
-            if (!dc->recorder->LineTo(points[i].x, points[i].y)) return FALSE;
-        return TRUE;
-    }
+    if (dc->recorder) return LinesTo(*dc, points, count) ? TRUE : FALSE;
     if (count == 0) return TRUE;
-    std::vector<POINT> all;
-    all.reserve(size_t(count) + 1);
-    all.push_back(dc->state.position);
-    all.insert(all.end(), points, points + count);
-    StrokeOpen(*dc, all.data(), all.size());
+    StrokePath(*dc, dc->state.position, points, count, Joined::Yes);
     dc->state.position = points[count - 1];
     return TRUE;
 }

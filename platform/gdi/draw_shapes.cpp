@@ -85,7 +85,8 @@ BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) {
         canvas.FillRect(inside, *brush);
     }
     LONG r = box.right - 1, b = box.bottom - 1;
-    pen.Lines(canvas, {POINT{box.left, box.top}, POINT{r, box.top}, POINT{r, b}, POINT{box.left, b}}, true);
+    const POINT corners[] = {{box.left, box.top}, {r, box.top}, {r, b}, {box.left, b}};
+    pen.Lines(canvas, corners, true);
     return TRUE;
 }
 

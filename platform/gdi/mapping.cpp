@@ -10,30 +10,32 @@ namespace vxp::gdi {
 namespace {
 
 // a * b / c rounded half away from zero, clamped to 32 bits, as MulDiv.
-// In 128 bits: a coordinate and an extent may each take 32 bits.
+// A coordinate and an extent may each take 32 bits, so the product may
+// not fit 64; it nearly always does, and a 64-bit division is much cheaper.
 LONG ScaleRounded(int64_t a, int64_t b, int64_t c) {
     if (c == 0) return 0;
     __int128 n = __int128(a) * b;
     __int128 magnitude = n < 0 ? -n : n, divisor = c < 0 ? -c : c;
-    __int128 q = (magnitude + divisor / 2) / divisor;
+    __int128 q;
+    if (magnitude <= INT64_MAX && divisor <= INT64_MAX)
+        q = (uint64_t(magnitude) + uint64_t(divisor) / 2) / uint64_t(divisor);
+    else
+        q = (magnitude + divisor / 2) / divisor;
     if ((n < 0) != (c < 0)) q = -q;
     return LONG(std::clamp<__int128>(q, INT32_MIN, INT32_MAX));
 }
 
-LONG Clamp32(int64_t v) { return LONG(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
 }  // namespace
 
 POINT Mapping::ToDevice(POINT p) const {
-    if (IsIdentityScale())
-        return POINT{Clamp32(int64_t(p.x) - windowOrg.x + viewportOrg.x), Clamp32(int64_t(p.y) - windowOrg.y + viewportOrg.y)};
-    return POINT{Clamp32(int64_t(ScaleRounded(int64_t(p.x) - windowOrg.x, viewportExt.cx, windowExt.cx)) + viewportOrg.x),
-                 Clamp32(int64_t(ScaleRounded(int64_t(p.y) - windowOrg.y, viewportExt.cy, windowExt.cy)) + viewportOrg.y)};
+    if (IsIdentityScale()) return Shifted(p);
+    return POINT{ClampToLong(int64_t(ScaleRounded(int64_t(p.x) - windowOrg.x, viewportExt.cx, windowExt.cx)) + viewportOrg.x),
+                 ClampToLong(int64_t(ScaleRounded(int64_t(p.y) - windowOrg.y, viewportExt.cy, windowExt.cy)) + viewportOrg.y)};
 }
 
 POINT Mapping::ToLogical(POINT p) const {
-    return POINT{Clamp32(int64_t(ScaleRounded(int64_t(p.x) - viewportOrg.x, windowExt.cx, viewportExt.cx)) + windowOrg.x),
-                 Clamp32(int64_t(ScaleRounded(int64_t(p.y) - viewportOrg.y, windowExt.cy, viewportExt.cy)) + windowOrg.y)};
+    return POINT{ClampToLong(int64_t(ScaleRounded(int64_t(p.x) - viewportOrg.x, windowExt.cx, viewportExt.cx)) + windowOrg.x),
+                 ClampToLong(int64_t(ScaleRounded(int64_t(p.y) - viewportOrg.y, windowExt.cy, viewportExt.cy)) + windowOrg.y)};
 }
 
 int Mapping::WidthToDevice(int logical) const { return std::abs(ScaleRounded(logical, viewportExt.cx, windowExt.cx)); }

@@ -19,9 +19,13 @@ wmf::Record ViewOf(const METARECORD* record) {
 VX_EXTERN_C VXPLATFORM_API BOOL PlayMetaFile(HDC dc, HMETAFILE metafile) {
     const MetafileBits* bits = FindMetafile(metafile);
     if (!bits || !dc) return FALSE;
-    return WalkMetafile(dc, *bits, [dc](HANDLETABLE* table, METARECORD* record, UINT objects) {
-        return PlayRecord(dc, table->objectHandle, objects, ViewOf(record));
-    }) ? TRUE : FALSE;
+    MetafileWalk walk(dc, *bits);
+    RecordPlayer player(dc, walk.Table()->objectHandle, walk.Objects());
+    wmf::Record record;
+    while (walk.Next(record))
+        if (!player.Play(record)) break;
+    player.Finish();
+    return walk.Complete() ? TRUE : FALSE;
 }
 
 VX_EXTERN_C VXPLATFORM_API BOOL EnumMetaFile(HDC dc, HMETAFILE metafile, MFENUMPROC callback, LPARAM data) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/draw_lines.h"
 #include "platform/gdi/metafile_dib.h"
 #include "platform/gdi/metafile_objects.h"
 
@@ -314,36 +315,56 @@ bool PlayRecord(HDC dc, HGDIOBJ* objects, size_t count, const Record& r) {
     }
 }
 
-namespace detail {
+namespace {
 
-bool WalkMetafile(HDC dc, const MetafileBits& bits, VisitRecord visit, void* context) {
-    const auto header = wmf::ParseHeader(bits.data(), bits.size());
-    if (!header) return false;
-    // A copy: a callback may delete the metafile or scribble on the record.
-    std::vector<uint8_t> copy(bits);
-    std::vector<HGDIOBJ> objects(std::max<size_t>(header->objects, 1));
-    auto* table = reinterpret_cast<HANDLETABLE*>(objects.data());
-    // The player guards the DC's state with a save of its own, but not a
-    // recording's: that would record more than the played records.
-    const int saved = dc && SavedDepth(dc) ? SaveDC(dc) : 0;
-    if (saved) PlaybackFloors().emplace_back(dc, saved);
-    wmf::RecordReader reader(copy.data(), copy.size());
-    wmf::Record record;
-    wmf::RecordReader::Step step;
-    bool complete = false;
-    while ((step = reader.Next(record)) == wmf::RecordReader::Step::Record) {
-        auto* raw = reinterpret_cast<METARECORD*>(const_cast<uint8_t*>(record.start));
-        if (!visit(context, table, raw, header->objects)) break;
+// Longest run held back: the points of a longer one are drawn in turns.
+constexpr size_t kHeldRun = 4096;
+
+}  // namespace
+
+bool RecordPlayer::Play(const Record& r) {
+    if (r.function == META_LINETO && r.Has(2)) {
+        run_.push_back(POINT{r.Short(1), r.Short(0)});
+        if (run_.size() == kHeldRun) Finish();
+        return true;
     }
-    complete = step == wmf::RecordReader::Step::End;
-    if (saved) {
-        PlaybackFloors().pop_back();
-        RestoreDC(dc, saved);
-    }
-    for (HGDIOBJ object : objects)
-        if (object) DeleteObject(object);
-    return complete;
+    Finish();
+    return PlayRecord(dc_, objects_, count_, r);
 }
 
-}  // namespace detail
+void RecordPlayer::Finish() {
+    if (run_.empty()) return;
+    if (DcRecord* dc = FindDc(dc_)) LinesTo(*dc, run_.data(), run_.size());
+    run_.clear();
+}
+
+MetafileWalk::MetafileWalk(HDC dc, const MetafileBits& bits) : dc_(dc) {
+    const auto header = wmf::ParseHeader(bits.data(), bits.size());
+    if (!header) return;
+    copy_ = bits;
+    objects_.resize(std::max<size_t>(header->objects, 1));
+    objectCount_ = header->objects;
+    // The player guards the DC's state with a save of its own, but not a
+    // recording's: that would record more than the played records.
+    saved_ = dc && SavedDepth(dc) ? SaveDC(dc) : 0;
+    if (saved_) PlaybackFloors().emplace_back(dc, saved_);
+    reader_.emplace(copy_.data(), copy_.size());
+    step_ = wmf::RecordReader::Step::Record;
+}
+
+MetafileWalk::~MetafileWalk() {
+    if (saved_) {
+        PlaybackFloors().pop_back();
+        RestoreDC(dc_, saved_);
+    }
+    for (HGDIOBJ object : objects_)
+        if (object) DeleteObject(object);
+}
+
+bool MetafileWalk::Next(Record& record) {
+    if (!reader_ || step_ != wmf::RecordReader::Step::Record) return false;
+    step_ = reader_->Next(record);
+    return step_ == wmf::RecordReader::Step::Record;
+}
+
 }  // namespace vxp::gdi

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <vector>
 
 #include "platform/gdi/metafile_records.h"
 #include "platform/gdi/metafile_store.h"
@@ -15,23 +17,61 @@ namespace vxp::gdi {
 // out of range or empty.  Records of unknown kinds are passed over.
 bool PlayRecord(HDC dc, HGDIOBJ* objects, size_t count, const wmf::Record& record);
 
-// Walks a metafile's records as a playback does: the DC's state saved
-// around it, the object table freed afterwards.  visit returns false to
-// stop.  True when every record was visited up to the end record.
-template <class Visit>
-bool WalkMetafile(HDC dc, const MetafileBits& bits, Visit visit);
+// Plays records as PlayRecord does, but holds a run of LineTo records back
+// to draw it in one call; nothing else happens between them, so the DC
+// draws them as it would one by one.  Finish draws what is held.
+class RecordPlayer {
+public:
+    RecordPlayer(HDC dc, HGDIOBJ* objects, size_t count) : dc_(dc), objects_(objects), count_(count) {}
+    bool Play(const wmf::Record& record);
+    void Finish();
 
-namespace detail {
-using VisitRecord = bool (*)(void* context, HANDLETABLE* table, METARECORD* record, UINT objects);
-bool WalkMetafile(HDC dc, const MetafileBits& bits, VisitRecord visit, void* context);
-}  // namespace detail
+private:
+    HDC dc_;
+    HGDIOBJ* objects_;
+    size_t count_;
+    std::vector<POINT> run_;
+};
 
+// A metafile's records walked as a playback does: the DC's state saved
+// for the walk and restored after it, the object table freed.
+class MetafileWalk {
+public:
+    MetafileWalk(HDC dc, const MetafileBits& bits);
+    ~MetafileWalk();
+    MetafileWalk(const MetafileWalk&) = delete;
+    MetafileWalk& operator=(const MetafileWalk&) = delete;
+
+    // The next record; false at the end record, at a fault, or when the
+    // bytes are not a metafile.
+    bool Next(wmf::Record& record);
+    // Whether the walk came to the end record.
+    bool Complete() const { return step_ == wmf::RecordReader::Step::End; }
+    HANDLETABLE* Table() { return reinterpret_cast<HANDLETABLE*>(objects_.data()); }
+    // The object count of the header.
+    UINT Objects() const { return objectCount_; }
+
+private:
+    HDC dc_;
+    // A copy: a callback may delete the metafile or scribble on the record.
+    std::vector<uint8_t> copy_;
+    std::vector<HGDIOBJ> objects_ = std::vector<HGDIOBJ>(1);  // never empty: Table() points at it
+    UINT objectCount_ = 0;
+    int saved_ = 0;
+    std::optional<wmf::RecordReader> reader_;
+    wmf::RecordReader::Step step_ = wmf::RecordReader::Step::Fault;
+};
+
+// Walks a metafile's records, visit(table, record, objects) on each until
+// it returns false.  True when every record was visited up to the end.
 template <class Visit>
 bool WalkMetafile(HDC dc, const MetafileBits& bits, Visit visit) {
-    auto call = [](void* context, HANDLETABLE* table, METARECORD* record, UINT objects) {
-        return (*static_cast<Visit*>(context))(table, record, objects);
-    };
-    return detail::WalkMetafile(dc, bits, call, &visit);
+    MetafileWalk walk(dc, bits);
+    wmf::Record record;
+    while (walk.Next(record))
+        if (!visit(walk.Table(), reinterpret_cast<METARECORD*>(const_cast<uint8_t*>(record.start)), walk.Objects()))
+            return false;
+    return walk.Complete();
 }
 
 }  // namespace vxp::gdi

@@ -4,6 +4,7 @@
 
 #include "platform/gdi/cairo_stroke.h"
 #include "platform/gdi/gdi_object.h"
+#include "platform/gdi/line_runs.h"
 
 namespace vxp::gdi {
 
@@ -25,7 +26,7 @@ PenStroke::PenStroke(DcRecord& dc) {
     }
 }
 
-void PenStroke::Lines(Canvas& canvas, const std::vector<POINT>& points, bool closed) {
+void PenStroke::Lines(Canvas& canvas, std::span<const POINT> points, bool closed) {
     if (!visible_ || points.empty() || !canvas.Drawable()) return;
     if (width_ > 1) {
         std::vector<PointF> curve;
@@ -34,8 +35,44 @@ void PenStroke::Lines(Canvas& canvas, const std::vector<POINT>& points, bool clo
         StrokeWithCairo(canvas, curve, closed, width_, thin_.paint);
         return;
     }
-    for (size_t i = 1; i < points.size(); ++i) DrawThinLine(canvas, points[i - 1], points[i], thin_);
-    if (closed && points.size() > 1) DrawThinLine(canvas, points.back(), points.front(), thin_);
+    ThinLines(canvas, points, closed, thin_);
+}
+
+void PenStroke::ThinLines(Canvas& canvas, std::span<const POINT> points, bool closed, ThinPen& pen) {
+    // Where every pixel drawn is the pen's colour, whatever was there and
+    // however often it is drawn, the runs of dense data cut down to the few
+    // points that give the same pixels.
+    thread_local std::vector<POINT> reduced;
+    if (pen.paint.IsPlainCopy() && pen.dash.Solid()) {
+        ReduceLineRuns(points, reduced);
+        points = reduced;
+    }
+    DrawThinLines(canvas, points, pen);
+    if (closed && points.size() > 1) DrawThinLine(canvas, points.back(), points.front(), pen);
+}
+
+void PenStroke::SeparateLines(Canvas& canvas, std::span<const POINT> points) {
+    if (!visible_ || !canvas.Drawable()) return;
+    if (width_ > 1) {
+        for (size_t i = 1; i < points.size(); ++i) Lines(canvas, points.subspan(i - 1, 2), false);
+        return;
+    }
+    // A line no longer than the pattern's first dash draws whole, as with a
+    // solid pen; nearly every line of dense data is that short.
+    ThinPen solid;
+    solid.paint = thin_.paint;
+    for (size_t i = 1; i < points.size();) {
+        size_t end = i;
+        while (end < points.size() && MajorLength(points[end - 1], points[end]) <= thin_.dash.FirstDash()) ++end;
+        if (end > i) {
+            ThinLines(canvas, points.subspan(i - 1, end - i + 1), false, solid);
+            i = end;
+        } else {
+            thin_.position = 0;
+            DrawThinLine(canvas, points[i - 1], points[i], thin_);
+            ++i;
+        }
+    }
 }
 
 void PenStroke::Curve(Canvas& canvas, const std::vector<PointF>& points, bool closed) {

@@ -2,6 +2,7 @@
 // the fast line path with their dash pattern, wider pens through cairo.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/gdi/scan_convert.h"
@@ -20,11 +21,16 @@ public:
 
     // Lines through surface pixels; each line leaves out its end point, so a
     // closed outline touches every pixel once.
-    void Lines(Canvas& canvas, const std::vector<POINT>& points, bool closed);
+    void Lines(Canvas& canvas, std::span<const POINT> points, bool closed);
+    // Lines from each point to the next, each on its own as LineTo draws
+    // them: a dashed pen starts its pattern afresh, a wide pen caps both ends.
+    void SeparateLines(Canvas& canvas, std::span<const POINT> points);
     // A flattened curve through pixel positions.
     void Curve(Canvas& canvas, const std::vector<PointF>& points, bool closed);
 
 private:
+    static void ThinLines(Canvas& canvas, std::span<const POINT> points, bool closed, ThinPen& pen);
+
     ThinPen thin_;
     int width_ = 1;
     bool visible_ = false;

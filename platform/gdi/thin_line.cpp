@@ -148,6 +148,22 @@ bool DashPattern::On(int64_t position) const {
     return true;
 }
 
+void DrawThinLines(Canvas& canvas, std::span<const POINT> points, ThinPen& pen) {
+    if (!canvas.Drawable() || points.size() < 2) return;
+    if (!(pen.paint.IsPlainCopy() && pen.dash.Solid() && canvas.SingleRect())) {
+        for (size_t i = 1; i < points.size(); ++i) DrawThinLine(canvas, points[i - 1], points[i], pen);
+        return;
+    }
+    const RECT& bounds = canvas.Bounds();
+    bool fromInside = Inside(points[0], bounds);
+    for (size_t i = 1; i < points.size(); ++i) {
+        const bool toInside = Inside(points[i], bounds);
+        if (fromInside && toInside) CopyLineInside(canvas.Pixels(), points[i - 1], points[i], pen.paint.color);
+        else DrawThinLine(canvas, points[i - 1], points[i], pen);
+        fromInside = toInside;
+    }
+}
+
 void DrawThinLine(Canvas& canvas, POINT a, POINT b, ThinPen& pen) {
     if (!canvas.Drawable()) return;
     bool plain = pen.paint.IsPlainCopy() && pen.dash.Solid();

@@ -3,8 +3,10 @@
 // end, stepping along the major axis, with the DC's ROP2 and clip.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "platform/gdi/canvas.h"
 
@@ -16,6 +18,8 @@ public:
     explicit DashPattern(UINT penStyle);
     bool Solid() const { return length_ == 0; }
     bool On(int64_t position) const;
+    // Pixels of the first dash; every pixel for a solid pen.
+    int64_t FirstDash() const { return length_ == 0 ? INT64_MAX : runs_[0]; }
 
 private:
     const uint8_t* runs_ = nullptr;  // alternating on and off lengths
@@ -32,5 +36,13 @@ struct ThinPen {
 
 // From a to b in surface coordinates, b left out.
 void DrawThinLine(Canvas& canvas, POINT a, POINT b, ThinPen& pen);
+// From each point to the next, the pattern running on: DrawThinLine for
+// every line, with the checks common to them made once.
+void DrawThinLines(Canvas& canvas, std::span<const POINT> points, ThinPen& pen);
+// Pixels from a to b: the steps along the major axis.
+inline int64_t MajorLength(POINT a, POINT b) {
+    const int64_t dx = int64_t(b.x) - a.x, dy = int64_t(b.y) - a.y;
+    return std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+}
 
 }  // namespace vxp::gdi

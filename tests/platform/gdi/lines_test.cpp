@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <random>
+
 #include "gdi_test_support.h"
 
 namespace vxp::gdi::testing {
@@ -131,6 +134,42 @@ TEST_F(LinesTest, DashesRunOnAcrossTheVerticesOfALongPolyline) {
     EXPECT_EQ(Picture(polyline, length + 1, 1), Picture(line, length + 1, 1));
     for (HDC dc : {polyline, line}) SelectObject(dc, GetStockObject(BLACK_PEN));
     DeleteObject(pen);
+}
+
+// Each LineTo starts a dashed pen's pattern afresh, as a Polyline of two
+// points does, whether its line is shorter than the first dash or not; a
+// played metafile's run of LineTo records draws the same.
+TEST_F(LinesTest, EveryLineToStartsTheDashPatternAfresh) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> anywhere(0, 99), near(-4, 4);
+    std::vector<POINT> points{{50, 50}};
+    for (int i = 0; i < 60; ++i) {
+        const POINT last = points.back();
+        points.push_back(i % 3 ? POINT{std::clamp(last.x + near(random), LONG(0), LONG(99)),
+                                       std::clamp(last.y + near(random), LONG(0), LONG(99))}
+                               : POINT{anywhere(random), anywhere(random)});
+    }
+    HDC recording = CreateMetaFileA(nullptr);
+    MoveToEx(recording, points[0].x, points[0].y, nullptr);
+    for (size_t i = 1; i < points.size(); ++i) LineTo(recording, points[i].x, points[i].y);
+    HMETAFILE lineTos = CloseMetaFile(recording);
+    for (int style : {PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT}) {
+        HDC pairs = Canvas(100, 100), direct = Canvas(100, 100), played = Canvas(100, 100);
+        HPEN pen = CreatePen(style, 0, RGB(0, 0, 0));
+        for (HDC dc : {pairs, direct, played}) {
+            SelectObject(dc, pen);
+            SetBkColor(dc, RGB(255, 0, 0));
+        }
+        for (size_t i = 1; i < points.size(); ++i) Polyline(pairs, &points[i - 1], 2);
+        MoveToEx(direct, points[0].x, points[0].y, nullptr);
+        for (size_t i = 1; i < points.size(); ++i) LineTo(direct, points[i].x, points[i].y);
+        PlayMetaFile(played, lineTos);
+        EXPECT_EQ(Picture(direct, 100, 100), Picture(pairs, 100, 100)) << "style " << style;
+        EXPECT_EQ(Picture(played, 100, 100), Picture(pairs, 100, 100)) << "style " << style;
+        for (HDC dc : {pairs, direct, played}) SelectObject(dc, GetStockObject(BLACK_PEN));
+        DeleteObject(pen);
+    }
+    DeleteMetaFile(lineTos);
 }
 
 TEST_F(LinesTest, OpaqueDashGapsTakeTheBackgroundColour) {

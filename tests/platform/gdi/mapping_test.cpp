@@ -1,4 +1,6 @@
 #include "gdi_test_support.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/draw_context.h"
 
 namespace vxp::gdi::testing {
 namespace {
@@ -132,6 +134,54 @@ TEST_F(MappingTest, ShapesAndBlitsFollowTheMapping) {
     SetViewportOrgEx(dc, 0, 0, nullptr);
     EXPECT_EQ(CountColor(dc, RECT{0, 0, 40, 40}, RGB(0, 0, 0)), 100);
     EXPECT_EQ(CountColor(dc, RECT{2, 28, 12, 38}, RGB(0, 0, 0)), 100);
+}
+
+// x * viewport / window rounded half away from zero, in 128 bits, clamped
+// to 32 at each step as MulDiv and the origins do.
+LONG Reference(int64_t x, int64_t windowOrg, int64_t windowExt, int64_t viewportOrg, int64_t viewportExt) {
+    const auto clamp = [](__int128 v) { return int64_t(std::clamp<__int128>(v, INT32_MIN, INT32_MAX)); };
+    const __int128 n = __int128(x - windowOrg) * viewportExt, magnitude = n < 0 ? -n : n;
+    const __int128 divisor = windowExt < 0 ? -windowExt : windowExt;
+    __int128 q = (magnitude + divisor / 2) / divisor;
+    if ((n < 0) != (windowExt < 0)) q = -q;
+    return LONG(clamp(__int128(clamp(q)) + viewportOrg));
+}
+
+// The drawing calls map a whole call's points with the mapping's kind
+// settled once; every kind gives what the reference and LPtoDP give, up to
+// the 32-bit extremes.
+TEST_F(MappingTest, EveryPointMapsAsTheReferenceWhateverTheScale) {
+    const Mapping mappings[] = {
+        {MM_ANISOTROPIC, {-100, 50}, {1, 1}, {7, -3}, {1, 1}},                         // identity
+        {MM_ANISOTROPIC, {3, -4}, {400, 300}, {10, 20}, {800, 600}},                   // whole factors
+        {MM_ANISOTROPIC, {0, 0}, {10, -10}, {0, 0}, {-30, 50}},                        // negative ones
+        {MM_ANISOTROPIC, {5, 0}, {-1, 1}, {0, 0}, {INT32_MIN, 3}},                     // 2^31
+        {MM_ANISOTROPIC, {100, 200}, {1000, 700}, {10, 20}, {800, -600}},              // none whole
+        {MM_ANISOTROPIC, {0, 0}, {3, 7}, {0, 0}, {2000000000, -2000000000}},           // products past 64 bits
+        {MM_ANISOTROPIC, {INT32_MIN, INT32_MAX}, {INT32_MAX, -1}, {INT32_MAX, INT32_MIN}, {1, INT32_MAX}},
+    };
+    const POINT points[] = {{0, 0}, {1, -1}, {12345, -6789}, {INT32_MAX, INT32_MIN}, {INT32_MIN, INT32_MAX},
+                            {-(1 << 30), (1 << 30) + 1}, {-7, 13}};
+    HDC dc = CreateCompatibleDC(HDC());
+    DcRecord& record = *FindDc(dc);
+    for (const Mapping& m : mappings) {
+        record.state.mapping = m;
+        const SurfaceMapper toSurface(record);
+        for (POINT p : points) {
+            const POINT expected{Reference(p.x, m.windowOrg.x, m.windowExt.cx, m.viewportOrg.x, m.viewportExt.cx),
+                                 Reference(p.y, m.windowOrg.y, m.windowExt.cy, m.viewportOrg.y, m.viewportExt.cy)};
+            POINT viaCall = p;
+            ASSERT_TRUE(LPtoDP(dc, &viaCall, 1));
+            const POINT mapped = toSurface(p);
+            EXPECT_TRUE(mapped.x == expected.x && mapped.y == expected.y && viaCall.x == expected.x &&
+                        viaCall.y == expected.y)
+                << "window " << m.windowExt.cx << "," << m.windowExt.cy << " viewport " << m.viewportExt.cx << ","
+                << m.viewportExt.cy << " point " << p.x << "," << p.y << ": expected " << expected.x << ","
+                << expected.y << ", mapper " << mapped.x << "," << mapped.y << ", LPtoDP " << viaCall.x << ","
+                << viaCall.y;
+        }
+    }
+    DeleteDC(dc);
 }
 
 }  // namespace

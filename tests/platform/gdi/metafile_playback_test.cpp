@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -108,6 +109,47 @@ TEST(MetafilePlayback, PlayingIntoAMetafileDcComposesRecordings) {
         EXPECT_EQ(Difference(inOrder.Pixels(), viaComposed.Pixels()), "");
     }
     for (HMETAFILE m : {first, second, third, composed}) DeleteMetaFile(m);
+    EXPECT_EQ(HandleCounts(), before);
+}
+
+// A DIB section below 32 bits is brought level with its own bits around
+// every drawing call, which a raster operation reading the pixels sees: a
+// played run of LineTo records draws there call by call too.
+TEST(MetafilePlayback, LineToRecordsOnALowDepthSectionDrawAsTheCallsDo) {
+    const HandleCounts before;
+    const POINT crossing[] = {{0, 0}, {39, 29}, {0, 29}, {39, 0}, {0, 0}, {20, 29}, {20, 0}};
+    const auto draw = [&](HDC dc) {
+        SetROP2(dc, R2_XORPEN);
+        WithObjects(dc, CreatePen(PS_SOLID, 0, RGB(200, 30, 60)), HGDIOBJ(), [&] {
+            MoveToEx(dc, crossing[0].x, crossing[0].y, nullptr);
+            for (const POINT& p : crossing) LineTo(dc, p.x, p.y);
+        });
+    };
+    // Two colours: what the pen leaves is quantized to grey or white.
+    struct {
+        BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER), 40, -30, 1, 8, BI_RGB, 0, 0, 0, 2, 0};
+        RGBQUAD colors[2] = {{255, 255, 255, 0}, {128, 128, 128, 0}};
+    } info;
+    const auto drawn = [&](const std::function<void(HDC)>& how) {
+        void* bits = nullptr;
+        HDC dc = CreateCompatibleDC(HDC());
+        HBITMAP section =
+            CreateDIBSection(dc, reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, HANDLE(), 0);
+        HGDIOBJ old = SelectObject(dc, section);
+        PatBlt(dc, 0, 0, 40, 30, WHITENESS);
+        how(dc);
+        const auto* indexes = static_cast<const uint8_t*>(bits);
+        std::vector<uint8_t> pixels(indexes, indexes + 40 * 30);
+        SelectObject(dc, old);
+        DeleteObject(section);
+        DeleteDC(dc);
+        return pixels;
+    };
+    HMETAFILE metafile = Record(draw);
+    const std::vector<uint8_t> direct = drawn(draw);
+    EXPECT_EQ(drawn([&](HDC dc) { PlayMetaFile(dc, metafile); }), direct);
+    EXPECT_NE(std::count(direct.begin(), direct.end(), 1), 0) << "the lines show";
+    DeleteMetaFile(metafile);
     EXPECT_EQ(HandleCounts(), before);
 }
 

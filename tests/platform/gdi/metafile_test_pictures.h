@@ -93,6 +93,30 @@ inline void DrawLines(HDC dc) {
     });
 }
 
+// Runs of LineTo records, which playback draws a run at a time: a dashed
+// pen's pattern starts afresh at every line, a wide pen caps every line and
+// an exclusive-or pen takes back a pixel drawn twice, as separate calls do.
+inline void DrawLineRuns(HDC dc) {
+    const struct {
+        int style, width, rop;
+        COLORREF color;
+    } pens[] = {{PS_DASHDOT, 1, R2_COPYPEN, RGB(0, 0, 200)},
+                {PS_SOLID, 4, R2_COPYPEN, RGB(0, 150, 0)},
+                {PS_SOLID, 1, R2_XORPEN, RGB(200, 0, 0)},
+                {PS_DOT, 0, R2_NOTXORPEN, RGB(0, 0, 0)}};
+    int row = 0;
+    for (const auto& pen : pens) {
+        SetROP2(dc, pen.rop);
+        WithObjects(dc, CreatePen(pen.style, pen.width, pen.color), HGDIOBJ(), [&] {
+            MoveToEx(dc, 5, 10 + 28 * row, nullptr);
+            for (int i = 1; i < 30; ++i) LineTo(dc, 5 + 5 * i, 10 + 28 * row + (i % 3 == 0 ? 20 : i % 3 == 1 ? 0 : 12));
+            LineTo(dc, 5, 20 + 28 * row);
+        });
+        ++row;
+    }
+    SetROP2(dc, R2_COPYPEN);
+}
+
 inline void DrawShapes(HDC dc) {
     WithObjects(dc, CreatePen(PS_SOLID, 2, RGB(0, 0, 0)), CreateSolidBrush(RGB(250, 200, 0)), [&] {
         Rectangle(dc, 5, 5, 50, 40);
@@ -235,7 +259,7 @@ struct Drawing {
 };
 
 inline const Drawing kDrawings[] = {
-    {"lines", DrawLines},       {"shapes", DrawShapes},     {"brushes", DrawBrushes},
+    {"lines", DrawLines},       {"line runs", DrawLineRuns}, {"shapes", DrawShapes},     {"brushes", DrawBrushes},
     {"texts", DrawTexts},       {"clipping", DrawClipped},  {"raster operations", DrawRasterOps},
     {"blits", DrawBlits},       {"mapping", DrawMapped},    {"deleted selection", DrawWithDeletedSelection},
 };
