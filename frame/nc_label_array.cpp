@@ -1,7 +1,9 @@
 #include "frame/nc_label_array.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -38,11 +40,18 @@ int CopyBounded(const CString& text, LPSTR destination, int capacity) {
 }  // namespace
 
 CString NCLabelArray::GetLabel(int i) const {
-    if (i < 0) return m_strDefault;
-    if (i < GetSize()) return CStringArray::GetAt(i);
-    CString generated;
-    generated.Format("%s%lld", m_strPrefix.GetString(), static_cast<long long>(i) + 1);
-    return generated;
+    std::string scratch;
+    const std::string_view text = LabelText(i, scratch);
+    return CString(text.data(), int(text.size()));
+}
+
+std::string_view NCLabelArray::UnstoredLabelText(int i, std::string& scratch) const {
+    if (i < 0) return TextOf(m_strDefault);
+    char number[24];
+    char* end = std::to_chars(number, std::end(number), static_cast<long long>(i) + 1).ptr;
+    scratch.assign(TextOf(m_strPrefix));
+    scratch.append(number, size_t(end - number));
+    return scratch;
 }
 
 CString NCLabelArray::GetAt(int i) const {

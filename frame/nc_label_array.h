@@ -4,7 +4,13 @@
 // tab-separated text forms of the property interface.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/afx/afx.h"
+
+// The characters of a string, without a copy.
+inline std::string_view TextOf(const CString& text) { return {text.GetString(), size_t(text.GetLength())}; }
 
 class NCLabelArray : public CStringArray {
 public:
@@ -15,6 +21,16 @@ public:
     // Stored label i; beyond them the prefix and the 1-based number; below 0
     // the default text.
     CString GetLabel(int i) const;
+    // The characters of GetLabel(i) without a copy where they are kept: a
+    // stored label's or the default's own, or a generated label written
+    // into `scratch` (which the caller keeps, so that a pass over thousands
+    // of labels allocates once).  Valid until the list or `scratch` changes.
+    std::string_view LabelText(int i, std::string& scratch) const {
+        return i >= 0 && i < GetSize() ? TextOf(GetData()[i]) : UnstoredLabelText(i, scratch);
+    }
+    // Labels from this index on are generated: m_strPrefix and the 1-based
+    // number.
+    int FirstGenerated() const { return int(GetSize()); }
     // Stored label i, else the default text.
     CString GetAt(int i) const;
     // Replaces a stored label only.
@@ -47,5 +63,6 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
+    std::string_view UnstoredLabelText(int i, std::string& scratch) const;
     CString JoinLabels(int start, int count) const;
 };

@@ -1,16 +1,20 @@
 #include "render/legend_base.h"
 
 #include <algorithm>
-#include <vector>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "frame/rbase_ent.h"
 #include "frame/table_annotation.h"
 #include "render/image_frame.h"
 #include "render/legend_pass.h"
+#include "render/point_label_meter.h"
 #include "render/symbol_samples.h"
 #include "render/table_measure.h"
 #include "render/text_sizes.h"
 #include "render/titles.h"
+#include "render/widest_number.h"
 
 namespace vx {
 
@@ -26,7 +30,7 @@ bool IsLineSample(int code) { return (code >= 38 && code <= 44) || (code >= 87 &
 bool TextBesideSymbol(int style) { return style >= 1 && style <= 5; }
 
 CString LegendLabel(const RBaseEntFields& chart, int nId, LPCSTR pszText) {
-    if (pszText) return CutLegendText(pszText);
+    if (pszText) return CutLegendText(CString(pszText));
     if (nId < kFirstExtraLegendId) return CutLegendText(chart.m_aszSubsetLabels.GetLabel(nId));
     return CutLegendText(chart.m_aszExtraLegendText.GetAt(nId - kFirstExtraLegendId));
 }
@@ -84,8 +88,11 @@ int LegendOffset(const RBaseEntFields& chart, int percent) {
     return int(float(chart.m_nTextWidth) / 0.425532f * float(percent) / 100.0f);
 }
 
+std::string_view CutLegendText(std::string_view text) { return text.substr(0, kLegendTextLimit); }
+
 CString CutLegendText(const CString& text) {
-    return text.GetLength() > kLegendTextLimit ? text.Left(kLegendTextLimit) : text;
+    const std::string_view cut = CutLegendText(TextOf(text));
+    return CString(cut.data(), int(cut.size()));
 }
 
 int LegendTextWidth(const RBaseEntFields& chart, const CString& text, int padX) {
@@ -134,63 +141,87 @@ namespace {
 
 constexpr int kCachedLabelLines = 3;
 
-// Measures texts in the point-label font on the measuring DC.
-class PointLabelMeter {
-public:
-    explicit PointLabelMeter(RBaseEntFields& chart) : dc_(chart.m_pMeasureDC) {
-        const int escapement = chart.m_bAxesRotated ? 0 : 2700;
-        if (!dc_) return;
-        font_ = CreateChartFont(chart, chart.m_nPointLabelHeight, chart.m_nPointLabelWidth, escapement, escapement,
-                                LabelFontWeight(chart), chart.m_bLabelFontItalic, chart.m_bLabelFontUnderline, FALSE,
-                                chart.m_nCharSet, OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS, DEFAULT_QUALITY,
-                                FF_ROMAN, chart.m_strLabelFont);
-        if (font_) old_ = dc_->SelectObject(HGDIOBJ(font_));
-    }
-    ~PointLabelMeter() {
-        if (!font_) return;
-        dc_->SelectObject(old_);
-        DeleteObject(font_);
-    }
-    PointLabelMeter(const PointLabelMeter&) = delete;
-    PointLabelMeter& operator=(const PointLabelMeter&) = delete;
+struct WidestLine {
+    int width = 0;
+    std::string_view text;  // without the blank; empty while no line is wider than 0
+};
 
-    bool Ready() const { return font_ != HFONT(); }
-    // Width of the text with one blank appended.
-    int Width(const CString& text) const {
-        const CString padded = text + " ";
-        return dc_->GetTextExtent(padded, padded.GetLength()).cx;
+// The widest of the text's first maxLines lines, split at the separator.
+WidestLine WidestLineOf(const PointLabelMeter& meter, std::string_view label, char separator, int maxLines) {
+    WidestLine widest;
+    size_t start = 0;
+    for (int line = 0; line < maxLines && start <= label.size(); ++line) {
+        const size_t end = std::min(label.find(separator, start), label.size());
+        const std::string_view text = label.substr(start, end - start);
+        const int width = meter.Width(text);
+        if (width > widest.width) widest = {width, text};
+        start = end + 1;
+    }
+    return widest;
+}
+
+// The widest label so far: the first to reach the widest width.
+struct WidestLabel {
+    int index = -1;
+    int width = 0;
+    void Offer(int i, int w) {
+        if (index < 0 || w > width) *this = {i, w};
+    }
+};
+
+// What the full pass measures of a label: all of it, or its widest line.
+class FullLabelWidth {
+public:
+    FullLabelWidth(const PointLabelMeter& meter, bool byLines, char separator)
+        : meter_(meter), byLines_(byLines), separator_(separator) {}
+    int operator()(std::string_view label) const {
+        label = CutLegendText(label);
+        return byLines_ ? WidestLineOf(meter_, label, separator_, int(label.size()) + 1).width : meter_.Width(label);
+    }
+    // Whether a generated label (prefix and number) is measured whole: it
+    // holds no separator.
+    bool Whole(std::string_view prefix) const {
+        return !byLines_ || (prefix.find(separator_) == std::string_view::npos && (separator_ < '0' || separator_ > '9'));
     }
 
 private:
-    CDC* dc_;
-    HFONT font_{};
-    HGDIOBJ old_{};
+    const PointLabelMeter& meter_;
+    bool byLines_;
+    char separator_;
 };
 
-std::vector<CString> SplitLines(const CString& text, char separator, int maxLines) {
-    std::vector<CString> lines;
-    const LPCSTR chars = text;
-    const int length = text.GetLength();
-    int start = 0;
-    for (int i = 0; i <= length && int(lines.size()) < maxLines; ++i) {
-        if (i < length && chars[i] != separator) continue;
-        lines.push_back(text.Mid(start, i - start));
-        start = i + 1;
-    }
-    return lines;
+int DecimalDigits(int64_t n) { return int(std::to_string(n).size()); }
+
+// The widest of the generated labels first..last - 1 from the digits'
+// widths, where each label's width is provably the sum of its characters'
+// (no cut, no separator, summable text); nothing otherwise.
+std::optional<WidestLabel> WidestGeneratedLabel(const NCLabelArray& labels, const PointLabelMeter& meter,
+                                                const FullLabelWidth& measure, int first, int last) {
+    const std::string_view prefix = TextOf(labels.m_strPrefix);
+    const std::optional<int> prefixWidth = meter.SummedWidth(prefix);
+    if (!prefixWidth || !measure.Whole(prefix) || int(prefix.size()) + DecimalDigits(last) > kLegendTextLimit)
+        return std::nullopt;
+    DigitWidths digits;
+    for (int d = 0; d < 10; ++d) digits[size_t(d)] = meter.CharWidth(char('0' + d));
+    // Label i shows the number i + 1.
+    const WidestNumber widest = FindWidestNumber(digits, int64_t(first) + 1, last);
+    return WidestLabel{int(widest.number - 1), *prefixWidth + widest.width + meter.CharWidth(' ')};
 }
 
-struct WidestLine {
-    int width = 0;
-    CString text;
-};
-
-WidestLine WidestLineOf(const PointLabelMeter& meter, const CString& label, char separator, int maxLines) {
-    WidestLine widest;
-    for (const CString& line : SplitLines(label, separator, maxLines)) {
-        const int width = meter.Width(line);
-        if (width > widest.width) widest = {width, line + " "};
+WidestLabel WidestOfAllLabels(const RBaseEntFields& chart, const PointLabelMeter& meter, bool byLines) {
+    const NCLabelArray& labels = chart.m_aszPointLabels;
+    const FullLabelWidth measure(meter, byLines, char(chart.m_chSeparator));
+    const int points = std::max(chart.m_nPoints, 0);
+    const int generated = std::clamp(labels.FirstGenerated(), 0, points);
+    WidestLabel widest;
+    std::string scratch;
+    for (int i = 0; i < generated; ++i) widest.Offer(i, measure(labels.LabelText(i, scratch)));
+    if (generated == points) return widest;
+    if (const auto numbers = WidestGeneratedLabel(labels, meter, measure, generated, points)) {
+        widest.Offer(numbers->index, numbers->width);
+        return widest;
     }
+    for (int i = generated; i < points; ++i) widest.Offer(i, measure(labels.LabelText(i, scratch)));
     return widest;
 }
 
@@ -203,29 +234,24 @@ int GetWidestPointLabel(RBaseEntFields& chart, BOOL bReturnIndex) {
     if (bReturnIndex && cache >= 0) return cache;
     const PointLabelMeter meter(chart);
     if (!meter.Ready()) return bReturnIndex ? cache : 0;
-    const char separator = char(chart.m_chSeparator);
     int width = 0;
     if (!chart.m_strPointLabelSample.IsEmpty()) {
-        width = meter.Width(chart.m_strPointLabelSample);
+        width = meter.Width(TextOf(chart.m_strPointLabelSample));
     } else if (cache >= 0) {
-        const CString label = CutLegendText(chart.m_aszPointLabels.GetLabel(cache));
+        std::string scratch;
+        const std::string_view label = CutLegendText(chart.m_aszPointLabels.LabelText(cache, scratch));
         if (byLines) {
-            const WidestLine widest = WidestLineOf(meter, label, separator, kCachedLabelLines);
+            const WidestLine widest = WidestLineOf(meter, label, char(chart.m_chSeparator), kCachedLabelLines);
             width = widest.width;
-            chart.m_strWidestPointLabelLine = widest.text;
+            chart.m_strWidestPointLabelLine =
+                widest.width > 0 ? CString(widest.text.data(), int(widest.text.size())) + " " : CString();
         } else {
             width = meter.Width(label);
         }
     } else {
-        for (int i = 0; i < chart.m_nPoints; ++i) {
-            const CString label = CutLegendText(chart.m_aszPointLabels.GetLabel(i));
-            const int w = byLines ? WidestLineOf(meter, label, separator, label.GetLength() + 1).width
-                                  : meter.Width(label);
-            if (cache < 0 || w > width) {
-                width = w;
-                cache = i;
-            }
-        }
+        const WidestLabel widest = WidestOfAllLabels(chart, meter, byLines);
+        cache = widest.index;
+        width = widest.width;
     }
     if (bReturnIndex) return cache;
     return chart.m_nPointLabelHeight == 0 || chart.m_nPointLabelWidth == 0 ? 0 : width;

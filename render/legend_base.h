@@ -4,6 +4,8 @@
 // The drawing operations are RBaseEnt's base virtuals (legend_base.cpp).
 #pragma once
 
+#include <string_view>
+
 #include "vxplatform.h"
 
 class CString;
@@ -22,6 +24,7 @@ inline constexpr int kLegendTextLimit = 127;
 
 // A legend text as the legend shows it: cut to kLegendTextLimit.
 CString CutLegendText(const CString& text);
+std::string_view CutLegendText(std::string_view text);
 
 // Width of a text with padX capital X characters appended, in the legend
 // font (the label face and its bold, italic and underline settings).

@@ -253,6 +253,9 @@ VX_EXTERN_C VXPLATFORM_API BOOL GetTextMetricsA(HDC hdc, LPTEXTMETRICA metrics);
 VX_EXTERN_C VXPLATFORM_API int GetTextFaceA(HDC hdc, int count, LPSTR faceName);
 VX_EXTERN_C VXPLATFORM_API BOOL GetCharWidthA(HDC hdc, UINT first, UINT last, LPINT widths);
 VX_EXTERN_C VXPLATFORM_API BOOL GetCharWidth32A(HDC hdc, UINT first, UINT last, LPINT widths);
+/* The spacing added after each character; 0x8000000 for a handle that is
+   not a DC. */
+VX_EXTERN_C VXPLATFORM_API int GetTextCharacterExtra(HDC hdc);
 
 VX_EXTERN_C VXPLATFORM_API int EnumFontFamiliesA(HDC hdc, LPCSTR family, FONTENUMPROCA proc, LPARAM lParam);
 VX_EXTERN_C VXPLATFORM_API int EnumFontFamiliesExA(HDC hdc, LPLOGFONTA logFont, FONTENUMPROCA proc, LPARAM lParam,

@@ -19,10 +19,8 @@ text::DcFont MeasurableFont(DcRecord* dc) {
 
 text::DcFont MeasurableFont(HDC handle) { return MeasurableFont(FindDc(handle)); }
 
-int CharacterExtra(HDC handle) {
-    DcRecord* dc = FindDc(handle);
-    return dc ? dc->state.textCharacterExtra : 0;
-}
+// What GetTextCharacterExtra answers for a handle that is not a DC.
+constexpr int kInvalidCharacterExtra = 0x8000000;
 
 SIZE LogicalExtent(const text::DcFont& font, int deviceWidth) {
     return SIZE{text::LogicalWidth(font, deviceWidth), font.mapping.HeightToLogical(font.instance->Metrics().tmHeight)};
@@ -57,7 +55,7 @@ BOOL GetTextExtentExPointA(HDC handle, LPCSTR text, int count, int maxExtent, LP
                            LPSIZE size) {
     text::DcFont font = MeasurableFont(handle);
     if (!font.instance || !size || count < 0 || (count > 0 && !text)) return FALSE;
-    text::TextRun run = text::LayoutText(font, text, size_t(count), CharacterExtra(handle), nullptr);
+    text::TextRun run = text::LayoutText(font, text, size_t(count), GetTextCharacterExtra(handle), nullptr);
     int fitting = 0;
     bool fits = true;
     int byte = 0;
@@ -106,3 +104,8 @@ int GetTextFaceA(HDC handle, int count, LPSTR faceName) {
 BOOL GetCharWidthA(HDC handle, UINT first, UINT last, LPINT widths) { return CharWidths(handle, first, last, widths); }
 
 BOOL GetCharWidth32A(HDC handle, UINT first, UINT last, LPINT widths) { return CharWidths(handle, first, last, widths); }
+
+int GetTextCharacterExtra(HDC handle) {
+    DcRecord* dc = FindDc(handle);
+    return dc ? dc->state.textCharacterExtra : kInvalidCharacterExtra;
+}

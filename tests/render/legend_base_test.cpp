@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "frame/rbase_ent.h"
 #include "platform/afx/gdi/cdc.h"
 #include "platform/afx/gdi/metafile_dc.h"
+#include "render/point_label_meter.h"
 #include "render/text_sizes.h"
 
 namespace {
@@ -453,6 +456,155 @@ TEST_F(WidestPointLabel, ASampleTextLeavesTheIndexAlone) {
     EXPECT_EQ(vx::GetWidestPointLabel(c, FALSE), Width("Sample "));
     c.m_nPointLabelHeight = 0;
     EXPECT_EQ(vx::GetWidestPointLabel(c, FALSE), 0);
+}
+
+}  // namespace
+
+namespace {
+
+struct Widest {
+    int index;
+    int width;
+};
+
+// The plain measuring that the fast one must agree with: every label cut,
+// split and padded as strings of their own and measured through the DC.
+Widest MeasureEveryLabel(RBaseEnt& c, bool byLines) {
+    const vx::PointLabelMeter font(c);  // only selects the point-label font
+    const auto extent = [&](const CString& text) {
+        const CString padded = text + " ";
+        return int(c.m_pMeasureDC->GetTextExtent(padded, padded.GetLength()).cx);
+    };
+    Widest widest{-1, 0};
+    for (int i = 0; i < c.m_nPoints; ++i) {
+        const CString label = vx::CutLegendText(c.m_aszPointLabels.GetLabel(i));
+        int width = 0;
+        if (byLines) {
+            for (int start = 0, end = 0; start <= label.GetLength(); start = end + 1) {
+                end = label.Find(char(c.m_chSeparator), start);
+                if (end < 0) end = label.GetLength();
+                width = std::max(width, extent(label.Mid(start, end - start)));
+            }
+        } else {
+            width = extent(label);
+        }
+        if (widest.index < 0 || width > widest.width) widest = {i, width};
+    }
+    return widest;
+}
+
+// Point labels measured in one face, one line or line by line.
+class WidestLabelPass : public ::testing::Test {
+protected:
+    WidestLabelPass() : f(0), c(*f.chart) {
+        c.m_nPointLabelHeight = 60;
+        c.m_nPointLabelWidth = 25;
+        c.m_chSeparator = '|';
+    }
+    void Measure(const char* face, bool byLines) {
+        c.m_strLabelFont = face;
+        c.m_nPointLabelLines = byLines ? 2 : 0;
+        c.m_nWidestPointLabel = c.m_nWidestMultiLinePointLabel = -1;
+    }
+    // The fast pass against the plain one: the same width and index.
+    void ExpectPlainResult(const std::string& what) {
+        const bool byLines = c.m_nPointLabelLines != 0;
+        const Widest expected = MeasureEveryLabel(c, byLines);
+        EXPECT_EQ(vx::GetWidestPointLabel(c, FALSE), expected.width) << what;
+        EXPECT_EQ(byLines ? c.m_nWidestMultiLinePointLabel : c.m_nWidestPointLabel, expected.index) << what;
+    }
+    std::vector<int> DigitWidths(const char* face) {
+        Measure(face, false);
+        const vx::PointLabelMeter meter(c);
+        std::vector<int> widths(10);
+        c.m_pMeasureDC->GetCharWidth('0', '9', widths.data());
+        return widths;
+    }
+    LegendFixture<RBaseEnt> f;
+    RBaseEnt& c;
+};
+
+// A face whose digits differ in width, and one whose digits do not.
+constexpr const char* kProportionalDigits = "D050000L";
+constexpr const char* kTabularDigits = "Arial";
+
+TEST_F(WidestLabelPass, GeneratedNumbersFromTheDigitWidthsAlone) {
+    const std::vector<int> proportional = DigitWidths(kProportionalDigits);
+    ASSERT_NE(*std::min_element(proportional.begin(), proportional.end()),
+              *std::max_element(proportional.begin(), proportional.end()))
+        << "the test needs a face with digits of different widths";
+    for (const char* face : {kProportionalDigits, kTabularDigits})
+        for (const char* prefix : {"", "P"})
+            for (const bool byLines : {false, true})
+                for (const int points : {0, 1, 9, 10, 11, 99, 100, 101, 1000, 8765, 100000}) {
+                    Measure(face, byLines);
+                    c.m_aszPointLabels.m_strPrefix = prefix;
+                    c.m_nPoints = points;
+                    ExpectPlainResult(std::string(face) + " '" + prefix + "' " + std::to_string(points) +
+                                      (byLines ? " by lines" : ""));
+                }
+    for (const int points : {999999, 1000000}) {
+        Measure(kProportionalDigits, false);
+        c.m_nPoints = points;
+        ExpectPlainResult(std::to_string(points) + " points");
+    }
+}
+
+TEST_F(WidestLabelPass, HostLabelsBeforeTheGeneratedOnes) {
+    const CString longLabel('m', 200);  // past the legend's work buffer
+    for (const char* label : {"a|bb|ccc", "", "mmmm|w", "\xe9t\xe9 \xe0 l'\xeele", "|||", "0|1", "10"})
+        c.m_aszPointLabels.Add(label);
+    c.m_aszPointLabels.Add(longLabel);
+    c.m_aszPointLabels.Add(longLabel + "|x");
+    for (const char* face : {kProportionalDigits, kTabularDigits})
+        for (const bool byLines : {false, true})
+            for (const int points : {3, 9, 200, 2000}) {
+                Measure(face, byLines);
+                c.m_nPoints = points;
+                ExpectPlainResult(std::string(face) + " " + std::to_string(points) + (byLines ? " by lines" : ""));
+            }
+    // A separator inside generated labels splits them, a digit as well.
+    for (const char* separator : {"P", "7"}) {
+        Measure(kProportionalDigits, true);
+        c.m_chSeparator = separator[0];
+        c.m_aszPointLabels.m_strPrefix = "xPx";
+        c.m_nPoints = 1500;
+        ExpectPlainResult(std::string("separator ") + separator);
+    }
+    // A prefix that leaves no room for the whole number is cut.
+    Measure(kProportionalDigits, false);
+    c.m_aszPointLabels.m_strPrefix = CString('1', 124);
+    c.m_nPoints = 20000;
+    ExpectPlainResult("long prefix");
+}
+
+TEST_F(WidestLabelPass, ADcThatScalesWidthsIsAskedForEveryLabel) {
+    c.m_pMeasureDC->SetMapMode(MM_ANISOTROPIC);
+    c.m_pMeasureDC->SetWindowExt(5000, 5000);
+    c.m_pMeasureDC->SetViewportExt(777, 600);
+    c.m_aszPointLabels.Add("iiiiiiiiiiiiiiii");
+    c.m_aszPointLabels.Add("W");
+    c.m_nPoints = 400;
+    Measure(kProportionalDigits, false);
+    {
+        const vx::PointLabelMeter meter(c);
+        INT widths[2] = {};
+        c.m_pMeasureDC->GetCharWidth('i', 'i', widths);
+        ASSERT_NE(16 * widths[0], c.m_pMeasureDC->GetTextExtent("iiiiiiiiiiiiiiii", 16).cx)
+            << "widths that round on their own do not add up";
+    }
+    ExpectPlainResult("scaled");
+}
+
+TEST_F(WidestLabelPass, TheCachedPassMeasuresTheFoundLabel) {
+    Measure(kProportionalDigits, false);
+    c.m_nPoints = 5000;
+    const int width = vx::GetWidestPointLabel(c, FALSE);
+    const int index = vx::GetWidestPointLabel(c, TRUE);
+    EXPECT_EQ(vx::GetWidestPointLabel(c, FALSE), width);
+    const CString padded = c.m_aszPointLabels.GetLabel(index) + " ";
+    const TEXTMEASURE m{60, 25, FALSE, FALSE, FALSE, kProportionalDigits, padded, 0};
+    EXPECT_EQ(width, vx::MeasureTextWidth(c, &m));
 }
 
 }  // namespace

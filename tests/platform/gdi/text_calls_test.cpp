@@ -361,6 +361,7 @@ TEST_F(TextDc, FaceNamesWidthsAndMetricsOfTheSelectedFont) {
     INT widths[3] = {};
     ASSERT_TRUE(GetCharWidthA(dc_, 'a', 'c', widths));
     EXPECT_EQ(widths[0] + widths[1] + widths[2], Extent("abc").cx);
+    EXPECT_EQ(GetTextCharacterExtra(dc_), 0);
 
     int fit = 0;
     INT partial[3] = {};
@@ -419,6 +420,7 @@ TEST_F(TextDc, BadInputFailsWithoutDrawing) {
     EXPECT_FALSE(ExtTextOutA(dc_, 0, 0, 0, nullptr, nullptr, 3, nullptr));
     EXPECT_EQ(DrawTextA(dc_, "a", 1, nullptr, 0), 0);
     EXPECT_FALSE(GetCharWidthA(dc_, 'b', 'a', nullptr));
+    EXPECT_EQ(GetTextCharacterExtra(HDC()), 0x8000000);
     EXPECT_FALSE(CreateFontIndirectA(nullptr));
     EXPECT_TRUE(TextOutA(dc_, -2000000000, 2000000000, "far away", 8));
     EXPECT_FALSE(HasInk());
