@@ -1,10 +1,23 @@
 #include "platform/gdi/canvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/gdi/raster_ops.h"
 
 namespace vxp::gdi {
+namespace {
+
+// Four pixels a store: at -O2 the compiler writes a plain fill one pixel at
+// a time, and the desk and plot backgrounds fill whole bitmaps.
+void FillPixels(uint32_t* first, uint32_t* last, uint32_t color) {
+    using Quad = uint32_t __attribute__((vector_size(16)));
+    const Quad quad = {color, color, color, color};
+    for (; last - first >= 4; first += 4) std::memcpy(first, &quad, sizeof quad);
+    std::fill(first, last, color);
+}
+
+}  // namespace
 
 Canvas::Canvas(DcRecord& dc) : section_(dc), surface_(dc.surface.get()) {
     static const auto kNoRects = std::make_shared<const std::vector<RECT>>();
@@ -22,7 +35,7 @@ void Canvas::Put(uint32_t* pixel, int x, int y, const Paint& paint) {
 void Canvas::FillClipped(int y, int x0, int x1, const Paint& paint) {
     uint32_t* row = surface_->Row(y);
     if (paint.IsPlainCopy()) {
-        std::fill(row + x0, row + x1, paint.color);
+        FillPixels(row + x0, row + x1, paint.color);
         return;
     }
     for (int x = x0; x < x1; ++x) Put(row + x, x, y, paint);
