@@ -56,6 +56,7 @@ std::vector<uint8_t> PackMonochrome(const Surface& surface) {
     const int width = surface.Width();
     const int height = surface.Height();
     const size_t rowBytes = RowBytes(width, 1);
+    if (uint64_t(rowBytes) * uint64_t(height) > kMaxDibBytes) return {};
     const size_t colorBytes = 8;
     std::vector<uint8_t> dib(kInfoHeaderBytes + colorBytes + rowBytes * size_t(height), 0);
     StoreInfoHeader(dib.data(), width, height, 1, uint32_t(rowBytes * size_t(height)));

@@ -1,7 +1,5 @@
 #include "platform/gdi/metafile_format.h"
 
-#include <algorithm>
-
 namespace vxp::gdi::wmf {
 
 void AppendWord(std::vector<uint8_t>& out, uint16_t value) {
@@ -13,18 +11,6 @@ void AppendDword(std::vector<uint8_t>& out, uint32_t value) {
     AppendWord(out, uint16_t(value & 0xFFFF));
     AppendWord(out, uint16_t(value >> 16));
 }
-
-void StoreWord(uint8_t* p, uint16_t value) {
-    p[0] = uint8_t(value & 0xFF);
-    p[1] = uint8_t(value >> 8);
-}
-
-void StoreDword(uint8_t* p, uint32_t value) {
-    StoreWord(p, uint16_t(value & 0xFFFF));
-    StoreWord(p + 2, uint16_t(value >> 16));
-}
-
-int16_t Clamp16(long long value) { return int16_t(std::clamp<long long>(value, INT16_MIN, INT16_MAX)); }
 
 void StoreHeader(uint8_t* out, const Header& header) {
     StoreWord(out, header.type);

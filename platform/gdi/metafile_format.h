@@ -3,6 +3,7 @@
 // metafile files on disk start with.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -27,11 +28,17 @@ inline uint16_t ReadWord(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8))
 inline uint32_t ReadDword(const uint8_t* p) { return uint32_t(ReadWord(p)) | (uint32_t(ReadWord(p + 2)) << 16); }
 void AppendWord(std::vector<uint8_t>& out, uint16_t value);
 void AppendDword(std::vector<uint8_t>& out, uint32_t value);
-void StoreWord(uint8_t* p, uint16_t value);
-void StoreDword(uint8_t* p, uint32_t value);
+inline void StoreWord(uint8_t* p, uint16_t value) {
+    p[0] = uint8_t(value & 0xFF);
+    p[1] = uint8_t(value >> 8);
+}
+inline void StoreDword(uint8_t* p, uint32_t value) {
+    StoreWord(p, uint16_t(value & 0xFFFF));
+    StoreWord(p + 2, uint16_t(value >> 16));
+}
 
 // Coordinates beyond 16 bits saturate instead of wrapping around.
-int16_t Clamp16(long long value);
+inline int16_t Clamp16(long long value) { return int16_t(std::clamp<long long>(value, INT16_MIN, INT16_MAX)); }
 
 struct Header {
     uint16_t type = MEMORYMETAFILE;

@@ -1,6 +1,7 @@
 #include "platform/gdi/metafile_recording.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <utility>
 
@@ -70,7 +71,7 @@ T MetafileRecording::SetValue(T State::*field, T value, uint16_t function, const
 // The calls that move a point or change an extent record it and, as on
 // the system, leave their out-value alone: a metafile DC keeps no mapping.
 BOOL MetafileRecording::RecordPoint(int x, int y, uint16_t function) {
-    Write(function, wmf::Params().Coord(y).Coord(x));
+    if (!finished_) writer_.Write(function, std::array{uint16_t(wmf::Clamp16(y)), uint16_t(wmf::Clamp16(x))});
     return TRUE;
 }
 
@@ -307,7 +308,7 @@ int MetafileRecording::SetStretchBltMode(int mode) {
 
 BOOL MetafileRecording::MoveToEx(int x, int y, LPPOINT) { return RecordPoint(x, y, META_MOVETO); }
 
-BOOL MetafileRecording::LineTo(int x, int y) { return Shape(META_LINETO, wmf::Params().Coord(y).Coord(x)); }
+BOOL MetafileRecording::LineTo(int x, int y) { return RecordPoint(x, y, META_LINETO); }
 
 BOOL MetafileRecording::Shape(uint16_t function, const wmf::Params& params) {
     Write(function, params);

@@ -41,11 +41,8 @@ Params& Params::Bytes(const void* data, size_t size) {
 RecordWriter::RecordWriter() : bytes_(kHeaderBytes, 0) {}
 
 void RecordWriter::Write(uint16_t function, const Params& params) {
-    const uint32_t words = uint32_t(kRecordHeaderBytes / 2 + params.Data().size() / 2);
-    AppendDword(bytes_, words);
-    AppendWord(bytes_, function);
-    bytes_.insert(bytes_.end(), params.Data().begin(), params.Data().end());
-    maxRecordWords_ = std::max(maxRecordWords_, words);
+    const std::span<const uint8_t> data = params.Data();
+    std::copy(data.begin(), data.end(), Append(function, (data.size() + 1) / 2));
 }
 
 std::vector<uint8_t> RecordWriter::Finish(uint16_t type, uint16_t objects) {

@@ -2,6 +2,7 @@
 // DWORD, these six bytes included), its function word and its parameters.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -40,10 +41,30 @@ class RecordWriter {
 public:
     RecordWriter();
     void Write(uint16_t function, const Params& params = Params());
+    // A record of 16-bit words, stored straight into the bytes: a line per
+    // point of a dense chart comes this way.
+    template <size_t N>
+    void Write(uint16_t function, const std::array<uint16_t, N>& words) {
+        uint8_t* p = Append(function, N);
+        for (size_t i = 0; i < N; ++i) StoreWord(p + 2 * i, words[i]);
+    }
     // Appends the end record and fills in the header; the writer is spent.
     std::vector<uint8_t> Finish(uint16_t type, uint16_t objects);
 
 private:
+    // Room for a record of paramWords words, its header written; where its
+    // parameters go.
+    uint8_t* Append(uint16_t function, size_t paramWords) {
+        const uint32_t words = uint32_t(kRecordHeaderBytes / 2 + paramWords);
+        const size_t start = bytes_.size();
+        bytes_.resize(start + size_t(words) * 2);
+        uint8_t* record = bytes_.data() + start;
+        StoreDword(record, words);
+        StoreWord(record + 4, function);
+        maxRecordWords_ = std::max(maxRecordWords_, words);
+        return record + kRecordHeaderBytes;
+    }
+
     std::vector<uint8_t> bytes_;
     uint32_t maxRecordWords_ = kEndRecordWords;
 };
