@@ -29,6 +29,7 @@ inline CellLayout CellLayoutOf(const BaseGrph& graph) {
 template <class T>
 class Cells {
 public:
+    Cells() = default;
     template <class Array>
     explicit Cells(Array& array) : data_(array.GetData()), size_(size_t(std::max(array.GetSize(), 0))) {}
 
@@ -37,8 +38,8 @@ public:
     T* Find(size_t i) const { return i < size_ ? data_ + i : nullptr; }
 
 private:
-    T* data_;
-    size_t size_;
+    T* data_ = nullptr;
+    size_t size_ = 0;
 };
 
 template <class Array>

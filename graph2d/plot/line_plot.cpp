@@ -66,6 +66,10 @@ private:
     void DrawConstantSubset();
     template <class XCells, class YCells>
     void PlotPoints(const XCells& xs, const YCells& ys);
+    // Point i, whatever it is; out of line, so that the loop over the
+    // points keeps its own values in registers.
+    template <class XCells, class YCells>
+    [[gnu::noinline]] void PlotPoint(const XCells& xs, const YCells& ys, int i, bool last);
     template <class XCells, class YCells>
     PointValue ReadPoint(const XCells& xs, const YCells& ys, UINT subset, int i) const;
     bool IsMissing(double x, double y) const;
@@ -73,6 +77,11 @@ private:
     template <class XCells, class YCells>
     bool XGapConfirmed(const XCells& xs, const YCells& ys, int i, double x) const;
     bool Draw(POINT at, bool last, auto xGapBreak);
+    bool OnLastDrawn(POINT at) const {
+        return std::abs(at.x - last_.x) <= tolerance_ && std::abs(at.y - last_.y) <= tolerance_;
+    }
+    // A point on the last drawn one is not drawn, but ends a gap.
+    void PassOver(double x, bool last);
     void Break(POINT at, bool last);
     void FinishLastDrawn();
     void DoPendingWork(POINT at, int point, bool last, bool connected);
@@ -84,9 +93,12 @@ private:
     void SelectLinePen() { g_.SelectCachedPen(dc_, lineType_, 0, PenColor()); }
     void DrawSymbol(const DrawnPoint& p);
     void DrawMarker(const DrawnPoint& p);
-    void RecordHotSpot(const DrawnPoint& p) { hotSpots_->Record(p.at, subset_, p.point); }
+    void RecordHotSpot(const DrawnPoint& p) {
+        if (hotSpots_->On()) hotSpots_->Record(p.at, subset_, p.point);
+    }
     void AddOccupiedRects(POINT from, POINT to);
     COLORREF PointColorAt(int i, size_t cell) const;
+    void FollowPointColor(int i, size_t cell);
     int StickBase() const;
 
     BaseGrph& g_;
@@ -96,6 +108,7 @@ private:
     const vx::PointPlacer placer_;
     const bool sticks_, step_;
     const vx::CellLayout layout_;
+    const vx::Cells<const UINT> activePoints_;
     const bool graph_, polar_;
     const CRect area_;
     int tolerance_ = 0;
@@ -125,12 +138,18 @@ private:
     int lineType_ = 0, symbol_ = 0;
     vx::SubsetAxes axes_;
     bool pointColors_ = false;
+    bool avoidLines_ = false;
     size_t histogramRow_ = 0;
     bool first_ = true, runStart_ = false, gapPending_ = false;
     POINT last_{};
     double previousX_ = kNoPreviousX;
     DrawnPoint pending_;
 };
+
+// The points in view; none before the view is set up.
+vx::Cells<const UINT> ActivePointsOf(const BaseGrph& g) {
+    return g.m_pActivePoints ? vx::Cells<const UINT>(*g.m_pActivePoints) : vx::Cells<const UINT>();
+}
 
 int IndexIn(const NCUIntArray* list, UINT value) {
     if (list)
@@ -148,6 +167,7 @@ LinePlot::LinePlot(BaseGrph& g, CDC* dc, int nPos, bool sticks, bool step)
       sticks_(sticks),
       step_(step),
       layout_(vx::CellLayoutOf(g)),
+      activePoints_(ActivePointsOf(g)),
       graph_(g.m_wObjectType == VXOT_GRAPH),
       polar_(g.m_wObjectType == VXOT_PGRAPH),
       area_(g.m_arcAxisArea[pos_]),
@@ -214,6 +234,7 @@ void LinePlot::PlotSubset(int entry) {
                    (colorSubsets.GetSize() == 0 || colorSubsets.Contains(subset_));
     color_ = pointColor_ = colors_[size_t(entry)];
     lineType_ = int(g_.m_anSubsetLineTypes.GetAt(int(subset_)));
+    avoidLines_ = g_.m_anAvoidSubsetLines.GetAt(int(subset_)) != 0;
     symbol_ = int(g_.m_anSubsetPointTypes.GetAt(int(subset_)));
     SelectPassObjects();
 
@@ -261,52 +282,57 @@ void LinePlot::DrawConstantSubset() {
     vx::DrawPointSymbol(g_, symbol_, dc_, column, (plot.top + plot.bottom) / 2, symbolX_, symbolY_, color_, TRUE);
 }
 
+// Most points of a dense line fall on the last drawn one (within the
+// tolerance): the loop passes over those itself, in registers, and leaves
+// every other point to PlotPoint.
 template <class XCells, class YCells>
 void LinePlot::PlotPoints(const XCells& xs, const YCells& ys) {
     const int count = histogram_ ? g_.m_nHistogramBins : g_.PointsInView();
+    const bool colorsPerPoint = pointColors_ && pass_ == Pass::kNormal;
     for (int i = 1; i <= count && !g_.m_bStopDrawing; ++i) {
-        const bool last = i == count;
-        const PointValue v = ReadPoint(xs, ys, subset_, i);
-        if (v.passedOver) {
-            if (last) FinishLastDrawn();
-            continue;
-        }
-        if (pointColors_ && pass_ == Pass::kNormal) {
-            const COLORREF color = PointColorAt(i, v.cell);
-            if (color != pointColor_) {
-                pointColor_ = color;
-                SelectLinePen();
+        if (!colorsPerPoint && !first_) {
+            const PointValue v = ReadPoint(xs, ys, subset_, i);
+            const std::optional<POINT> at = v.passedOver ? std::nullopt : Place(v.x, v.y);
+            if (at && OnLastDrawn(*at)) {
+                PassOver(v.x, i == count);
+                continue;
             }
         }
-        const std::optional<POINT> at = IsMissing(v.x, v.y) ? std::nullopt : Place(v.x, v.y);
-        if (!at) {
-            if (last) FinishLastDrawn();
-            if (!first_) gapPending_ = true;
-            continue;
-        }
-        if (!first_ && std::abs(at->x - last_.x) <= tolerance_ && std::abs(at->y - last_.y) <= tolerance_) {
-            gapPending_ = false;
-            previousX_ = v.x;
-            if (last) FinishLastDrawn();
-            continue;
-        }
-        bool connected = false;
-        if (pass_ == Pass::kOverlay)
-            OverlayWork(*at, v);
-        else
-            connected = Draw(*at, last, [&] {
-                return std::fabs(v.x - previousX_) > g_.m_dMaxXGap && XGapConfirmed(xs, ys, i, v.x);
-            });
-        previousX_ = v.x;
-        last_ = *at;
-        if (pass_ == Pass::kNormal && !histogram_) DoPendingWork(*at, v.point, last, connected);
-        pending_ = {*at, pointColor_, v.point};
-        first_ = false;
+        PlotPoint(xs, ys, i, i == count);
     }
 }
 
 template <class XCells, class YCells>
-PointValue LinePlot::ReadPoint(const XCells& xs, const YCells& ys, UINT subset, int i) const {
+void LinePlot::PlotPoint(const XCells& xs, const YCells& ys, int i, bool last) {
+    const PointValue v = ReadPoint(xs, ys, subset_, i);
+    if (v.passedOver) {
+        if (last) FinishLastDrawn();
+        return;
+    }
+    if (pointColors_ && pass_ == Pass::kNormal) FollowPointColor(i, v.cell);
+    const std::optional<POINT> at = Place(v.x, v.y);
+    if (!at) {
+        if (last) FinishLastDrawn();
+        if (!first_) gapPending_ = true;
+        return;
+    }
+    if (!first_ && OnLastDrawn(*at)) return PassOver(v.x, last);
+    bool connected = false;
+    if (pass_ == Pass::kOverlay)
+        OverlayWork(*at, v);
+    else
+        connected = Draw(*at, last, [&] {
+            return std::fabs(v.x - previousX_) > g_.m_dMaxXGap && XGapConfirmed(xs, ys, i, v.x);
+        });
+    previousX_ = v.x;
+    last_ = *at;
+    if (pass_ == Pass::kNormal && !histogram_) DoPendingWork(*at, v.point, last, connected);
+    pending_ = {*at, pointColor_, v.point};
+    first_ = false;
+}
+
+template <class XCells, class YCells>
+inline PointValue LinePlot::ReadPoint(const XCells& xs, const YCells& ys, UINT subset, int i) const {
     PointValue v;
     if (histogram_) {
         v.x = i;
@@ -314,7 +340,7 @@ PointValue LinePlot::ReadPoint(const XCells& xs, const YCells& ys, UINT subset, 
         v.y = ys.At(v.cell);
         return v;
     }
-    v.point = int(g_.m_pActivePoints->GetAt(i - 1));
+    v.point = int(activePoints_.At(size_t(i - 1)));
     v.cell = layout_.Index(subset, size_t(v.point));
     v.y = ys.At(v.cell);
     if (!graph_) {
@@ -328,12 +354,13 @@ PointValue LinePlot::ReadPoint(const XCells& xs, const YCells& ys, UINT subset, 
 }
 
 // The histogram's counts are never missing.
-bool LinePlot::IsMissing(double x, double y) const {
+inline bool LinePlot::IsMissing(double x, double y) const {
     return !histogram_ && placer_.IsMissing(axes_, x, y);
 }
 
-// A partial redraw keeps its points inside the plot.
-std::optional<POINT> LinePlot::Place(double x, double y) const {
+// None for a missing point; a partial redraw keeps its points inside the plot.
+[[gnu::always_inline]] inline std::optional<POINT> LinePlot::Place(double x, double y) const {
+    if (IsMissing(x, y)) return std::nullopt;
     const std::optional<vx::PlotPosition> p = placer_.Unclamped(axes_, x, y);
     if (!p) return std::nullopt;
     return placer_.ClampedToView(*p);
@@ -388,6 +415,12 @@ bool LinePlot::Draw(POINT at, bool last, auto xGapBreak) {
     return true;
 }
 
+void LinePlot::PassOver(double x, bool last) {
+    gapPending_ = false;
+    previousX_ = x;
+    if (last) FinishLastDrawn();
+}
+
 int LinePlot::StickBase() const { return vx::BaseLine(g_, axis_, area_, axes_); }
 
 // A new run starts at the point; a point left alone between two breaks (or
@@ -419,7 +452,7 @@ void LinePlot::DoPendingWork(POINT at, int point, bool last, bool connected) {
     if (!first_) {
         if (markPoints_) DrawMarker(pending_);
         RecordHotSpot(pending_);
-        if (connected && g_.m_anAvoidSubsetLines.GetAt(int(subset_))) AddOccupiedRects(pending_.at, at);
+        if (connected && avoidLines_) AddOccupiedRects(pending_.at, at);
     }
     if (!last) return;
     const DrawnPoint self{at, pointColor_, point};
@@ -464,10 +497,17 @@ void LinePlot::AddOccupiedRects(POINT from, POINT to) {
     taken.Add(to.x - markerX_, std::min(from.y, to.y), to.x + markerX_, std::max(from.y, to.y));
 }
 
+void LinePlot::FollowPointColor(int i, size_t cell) {
+    const COLORREF color = PointColorAt(i, cell);
+    if (color == pointColor_) return;
+    pointColor_ = color;
+    SelectLinePen();
+}
+
 // A line may take the colour of the point it starts from.
 COLORREF LinePlot::PointColorAt(int i, size_t cell) const {
     if (g_.m_bLineColorFromStart && i > 1)
-        cell = layout_.Index(subset_, g_.m_pActivePoints->GetAt(i - 2));
+        cell = layout_.Index(subset_, activePoints_.At(size_t(i - 2)));
     return g_.m_acrPointColors.GetAt(int(cell));
 }
 

@@ -49,18 +49,20 @@ int BaseLine(const BaseGrph& g, size_t axis, const RECT& area, const SubsetAxes&
 
 PointPlacer::PointPlacer(const BaseGrph& g, int nPos)
     : g_(g),
-      area_(g.m_arcAxisArea[ShownPos(nPos)]),
+      frame_(PolarFrameOf(g)),
       graph_(g.m_wObjectType == VXOT_GRAPH),
       polar_(g.m_wObjectType == VXOT_PGRAPH),
-      frame_(PolarFrameOf(g)) {}
-
-std::optional<double> PointPlacer::GraphX(int k, UINT point) const {
-    if (!g_.m_bPartialImage || !g_.m_pSavedActivePoints) return double(k);
-    const NCUIntArray& shown = *g_.m_pSavedActivePoints;
-    const double x = double(point) - double(shown.GetAt(0)) + 1.0;
-    if (x < 0.0 || x > double(shown.GetSize())) return std::nullopt;
-    return x;
-}
+      smith_(IsSmithMode(frame_.nMode)),
+      nullValue_(g.m_dNullValue),
+      nullXValue_(g.m_dNullXValue),
+      compressedDates_(g.m_bCompressedDateAxis != 0),
+      xDown_(g.m_bAxesRotated && g.m_bPlottingComparison),
+      plotLeft_(g.m_rcPlot.left),
+      plotTop_(g.m_rcPlot.top),
+      areaBottom_(g.m_arcAxisArea[ShownPos(nPos)].bottom),
+      partial_(g.m_bPartialImage != 0),
+      allowed_{g.m_afPixelClamp[0], g.m_afPixelClamp[1], g.m_afPixelClamp[2], g.m_afPixelClamp[3]},
+      plot_{double(g.m_rcPlot.left), double(g.m_rcPlot.right), double(g.m_rcPlot.top), double(g.m_rcPlot.bottom)} {}
 
 double CompressedDatePosition(const BaseGrph& g, double x) {
     const double d = std::trunc(x), d0 = std::trunc(g.m_dXDataMin), gap = g.m_dDayGap;
@@ -68,52 +70,11 @@ double CompressedDatePosition(const BaseGrph& g, double x) {
     return x - (d - d0 - 2.0) * gap - 2.0;
 }
 
-bool PointPlacer::IsMissing(const SubsetAxes& a, double x, double y) const {
-    if (y == g_.m_dNullValue || !std::isfinite(y) || (a.yLog && y <= 0.0)) return true;
-    if (graph_) return false;
-    if (x == g_.m_dNullXValue || !std::isfinite(x)) return true;
-    if (polar_) return IsSmithMode(frame_.nMode) && x < 0.0;
-    return a.xLog && x <= 0.0;
-}
-
-std::optional<PlotPosition> PointPlacer::Unclamped(const SubsetAxes& a, double x, double y) const {
+std::optional<PlotPosition> PointPlacer::UnclampedOnCurvedAxes(const SubsetAxes& a, double x, double y) const {
     y = (a.yLog ? std::log10(y) : y) - a.yMin;
-    PlotPosition p;
-    if (polar_) {
-        p = PolarPosition(frame_, x, y, a.yScale, a.xScale);
-    } else {
-        if (g_.m_bCompressedDateAxis) x = CompressedDatePosition(g_, x);
-        p = FromOffsets(a, (a.xLog ? std::log10(x) : x) - a.xMin, y);
-    }
-    if (std::isnan(p.x) || std::isnan(p.y)) return std::nullopt;
-    return p;
-}
-
-PlotPosition PointPlacer::FromOffsets(const SubsetAxes& a, double xo, double yo) const {
-    const RECT& plot = g_.m_rcPlot;
-    if (g_.m_bAxesRotated && g_.m_bPlottingComparison)
-        return {double(plot.left) + yo * a.yScale, double(plot.top) + xo * a.xScale};
-    return {double(plot.left) + xo * a.xScale, double(area_.bottom) - yo * a.yScale};
-}
-
-POINT PointPlacer::Clamped(PlotPosition p) const {
-    const auto& clamp = g_.m_afPixelClamp;
-    return {int(std::clamp(p.x, double(clamp[0]), double(clamp[1]))),
-            int(std::clamp(p.y, double(clamp[2]), double(clamp[3])))};
-}
-
-POINT PointPlacer::ClampedToView(PlotPosition p) const {
-    if (!g_.m_bPartialImage) return Clamped(p);
-    const RECT& plot = g_.m_rcPlot;
-    return {int(std::clamp(p.x, double(plot.left), double(plot.right))),
-            int(std::clamp(p.y, double(plot.top), double(plot.bottom)))};
-}
-
-std::optional<POINT> PointPlacer::Place(const SubsetAxes& a, double x, double y) const {
-    if (IsMissing(a, x, y)) return std::nullopt;
-    const std::optional<PlotPosition> p = Unclamped(a, x, y);
-    if (!p) return std::nullopt;
-    return Clamped(*p);
+    if (polar_) return Numbered(PolarPosition(frame_, x, y, a.yScale, a.xScale));
+    if (compressedDates_) x = CompressedDatePosition(g_, x);
+    return Numbered(FromOffsets(a, (a.xLog ? std::log10(x) : x) - a.xMin, y));
 }
 
 void OccupiedBoxes::AddBox(POINT at) {

@@ -3,13 +3,15 @@
 // that label placement keeps clear of.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
+#include "graph2d/model/base_grph.h"
 #include "graph2d/plot/polar_position.h"
 #include "vxplatform.h"
 
-class BaseGrph;
 class CDC;
 
 namespace vx {
@@ -39,7 +41,10 @@ int BaseLine(const BaseGrph& g, size_t axis, const RECT& area, const SubsetAxes&
 // and the date axis ticks both go through it.
 double CompressedDatePosition(const BaseGrph& g, double x);
 
-// Places the values of one shown axis position.
+// Places the values of one shown axis position.  The settings of the
+// graph that a plotting call keeps are read once, when the placer is made
+// for it, and the steps taken for every point are inline, so that a dense
+// line costs a few operations a point.
 class PointPlacer {
 public:
     PointPlacer(const BaseGrph& g, int nPos);
@@ -47,29 +52,71 @@ public:
     // The Graph's X of the point at 1-based position k of the points in
     // view; during a partial redraw its place in the full list, none when
     // it lies outside that list.
-    std::optional<double> GraphX(int k, UINT point) const;
+    std::optional<double> GraphX(int k, UINT point) const {
+        if (!g_.m_bPartialImage || !g_.m_pSavedActivePoints) return double(k);
+        const NCUIntArray& shown = *g_.m_pSavedActivePoints;
+        const double x = double(point) - double(shown.GetAt(0)) + 1.0;
+        if (x < 0.0 || x > double(shown.GetSize())) return std::nullopt;
+        return x;
+    }
     // The null values, values that are not finite, values without a place
     // on a logarithmic axis and negative Smith resistances.  The Graph's X
     // is never missing.
-    bool IsMissing(const SubsetAxes& a, double x, double y) const;
+    bool IsMissing(const SubsetAxes& a, double x, double y) const {
+        if (y == nullValue_ || !std::isfinite(y) || (a.yLog && y <= 0.0)) return true;
+        if (graph_) return false;
+        if (x == nullXValue_ || !std::isfinite(x)) return true;
+        if (polar_) return smith_ && x < 0.0;
+        return a.xLog && x <= 0.0;
+    }
     // The logical position before the clamp; none when it has no number.
-    std::optional<PlotPosition> Unclamped(const SubsetAxes& a, double x, double y) const;
+    std::optional<PlotPosition> Unclamped(const SubsetAxes& a, double x, double y) const {
+        if (polar_ || compressedDates_ || a.xLog || a.yLog) return UnclampedOnCurvedAxes(a, x, y);
+        return Numbered(FromOffsets(a, x - a.xMin, y - a.yMin));
+    }
     // Held inside the allowed coordinate range, then truncated.
-    POINT Clamped(PlotPosition p) const;
+    POINT Clamped(PlotPosition p) const { return ClampedTo(allowed_, p); }
     // Clamped, but held inside the plot during a partial redraw.
-    POINT ClampedToView(PlotPosition p) const;
+    POINT ClampedToView(PlotPosition p) const { return ClampedTo(partial_ ? plot_ : allowed_, p); }
     // All three steps; none for a missing point.
-    std::optional<POINT> Place(const SubsetAxes& a, double x, double y) const;
+    std::optional<POINT> Place(const SubsetAxes& a, double x, double y) const {
+        if (IsMissing(a, x, y)) return std::nullopt;
+        const std::optional<PlotPosition> p = Unclamped(a, x, y);
+        if (!p) return std::nullopt;
+        return Clamped(*p);
+    }
     // The cartesian position of offsets from the axis minima (logarithms on
     // a logarithmic axis), before the clamp.
-    PlotPosition FromOffsets(const SubsetAxes& a, double xo, double yo) const;
+    PlotPosition FromOffsets(const SubsetAxes& a, double xo, double yo) const {
+        if (xDown_) return {plotLeft_ + yo * a.yScale, plotTop_ + xo * a.xScale};
+        return {plotLeft_ + xo * a.xScale, areaBottom_ - yo * a.yScale};
+    }
 
 private:
+    struct Bounds {
+        double left, right, top, bottom;
+    };
+
+    // Unclamped for polar, date and logarithmic axes, out of line.
+    std::optional<PlotPosition> UnclampedOnCurvedAxes(const SubsetAxes& a, double x, double y) const;
+    static std::optional<PlotPosition> Numbered(PlotPosition p) {
+        if (std::isnan(p.x) || std::isnan(p.y)) return std::nullopt;
+        return p;
+    }
+    static POINT ClampedTo(const Bounds& b, PlotPosition p) {
+        return {int(std::clamp(p.x, b.left, b.right)), int(std::clamp(p.y, b.top, b.bottom))};
+    }
 
     const BaseGrph& g_;
-    const RECT area_;
-    const bool graph_, polar_;
     const PolarFrame frame_;
+    const bool graph_, polar_, smith_;
+    const double nullValue_, nullXValue_;
+    const bool compressedDates_;
+    // The comparison subsets of rotated axes run their X down the plot.
+    const bool xDown_;
+    const double plotLeft_, plotTop_, areaBottom_;
+    const bool partial_;
+    const Bounds allowed_, plot_;
 };
 
 // A vertex within t of the last drawn one in both directions is not drawn.

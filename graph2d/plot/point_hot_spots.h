@@ -12,6 +12,8 @@ namespace vx {
 class PointHotSpots {
 public:
     PointHotSpots(BaseGrph& g, const RECT& area, POINT half);
+    // Whether the chart keeps hot spots for the points at all.
+    bool On() const { return on_; }
     void Reset() { last_ = {0, 0, 1, 1}; }
     void Record(POINT at, UINT subset, int point);
 
