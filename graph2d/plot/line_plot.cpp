@@ -66,6 +66,11 @@ private:
     void DrawConstantSubset();
     template <class XCells, class YCells>
     void PlotPoints(const XCells& xs, const YCells& ys);
+    // The points from i on that land on the last drawn one are passed
+    // over, with what the loop reads in locals; answers the first that
+    // does not, count + 1 when none does.
+    template <class XCells, class YCells>
+    int PassOverRun(const XCells& xs, const YCells& ys, int i, int count, vx::StraightPlacing placing);
     // Point i, whatever it is; out of line, so that the loop over the
     // points keeps its own values in registers.
     template <class XCells, class YCells>
@@ -77,9 +82,8 @@ private:
     template <class XCells, class YCells>
     bool XGapConfirmed(const XCells& xs, const YCells& ys, int i, double x) const;
     bool Draw(POINT at, bool last, auto xGapBreak);
-    bool OnLastDrawn(POINT at) const {
-        return std::abs(at.x - last_.x) <= tolerance_ && std::abs(at.y - last_.y) <= tolerance_;
-    }
+    // The cell of the point at 1-based position i of the points in view.
+    size_t CellOf(UINT subset, int i) const { return layout_.Index(subset, activePoints_.At(size_t(i - 1))); }
     // A point on the last drawn one is not drawn, but ends a gap.
     void PassOver(double x, bool last);
     void Break(POINT at, bool last);
@@ -283,23 +287,36 @@ void LinePlot::DrawConstantSubset() {
 }
 
 // Most points of a dense line fall on the last drawn one (within the
-// tolerance): the loop passes over those itself, in registers, and leaves
-// every other point to PlotPoint.
+// tolerance): on straight axes runs of them are passed over in a loop of
+// their own, and every other point goes to PlotPoint.
 template <class XCells, class YCells>
 void LinePlot::PlotPoints(const XCells& xs, const YCells& ys) {
     const int count = histogram_ ? g_.m_nHistogramBins : g_.PointsInView();
     const bool colorsPerPoint = pointColors_ && pass_ == Pass::kNormal;
+    const bool readInRuns = !histogram_ && !colorsPerPoint && (!graph_ || placer_.GraphXIsPosition());
+    const std::optional<vx::StraightPlacing> straight = readInRuns ? placer_.Straight(axes_) : std::nullopt;
     for (int i = 1; i <= count && !g_.m_bStopDrawing; ++i) {
-        if (!colorsPerPoint && !first_) {
-            const PointValue v = ReadPoint(xs, ys, subset_, i);
-            const std::optional<POINT> at = v.passedOver ? std::nullopt : Place(v.x, v.y);
-            if (at && OnLastDrawn(*at)) {
-                PassOver(v.x, i == count);
-                continue;
-            }
-        }
-        PlotPoint(xs, ys, i, i == count);
+        if (straight && !first_) i = PassOverRun(xs, ys, i, count, *straight);
+        if (i <= count) PlotPoint(xs, ys, i, i == count);
     }
+}
+
+// The run ends as its last point would have.
+template <class XCells, class YCells>
+int LinePlot::PassOverRun(const XCells& xs, const YCells& ys, int i, int count, vx::StraightPlacing placing) {
+    const int start = i;
+    const POINT last = last_;
+    const int tolerance = tolerance_;
+    double x = 0.0;
+    for (; i <= count; ++i) {
+        const size_t cell = CellOf(subset_, i);
+        const double xi = graph_ ? double(i) : double(xs.At(cell));
+        const std::optional<POINT> at = placing.Place(xi, ys.At(cell));
+        if (!at || !vx::WithinTolerance(last, *at, tolerance)) break;
+        x = xi;
+    }
+    if (i > start) PassOver(x, i > count);
+    return i;
 }
 
 template <class XCells, class YCells>
@@ -316,7 +333,7 @@ void LinePlot::PlotPoint(const XCells& xs, const YCells& ys, int i, bool last) {
         if (!first_) gapPending_ = true;
         return;
     }
-    if (!first_ && OnLastDrawn(*at)) return PassOver(v.x, last);
+    if (!first_ && vx::WithinTolerance(last_, *at, tolerance_)) return PassOver(v.x, last);
     bool connected = false;
     if (pass_ == Pass::kOverlay)
         OverlayWork(*at, v);
@@ -341,7 +358,7 @@ inline PointValue LinePlot::ReadPoint(const XCells& xs, const YCells& ys, UINT s
         return v;
     }
     v.point = int(activePoints_.At(size_t(i - 1)));
-    v.cell = layout_.Index(subset, size_t(v.point));
+    v.cell = CellOf(subset, i);
     v.y = ys.At(v.cell);
     if (!graph_) {
         v.x = xs.At(v.cell);
@@ -507,7 +524,7 @@ void LinePlot::FollowPointColor(int i, size_t cell) {
 // A line may take the colour of the point it starts from.
 COLORREF LinePlot::PointColorAt(int i, size_t cell) const {
     if (g_.m_bLineColorFromStart && i > 1)
-        cell = layout_.Index(subset_, activePoints_.At(size_t(i - 2)));
+        cell = CellOf(subset_, i - 1);
     return g_.m_acrPointColors.GetAt(int(cell));
 }
 

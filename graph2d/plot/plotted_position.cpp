@@ -72,9 +72,9 @@ double CompressedDatePosition(const BaseGrph& g, double x) {
 
 std::optional<PlotPosition> PointPlacer::UnclampedOnCurvedAxes(const SubsetAxes& a, double x, double y) const {
     y = (a.yLog ? std::log10(y) : y) - a.yMin;
-    if (polar_) return Numbered(PolarPosition(frame_, x, y, a.yScale, a.xScale));
+    if (polar_) return placing::Numbered(PolarPosition(frame_, x, y, a.yScale, a.xScale));
     if (compressedDates_) x = CompressedDatePosition(g_, x);
-    return Numbered(FromOffsets(a, (a.xLog ? std::log10(x) : x) - a.xMin, y));
+    return placing::Numbered(FromOffsets(a, (a.xLog ? std::log10(x) : x) - a.xMin, y));
 }
 
 void OccupiedBoxes::AddBox(POINT at) {

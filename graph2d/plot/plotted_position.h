@@ -41,19 +41,64 @@ int BaseLine(const BaseGrph& g, size_t axis, const RECT& area, const SubsetAxes&
 // and the date axis ticks both go through it.
 double CompressedDatePosition(const BaseGrph& g, double x);
 
+// The pieces of placing a value that every way of placing shares.
+namespace placing {
+
+struct Bounds {
+    double left, right, top, bottom;
+};
+
+inline bool NullOrInfinite(double v, double null) { return v == null || !std::isfinite(v); }
+// X across from the left of the plot, Y up from the bottom of the axis area.
+inline PlotPosition Upright(double left, double bottom, double xo, double xScale, double yo, double yScale) {
+    return {left + xo * xScale, bottom - yo * yScale};
+}
+inline std::optional<PlotPosition> Numbered(PlotPosition p) {
+    if (std::isnan(p.x) || std::isnan(p.y)) return std::nullopt;
+    return p;
+}
+inline POINT ClampedTo(const Bounds& b, PlotPosition p) {
+    return {int(std::clamp(p.x, b.left, b.right)), int(std::clamp(p.y, b.top, b.bottom))};
+}
+
+}  // namespace placing
+
+// Where one subset's values land on straight axes (linear, cartesian, X
+// across), all it reads held by value, so that a loop over dense data keeps
+// it in registers: the points of PointPlacer's IsMissing, Unclamped and
+// ClampedToView.
+struct StraightPlacing {
+    double nullY, nullX;
+    bool xCanBeMissing;  // not on the Graph, whose X is the point's position
+    double xMin, xScale, left;
+    double yMin, yScale, bottom;
+    placing::Bounds bounds;
+
+    std::optional<POINT> Place(double x, double y) const {
+        if (placing::NullOrInfinite(y, nullY) || (xCanBeMissing && placing::NullOrInfinite(x, nullX)))
+            return std::nullopt;
+        const std::optional<PlotPosition> p =
+            placing::Numbered(placing::Upright(left, bottom, x - xMin, xScale, y - yMin, yScale));
+        if (!p) return std::nullopt;
+        return placing::ClampedTo(bounds, *p);
+    }
+};
+
 // Places the values of one shown axis position.  The settings of the
 // graph that a plotting call keeps are read once, when the placer is made
-// for it, and the steps taken for every point are inline, so that a dense
-// line costs a few operations a point.
+// for it, and the steps taken for every point are inline.
 class PointPlacer {
 public:
     PointPlacer(const BaseGrph& g, int nPos);
 
+    // Whether the Graph's X of a point is its position among the points in
+    // view: always but during a partial redraw.
+    bool GraphXIsPosition() const { return !g_.m_bPartialImage || !g_.m_pSavedActivePoints; }
     // The Graph's X of the point at 1-based position k of the points in
     // view; during a partial redraw its place in the full list, none when
     // it lies outside that list.
     std::optional<double> GraphX(int k, UINT point) const {
-        if (!g_.m_bPartialImage || !g_.m_pSavedActivePoints) return double(k);
+        if (GraphXIsPosition()) return double(k);
         const NCUIntArray& shown = *g_.m_pSavedActivePoints;
         const double x = double(point) - double(shown.GetAt(0)) + 1.0;
         if (x < 0.0 || x > double(shown.GetSize())) return std::nullopt;
@@ -63,21 +108,21 @@ public:
     // on a logarithmic axis and negative Smith resistances.  The Graph's X
     // is never missing.
     bool IsMissing(const SubsetAxes& a, double x, double y) const {
-        if (y == nullValue_ || !std::isfinite(y) || (a.yLog && y <= 0.0)) return true;
+        if (placing::NullOrInfinite(y, nullValue_) || (a.yLog && y <= 0.0)) return true;
         if (graph_) return false;
-        if (x == nullXValue_ || !std::isfinite(x)) return true;
+        if (placing::NullOrInfinite(x, nullXValue_)) return true;
         if (polar_) return smith_ && x < 0.0;
         return a.xLog && x <= 0.0;
     }
     // The logical position before the clamp; none when it has no number.
     std::optional<PlotPosition> Unclamped(const SubsetAxes& a, double x, double y) const {
-        if (polar_ || compressedDates_ || a.xLog || a.yLog) return UnclampedOnCurvedAxes(a, x, y);
-        return Numbered(FromOffsets(a, x - a.xMin, y - a.yMin));
+        if (!IsStraight(a)) return UnclampedOnCurvedAxes(a, x, y);
+        return placing::Numbered(FromOffsets(a, x - a.xMin, y - a.yMin));
     }
     // Held inside the allowed coordinate range, then truncated.
-    POINT Clamped(PlotPosition p) const { return ClampedTo(allowed_, p); }
+    POINT Clamped(PlotPosition p) const { return placing::ClampedTo(allowed_, p); }
     // Clamped, but held inside the plot during a partial redraw.
-    POINT ClampedToView(PlotPosition p) const { return ClampedTo(partial_ ? plot_ : allowed_, p); }
+    POINT ClampedToView(PlotPosition p) const { return placing::ClampedTo(ViewBounds(), p); }
     // All three steps; none for a missing point.
     std::optional<POINT> Place(const SubsetAxes& a, double x, double y) const {
         if (IsMissing(a, x, y)) return std::nullopt;
@@ -89,23 +134,21 @@ public:
     // a logarithmic axis), before the clamp.
     PlotPosition FromOffsets(const SubsetAxes& a, double xo, double yo) const {
         if (xDown_) return {plotLeft_ + yo * a.yScale, plotTop_ + xo * a.xScale};
-        return {plotLeft_ + xo * a.xScale, areaBottom_ - yo * a.yScale};
+        return placing::Upright(plotLeft_, areaBottom_, xo, a.xScale, yo, a.yScale);
+    }
+    // IsMissing, Unclamped and ClampedToView on straight axes in one value;
+    // none on polar, date, logarithmic or rotated ones.
+    std::optional<StraightPlacing> Straight(const SubsetAxes& a) const {
+        if (!IsStraight(a) || xDown_) return std::nullopt;
+        return StraightPlacing{nullValue_, nullXValue_, !graph_, a.xMin,   a.xScale,
+                               plotLeft_,  a.yMin,      a.yScale, areaBottom_, ViewBounds()};
     }
 
 private:
-    struct Bounds {
-        double left, right, top, bottom;
-    };
-
+    bool IsStraight(const SubsetAxes& a) const { return !polar_ && !compressedDates_ && !a.xLog && !a.yLog; }
+    const placing::Bounds& ViewBounds() const { return partial_ ? plot_ : allowed_; }
     // Unclamped for polar, date and logarithmic axes, out of line.
     std::optional<PlotPosition> UnclampedOnCurvedAxes(const SubsetAxes& a, double x, double y) const;
-    static std::optional<PlotPosition> Numbered(PlotPosition p) {
-        if (std::isnan(p.x) || std::isnan(p.y)) return std::nullopt;
-        return p;
-    }
-    static POINT ClampedTo(const Bounds& b, PlotPosition p) {
-        return {int(std::clamp(p.x, b.left, b.right)), int(std::clamp(p.y, b.top, b.bottom))};
-    }
 
     const BaseGrph& g_;
     const PolarFrame frame_;
@@ -116,7 +159,7 @@ private:
     const bool xDown_;
     const double plotLeft_, plotTop_, areaBottom_;
     const bool partial_;
-    const Bounds allowed_, plot_;
+    const placing::Bounds allowed_, plot_;
 };
 
 // A vertex within t of the last drawn one in both directions is not drawn.
