@@ -45,7 +45,10 @@ void RecordWriter::Write(uint16_t function, const Params& params) {
     std::copy(data.begin(), data.end(), Append(function, (data.size() + 1) / 2));
 }
 
+void RecordWriter::Grow() { bytes_.resize(std::max(used_, bytes_.size() * 2)); }
+
 std::vector<uint8_t> RecordWriter::Finish(uint16_t type, uint16_t objects) {
+    bytes_.resize(used_);
     AppendDword(bytes_, kEndRecordWords);
     AppendWord(bytes_, kEndFunction);
     Header header;

@@ -56,8 +56,9 @@ private:
     // parameters go.
     uint8_t* Append(uint16_t function, size_t paramWords) {
         const uint32_t words = uint32_t(kRecordHeaderBytes / 2 + paramWords);
-        const size_t start = bytes_.size();
-        bytes_.resize(start + size_t(words) * 2);
+        const size_t start = used_;
+        used_ += size_t(words) * 2;
+        if (used_ > bytes_.size()) Grow();
         uint8_t* record = bytes_.data() + start;
         StoreDword(record, words);
         StoreWord(record + 4, function);
@@ -65,7 +66,12 @@ private:
         return record + kRecordHeaderBytes;
     }
 
+    // Doubles the bytes, zeroed, to hold used_ of them at least.
+    void Grow();
+
+    // Bytes beyond used_ are zero and not yet the metafile's.
     std::vector<uint8_t> bytes_;
+    size_t used_ = kHeaderBytes;
     uint32_t maxRecordWords_ = kEndRecordWords;
 };
 
