@@ -45,6 +45,16 @@ struct DrawnPoint {
     int point = 0;
 };
 
+// Where the points in view sit among the data cells.
+struct ViewCells {
+    vx::CellLayout layout;
+    vx::Cells<const UINT> points;
+
+    // The point at 1-based position i of the points in view, and its cell.
+    UINT PointAt(int i) const { return points.At(size_t(i - 1)); }
+    size_t Of(UINT subset, int i) const { return layout.Index(subset, PointAt(i)); }
+};
+
 // One point as read: its values, its point and cell index; passedOver when
 // a partial redraw of the Graph places it beyond the points shown.
 struct PointValue {
@@ -82,8 +92,6 @@ private:
     template <class XCells, class YCells>
     bool XGapConfirmed(const XCells& xs, const YCells& ys, int i, double x) const;
     bool Draw(POINT at, bool last, auto xGapBreak);
-    // The cell of the point at 1-based position i of the points in view.
-    size_t CellOf(UINT subset, int i) const { return layout_.Index(subset, activePoints_.At(size_t(i - 1))); }
     // A point on the last drawn one is not drawn, but ends a gap.
     void PassOver(double x, bool last);
     void Break(POINT at, bool last);
@@ -111,8 +119,7 @@ private:
     const size_t axis_;
     const vx::PointPlacer placer_;
     const bool sticks_, step_;
-    const vx::CellLayout layout_;
-    const vx::Cells<const UINT> activePoints_;
+    const ViewCells cells_;
     const bool graph_, polar_;
     const CRect area_;
     int tolerance_ = 0;
@@ -170,8 +177,7 @@ LinePlot::LinePlot(BaseGrph& g, CDC* dc, int nPos, bool sticks, bool step)
       placer_(g, nPos),
       sticks_(sticks),
       step_(step),
-      layout_(vx::CellLayoutOf(g)),
-      activePoints_(ActivePointsOf(g)),
+      cells_{vx::CellLayoutOf(g), ActivePointsOf(g)},
       graph_(g.m_wObjectType == VXOT_GRAPH),
       polar_(g.m_wObjectType == VXOT_PGRAPH),
       area_(g.m_arcAxisArea[pos_]),
@@ -273,7 +279,7 @@ void LinePlot::SelectPassObjects() {
 // A histogram's constant subset stands at its value across the bins.
 void LinePlot::DrawConstantSubset() {
     double value = 0.0;
-    vx::WithYCells(g_, [&](auto ys) { value = ys.At(layout_.Index(subset_, 0)); });
+    vx::WithYCells(g_, [&](auto ys) { value = ys.At(cells_.layout.Index(subset_, 0)); });
     const CRect plot(g_.m_rcPlot);
     const double binMin = g_.m_adYRawMin[0], binMax = g_.m_adYRawMax[0];
     const double x = double(plot.left) + (value - binMin) * (double(plot.Width()) / (binMax - binMin));
@@ -305,13 +311,18 @@ void LinePlot::PlotPoints(const XCells& xs, const YCells& ys) {
 template <class XCells, class YCells>
 int LinePlot::PassOverRun(const XCells& xs, const YCells& ys, int i, int count, vx::StraightPlacing placing) {
     const int start = i;
+    const ViewCells cells = cells_;
+    const XCells xCells = xs;
+    const YCells yCells = ys;
+    const UINT subset = subset_;
+    const bool graph = graph_;
     const POINT last = last_;
     const int tolerance = tolerance_;
     double x = 0.0;
     for (; i <= count; ++i) {
-        const size_t cell = CellOf(subset_, i);
-        const double xi = graph_ ? double(i) : double(xs.At(cell));
-        const std::optional<POINT> at = placing.Place(xi, ys.At(cell));
+        const size_t cell = cells.Of(subset, i);
+        const double xi = graph ? double(i) : double(xCells.At(cell));
+        const std::optional<POINT> at = placing.Place(xi, yCells.At(cell));
         if (!at || !vx::WithinTolerance(last, *at, tolerance)) break;
         x = xi;
     }
@@ -357,8 +368,8 @@ inline PointValue LinePlot::ReadPoint(const XCells& xs, const YCells& ys, UINT s
         v.y = ys.At(v.cell);
         return v;
     }
-    v.point = int(activePoints_.At(size_t(i - 1)));
-    v.cell = CellOf(subset, i);
+    v.point = int(cells_.PointAt(i));
+    v.cell = cells_.Of(subset, i);
     v.y = ys.At(v.cell);
     if (!graph_) {
         v.x = xs.At(v.cell);
@@ -524,7 +535,7 @@ void LinePlot::FollowPointColor(int i, size_t cell) {
 // A line may take the colour of the point it starts from.
 COLORREF LinePlot::PointColorAt(int i, size_t cell) const {
     if (g_.m_bLineColorFromStart && i > 1)
-        cell = CellOf(subset_, i - 1);
+        cell = cells_.Of(subset_, i - 1);
     return g_.m_acrPointColors.GetAt(int(cell));
 }
 
