@@ -64,6 +64,13 @@ struct PointValue {
     bool passedOver = false;
 };
 
+// A point as read and placed; none for a missing point or one without a
+// number.
+struct PlacedPoint {
+    PointValue v;
+    std::optional<POINT> at;
+};
+
 class LinePlot {
 public:
     LinePlot(BaseGrph& g, CDC* dc, int nPos, bool sticks, bool step);
@@ -78,13 +85,17 @@ private:
     void PlotPoints(const XCells& xs, const YCells& ys);
     // The points from i on that land on the last drawn one are passed
     // over, with what the loop reads in locals; answers the first that
-    // does not, count + 1 when none does.
+    // does not, as read and placed (i is count + 1 when none does).
     template <class XCells, class YCells>
-    int PassOverRun(const XCells& xs, const YCells& ys, int i, int count, vx::StraightPlacing placing);
-    // Point i, whatever it is; out of line, so that the loop over the
-    // points keeps its own values in registers.
+    int PassOverRun(const XCells& xs, const YCells& ys, int i, int count, vx::StraightPlacing placing,
+                    PlacedPoint& next);
+    // Point i, whatever it is.
     template <class XCells, class YCells>
-    [[gnu::noinline]] void PlotPoint(const XCells& xs, const YCells& ys, int i, bool last);
+    void PlotPoint(const XCells& xs, const YCells& ys, int i, bool last);
+    // Point i as read and placed; out of line, so that the loops over the
+    // points keep their own values in registers.
+    template <class XCells, class YCells>
+    [[gnu::noinline]] void PlotPlaced(const XCells& xs, const YCells& ys, int i, bool last, const PlacedPoint& p);
     template <class XCells, class YCells>
     PointValue ReadPoint(const XCells& xs, const YCells& ys, UINT subset, int i) const;
     bool IsMissing(double x, double y) const;
@@ -302,14 +313,20 @@ void LinePlot::PlotPoints(const XCells& xs, const YCells& ys) {
     const bool readInRuns = !histogram_ && !colorsPerPoint && (!graph_ || placer_.GraphXIsPosition());
     const std::optional<vx::StraightPlacing> straight = readInRuns ? placer_.Straight(axes_) : std::nullopt;
     for (int i = 1; i <= count && !g_.m_bStopDrawing; ++i) {
-        if (straight && !first_) i = PassOverRun(xs, ys, i, count, *straight);
-        if (i <= count) PlotPoint(xs, ys, i, i == count);
+        if (!straight || first_) {
+            PlotPoint(xs, ys, i, i == count);
+            continue;
+        }
+        PlacedPoint next;
+        i = PassOverRun(xs, ys, i, count, *straight, next);
+        if (i <= count) PlotPlaced(xs, ys, i, i == count, next);
     }
 }
 
 // The run ends as its last point would have.
 template <class XCells, class YCells>
-int LinePlot::PassOverRun(const XCells& xs, const YCells& ys, int i, int count, vx::StraightPlacing placing) {
+int LinePlot::PassOverRun(const XCells& xs, const YCells& ys, int i, int count, vx::StraightPlacing placing,
+                          PlacedPoint& next) {
     const int start = i;
     const ViewCells cells = cells_;
     const XCells xCells = xs;
@@ -320,10 +337,15 @@ int LinePlot::PassOverRun(const XCells& xs, const YCells& ys, int i, int count, 
     const int tolerance = tolerance_;
     double x = 0.0;
     for (; i <= count; ++i) {
-        const size_t cell = cells.Of(subset, i);
+        const UINT point = cells.PointAt(i);
+        const size_t cell = cells.layout.Index(subset, point);
         const double xi = graph ? double(i) : double(xCells.At(cell));
-        const std::optional<POINT> at = placing.Place(xi, yCells.At(cell));
-        if (!at || !vx::WithinTolerance(last, *at, tolerance)) break;
+        const double y = yCells.At(cell);
+        const std::optional<POINT> at = placing.Place(xi, y);
+        if (!at || !vx::WithinTolerance(last, *at, tolerance)) {
+            next = {{xi, y, int(point), cell}, at};
+            break;
+        }
         x = xi;
     }
     if (i > start) PassOver(x, i > count);
@@ -338,7 +360,13 @@ void LinePlot::PlotPoint(const XCells& xs, const YCells& ys, int i, bool last) {
         return;
     }
     if (pointColors_ && pass_ == Pass::kNormal) FollowPointColor(i, v.cell);
-    const std::optional<POINT> at = Place(v.x, v.y);
+    PlotPlaced(xs, ys, i, last, {v, Place(v.x, v.y)});
+}
+
+template <class XCells, class YCells>
+void LinePlot::PlotPlaced(const XCells& xs, const YCells& ys, int i, bool last, const PlacedPoint& p) {
+    const PointValue& v = p.v;
+    const std::optional<POINT>& at = p.at;
     if (!at) {
         if (last) FinishLastDrawn();
         if (!first_) gapPending_ = true;
