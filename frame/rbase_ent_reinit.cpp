@@ -2,6 +2,7 @@
 // subset colour.
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 #include "frame/handle_maps.h"
 #include "frame/library_state.h"
@@ -48,7 +49,7 @@ void FillIndexList(NCUIntArray& list, int count) {
     if (list.GetSize() == count) return;
     list.RemoveAll();
     list.SetSize(count);
-    for (int i = 0; i < count; ++i) list.SetAt(i, UINT(i));
+    if (count > 0) std::iota(list.GetData(), list.GetData() + count, 0u);
 }
 
 void CutLabels(NCLabelArray& labels, int count) {
