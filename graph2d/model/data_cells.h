@@ -36,6 +36,8 @@ public:
     std::remove_const_t<T> At(size_t i) const { return i < size_ ? data_[i] : 0; }
     // The element, or null outside the array.
     T* Find(size_t i) const { return i < size_ ? data_ + i : nullptr; }
+    // The elements i .. i + count - 1, or null when they run outside the array.
+    T* Run(size_t i, size_t count) const { return i <= size_ && count <= size_ - i ? data_ + i : nullptr; }
 
 private:
     T* data_ = nullptr;

@@ -17,6 +17,7 @@
 #include "graph2d/model/data_cells.h"
 #include "graph2d/model/data_messages.h"
 #include "graph2d/model/range_rules.h"
+#include "graph2d/model/run_range.h"
 #include "graph2d/model/serial_date.h"
 #include "render/truncated_product.h"
 #include "vxgraphs.h"
@@ -291,7 +292,6 @@ private:
         const ZoomWindow bottom = {g_.m_dXZoomMin, g_.m_dXZoomMax, g_.m_dNullXValue};
         const ZoomWindow top = {g_.m_dTopXZoomMin, g_.m_dTopXZoomMax, g_.m_dNullXValue};
         const vx::Cells z(std::as_const(g_.m_afZData));
-        const auto everyCell = [](size_t) { return true; };
         vx::WithYCells(std::as_const(g_), [&](auto y) {
             vx::WithXCells(std::as_const(g_), [&](auto x) {
                 ForEachScannedSubset([&](size_t s) {
@@ -305,15 +305,29 @@ private:
                         const ZoomWindow& zoom = onTopX ? top : bottom;
                         ExtendBySubset(y, s, g_.m_dNullValue, yRange, [&](size_t i) { return zoom.Keeps(x.At(i)); });
                     } else {
-                        ExtendBySubset(y, s, g_.m_dNullValue, yRange, everyCell);
+                        ExtendBySubset(y, s, g_.m_dNullValue, yRange);
                     }
-                    if (!g_.m_bXByPointNumber) ExtendBySubset(x, s, g_.m_dNullXValue, onTopX ? topX_ : x_, everyCell);
+                    if (!g_.m_bXByPointNumber) ExtendBySubset(x, s, g_.m_dNullXValue, onTopX ? topX_ : x_);
                     if (g_.m_bNoStackedArea && s == 0) scanZ_ = true;
-                    if (scanZ_) ExtendBySubset(z, s, g_.m_dNullValue, z_, everyCell);
+                    if (scanZ_) ExtendBySubset(z, s, g_.m_dNullValue, z_);
                 });
             });
         });
         zScanned_ = zScanned_ || scanZ_;
+    }
+
+    // Extends a range by every scanned cell of the subset that is neither
+    // null nor infinite; a subset whose points follow one another inside
+    // the array in one pass over the run.
+    template <class Range, class Cells>
+    void ExtendBySubset(const Cells& cells, size_t s, double nullValue, Range& target) const {
+        const bool everyPoint = !(g_.m_bScaleToPointsInView && g_.m_pActivePoints);
+        const auto* run = everyPoint && layout_.subsetMajor ? cells.Run(layout_.Index(s, 0), layout_.points) : nullptr;
+        if (run) {
+            vx::ExtendByRun(target, run, layout_.points, nullValue);
+        } else {
+            ExtendBySubset(cells, s, nullValue, target, [](size_t) { return true; });
+        }
     }
 
     // Extends a range by the subset's scanned cells that are neither null
