@@ -1,14 +1,16 @@
 // The contiguous, zero-filled storage behind the library's own arrays (value
 // arrays, hot spots, rectangles): exact growth unless a grow-by step is set,
-// shrinking keeps the storage, a size of 0 frees it.
+// shrinking keeps the storage, a size of 0 frees it.  Large storage comes
+// zero-filled from the system, so growing into it writes nothing.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <new>
 #include <type_traits>
+
+#include "platform/kernel/large_blocks.h"
 
 namespace vx {
 
@@ -22,7 +24,7 @@ class GrowableBlock {
 
 public:
     GrowableBlock() = default;
-    ~GrowableBlock() { ::operator delete(data_); }
+    ~GrowableBlock() { vxp::FreeBlock(data_, Bytes(capacity_)); }
     GrowableBlock(const GrowableBlock&) = delete;
     GrowableBlock& operator=(const GrowableBlock&) = delete;
 
@@ -42,7 +44,7 @@ public:
             return;
         }
         if (n > capacity_) Reallocate(NewCapacity(n, limit));
-        if (n > size_) std::memset(static_cast<void*>(data_ + size_), 0, sizeof(T) * size_t(n - size_));
+        if (n > size_) ClearFrom(size_, n);
         size_ = n;
     }
 
@@ -57,12 +59,22 @@ public:
     }
 
     void Free() {
-        ::operator delete(data_);
+        vxp::FreeBlock(data_, Bytes(capacity_));
         data_ = nullptr;
-        size_ = capacity_ = 0;
+        size_ = capacity_ = zeroFrom_ = 0;
     }
 
 private:
+    static size_t Bytes(int count) { return sizeof(T) * size_t(count); }
+
+    // Zeros in the elements from..to-1, which then belong to the array;
+    // those from zeroFrom_ on still hold the system's zeros.
+    void ClearFrom(int from, int to) {
+        const int end = std::min(to, zeroFrom_);
+        if (from < end) std::memset(static_cast<void*>(data_ + from), 0, Bytes(end - from));
+        zeroFrom_ = std::max(zeroFrom_, to);
+    }
+
     // The first storage is exactly what is asked.
     int NewCapacity(int n, int limit) const {
         if (!data_) return n;
@@ -71,17 +83,19 @@ private:
     }
 
     void Reallocate(int capacity) {
-        T* fresh = static_cast<T*>(::operator new(sizeof(T) * size_t(capacity), std::nothrow));
+        T* fresh = static_cast<T*>(vxp::AllocateBlock(Bytes(capacity)));
         if (!fresh) ThrowOutOfMemory();
-        if (size_ > 0) std::memcpy(static_cast<void*>(fresh), data_, sizeof(T) * size_t(size_));
-        ::operator delete(data_);
+        if (size_ > 0) std::memcpy(static_cast<void*>(fresh), data_, Bytes(size_));
+        vxp::FreeBlock(data_, Bytes(capacity_));
         data_ = fresh;
         capacity_ = capacity;
+        zeroFrom_ = vxp::StartsZeroFilled(Bytes(capacity)) ? size_ : capacity;
     }
 
     T* data_ = nullptr;
     int size_ = 0;
     int capacity_ = 0;
+    int zeroFrom_ = 0;
     int growBy_ = 0;
 };
 

@@ -10,7 +10,6 @@
 #include <bit>
 #include <cstddef>
 #include <memory>
-#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -18,6 +17,7 @@
 #include "platform/afx/cstring.h"
 #include "platform/afx/exceptions.h"
 #include "platform/afx/object.h"
+#include "platform/kernel/large_blocks.h"
 
 // The framework is the library's interface to the layer: all of it is exported.
 #pragma GCC visibility push(default)
@@ -220,7 +220,7 @@ private:
         }
         if (static_cast<size_t>(nCapacity) > static_cast<size_t>(PTRDIFF_MAX) / sizeof(TYPE))
             AfxThrowMemoryException();
-        auto* pNew = static_cast<TYPE*>(::operator new(sizeof(TYPE) * static_cast<size_t>(nCapacity), std::nothrow));
+        auto* pNew = static_cast<TYPE*>(vxp::AllocateBlock(sizeof(TYPE) * static_cast<size_t>(nCapacity)));
         if (!pNew) AfxThrowMemoryException();
         int nKeep = std::min(m_nSize, nCapacity);
         if (nKeep > 0) std::uninitialized_move_n(m_pData, nKeep, pNew);
@@ -233,7 +233,7 @@ private:
     void FreeStorage()
     {
         std::destroy_n(m_pData, m_nSize);
-        ::operator delete(m_pData);
+        vxp::FreeBlock(m_pData, sizeof(TYPE) * static_cast<size_t>(m_nMaxSize));
     }
 
     // Within the storage: constructs default elements up to nNewSize or

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(GrowableBlock, GrowthIsExactUnlessAStepIsSet) {
@@ -32,6 +34,28 @@ TEST(GrowableBlock, ShrinkKeepsStorageAndZeroFillsOnRegrowth) {
     block.SetSize(0);
     EXPECT_EQ(block.GetData(), nullptr);
     EXPECT_EQ(block.GetCapacity(), 0);
+}
+
+// Storage taken from the system arrives zero-filled and is not cleared
+// again; what the array held and gave up is.
+TEST(GrowableBlock, LargeStorageReadsZeroWhereverTheArrayGrows) {
+    constexpr int kLarge = int(vxp::kLargeBlockBytes / sizeof(int)) * 2;
+    vx::GrowableBlock<int> block;
+    block.SetSize(kLarge);
+    ASSERT_TRUE(vxp::StartsZeroFilled(sizeof(int) * size_t(block.GetCapacity())));
+    EXPECT_TRUE(std::all_of(block.GetData(), block.GetData() + kLarge, [](int v) { return v == 0; }));
+    std::fill_n(block.GetData(), kLarge, 7);
+    block.SetSize(10);
+    block.SetSize(kLarge);
+    EXPECT_EQ(block.GetData()[9], 7);
+    EXPECT_TRUE(std::all_of(block.GetData() + 10, block.GetData() + kLarge, [](int v) { return v == 0; }));
+    // Moving to larger storage keeps the elements and zeros the rest.
+    block.SetSize(kLarge + 5);
+    EXPECT_EQ(block.GetData()[0], 7);
+    EXPECT_EQ(block.GetData()[kLarge + 4], 0);
+    block.Truncate(1);
+    block.SetSize(kLarge + 5);
+    EXPECT_EQ(block.GetData()[kLarge - 1], 0);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#include "platform/kernel/large_blocks.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <new>
+
+namespace vxp {
+namespace {
+
+constexpr uintptr_t kHugePage = uintptr_t(2) << 20;
+
+uintptr_t RoundUp(uintptr_t value, uintptr_t step) { return (value + step - 1) / step * step; }
+
+size_t MappedLength(size_t bytes) { return RoundUp(bytes, uintptr_t(sysconf(_SC_PAGESIZE))); }
+
+// A mapping one huge page longer than asked, cut down to a start on a huge
+// page boundary.
+void* MapAligned(size_t length) {
+    void* raw = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return nullptr;
+    const uintptr_t first = uintptr_t(raw);
+    const uintptr_t start = RoundUp(first, kHugePage);
+    if (start > first) munmap(raw, start - first);
+    const uintptr_t end = first + length + kHugePage;
+    if (end > start + length) munmap(reinterpret_cast<void*>(start + length), end - (start + length));
+    return reinterpret_cast<void*>(start);
+}
+
+}  // namespace
+
+void* AllocateBlock(size_t bytes) noexcept {
+    if (!StartsZeroFilled(bytes)) return ::operator new(bytes == 0 ? 1 : bytes, std::nothrow);
+    if (bytes > SIZE_MAX / 2) return nullptr;
+    const size_t length = MappedLength(bytes);
+    void* block = MapAligned(length);
+    // Only advice: without huge pages the block works in ordinary ones.
+    if (block) madvise(block, length, MADV_HUGEPAGE);
+    return block;
+}
+
+void FreeBlock(void* block, size_t bytes) noexcept {
+    if (!block) return;
+    if (StartsZeroFilled(bytes)) {
+        munmap(block, MappedLength(bytes));
+    } else {
+        ::operator delete(block);
+    }
+}
+
+}  // namespace vxp

@@ -1,0 +1,26 @@
+// Storage for arrays that may grow to many megabytes (chart data, label
+// lists).  A large block is mapped from the system on its own, aligned to a
+// huge page and marked for huge pages where the system offers them, so that
+// filling 16 MB takes a handful of page faults rather than four thousand;
+// it starts zero-filled and goes back to the system when freed.  Smaller
+// blocks come from the heap, their contents undefined.
+#pragma once
+
+#include <cstddef>
+
+#include "vxplatform.h"
+
+namespace vxp {
+
+// One huge page.
+inline constexpr size_t kLargeBlockBytes = size_t(2) << 20;
+
+// Whether a block of this many bytes is a large one, zero-filled from the start.
+inline bool StartsZeroFilled(size_t bytes) { return bytes >= kLargeBlockBytes; }
+
+// At least one byte; null when memory cannot be had.
+VXPLATFORM_API void* AllocateBlock(size_t bytes) noexcept;
+// `bytes` as the block was allocated with; a null block is ignored.
+VXPLATFORM_API void FreeBlock(void* block, size_t bytes) noexcept;
+
+}  // namespace vxp
