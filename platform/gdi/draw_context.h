@@ -44,6 +44,16 @@ public:
         return dc_.ToSurface(m.ToDevice(p));
     }
 
+    // A whole array, the identity's loop apart from the rest.
+    void Map(const POINT* points, size_t count, POINT* out) const {
+        if (identity_) {
+            const Mapping& m = dc_.state.mapping;
+            for (size_t i = 0; i < count; ++i) out[i] = dc_.ToSurface(m.Shifted(points[i]));
+            return;
+        }
+        for (size_t i = 0; i < count; ++i) out[i] = (*this)(points[i]);
+    }
+
 private:
     // In 64 bits: an extent of -2^31 over -1 is 2^31.
     static bool WholeFactor(int64_t viewport, int64_t window, int64_t& factor) {
@@ -62,9 +72,8 @@ private:
 };
 
 inline std::vector<POINT> SurfacePoints(const DcRecord& dc, const POINT* points, size_t count) {
-    const SurfaceMapper toSurface(dc);
     std::vector<POINT> out(count);
-    for (size_t i = 0; i < count; ++i) out[i] = toSurface(points[i]);
+    SurfaceMapper(dc).Map(points, count, out.data());
     return out;
 }
 

@@ -28,14 +28,16 @@ void StrokePath(DcRecord& dc, POINT start, const POINT* points, size_t count, Jo
     if (!canvas.Drawable() || !pen.Visible() || count == 0) return;
     const size_t piece = joined == Joined::Yes && pen.Width() > 1 ? count : kPiece;
     const SurfaceMapper toSurface(dc);
-    // Kept between calls: a played metafile draws a run of lines per call.
-    thread_local std::vector<POINT> path;
+    // Kept between calls, and only ever growing: a played metafile draws a
+    // run of lines per call.
+    thread_local std::vector<POINT> buffer;
+    if (buffer.size() < std::min(piece, count) + 1) buffer.resize(std::min(piece, count) + 1);
     POINT from = toSurface(start);
     for (size_t done = 0; done < count; done += piece) {
         const size_t n = std::min(piece, count - done);
-        path.resize(n + 1);
-        path[0] = from;
-        for (size_t i = 0; i < n; ++i) path[i + 1] = toSurface(points[done + i]);
+        buffer[0] = from;
+        toSurface.Map(points + done, n, buffer.data() + 1);
+        const std::span<const POINT> path(buffer.data(), n + 1);
         if (joined == Joined::Yes) pen.Lines(canvas, path, false);
         else pen.SeparateLines(canvas, path);
         from = path[n];

@@ -9,8 +9,6 @@ using Axis = LONG POINT::*;
 
 bool Same(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
 
-bool InShortRange(POINT p) { return p.x >= -32768 && p.x <= 32767 && p.y >= -32768 && p.y <= 32767; }
-
 // The reduced polyline, written over a buffer as long as the given one: it
 // never grows.  A line of no length draws nothing, so a repeated point is
 // left out.
@@ -27,45 +25,46 @@ private:
     size_t count_ = 0;
 };
 
-// The last point of the run that starts at `first` and keeps its `fixed`
-// coordinate.
-size_t RunEnd(std::span<const POINT> points, size_t first, Axis fixed) {
-    if (!InShortRange(points[first])) return first;
-    size_t last = first;
-    while (last + 1 < points.size() && points[last + 1].*fixed == points[first].*fixed &&
-           InShortRange(points[last + 1]))
-        ++last;
-    return last;
-}
+constexpr size_t kShortestRun = 4;  // fewer points cannot get fewer
 
-// The run points[first..last], whose first point `out` already ends with.
+bool InShortRange(LONG v) { return v >= -32768 && v <= 32767; }
+
+// The run from points[first] (which `out` already ends with) while `fixed`
+// stays, in one pass; its last index, or `first` when it is too short.
 // Its lines, each from its start up to its end and the end left out, cover
 // every pixel from the lowest to the highest point, except the last point
 // when no earlier one reaches it (repeats of it at the end reach nothing).
 // The points that cover the same: the far extreme, then the last point when
 // it is left out; both extremes in an order that ends on a line drawn from
 // the other, then the last point, when it is covered.
-void AppendRun(std::span<const POINT> points, size_t first, size_t last, Axis moving, Output& out) {
-    const POINT end = points[last];
-    size_t repeats = last;
-    while (repeats > first && Same(points[repeats - 1], end)) --repeats;
-    if (repeats == first) return;  // every point of the run is the same
-    LONG low = points[first].*moving, high = low;
-    for (size_t i = first + 1; i < repeats; ++i) {
-        low = std::min(low, points[i].*moving);
-        high = std::max(high, points[i].*moving);
+template <Axis fixed, Axis moving>
+size_t ReduceRun(std::span<const POINT> points, size_t first, Output& out) {
+    const LONG line = points[first].*fixed;
+    if (!InShortRange(line) || !InShortRange(points[first].*moving)) return first;
+    LONG tail = points[first].*moving;  // the value the run ends on so far
+    LONG low = tail, high = tail;       // of the points before tail's repeats
+    bool moved = false;
+    size_t last = first;
+    while (last + 1 < points.size() && points[last + 1].*fixed == line && InShortRange(points[last + 1].*moving)) {
+        const LONG v = points[++last].*moving;
+        if (v == tail) continue;
+        if (moved) low = std::min(low, tail), high = std::max(high, tail);
+        moved = true;
+        tail = v;
     }
-    const auto at = [end, moving](LONG value) {
+    if (last + 1 < first + kShortestRun) return first;
+    if (!moved) return last;  // every point the same: nothing to draw
+    const POINT end = points[last];
+    const auto at = [end](LONG value) {
         POINT p = end;
         p.*moving = value;
         return p;
     };
-    const LONG e = end.*moving;
-    if (e > high) {
+    if (tail > high) {
         out.Add(at(low));
-    } else if (e < low) {
+    } else if (tail < low) {
         out.Add(at(high));
-    } else if (e == low) {
+    } else if (tail == low) {
         out.Add(at(low));
         out.Add(at(high));
     } else {
@@ -73,24 +72,23 @@ void AppendRun(std::span<const POINT> points, size_t first, size_t last, Axis mo
         out.Add(at(low));
     }
     out.Add(end);
+    return last;
 }
 
 }  // namespace
 
-void ReduceLineRuns(std::span<const POINT> points, std::vector<POINT>& out) {
-    out.resize(points.size());
-    Output reduced(out.data());
+std::span<const POINT> ReduceLineRuns(std::span<const POINT> points, std::vector<POINT>& buffer) {
+    if (buffer.size() < points.size()) buffer.resize(points.size());
+    Output reduced(buffer.data());
     if (!points.empty()) reduced.Add(points[0]);
-    constexpr size_t kShortestRun = 4;  // fewer points cannot get fewer
     size_t i = 0;
     while (i + 1 < points.size()) {
         // Most points of data without runs fail the first test.
         const POINT p = points[i], next = points[i + 1];
         if (next.x == p.x || next.y == p.y) {
-            const Axis fixed = next.x == p.x ? &POINT::x : &POINT::y;
-            const size_t last = RunEnd(points, i, fixed);
-            if (last + 1 >= i + kShortestRun) {
-                AppendRun(points, i, last, fixed == &POINT::x ? &POINT::y : &POINT::x, reduced);
+            const size_t last = next.x == p.x ? ReduceRun<&POINT::x, &POINT::y>(points, i, reduced)
+                                              : ReduceRun<&POINT::y, &POINT::x>(points, i, reduced);
+            if (last != i) {
                 i = last;
                 continue;
             }
@@ -98,7 +96,7 @@ void ReduceLineRuns(std::span<const POINT> points, std::vector<POINT>& out) {
         reduced.Add(next);
         ++i;
     }
-    out.resize(reduced.Count());
+    return std::span<const POINT>(buffer.data(), reduced.Count());
 }
 
 }  // namespace vxp::gdi

@@ -19,13 +19,7 @@ wmf::Record ViewOf(const METARECORD* record) {
 VX_EXTERN_C VXPLATFORM_API BOOL PlayMetaFile(HDC dc, HMETAFILE metafile) {
     const MetafileBits* bits = FindMetafile(metafile);
     if (!bits || !dc) return FALSE;
-    MetafileWalk walk(dc, *bits);
-    RecordPlayer player(dc, walk.Table()->objectHandle, walk.Objects());
-    wmf::Record record;
-    while (walk.Next(record))
-        if (!player.Play(record)) break;
-    player.Finish();
-    return walk.Complete() ? TRUE : FALSE;
+    return PlayMetafile(dc, *bits) ? TRUE : FALSE;
 }
 
 VX_EXTERN_C VXPLATFORM_API BOOL EnumMetaFile(HDC dc, HMETAFILE metafile, MFENUMPROC callback, LPARAM data) {

@@ -317,38 +317,65 @@ bool PlayRecord(HDC dc, HGDIOBJ* objects, size_t count, const Record& r) {
 
 namespace {
 
-// Longest run held back: the points of a longer one are drawn in turns.
-constexpr size_t kHeldRun = 4096;
+// Plays records as PlayRecord does, but holds a run of LineTo records back
+// to draw it in one call; Finish draws what is held.
+class RecordPlayer {
+public:
+    RecordPlayer(HDC dc, HGDIOBJ* objects, size_t count)
+        : dc_(dc), objects_(objects), count_(count), run_(kHeldRun) {}
+
+    bool Play(const Record& r) {
+        if (r.function == META_LINETO && r.Has(2)) {
+            run_[held_++] = POINT{r.Short(1), r.Short(0)};
+            if (held_ == kHeldRun) Finish();
+            return true;
+        }
+        Finish();
+        return PlayRecord(dc_, objects_, count_, r);
+    }
+
+    void Finish() {
+        if (held_ == 0) return;
+        if (DcRecord* dc = FindDc(dc_)) LinesTo(*dc, run_.data(), held_);
+        held_ = 0;
+    }
+
+private:
+    // Longest run held back: the points of a longer one are drawn in turns.
+    static constexpr size_t kHeldRun = 4096;
+
+    HDC dc_;
+    HGDIOBJ* objects_;
+    size_t count_;
+    std::vector<POINT> run_;
+    size_t held_ = 0;
+};
 
 }  // namespace
 
-bool RecordPlayer::Play(const Record& r) {
-    if (r.function == META_LINETO && r.Has(2)) {
-        run_.push_back(POINT{r.Short(1), r.Short(0)});
-        if (run_.size() == kHeldRun) Finish();
-        return true;
-    }
-    Finish();
-    return PlayRecord(dc_, objects_, count_, r);
+bool PlayMetafile(HDC dc, const MetafileBits& bits) {
+    // No callback runs while the records play, so they are read in place.
+    MetafileWalk walk(dc, bits, MetafileWalk::Bytes::Borrowed);
+    RecordPlayer player(dc, walk.Table()->objectHandle, walk.Objects());
+    Record record;
+    while (walk.Next(record))
+        if (!player.Play(record)) break;
+    player.Finish();
+    return walk.Complete();
 }
 
-void RecordPlayer::Finish() {
-    if (run_.empty()) return;
-    if (DcRecord* dc = FindDc(dc_)) LinesTo(*dc, run_.data(), run_.size());
-    run_.clear();
-}
-
-MetafileWalk::MetafileWalk(HDC dc, const MetafileBits& bits) : dc_(dc) {
+MetafileWalk::MetafileWalk(HDC dc, const MetafileBits& bits, Bytes bytes) : dc_(dc) {
     const auto header = wmf::ParseHeader(bits.data(), bits.size());
     if (!header) return;
-    copy_ = bits;
+    if (bytes == Bytes::Copied) copy_ = bits;
+    const std::vector<uint8_t>& read = bytes == Bytes::Copied ? copy_ : bits;
     objects_.resize(std::max<size_t>(header->objects, 1));
     objectCount_ = header->objects;
     // The player guards the DC's state with a save of its own, but not a
     // recording's: that would record more than the played records.
     saved_ = dc && SavedDepth(dc) ? SaveDC(dc) : 0;
     if (saved_) PlaybackFloors().emplace_back(dc, saved_);
-    reader_.emplace(copy_.data(), copy_.size());
+    reader_.emplace(read.data(), read.size());
     step_ = wmf::RecordReader::Step::Record;
 }
 

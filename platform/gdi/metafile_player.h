@@ -17,27 +17,20 @@ namespace vxp::gdi {
 // out of range or empty.  Records of unknown kinds are passed over.
 bool PlayRecord(HDC dc, HGDIOBJ* objects, size_t count, const wmf::Record& record);
 
-// Plays records as PlayRecord does, but holds a run of LineTo records back
-// to draw it in one call; nothing else happens between them, so the DC
-// draws them as it would one by one.  Finish draws what is held.
-class RecordPlayer {
-public:
-    RecordPlayer(HDC dc, HGDIOBJ* objects, size_t count) : dc_(dc), objects_(objects), count_(count) {}
-    bool Play(const wmf::Record& record);
-    void Finish();
-
-private:
-    HDC dc_;
-    HGDIOBJ* objects_;
-    size_t count_;
-    std::vector<POINT> run_;
-};
+// PlayMetaFile: every record played onto the DC, a run of LineTo records
+// drawn in one call (nothing else happens between them, so the DC draws
+// them as it would one by one).  True when it played up to the end record.
+bool PlayMetafile(HDC dc, const MetafileBits& bits);
 
 // A metafile's records walked as a playback does: the DC's state saved
 // for the walk and restored after it, the object table freed.
 class MetafileWalk {
 public:
-    MetafileWalk(HDC dc, const MetafileBits& bits);
+    // Copied when a callback may delete the metafile or scribble on a
+    // record; borrowed when only the player reads them.
+    enum class Bytes : bool { Copied, Borrowed };
+
+    MetafileWalk(HDC dc, const MetafileBits& bits, Bytes bytes);
     ~MetafileWalk();
     MetafileWalk(const MetafileWalk&) = delete;
     MetafileWalk& operator=(const MetafileWalk&) = delete;
@@ -53,7 +46,6 @@ public:
 
 private:
     HDC dc_;
-    // A copy: a callback may delete the metafile or scribble on the record.
     std::vector<uint8_t> copy_;
     std::vector<HGDIOBJ> objects_ = std::vector<HGDIOBJ>(1);  // never empty: Table() points at it
     UINT objectCount_ = 0;
@@ -66,7 +58,7 @@ private:
 // it returns false.  True when every record was visited up to the end.
 template <class Visit>
 bool WalkMetafile(HDC dc, const MetafileBits& bits, Visit visit) {
-    MetafileWalk walk(dc, bits);
+    MetafileWalk walk(dc, bits, MetafileWalk::Bytes::Copied);
     wmf::Record record;
     while (walk.Next(record))
         if (!visit(walk.Table(), reinterpret_cast<METARECORD*>(const_cast<uint8_t*>(record.start)), walk.Objects()))

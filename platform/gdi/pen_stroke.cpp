@@ -43,10 +43,7 @@ void PenStroke::ThinLines(Canvas& canvas, std::span<const POINT> points, bool cl
     // however often it is drawn, the runs of dense data cut down to the few
     // points that give the same pixels.
     thread_local std::vector<POINT> reduced;
-    if (pen.paint.IsPlainCopy() && pen.dash.Solid()) {
-        ReduceLineRuns(points, reduced);
-        points = reduced;
-    }
+    if (pen.paint.IsPlainCopy() && pen.dash.Solid()) points = ReduceLineRuns(points, reduced);
     DrawThinLines(canvas, points, pen);
     if (closed && points.size() > 1) DrawThinLine(canvas, points.back(), points.front(), pen);
 }
@@ -57,6 +54,7 @@ void PenStroke::SeparateLines(Canvas& canvas, std::span<const POINT> points) {
         for (size_t i = 1; i < points.size(); ++i) Lines(canvas, points.subspan(i - 1, 2), false);
         return;
     }
+    if (thin_.dash.Solid()) return ThinLines(canvas, points, false, thin_);
     // A line no longer than the pattern's first dash draws whole, as with a
     // solid pen; nearly every line of dense data is that short.
     ThinPen solid;

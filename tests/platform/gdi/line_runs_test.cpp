@@ -214,15 +214,17 @@ TEST(ReduceLineRuns, AColumnOfManyPointsComesDownToAFewAndFarPointsStay) {
     Points points{{0, 0}};
     for (int i = 0; i < 1000; ++i) points.push_back(POINT{5, (i * 37) % 50});
     points.push_back(POINT{9, 9});
-    Points reduced;
-    ReduceLineRuns(points, reduced);
+    Points buffer;
+    const std::span<const POINT> reduced = ReduceLineRuns(points, buffer);
     EXPECT_LE(reduced.size(), 6u);
     EXPECT_EQ(reduced.front().y, 0);
     EXPECT_EQ(reduced.back().y, 9);
-    // Beyond the 16-bit range nothing is reduced.
-    for (POINT& p : points) p.x += 40000;
-    ReduceLineRuns(points, reduced);
-    EXPECT_EQ(reduced.size(), points.size());
+    // Beyond the 16-bit range nothing is reduced, across or along the run.
+    for (LONG POINT::*axis : {&POINT::x, &POINT::y}) {
+        Points far = points;
+        for (POINT& p : far) p.*axis += 40000;
+        EXPECT_EQ(ReduceLineRuns(far, buffer).size(), far.size());
+    }
 }
 
 }  // namespace
