@@ -44,6 +44,13 @@ public:
         return dc_.ToSurface(m.ToDevice(p));
     }
 
+    // Whether every point stays as it is.
+    bool Unchanged() const {
+        const Mapping& m = dc_.state.mapping;
+        return identity_ && m.windowOrg.x == m.viewportOrg.x && m.windowOrg.y == m.viewportOrg.y &&
+               dc_.deviceOrigin.x == 0 && dc_.deviceOrigin.y == 0;
+    }
+
     // A whole array, the identity's loop apart from the rest.
     void Map(const POINT* points, size_t count, POINT* out) const {
         if (identity_) {

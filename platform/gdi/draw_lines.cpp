@@ -2,6 +2,8 @@
 #include "platform/gdi/draw_lines.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/draw_context.h"
@@ -20,27 +22,37 @@ constexpr size_t kPiece = 4096;
 
 enum class Joined : bool { No, Yes };
 
-// From `start` through the points in surface pixels, with the DC's pen:
-// joined as one path, or each line on its own as LineTo draws it.
-void StrokePath(DcRecord& dc, POINT start, const POINT* points, size_t count, Joined joined) {
+// The path through the points (from `start` when given, else from the
+// first) in surface pixels, with the DC's pen: joined as one path, or each
+// line on its own as LineTo draws it.
+void StrokePath(DcRecord& dc, const std::optional<POINT>& start, std::span<const POINT> points, Joined joined) {
     Canvas canvas(dc);
     PenStroke pen(dc);
-    if (!canvas.Drawable() || !pen.Visible() || count == 0) return;
-    const size_t piece = joined == Joined::Yes && pen.Width() > 1 ? count : kPiece;
+    const size_t lines = start || points.empty() ? points.size() : points.size() - 1;
+    if (!canvas.Drawable() || !pen.Visible() || lines == 0) return;
+    const size_t piece = joined == Joined::Yes && pen.Width() > 1 ? lines : kPiece;
+    const auto draw = [&](std::span<const POINT> path) {
+        if (joined == Joined::Yes) pen.Lines(canvas, path, false);
+        else pen.SeparateLines(canvas, path);
+    };
     const SurfaceMapper toSurface(dc);
+    // Where the mapping leaves every point as it is, the caller's own serve.
+    if (!start && toSurface.Unchanged()) {
+        for (size_t done = 0; done < lines; done += piece) draw(points.subspan(done, std::min(piece, lines - done) + 1));
+        return;
+    }
     // Kept between calls, and only ever growing: a played metafile draws a
     // run of lines per call.
     thread_local std::vector<POINT> buffer;
-    if (buffer.size() < std::min(piece, count) + 1) buffer.resize(std::min(piece, count) + 1);
-    POINT from = toSurface(start);
-    for (size_t done = 0; done < count; done += piece) {
-        const size_t n = std::min(piece, count - done);
+    if (buffer.size() < std::min(piece, lines) + 1) buffer.resize(std::min(piece, lines) + 1);
+    const std::span<const POINT> rest = start ? points : points.subspan(1);
+    POINT from = toSurface(start ? *start : points[0]);
+    for (size_t done = 0; done < lines; done += piece) {
+        const size_t n = std::min(piece, lines - done);
         buffer[0] = from;
-        toSurface.Map(points + done, n, buffer.data() + 1);
-        const std::span<const POINT> path(buffer.data(), n + 1);
-        if (joined == Joined::Yes) pen.Lines(canvas, path, false);
-        else pen.SeparateLines(canvas, path);
-        from = path[n];
+        toSurface.Map(rest.data() + done, n, buffer.data() + 1);
+        draw(std::span<const POINT>(buffer.data(), n + 1));
+        from = buffer[n];
     }
 }
 
@@ -62,7 +74,7 @@ bool vxp::gdi::LinesTo(DcRecord& dc, const POINT* points, size_t count) {
     if (count == 0) return true;
     const size_t step = count > 1 && DrawsCallByCall(dc) ? 1 : count;
     for (size_t done = 0; done < count; done += step) {
-        StrokePath(dc, dc.state.position, points + done, step, Joined::No);
+        StrokePath(dc, dc.state.position, std::span(points + done, step), Joined::No);
         dc.state.position = points[done + step - 1];
     }
     return true;
@@ -78,7 +90,7 @@ BOOL Polyline(HDC handle, const POINT* points, int count) {
     DcRecord* dc = FindDc(handle);
     if (!dc || !points || count < 2) return FALSE;
     if (dc->recorder) return dc->recorder->Polyline(points, count);
-    StrokePath(*dc, points[0], points + 1, size_t(count) - 1, Joined::Yes);
+    StrokePath(*dc, std::nullopt, std::span(points, size_t(count)), Joined::Yes);
     return TRUE;
 }
 
@@ -88,7 +100,7 @@ BOOL PolylineTo(HDC handle, const POINT* points, DWORD count) {
     if (!dc || !points) return FALSE;
     if (dc->recorder) return LinesTo(*dc, points, count) ? TRUE : FALSE;
     if (count == 0) return TRUE;
-    StrokePath(*dc, dc->state.position, points, count, Joined::Yes);
+    StrokePath(*dc, dc->state.position, std::span(points, count), Joined::Yes);
     dc->state.position = points[count - 1];
     return TRUE;
 }
