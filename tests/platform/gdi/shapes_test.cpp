@@ -42,6 +42,24 @@ TEST_F(ShapesTest, FillsWithoutAPenAndFillRectCoverLeftTopToRightBottomExclusive
               (std::vector<std::string>{"........", ".###....", ".###....", "........", ".....###", ".....###"}));
 }
 
+// Spans are written several pixels at a time: every start and length ends
+// where it should.
+TEST_F(ShapesTest, SolidFillsOfEveryStartAndLengthCoverExactlyTheirSpan) {
+    constexpr int kWidth = 16;
+    HDC dc = Canvas(kWidth, 1);
+    const RECT all{0, 0, kWidth, 1};
+    for (int left = 0; left < 5; ++left)
+        for (int length = 0; length <= kWidth - left; ++length) {
+            FillRect(dc, &all, HBRUSH(GetStockObject(WHITE_BRUSH)));
+            const RECT span{left, 0, left + length, 1};
+            FillRect(dc, &span, HBRUSH(GetStockObject(BLACK_BRUSH)));
+            const std::string expected =
+                std::string(size_t(left), '.') + std::string(size_t(length), '#') +
+                std::string(size_t(kWidth - left - length), '.');
+            EXPECT_EQ(Picture(dc, kWidth, 1)[0], expected) << left << ", " << length;
+        }
+}
+
 TEST_F(ShapesTest, PolygonFillExcludesRightAndBottomEdgesThePenDrawsThem) {
     HDC dc = Canvas(7, 7);
     SelectObject(dc, GetStockObject(NULL_PEN));
