@@ -70,7 +70,7 @@ T MetafileRecording::SetValue(T State::*field, T value, uint16_t function, const
 
 // The calls that move a point or change an extent record it and, as on
 // the system, leave their out-value alone: a metafile DC keeps no mapping.
-BOOL MetafileRecording::RecordPoint(int x, int y, uint16_t function) {
+inline BOOL MetafileRecording::RecordPoint(int x, int y, uint16_t function) {
     if (!finished_) writer_.Write(function, std::array{uint16_t(wmf::Clamp16(y)), uint16_t(wmf::Clamp16(x))});
     return TRUE;
 }

@@ -315,12 +315,6 @@ CPoint CDC::MoveTo(int x, int y) {
     return previous;
 }
 CPoint CDC::MoveTo(POINT point) { return MoveTo(point.x, point.y); }
-BOOL CDC::LineTo(int x, int y) {
-    // The attribute DC keeps the current position that queries read.
-    if (m_hAttribDC && m_hDC != m_hAttribDC) ::MoveToEx(m_hAttribDC, x, y, nullptr);
-    return ::LineTo(m_hDC, x, y);
-}
-BOOL CDC::LineTo(POINT point) { return LineTo(point.x, point.y); }
 CPoint CDC::GetCurrentPosition() const {
     POINT position{0, 0};
     ::GetCurrentPositionEx(m_hAttribDC, &position);

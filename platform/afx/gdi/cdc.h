@@ -126,8 +126,13 @@ public:
     // Lines and shapes.
     CPoint MoveTo(int x, int y);
     CPoint MoveTo(POINT point);
-    BOOL LineTo(int x, int y);
-    BOOL LineTo(POINT point);
+    // Inline: a dense line comes here for every point it draws.
+    BOOL LineTo(int x, int y) {
+        // The attribute DC keeps the current position that queries read.
+        if (m_hAttribDC && m_hDC != m_hAttribDC) ::MoveToEx(m_hAttribDC, x, y, nullptr);
+        return ::LineTo(m_hDC, x, y);
+    }
+    BOOL LineTo(POINT point) { return LineTo(point.x, point.y); }
     CPoint GetCurrentPosition() const;
     BOOL Polyline(const POINT* lpPoints, int nCount);
     BOOL PolylineTo(const POINT* lpPoints, int nCount);
