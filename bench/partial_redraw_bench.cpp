@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "vxgraphs.h"
+#include "window_pixels.h"
 
 namespace {
 
@@ -103,41 +104,12 @@ HWND MakeChart(HWND host, int missing) {
     return HWND();
 }
 
-// What the window shows, copied out through a 32-bit top-down DIB section.
-std::vector<uint32_t> ReadWindow(HWND hwnd) {
-    RECT client{};
-    GetClientRect(hwnd, &client);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = client.right;
-    info.bmiHeader.biHeight = -client.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    const HDC windowDC = GetDC(hwnd);
-    const HDC memoryDC = CreateCompatibleDC(windowDC);
-    void* bits = nullptr;
-    const HBITMAP dib = CreateDIBSection(windowDC, &info, DIB_RGB_COLORS, &bits, HANDLE(), 0);
-    std::vector<uint32_t> pixels;
-    if (memoryDC && dib && bits) {
-        const HGDIOBJ previous = SelectObject(memoryDC, dib);
-        BitBlt(memoryDC, 0, 0, client.right, client.bottom, windowDC, 0, 0, SRCCOPY);
-        SelectObject(memoryDC, previous);
-        const auto* first = static_cast<const uint32_t*>(bits);
-        pixels.assign(first, first + size_t(client.right) * size_t(client.bottom));
-    }
-    if (dib) DeleteObject(dib);
-    if (memoryDC) DeleteDC(memoryDC);
-    ReleaseDC(hwnd, windowDC);
-    return pixels;
-}
-
 // How many pixels of the window change when its data is rebuilt in total;
 // -1 when the window cannot be read or rebuilt.
 long PixelsUnlikeATotalRebuild(HWND chart) {
-    const std::vector<uint32_t> shown = ReadWindow(chart);
+    const std::vector<uint32_t> shown = vxhost::ReadWindow(chart).bgra;
     if (shown.empty() || !RebuildAndPaint(chart)) return -1;
-    const std::vector<uint32_t> rebuilt = ReadWindow(chart);
+    const std::vector<uint32_t> rebuilt = vxhost::ReadWindow(chart).bgra;
     if (rebuilt.size() != shown.size()) return -1;
     long differing = 0;
     for (size_t i = 0; i < shown.size(); ++i) differing += shown[i] != rebuilt[i];

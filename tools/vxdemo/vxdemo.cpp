@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "vxgraphs.h"
+#include "window_pixels.h"
 
 namespace {
 
@@ -518,12 +519,6 @@ constexpr int kChartHeight = 320;
 constexpr int kColumns = 5;
 constexpr UINT kFirstChartId = 1000;
 
-struct Pixels {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> bgra;  // top row first
-};
-
 bool MakeFolder(const std::string& path) { return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
 
 // Closing the gallery ends the message loop; the charts go before their window.
@@ -557,38 +552,7 @@ void PumpUntilIdle() {
     }
 }
 
-// What the window shows, copied out through a 32-bit top-down DIB section.
-Pixels ReadWindow(HWND hwnd) {
-    Pixels pixels;
-    RECT client{};
-    if (!GetClientRect(hwnd, &client) || client.right <= 0 || client.bottom <= 0) return pixels;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = client.right;
-    info.bmiHeader.biHeight = -client.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    const HDC windowDC = GetDC(hwnd);
-    const HDC memoryDC = CreateCompatibleDC(windowDC);
-    void* bits = nullptr;
-    const HBITMAP dib = CreateDIBSection(windowDC, &info, DIB_RGB_COLORS, &bits, HANDLE(), 0);
-    if (memoryDC && dib && bits) {
-        const HGDIOBJ previous = SelectObject(memoryDC, dib);
-        BitBlt(memoryDC, 0, 0, client.right, client.bottom, windowDC, 0, 0, SRCCOPY);
-        SelectObject(memoryDC, previous);
-        pixels.width = client.right;
-        pixels.height = client.bottom;
-        const auto* first = static_cast<const uint32_t*>(bits);
-        pixels.bgra.assign(first, first + size_t(pixels.width) * size_t(pixels.height));
-    }
-    if (dib) DeleteObject(dib);
-    if (memoryDC) DeleteDC(memoryDC);
-    ReleaseDC(hwnd, windowDC);
-    return pixels;
-}
-
-bool WritePng(const Pixels& pixels, const std::string& path) {
+bool WritePng(const vxhost::Pixels& pixels, const std::string& path) {
     if (pixels.bgra.empty()) return false;
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
@@ -722,7 +686,7 @@ int WritePictures(const std::string& out) {
         for (size_t i = 0; i < page.charts.size(); ++i) {
             const DemoChart& demo = kCharts[page.first + i];
             const std::string path = folder + "/" + demo.name + ".png";
-            const bool written = page.charts[i] && WritePng(ReadWindow(page.charts[i]), path);
+            const bool written = page.charts[i] && WritePng(vxhost::ReadWindow(page.charts[i]), path);
             if (!written) ++failures;
             shots.push_back({&demo, written});
         }
