@@ -181,7 +181,8 @@ public:
     // Whether a generated label (prefix and number) is measured whole: it
     // holds no separator.
     bool Whole(std::string_view prefix) const {
-        return !byLines_ || (prefix.find(separator_) == std::string_view::npos && (separator_ < '0' || separator_ > '9'));
+        const bool digit = separator_ >= '0' && separator_ <= '9';
+        return !byLines_ || (!digit && prefix.find(separator_) == std::string_view::npos);
     }
 
 private:

@@ -501,7 +501,8 @@ protected:
         c.m_nPointLabelWidth = 25;
         c.m_chSeparator = '|';
     }
-    void Measure(const char* face, bool byLines) {
+    // The next call measures every label afresh, as after a reinitialize.
+    void FreshPass(const char* face, bool byLines) {
         c.m_strLabelFont = face;
         c.m_nPointLabelLines = byLines ? 2 : 0;
         c.m_nWidestPointLabel = c.m_nWidestMultiLinePointLabel = -1;
@@ -514,7 +515,7 @@ protected:
         EXPECT_EQ(byLines ? c.m_nWidestMultiLinePointLabel : c.m_nWidestPointLabel, expected.index) << what;
     }
     std::vector<int> DigitWidths(const char* face) {
-        Measure(face, false);
+        FreshPass(face, false);
         const vx::PointLabelMeter meter(c);
         std::vector<int> widths(10);
         c.m_pMeasureDC->GetCharWidth('0', '9', widths.data());
@@ -537,14 +538,14 @@ TEST_F(WidestLabelPass, GeneratedNumbersFromTheDigitWidthsAlone) {
         for (const char* prefix : {"", "P"})
             for (const bool byLines : {false, true})
                 for (const int points : {0, 1, 9, 10, 11, 99, 100, 101, 1000, 8765, 100000}) {
-                    Measure(face, byLines);
+                    FreshPass(face, byLines);
                     c.m_aszPointLabels.m_strPrefix = prefix;
                     c.m_nPoints = points;
                     ExpectPlainResult(std::string(face) + " '" + prefix + "' " + std::to_string(points) +
                                       (byLines ? " by lines" : ""));
                 }
     for (const int points : {999999, 1000000}) {
-        Measure(kProportionalDigits, false);
+        FreshPass(kProportionalDigits, false);
         c.m_nPoints = points;
         ExpectPlainResult(std::to_string(points) + " points");
     }
@@ -559,20 +560,20 @@ TEST_F(WidestLabelPass, HostLabelsBeforeTheGeneratedOnes) {
     for (const char* face : {kProportionalDigits, kTabularDigits})
         for (const bool byLines : {false, true})
             for (const int points : {3, 9, 200, 2000}) {
-                Measure(face, byLines);
+                FreshPass(face, byLines);
                 c.m_nPoints = points;
                 ExpectPlainResult(std::string(face) + " " + std::to_string(points) + (byLines ? " by lines" : ""));
             }
     // A separator inside generated labels splits them, a digit as well.
     for (const char* separator : {"P", "7"}) {
-        Measure(kProportionalDigits, true);
+        FreshPass(kProportionalDigits, true);
         c.m_chSeparator = separator[0];
         c.m_aszPointLabels.m_strPrefix = "xPx";
         c.m_nPoints = 1500;
         ExpectPlainResult(std::string("separator ") + separator);
     }
     // A prefix that leaves no room for the whole number is cut.
-    Measure(kProportionalDigits, false);
+    FreshPass(kProportionalDigits, false);
     c.m_aszPointLabels.m_strPrefix = CString('1', 124);
     c.m_nPoints = 20000;
     ExpectPlainResult("long prefix");
@@ -585,19 +586,19 @@ TEST_F(WidestLabelPass, ADcThatScalesWidthsIsAskedForEveryLabel) {
     c.m_aszPointLabels.Add("iiiiiiiiiiiiiiii");
     c.m_aszPointLabels.Add("W");
     c.m_nPoints = 400;
-    Measure(kProportionalDigits, false);
+    FreshPass(kProportionalDigits, false);
     {
         const vx::PointLabelMeter meter(c);
-        INT widths[2] = {};
-        c.m_pMeasureDC->GetCharWidth('i', 'i', widths);
-        ASSERT_NE(16 * widths[0], c.m_pMeasureDC->GetTextExtent("iiiiiiiiiiiiiiii", 16).cx)
+        INT width = 0;
+        c.m_pMeasureDC->GetCharWidth('i', 'i', &width);
+        ASSERT_NE(16 * width, c.m_pMeasureDC->GetTextExtent("iiiiiiiiiiiiiiii", 16).cx)
             << "widths that round on their own do not add up";
     }
     ExpectPlainResult("scaled");
 }
 
 TEST_F(WidestLabelPass, TheCachedPassMeasuresTheFoundLabel) {
-    Measure(kProportionalDigits, false);
+    FreshPass(kProportionalDigits, false);
     c.m_nPoints = 5000;
     const int width = vx::GetWidestPointLabel(c, FALSE);
     const int index = vx::GetWidestPointLabel(c, TRUE);
