@@ -38,9 +38,11 @@ constexpr uint32_t kSeed = 12345;
 constexpr int kSizes[] = {10000, 100000, 1000000};
 // Every walk starts here; 0 would be the chart's missing value.
 constexpr float kWalkStart = 100.0f;
-constexpr const char* kOutputKind = "display metafile (VXgetmeta) played into an 800 x 600 memory bitmap";
+constexpr const char* kOutputKind =
+    "display metafile (VXgetmeta) played into an 800 x 600 memory bitmap (a 32-bit DIB section)";
 constexpr const char* kPngOutputKind =
-    "display metafile (VXgetmeta) played into an 800 x 600 memory bitmap, written as an RGB PNG file";
+    "display metafile (VXgetmeta) played into an 800 x 600 memory bitmap (a 32-bit DIB section),\n"
+    "          its pixels written as an RGB PNG file";
 
 using Clock = std::chrono::steady_clock;
 
@@ -108,15 +110,25 @@ struct Expectation {
     COLORREF colors[kSubsets]{};
 };
 
-// The memory bitmap the metafile is played into, and its pixels read back.
+// The memory bitmap the metafile is played into: a top-down 32-bit DIB
+// section, whose pixels the host reads where they are drawn.
 class MemoryBitmap {
 public:
     MemoryBitmap() {
         const HDC screen = GetDC(HWND());
         dc_ = CreateCompatibleDC(screen);
-        bitmap_ = CreateCompatibleBitmap(screen, kWidth, kHeight);
         ReleaseDC(HWND(), screen);
-        if (dc_ && bitmap_) previous_ = SelectObject(dc_, bitmap_);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = kWidth;
+        info.bmiHeader.biHeight = -kHeight;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        if (dc_) bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        pixels_ = static_cast<const uint32_t*>(bits);
+        if (bitmap_ && pixels_) previous_ = SelectObject(dc_, bitmap_);
     }
     ~MemoryBitmap() {
         if (previous_) SelectObject(dc_, previous_);
@@ -128,27 +140,14 @@ public:
 
     bool Usable() const { return bool(previous_); }
     HDC Dc() const { return dc_; }
-
-    // Top-down rows of 0x00RRGGBB; empty when the read fails.
-    std::vector<uint32_t> Pixels() {
-        SelectObject(dc_, previous_);
-        previous_ = HGDIOBJ();
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = kWidth;
-        info.bmiHeader.biHeight = -kHeight;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        std::vector<uint32_t> pixels(size_t(kWidth) * size_t(kHeight));
-        if (GetDIBits(dc_, bitmap_, 0, kHeight, pixels.data(), &info, DIB_RGB_COLORS) != kHeight) pixels.clear();
-        return pixels;
-    }
+    // Top-down rows of 0x00RRGGBB.
+    const uint32_t* Pixels() const { return pixels_; }
 
 private:
     HDC dc_{};
     HBITMAP bitmap_{};
     HGDIOBJ previous_{};
+    const uint32_t* pixels_ = nullptr;
 };
 
 // The image's logical extent onto the bitmap's pixels, as the library maps
@@ -173,8 +172,7 @@ Expectation ReadExpectation(HWND chart, int n) {
 }
 
 // The lines are there: pixels of every subset's colour inside the plot area.
-void CheckPicture(const std::vector<uint32_t>& pixels, const Expectation& expected, int n) {
-    Require(!pixels.empty(), "GetDIBits", n);
+void CheckPicture(const uint32_t* pixels, const Expectation& expected, int n) {
     const RECT& plot = expected.plot;
     Require(plot.left >= 0 && plot.top >= 0 && plot.right <= kWidth && plot.bottom <= kHeight &&
                 plot.left < plot.right && plot.top < plot.bottom,
@@ -184,7 +182,7 @@ void CheckPicture(const std::vector<uint32_t>& pixels, const Expectation& expect
         const uint32_t wanted = uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c);
         bool found = false;
         for (LONG y = plot.top; y < plot.bottom && !found; ++y) {
-            const uint32_t* row = pixels.data() + size_t(y) * kWidth;
+            const uint32_t* row = pixels + size_t(y) * kWidth;
             found = std::any_of(row + plot.left, row + plot.right,
                                 [wanted](uint32_t p) { return (p & 0xFFFFFF) == wanted; });
         }
@@ -233,10 +231,10 @@ bool EncodePng(FILE* file, const uint32_t* pixels) {
 }
 
 // The picture as a PNG file, closed on disk when this returns.
-bool WritePng(const std::vector<uint32_t>& pixels, const std::string& path) {
+bool WritePng(const uint32_t* pixels, const std::string& path) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
-    const bool encoded = EncodePng(file, pixels.data());
+    const bool encoded = EncodePng(file, pixels);
     return std::fclose(file) == 0 && encoded;
 }
 
@@ -278,10 +276,8 @@ Phases RunOnce(const std::vector<float>& values, int n, const std::string& pngFo
     Require(bitmap.Usable(), "making the memory bitmap", n);
     MapImageOntoBitmap(bitmap.Dc());
     Require(PlayMetaFile(bitmap.Dc(), meta), "PlayMetaFile", n);
-    std::vector<uint32_t> pixels;
     if (!pngFolder.empty()) {
-        pixels = bitmap.Pixels();
-        Require(!pixels.empty() && WritePng(pixels, pngFolder + "/" + PngFileName(n)), "writing the PNG file", n);
+        Require(WritePng(bitmap.Pixels(), pngFolder + "/" + PngFileName(n)), "writing the PNG file", n);
     }
     phases.output = SecondsSince(start);
 
@@ -291,8 +287,7 @@ Phases RunOnce(const std::vector<float>& values, int n, const std::string& pngFo
     Require(VXdestroy(chart), "VXdestroy", n);
     phases.total = SecondsSince(whole);
 
-    if (pngFolder.empty()) pixels = bitmap.Pixels();
-    CheckPicture(pixels, expected, n);
+    CheckPicture(bitmap.Pixels(), expected, n);
     return phases;
 }
 

@@ -1,19 +1,25 @@
 #include "platform/gdi/surface.h"
 
 #include <algorithm>
-#include <new>
+#include <cstring>
+
+#include "platform/kernel/large_blocks.h"
 
 namespace vxp::gdi {
 
-Surface::Surface(int width, int height, bool bottomUp, std::unique_ptr<uint32_t[]> storage)
+void Surface::FreePixels::operator()(uint32_t* pixels) const { FreeBlock(pixels, bytes); }
+
+Surface::Surface(int width, int height, bool bottomUp, Storage storage)
     : width_(width), height_(height), bottomUp_(bottomUp), storage_(std::move(storage)) {
     top_ = bottomUp_ ? storage_.get() + ptrdiff_t(width_) * (height_ - 1) : storage_.get();
 }
 
 std::shared_ptr<Surface> Surface::Allocate(int width, int height, bool bottomUp) {
     if (width <= 0 || height <= 0 || int64_t(width) * height > kMaxPixels) return nullptr;
-    std::unique_ptr<uint32_t[]> storage(new (std::nothrow) uint32_t[size_t(width) * size_t(height)]());
+    const size_t bytes = size_t(width) * size_t(height) * sizeof(uint32_t);
+    Storage storage(static_cast<uint32_t*>(AllocateBlock(bytes)), FreePixels{bytes});
     if (!storage) return nullptr;
+    if (!StartsZeroFilled(bytes)) std::memset(storage.get(), 0, bytes);
     return std::shared_ptr<Surface>(new Surface(width, height, bottomUp, std::move(storage)));
 }
 

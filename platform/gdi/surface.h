@@ -43,13 +43,20 @@ public:
     void Fill(uint32_t value);
 
 private:
-    Surface(int width, int height, bool bottomUp, std::unique_ptr<uint32_t[]> storage);
+    // The pixels in a block of the large-block store, freed by their size.
+    struct FreePixels {
+        size_t bytes;
+        void operator()(uint32_t* pixels) const;
+    };
+    using Storage = std::unique_ptr<uint32_t[], FreePixels>;
+
+    Surface(int width, int height, bool bottomUp, Storage storage);
     static std::shared_ptr<Surface> Allocate(int width, int height, bool bottomUp);
 
     int width_;
     int height_;
     bool bottomUp_;
-    std::unique_ptr<uint32_t[]> storage_;
+    Storage storage_;
     uint32_t* top_;
 };
 

@@ -1,7 +1,6 @@
 #include "platform/kernel/large_blocks.h"
 
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <new>
@@ -13,7 +12,7 @@ constexpr uintptr_t kHugePage = uintptr_t(2) << 20;
 
 uintptr_t RoundUp(uintptr_t value, uintptr_t step) { return (value + step - 1) / step * step; }
 
-size_t MappedLength(size_t bytes) { return RoundUp(bytes, uintptr_t(sysconf(_SC_PAGESIZE))); }
+size_t MappedLength(size_t bytes) { return RoundUp(bytes, kHugePage); }
 
 // A mapping one huge page longer than asked, cut down to a start on a huge
 // page boundary.

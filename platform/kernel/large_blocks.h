@@ -1,9 +1,9 @@
-// Storage for arrays that may grow to many megabytes (chart data, label
-// lists).  A large block is mapped from the system on its own, aligned to a
-// huge page and marked for huge pages where the system offers them, so that
-// filling 16 MB takes a handful of page faults rather than four thousand;
-// it starts zero-filled and goes back to the system when freed.  Smaller
-// blocks come from the heap, their contents undefined.
+// Storage for buffers that may grow to megabytes (chart data, label lists,
+// bitmaps).  A large block is mapped from the system on its own in whole
+// huge pages, aligned and marked for huge pages where the system offers
+// them, so that filling 16 MB takes a handful of page faults rather than
+// four thousand; it starts zero-filled and goes back to the system when
+// freed.  Smaller blocks come from the heap, their contents undefined.
 #pragma once
 
 #include <cstddef>
@@ -12,8 +12,8 @@
 
 namespace vxp {
 
-// One huge page.
-inline constexpr size_t kLargeBlockBytes = size_t(2) << 20;
+// Half a huge page: a large block leaves at most half of its pages unused.
+inline constexpr size_t kLargeBlockBytes = size_t(1) << 20;
 
 // Whether a block of this many bytes is a large one, zero-filled from the start.
 inline bool StartsZeroFilled(size_t bytes) { return bytes >= kLargeBlockBytes; }

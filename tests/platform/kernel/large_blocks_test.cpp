@@ -16,7 +16,7 @@ TEST(LargeBlocks, EveryByteOfABlockIsUsableAndALargeOneStartsZeroFilled) {
         ASSERT_NE(block, nullptr) << bytes;
         if (vxp::StartsZeroFilled(bytes)) {
             EXPECT_TRUE(std::all_of(block, block + bytes, [](unsigned char b) { return b == 0; })) << bytes;
-            EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % vxp::kLargeBlockBytes, 0u) << "on a huge page";
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % (uintptr_t(2) << 20), 0u) << "on a huge page";
         }
         std::memset(block, 0xA5, bytes);
         EXPECT_EQ(block[bytes - 1], 0xA5);
