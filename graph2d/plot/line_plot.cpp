@@ -388,7 +388,7 @@ void LinePlot::PlotPlaced(const XCells& xs, const YCells& ys, int i, bool last, 
 }
 
 template <class XCells, class YCells>
-inline PointValue LinePlot::ReadPoint(const XCells& xs, const YCells& ys, UINT subset, int i) const {
+PointValue LinePlot::ReadPoint(const XCells& xs, const YCells& ys, UINT subset, int i) const {
     PointValue v;
     if (histogram_) {
         v.x = i;
@@ -410,12 +410,12 @@ inline PointValue LinePlot::ReadPoint(const XCells& xs, const YCells& ys, UINT s
 }
 
 // The histogram's counts are never missing.
-inline bool LinePlot::IsMissing(double x, double y) const {
+bool LinePlot::IsMissing(double x, double y) const {
     return !histogram_ && placer_.IsMissing(axes_, x, y);
 }
 
 // None for a missing point; a partial redraw keeps its points inside the plot.
-[[gnu::always_inline]] inline std::optional<POINT> LinePlot::Place(double x, double y) const {
+std::optional<POINT> LinePlot::Place(double x, double y) const {
     if (IsMissing(x, y)) return std::nullopt;
     const std::optional<vx::PlotPosition> p = placer_.Unclamped(axes_, x, y);
     if (!p) return std::nullopt;
