@@ -39,11 +39,10 @@ void PenStroke::Lines(Canvas& canvas, std::span<const POINT> points, bool closed
 }
 
 void PenStroke::ThinLines(Canvas& canvas, std::span<const POINT> points, bool closed, ThinPen& pen) {
-    // Where every pixel drawn is the pen's colour, whatever was there and
-    // however often it is drawn, the runs of dense data cut down to the few
+    // With a plain solid pen the runs of dense data cut down to the few
     // points that give the same pixels.
     thread_local std::vector<POINT> reduced;
-    if (pen.paint.IsPlainCopy() && pen.dash.Solid()) points = ReduceLineRuns(points, reduced);
+    if (pen.PlainSolid()) points = ReduceLineRuns(points, reduced);
     DrawThinLines(canvas, points, pen);
     if (closed && points.size() > 1) DrawThinLine(canvas, points.back(), points.front(), pen);
 }

@@ -150,7 +150,7 @@ bool DashPattern::On(int64_t position) const {
 
 void DrawThinLines(Canvas& canvas, std::span<const POINT> points, ThinPen& pen) {
     if (!canvas.Drawable() || points.size() < 2) return;
-    if (!(pen.paint.IsPlainCopy() && pen.dash.Solid() && canvas.SingleRect())) {
+    if (!(pen.PlainSolid() && canvas.SingleRect())) {
         for (size_t i = 1; i < points.size(); ++i) DrawThinLine(canvas, points[i - 1], points[i], pen);
         return;
     }
@@ -166,7 +166,7 @@ void DrawThinLines(Canvas& canvas, std::span<const POINT> points, ThinPen& pen) 
 
 void DrawThinLine(Canvas& canvas, POINT a, POINT b, ThinPen& pen) {
     if (!canvas.Drawable()) return;
-    bool plain = pen.paint.IsPlainCopy() && pen.dash.Solid();
+    bool plain = pen.PlainSolid();
     if (plain && canvas.SingleRect() && Inside(a, canvas.Bounds()) && Inside(b, canvas.Bounds())) {
         CopyLineInside(canvas.Pixels(), a, b, pen.paint.color);
         return;

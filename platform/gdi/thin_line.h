@@ -32,6 +32,10 @@ struct ThinPen {
     std::optional<Paint> gap;  // the background drawn in the gaps of an opaque dashed pen
     DashPattern dash{PS_SOLID};
     int64_t position = 0;  // pixels stepped so far along the pattern
+
+    // Every pixel it draws takes the pen's colour, whatever was there and
+    // however often it is drawn, and the line has no gaps.
+    bool PlainSolid() const { return paint.IsPlainCopy() && dash.Solid(); }
 };
 
 // From a to b in surface coordinates, b left out.
