@@ -12,7 +12,6 @@
 // --png brings each picture out as far as a PNG file in DIR, timed with the
 // output, so that the totals compare with tools that write PNG files.
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -23,9 +22,7 @@
 #include <string>
 #include <vector>
 
-#include <png.h>
-#include <zlib.h>
-
+#include "banded_png.h"
 #include "vxgraphs.h"
 #include "vxplatform.h"
 
@@ -42,7 +39,8 @@ constexpr const char* kOutputKind =
     "display metafile (VXgetmeta) played into an 800 x 600 memory bitmap (a 32-bit DIB section)";
 constexpr const char* kPngOutputKind =
     "display metafile (VXgetmeta) played into an 800 x 600 memory bitmap (a 32-bit DIB section),\n"
-    "          its pixels written as an RGB PNG file";
+    "          its pixels written as an RGB PNG file (Up filter, zlib's run-length strategy,\n"
+    "          the rows deflated in bands on all the cores)";
 
 using Clock = std::chrono::steady_clock;
 
@@ -194,47 +192,12 @@ void CheckPicture(const uint32_t* pixels, const Expectation& expected, int n) {
     }
 }
 
-// Top-down rows of 0x00RRGGBB as an 8-bit RGB PNG on an open file.  libpng
-// reports errors by longjmp: nothing with a destructor lives between setjmp
-// and the calls, so the jump skips no cleanup.
-bool EncodePng(FILE* file, const uint32_t* pixels) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    // A chart is mostly flat areas and rows that repeat the row above: the Up
-    // filter makes them runs of zeros, which zlib's run-length strategy packs
-    // at a quarter of the default's time for a fifth more bytes.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_compression_strategy(png, Z_RLE);
-    png_write_info(png, info);
-    // libpng takes the words as they lie in memory and drops their fourth byte.
-    if constexpr (std::endian::native == std::endian::little) {
-        png_set_bgr(png);
-        png_set_filler(png, 0, PNG_FILLER_AFTER);
-    } else {
-        png_set_filler(png, 0, PNG_FILLER_BEFORE);
-    }
-    for (int y = 0; y < kHeight; ++y) png_write_row(png, reinterpret_cast<png_const_bytep>(pixels + size_t(y) * kWidth));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
-}
-
 // The picture as a PNG file, closed on disk when this returns.
 bool WritePng(const uint32_t* pixels, const std::string& path) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
-    const bool encoded = EncodePng(file, pixels);
+    const PixelRows picture{pixels, kWidth, kHeight};
+    const bool encoded = WriteBandedPng(file, picture, PngThreadsFor(picture));
     return std::fclose(file) == 0 && encoded;
 }
 
