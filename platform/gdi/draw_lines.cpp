@@ -2,6 +2,7 @@
 #include "platform/gdi/draw_lines.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 
@@ -36,9 +37,13 @@ void StrokePath(DcRecord& dc, const std::optional<POINT>& start, std::span<const
         else pen.SeparateLines(canvas, path);
     };
     const SurfaceMapper toSurface(dc);
-    // Where the mapping leaves every point as it is, the caller's own serve.
-    if (!start && toSurface.Unchanged()) {
-        for (size_t done = 0; done < lines; done += piece) draw(points.subspan(done, std::min(piece, lines - done) + 1));
+    // Where the mapping leaves every point as it is, the caller's own serve;
+    // a start point draws its line as a piece of its own wherever the path
+    // is drawn in pieces.
+    if (toSurface.Unchanged() && (!start || piece == kPiece)) {
+        if (start) draw(std::array{*start, points[0]});
+        const size_t rest = start ? lines - 1 : lines;
+        for (size_t done = 0; done < rest; done += piece) draw(points.subspan(done, std::min(piece, rest - done) + 1));
         return;
     }
     // Kept between calls, and only ever growing: a played metafile draws a

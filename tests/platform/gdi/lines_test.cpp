@@ -136,6 +136,31 @@ TEST_F(LinesTest, DashesRunOnAcrossTheVerticesOfALongPolyline) {
     DeleteObject(pen);
 }
 
+// PolylineTo is the Polyline from the current position: a dash pattern runs
+// on from the first line into the rest and a wide pen joins them, over
+// more points than the one-pixel path draws in one piece.
+TEST_F(LinesTest, PolylineToDrawsThePolylineFromTheCurrentPosition) {
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> near(-3, 3);
+    std::vector<POINT> path{{60, 40}};
+    for (int i = 0; i < 9000; ++i) {
+        const POINT last = path.back();
+        path.push_back(POINT{std::clamp(last.x + near(random), LONG(0), LONG(119)),
+                             std::clamp(last.y + near(random), LONG(0), LONG(79))});
+    }
+    for (const auto& [style, width] : {std::pair{PS_DASHDOT, 0}, std::pair{PS_SOLID, 0}, std::pair{PS_SOLID, 5}}) {
+        HDC polyline = Canvas(120, 80), polylineTo = Canvas(120, 80);
+        HPEN pen = CreatePen(style, width, RGB(0, 0, 0));
+        for (HDC dc : {polyline, polylineTo}) SelectObject(dc, pen);
+        Polyline(polyline, path.data(), int(path.size()));
+        MoveToEx(polylineTo, path[0].x, path[0].y, nullptr);
+        PolylineTo(polylineTo, path.data() + 1, DWORD(path.size() - 1));
+        EXPECT_EQ(Picture(polylineTo, 120, 80), Picture(polyline, 120, 80)) << "style " << style << " width " << width;
+        for (HDC dc : {polyline, polylineTo}) SelectObject(dc, GetStockObject(BLACK_PEN));
+        DeleteObject(pen);
+    }
+}
+
 // Each LineTo starts a dashed pen's pattern afresh, as a Polyline of two
 // points does, whether its line is shorter than the first dash or not; a
 // played metafile's run of LineTo records draws the same.
