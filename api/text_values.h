@@ -29,8 +29,7 @@ inline void ReplaceLabels(NCLabelArray& labels, LPCSTR text, int n) {
     if (n < 0) return;
     NCLabelArray fresh;
     fresh.ImportText(text, n);
-    labels.SetSize(fresh.GetSize());
-    for (int i = 0; i < fresh.GetSize(); ++i) labels.SetAt(i, fresh.GetAt(i));
+    labels.SwapLabels(fresh);
 }
 
 }  // namespace vx::props

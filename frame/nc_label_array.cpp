@@ -55,11 +55,17 @@ std::string_view NCLabelArray::UnstoredLabelText(int i, std::string& scratch) co
 }
 
 CString NCLabelArray::GetAt(int i) const {
-    return (i >= 0 && i < GetSize()) ? CStringArray::GetAt(i) : m_strDefault;
+    return (i >= 0 && i < GetSize()) ? labels_.At(i) : m_strDefault;
 }
 
-void NCLabelArray::SetAt(int i, LPCTSTR text) {
-    if (i >= 0 && i < GetSize()) CStringArray::SetAt(i, text);
+void NCLabelArray::SetAt(int i, CString text) {
+    if (i >= 0 && i < GetSize()) labels_.Set(i, std::move(text));
+}
+
+void NCLabelArray::SetAtGrow(int i, CString text) {
+    if (i < 0) return;
+    if (i >= GetSize()) SetSize(i + 1);
+    labels_.Set(i, std::move(text));
 }
 
 CString NCLabelArray::JoinLabels(int start, int count) const {
@@ -94,7 +100,7 @@ void NCLabelArray::ImportText(LPCTSTR text, int n) {
     SetSize(n);
     const std::vector<CString> fields = SplitFields(text, n);
     if (!HasLabelText(fields)) return;
-    for (int k = 0; k < int(fields.size()); ++k) CStringArray::SetAt(k, fields[size_t(k)]);
+    for (int k = 0; k < int(fields.size()); ++k) labels_.Set(k, fields[size_t(k)]);
     if (int(fields.size()) < n) SetSize(int(fields.size()));
 }
 
@@ -103,29 +109,50 @@ void NCLabelArray::ImportRange(LPCTSTR text, int start, int count) {
     if (GetSize() < start + count) SetSize(start + count);
     if (count < 1) return;
     const std::vector<CString> fields = SplitFields(text, count);
-    for (int k = 0; k < int(fields.size()); ++k) CStringArray::SetAt(start + k, fields[size_t(k)]);
+    for (int k = 0; k < int(fields.size()); ++k) labels_.Set(start + k, fields[size_t(k)]);
 }
 
 void NCLabelArray::ScrollAppend(LPCTSTR text, int n, bool towardsStart) {
     const int size = int(GetSize());
     if (n <= 0 || n >= size) return;
-    const std::vector<CString> fields = text ? SplitFields(text, n) : std::vector<CString>();
-    if (towardsStart) {
-        for (int i = n; i < size; ++i) CStringArray::SetAt(i - n, CStringArray::GetAt(i));
-    } else {
-        for (int i = size - n - 1; i >= 0; --i) CStringArray::SetAt(i + n, CStringArray::GetAt(i));
-    }
+    const std::vector<CString> fields = SplitFields(text, n);
+    // The labels that come in are empty where the text gives no field.
+    labels_.Shift(n, towardsStart);
     const int first = towardsStart ? size - n : 0;
-    for (int k = 0; k < n; ++k) {
-        CStringArray::SetAt(first + k, k < int(fields.size()) ? fields[size_t(k)] : CString());
+    for (int k = 0; k < int(fields.size()); ++k) labels_.Set(first + k, fields[size_t(k)]);
+}
+
+void NCLabelArray::StoreLabels(CArchive& ar) const {
+    ar.WriteCount(DWORD(GetSize()));
+    // An empty text is stored as its length byte alone.
+    static constexpr BYTE kEmptyTexts[LabelStore::kBlockLabels] = {};
+    labels_.Visit(
+        0, GetSize(), [&](int, const CString& text) { ar << text; },
+        [&](int, int count) {
+            for (; count > 0; count -= LabelStore::kBlockLabels)
+                ar.Write(kEmptyTexts, UINT(std::min(count, LabelStore::kBlockLabels)));
+        });
+}
+
+// Loaded aside, so that a failed load leaves the labels as they were.
+void NCLabelArray::LoadLabels(CArchive& ar) {
+    const DWORD count = ar.ReadCount();
+    if (count > 0x7FFFFFFFu) AfxThrowArchiveException(CArchiveException::badIndex);
+    LabelStore loaded;
+    for (DWORD i = 0; i < count; ++i) {
+        CString text;
+        ar >> text;
+        loaded.Add(std::move(text));
     }
+    labels_.Swap(loaded);
 }
 
 void NCLabelArray::Serialize(CArchive& ar) {
-    CStringArray::Serialize(ar);
     if (ar.IsStoring()) {
+        StoreLabels(ar);
         ar << LONG(m_nCountOverride) << m_strPrefix;
     } else {
+        LoadLabels(ar);
         LONG countOverride = 0;
         ar >> countOverride >> m_strPrefix;
         m_nCountOverride = int(countOverride);

@@ -1,22 +1,47 @@
 // The label lists of a chart (subset and point labels, annotation texts,
-// menu item texts ...): stored labels on the framework's string array, a
-// generated default for every label never given, a count override, and the
-// tab-separated text forms of the property interface.
+// menu item texts ...): stored labels, a generated default for every label
+// beyond them, a count override, and the tab-separated text forms of the
+// property interface.  Stored labels that were never given a text cost
+// nothing (LabelStore): a Graph of a million points presizes its point
+// labels to a million empty ones.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "frame/label_store.h"
 #include "platform/afx/afx.h"
 
 // The characters of a string, without a copy.
 inline std::string_view TextOf(const CString& text) { return {text.GetString(), size_t(text.GetLength())}; }
 
-class NCLabelArray : public CStringArray {
+class NCLabelArray : public CObject {
 public:
     CString m_strDefault;      // answer of GetAt outside the stored labels
     int m_nCountOverride = 0;  // when not 0, the number of labels the text export covers
     CString m_strPrefix;       // prefix of generated labels ("Subset ")
+
+    NCLabelArray() = default;
+    NCLabelArray(const NCLabelArray&) = delete;
+    NCLabelArray& operator=(const NCLabelArray&) = delete;
+
+    // The stored labels, as on the framework's string array: new ones are
+    // empty, a negative size changes nothing.
+    int GetSize() const { return labels_.Size(); }
+    void SetSize(int nNewSize) {
+        if (nNewSize >= 0) labels_.Resize(nNewSize);
+    }
+    void RemoveAll() { labels_.Resize(0); }
+    int Add(CString text) {
+        labels_.Add(std::move(text));
+        return GetSize() - 1;
+    }
+    // Grows the stored labels to cover i; a negative i changes nothing.
+    void SetAtGrow(int i, CString text);
+    // The stored labels of the two lists change places; their prefixes,
+    // defaults and count overrides stay.
+    void SwapLabels(NCLabelArray& other) noexcept { labels_.Swap(other.labels_); }
 
     // Stored label i; beyond them the prefix and the 1-based number; below 0
     // the default text.
@@ -26,7 +51,14 @@ public:
     // into `scratch` (which the caller keeps, so that a pass over thousands
     // of labels allocates once).  Valid until the list or `scratch` changes.
     std::string_view LabelText(int i, std::string& scratch) const {
-        return i >= 0 && i < GetSize() ? TextOf(GetData()[i]) : UnstoredLabelText(i, scratch);
+        return i >= 0 && i < GetSize() ? TextOf(labels_.At(i)) : UnstoredLabelText(i, scratch);
+    }
+    // The stored labels first .. last - 1 in order, without a visit per
+    // label never given a text: written(i, text) for the others,
+    // unwritten(i, count) for each run of those, which read empty.
+    template <class Written, class Unwritten>
+    void VisitStored(int first, int last, Written&& written, Unwritten&& unwritten) const {
+        labels_.Visit(first, last, written, unwritten);
     }
     // Labels from this index on are generated: m_strPrefix and the 1-based
     // number.
@@ -34,7 +66,7 @@ public:
     // Stored label i, else the default text.
     CString GetAt(int i) const;
     // Replaces a stored label only.
-    void SetAt(int i, LPCTSTR text);
+    void SetAt(int i, CString text);
 
     // Bytes that ExportText would write for the whole list.
     int GetTextLength() const;
@@ -59,10 +91,15 @@ public:
     // Only for 0 < n < GetSize().
     void ScrollAppend(LPCTSTR text, int n, bool towardsStart);
 
-    // The framework array's form, then the count override and the prefix.
+    // The framework string array's form, then the count override and the
+    // prefix.
     void Serialize(CArchive& ar) override;
 
 private:
     std::string_view UnstoredLabelText(int i, std::string& scratch) const;
     CString JoinLabels(int start, int count) const;
+    void StoreLabels(CArchive& ar) const;
+    void LoadLabels(CArchive& ar);
+
+    LabelStore labels_;
 };

@@ -215,9 +215,16 @@ WidestLabel WidestOfAllLabels(const RBaseEntFields& chart, const PointLabelMeter
     const int points = std::max(chart.m_nPoints, 0);
     const int generated = std::clamp(labels.FirstGenerated(), 0, points);
     WidestLabel widest;
-    std::string scratch;
-    for (int i = 0; i < generated; ++i) widest.Offer(i, measure(labels.LabelText(i, scratch)));
+    // Labels never given a text all read empty: the first of a run is offered.
+    std::optional<int> emptyWidth;
+    labels.VisitStored(
+        0, generated, [&](int i, const CString& text) { widest.Offer(i, measure(TextOf(text))); },
+        [&](int i, int) {
+            if (!emptyWidth) emptyWidth = measure(std::string_view());
+            widest.Offer(i, *emptyWidth);
+        });
     if (generated == points) return widest;
+    std::string scratch;
     if (const auto numbers = WidestGeneratedLabel(labels, meter, measure, generated, points)) {
         widest.Offer(numbers->index, numbers->width);
         return widest;

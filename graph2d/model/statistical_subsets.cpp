@@ -287,17 +287,10 @@ private:
     // default text.
     void PermutePointLabels(const std::vector<int>& order) {
         NCLabelArray& labels = chart_.m_aszPointLabels;
-        const int stored = int(labels.GetSize());
-        if (stored == 0) return;
-        const CString vacated = labels.GetAt(stored);
-        const int moved = std::min(stored, int(order.size()));
+        const int moved = std::min(int(labels.GetSize()), int(order.size()));
         std::vector<CString> permuted(static_cast<size_t>(moved));
-        CString* texts = labels.GetData();
-        for (int i = 0; i < moved; ++i) {
-            const int from = order[size_t(i)];
-            permuted[size_t(i)] = from < stored ? std::move(texts[from]) : vacated;
-        }
-        for (int i = 0; i < moved; ++i) texts[i] = std::move(permuted[size_t(i)]);
+        for (int i = 0; i < moved; ++i) permuted[size_t(i)] = labels.GetAt(order[size_t(i)]);
+        for (int i = 0; i < moved; ++i) labels.SetAt(i, std::move(permuted[size_t(i)]));
     }
 
     // Null values count neither in the total nor in the running sum; with

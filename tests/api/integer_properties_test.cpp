@@ -109,6 +109,27 @@ TEST_F(IntegerPropertiesTest, LargeCountsPresizeTheDataArraysOnce) {
     EXPECT_EQ(VXnget(graph, VXP_nPOINTS), INT_MAX);
 }
 
+// The labels a large count presizes read as stored empty labels through
+// every form, also once written into, scrolled and read back as a whole.
+TEST_F(IntegerPropertiesTest, PresizedPointLabelsReadAsStoredEmptyLabels) {
+    const HWND graph = AddChart(VXOT_GRAPH);
+    VXnset(graph, VXP_nSUBSETS, 4);
+    VXnset(graph, VXP_nPOINTS, 1000);
+    EXPECT_EQ(VXvgetEx(graph, VXP_aszPOINTLABELS, 0, 0, nullptr), 1000);
+    ASSERT_EQ(VXvsetcell(graph, VXP_aszPOINTLABELS, 600, "mid"), 1);
+    char cell[64] = "#";
+    ASSERT_EQ(VXvgetcell(graph, VXP_aszPOINTLABELS, 999, cell), 1);
+    EXPECT_STREQ(cell, "");
+    char range[16] = {};
+    ASSERT_EQ(VXvgetEx(graph, VXP_aszPOINTLABELS, 998, 3, range), 1);
+    EXPECT_STREQ(range, "\t\t1001\t");
+    ASSERT_EQ(VXvset(graph, VXP_aszAPPENDPOINTLABELS, "N", 1), 1);
+    std::string whole(size_t(VXvget(graph, VXP_aszPOINTLABELS, nullptr)), '\0');
+    EXPECT_EQ(whole.size(), 1004u);
+    VXvget(graph, VXP_aszPOINTLABELS, whole.data());
+    EXPECT_EQ(whole, std::string(599, '\t') + "mid" + std::string(400, '\t') + "N\t");
+}
+
 TEST_F(IntegerPropertiesTest, PerTableIdsAddressTheWorkingTable) {
     const HWND graph = AddChart(VXOT_GRAPH);
     ASSERT_EQ(VXnset(graph, VXP_nWORKINGTABLE, 3), 1);

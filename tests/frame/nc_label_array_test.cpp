@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 
 namespace {
 
+using vx::testing::ArchiveFailure;
 using vx::testing::LoadFromBytes;
 using vx::testing::StoreToBytes;
 
@@ -188,6 +191,172 @@ TEST(NCLabelArray, MoreThan65535LabelsSurviveAStore) {
     LoadFromBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
     EXPECT_EQ(loaded.GetSize(), 70000);
     EXPECT_STREQ(loaded.GetAt(69999).GetString(), "last");
+}
+
+// What a list holds: its stored count and the labels that are not empty.
+struct Holding {
+    int size = 0;
+    std::map<int, std::string> texts;
+    std::string At(int i) const {
+        const auto found = texts.find(i);
+        return found == texts.end() ? std::string() : found->second;
+    }
+};
+
+// The stored form of those labels as the framework's string array gives
+// it, which the list always used: the array's form, the override, the prefix.
+vx::testing::Bytes StoredFormOf(const Holding& holding, int countOverride, const CString& prefix) {
+    CStringArray plain;
+    plain.SetSize(holding.size);
+    for (const auto& [i, text] : holding.texts) plain.SetAt(i, text.c_str());
+    return StoreToBytes([&](CArchive& ar) {
+        plain.Serialize(ar);
+        ar << LONG(countOverride) << prefix;
+    });
+}
+
+// Every label read every way, the text export and the stored form, as a
+// list of stored strings answered them.
+void ExpectHolds(const NCLabelArray& list, const Holding& expected, const std::string& name) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(list.GetSize(), expected.size);
+    std::string scratch, exported;
+    for (int i = -1; i <= expected.size; ++i) {
+        const bool stored = i >= 0 && i < expected.size;
+        const std::string label = stored ? expected.At(i) : i < 0 ? "" : "P " + std::to_string(i + 1);
+        ASSERT_EQ(list.GetAt(i).GetString(), stored ? label : "") << i;
+        ASSERT_EQ(list.GetLabel(i).GetString(), label) << i;
+        ASSERT_EQ(list.LabelText(i, scratch), label) << i;
+        if (i >= 0 && i < expected.size) exported += label + '\t';
+    }
+    EXPECT_EQ(Export(list), exported);
+    const auto bytes = StoreToBytes([&](CArchive& ar) { const_cast<NCLabelArray&>(list).Serialize(ar); });
+    EXPECT_EQ(bytes, StoredFormOf(expected, list.m_nCountOverride, list.m_strPrefix));
+    NCLabelArray loaded;
+    LoadFromBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    ASSERT_EQ(loaded.GetSize(), expected.size);
+    for (int i = 0; i < expected.size; ++i) ASSERT_EQ(loaded.GetAt(i).GetString(), expected.At(i)) << "loaded " << i;
+}
+
+// A presized list (a Graph's point labels for many points) of labels never
+// written, written here and there across the blocks the list keeps apart.
+TEST(NCLabelArray, LabelsNeverWrittenReadAsStoredEmptyOnes) {
+    using Steps = std::function<void(NCLabelArray&)>;
+    const struct {
+        const char* name;
+        Steps steps;
+        Holding expected;
+    } cases[] = {
+        {"presized", [](NCLabelArray& l) { l.SetSize(1000); }, {1000, {}}},
+        {"written_in_the_middle_and_at_the_end",
+         [](NCLabelArray& l) {
+             l.SetSize(1000);
+             l.SetAt(500, "mid");
+             l.SetAt(999, "end");
+             l.SetAt(256, "gone");
+             l.SetAt(256, "");
+             l.SetAt(1000, "outside");
+             l.SetAt(-1, "outside");
+         },
+         {1000, {{500, "mid"}, {999, "end"}}}},
+        {"cut_then_grown_again_reads_empty",
+         [](NCLabelArray& l) {
+             l.SetSize(1000);
+             l.SetAt(299, "kept");
+             l.SetAt(300, "cut");
+             l.SetAt(700, "cut");
+             l.SetSize(300);
+             l.SetSize(-5);
+             l.SetSize(1000);
+         },
+         {1000, {{299, "kept"}}}},
+        {"grown_by_a_cell", [](NCLabelArray& l) { l.SetAtGrow(600, "g"); }, {601, {{600, "g"}}}},
+        {"scrolled_towards_the_start",
+         [](NCLabelArray& l) {
+             l.SetSize(1000);
+             l.SetAt(0, "first");
+             l.SetAt(256, "b");
+             l.SetAt(999, "last");
+             l.ScrollAppend("N", 1, true);
+         },
+         {1000, {{255, "b"}, {998, "last"}, {999, "N"}}}},
+        {"scrolled_towards_the_end_without_text",
+         [](NCLabelArray& l) {
+             l.SetSize(1000);
+             l.SetAt(0, "first");
+             l.SetAt(700, "out");
+             l.SetAt(999, "out");
+             l.ScrollAppend(nullptr, 300, false);
+         },
+         {1000, {{300, "first"}}}},
+        {"scrolled_by_a_block_with_an_empty_field",
+         [](NCLabelArray& l) {
+             l.SetSize(1000);
+             l.SetAt(511, "x");
+             l.ScrollAppend("\tM", 256, true);
+         },
+         {1000, {{255, "x"}, {745, "M"}}}},
+        {"range_in_the_middle",
+         [](NCLabelArray& l) {
+             l.SetSize(1000);
+             l.ImportRange("x\ty", 700, 2);
+         },
+         {1000, {{700, "x"}, {701, "y"}}}},
+        {"range_beyond", [](NCLabelArray& l) {
+             l.SetSize(1000);
+             l.ImportRange("x", 1200, 1);
+         },
+         {1201, {{1200, "x"}}}},
+        {"text_replaces",
+         [](NCLabelArray& l) {
+             l.SetSize(1000);
+             l.SetAt(5, "old");
+             l.ImportText("a\t\tc", 500);
+         },
+         {3, {{0, "a"}, {2, "c"}}}},
+        {"emptied_then_added",
+         [](NCLabelArray& l) {
+             l.SetSize(1000);
+             l.SetAt(3, "x");
+             l.RemoveAll();
+             l.Add("y");
+         },
+         {1, {{0, "y"}}}},
+        {"swapped_with_a_fresh_list",
+         [](NCLabelArray& l) {
+             l.SetSize(1000);
+             NCLabelArray fresh;
+             fresh.SetAtGrow(2, "z");
+             l.SwapLabels(fresh);
+         },
+         {3, {{2, "z"}}}},
+        {"past_the_16_bit_count",
+         [](NCLabelArray& l) {
+             l.SetSize(70000);
+             l.SetAt(65535, "w");
+         },
+         {70000, {{65535, "w"}}}},
+    };
+    for (const auto& c : cases) {
+        NCLabelArray list;
+        list.m_strPrefix = "P ";
+        list.m_nCountOverride = 0;
+        c.steps(list);
+        ExpectHolds(list, c.expected, c.name);
+    }
+}
+
+// A load that fails leaves the labels as they were.
+TEST(NCLabelArray, AFailedLoadKeepsTheLabels) {
+    NCLabelArray source;
+    source.SetAtGrow(3, "d");
+    auto bytes = StoreToBytes([&](CArchive& ar) { source.Serialize(ar); });
+    bytes.resize(4);
+    NCLabelArray list;
+    list.SetAtGrow(1, "b");
+    EXPECT_EQ(ArchiveFailure([&] { LoadFromBytes(bytes, [&](CArchive& ar) { list.Serialize(ar); }); }),
+              CArchiveException::endOfFile);
+    EXPECT_EQ(Labels(list), (std::vector<std::string>{"", "b"}));
 }
 
 }  // namespace

@@ -579,6 +579,30 @@ TEST_F(WidestLabelPass, HostLabelsBeforeTheGeneratedOnes) {
     ExpectPlainResult("long prefix");
 }
 
+// A Graph of many points presizes its point labels to empty ones that
+// were never written; the pass measures the first of such a run only.
+TEST_F(WidestLabelPass, LabelsNeverWrittenAmongWrittenOnes) {
+    NCLabelArray& labels = c.m_aszPointLabels;
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, const char*>> written;
+    } cases[] = {
+        {"none written", {}},
+        {"a block written empty", {{0, "x"}, {0, ""}}},
+        {"here and there", {{300, "i"}, {1500, "WW"}, {1700, ""}, {1999, "W|i"}}},
+    };
+    for (const auto& w : cases)
+        for (const bool byLines : {false, true})
+            for (const int points : {2000, 1000, 2500}) {
+                labels.SetSize(0);
+                labels.SetSize(2000);
+                for (const auto& [i, text] : w.written) labels.SetAt(i, text);
+                FreshPass(kProportionalDigits, byLines);
+                c.m_nPoints = points;
+                ExpectPlainResult(std::string(w.name) + " " + std::to_string(points) + (byLines ? " by lines" : ""));
+            }
+}
+
 TEST_F(WidestLabelPass, ADcThatScalesWidthsIsAskedForEveryLabel) {
     c.m_pMeasureDC->SetMapMode(MM_ANISOTROPIC);
     c.m_pMeasureDC->SetWindowExt(5000, 5000);
