@@ -4,6 +4,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/metafile_recording.h"
 #include "platform/gdi/metafile_store.h"
+#include "platform/gdi/metafile_verbatim.h"
 
 using namespace vxp::gdi;
 
@@ -19,8 +20,7 @@ VX_EXTERN_C VXPLATFORM_API HDC CreateMetaFileA(LPCSTR fileName) {
 }
 
 VX_EXTERN_C VXPLATFORM_API HMETAFILE CloseMetaFile(HDC handle) {
-    DcRecord* dc = FindDc(handle);
-    auto* recording = dc ? dynamic_cast<MetafileRecording*>(dc->recorder.get()) : nullptr;
+    MetafileRecording* recording = RecordingOf(handle);
     if (!recording) {
         SetLastError(ERROR_INVALID_HANDLE);
         return HMETAFILE();

@@ -21,6 +21,9 @@ inline constexpr size_t kRecordHeaderBytes = 6;  // rdSize and rdFunction
 inline constexpr uint32_t kEndRecordWords = 3;
 inline constexpr uint16_t kEndFunction = 0x0000;
 
+// Counts are stored in 16-bit words that readers take as signed.
+inline constexpr int kMaxCount = 0x7FFF;
+
 inline constexpr uint32_t kPlaceableKey = 0x9AC6CDD7u;
 inline constexpr size_t kPlaceableBytes = 22;
 

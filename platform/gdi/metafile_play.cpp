@@ -1,5 +1,6 @@
 // PlayMetaFile, EnumMetaFile and PlayMetaFileRecord.
 #include "platform/gdi/metafile_player.h"
+#include "platform/gdi/metafile_verbatim.h"
 
 using namespace vxp::gdi;
 
@@ -19,6 +20,7 @@ wmf::Record ViewOf(const METARECORD* record) {
 VX_EXTERN_C VXPLATFORM_API BOOL PlayMetaFile(HDC dc, HMETAFILE metafile) {
     const MetafileBits* bits = FindMetafile(metafile);
     if (!bits || !dc) return FALSE;
+    if (MetafileRecording* recording = RecordingOf(dc)) return PlayIntoRecording(dc, *recording, *bits) ? TRUE : FALSE;
     return PlayMetafile(dc, *bits) ? TRUE : FALSE;
 }
 

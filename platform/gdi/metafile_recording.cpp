@@ -13,8 +13,7 @@
 namespace vxp::gdi {
 namespace {
 
-// Counts are stored in 16-bit words that readers take as signed.
-constexpr int kMaxCount = 0x7FFF;
+using wmf::kMaxCount;
 constexpr uint16_t kMaxSlots = 0xFFFF;
 
 wmf::Params Box(int left, int top, int right, int bottom) {
@@ -60,6 +59,10 @@ void MetafileRecording::ReleaseAll() {
 
 void MetafileRecording::Write(uint16_t function, const wmf::Params& params) {
     if (!finished_) writer_.Write(function, params);
+}
+
+void MetafileRecording::WriteRecords(std::span<const uint8_t> records, uint32_t maxRecordWords) {
+    if (!finished_) writer_.WriteRecords(records, maxRecordWords);
 }
 
 template <class T>

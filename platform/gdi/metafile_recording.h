@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     MetafileBits Finish();
     // The held file, for the metafile handle to keep.
     std::unique_ptr<HeldFile> TakeFile() { return std::move(file_); }
+    // Records another metafile holds, copied as they stand: for records
+    // that playing would record unchanged.
+    void WriteRecords(std::span<const uint8_t> records, uint32_t maxRecordWords);
 
     int SetMapMode(int mode) override;
     BOOL SetWindowOrgEx(int x, int y, LPPOINT old) override;

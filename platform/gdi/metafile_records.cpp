@@ -45,6 +45,10 @@ void RecordWriter::Write(uint16_t function, const Params& params) {
     std::copy(data.begin(), data.end(), Append(function, (data.size() + 1) / 2));
 }
 
+void RecordWriter::WriteRecords(std::span<const uint8_t> records, uint32_t maxRecordWords) {
+    std::copy(records.begin(), records.end(), Extend(records.size(), maxRecordWords));
+}
+
 void RecordWriter::Grow() { bytes_.resize(std::max(used_, bytes_.size() * 2)); }
 
 std::vector<uint8_t> RecordWriter::Finish(uint16_t type, uint16_t objects) {
@@ -61,21 +65,5 @@ std::vector<uint8_t> RecordWriter::Finish(uint16_t type, uint16_t objects) {
 }
 
 RecordReader::RecordReader(const uint8_t* data, size_t size) : data_(data), size_(size), offset_(kHeaderBytes) {}
-
-RecordReader::Step RecordReader::Next(Record& record) {
-    if (done_ != Step::Record) return done_;
-    const size_t left = size_ > offset_ ? size_ - offset_ : 0;
-    if (left < kRecordHeaderBytes) return done_ = Step::Fault;
-    const uint8_t* start = data_ + offset_;
-    const uint32_t words = ReadDword(start);
-    if (words < kRecordHeaderBytes / 2 || uint64_t(words) * 2 > left) return done_ = Step::Fault;
-    record.function = ReadWord(start + 4);
-    record.sizeWords = words;
-    record.start = start;
-    record.paramWords = words - kRecordHeaderBytes / 2;
-    offset_ += size_t(words) * 2;
-    if (record.function == kEndFunction) return done_ = Step::End;
-    return Step::Record;
-}
 
 }  // namespace vxp::gdi::wmf

@@ -48,6 +48,8 @@ public:
         uint8_t* p = Append(function, N);
         for (size_t i = 0; i < N; ++i) StoreWord(p + 2 * i, words[i]);
     }
+    // Whole records as they stand, the longest of them maxRecordWords long.
+    void WriteRecords(std::span<const uint8_t> records, uint32_t maxRecordWords);
     // Appends the end record and fills in the header; the writer is spent.
     std::vector<uint8_t> Finish(uint16_t type, uint16_t objects);
 
@@ -56,14 +58,19 @@ private:
     // parameters go.
     uint8_t* Append(uint16_t function, size_t paramWords) {
         const uint32_t words = uint32_t(kRecordHeaderBytes / 2 + paramWords);
-        const size_t start = used_;
-        used_ += size_t(words) * 2;
-        if (used_ > bytes_.size()) Grow();
-        uint8_t* record = bytes_.data() + start;
+        uint8_t* record = Extend(size_t(words) * 2, words);
         StoreDword(record, words);
         StoreWord(record + 4, function);
-        maxRecordWords_ = std::max(maxRecordWords_, words);
         return record + kRecordHeaderBytes;
+    }
+
+    // Room for bytes more of records, none of them longer than words.
+    uint8_t* Extend(size_t bytes, uint32_t words) {
+        const size_t start = used_;
+        used_ += bytes;
+        if (used_ > bytes_.size()) Grow();
+        maxRecordWords_ = std::max(maxRecordWords_, words);
+        return bytes_.data() + start;
     }
 
     // Doubles the bytes, zeroed, to hold used_ of them at least.
@@ -101,8 +108,23 @@ public:
     RecordReader(const uint8_t* data, size_t size);
     // A record, the end record, or a fault: a record shorter than its own
     // header or longer than the bytes left, or bytes ending without an end
-    // record.  After End or Fault it keeps answering the same.
-    Step Next(Record& record);
+    // record.  After End or Fault it keeps answering the same.  Inline: a
+    // dense chart's layers are walked a million records at a time.
+    Step Next(Record& record) {
+        if (done_ != Step::Record) return done_;
+        const size_t left = size_ > offset_ ? size_ - offset_ : 0;
+        if (left < kRecordHeaderBytes) return done_ = Step::Fault;
+        const uint8_t* start = data_ + offset_;
+        const uint32_t words = ReadDword(start);
+        if (words < kRecordHeaderBytes / 2 || uint64_t(words) * 2 > left) return done_ = Step::Fault;
+        record.function = ReadWord(start + 4);
+        record.sizeWords = words;
+        record.start = start;
+        record.paramWords = words - kRecordHeaderBytes / 2;
+        offset_ += size_t(words) * 2;
+        if (record.function == kEndFunction) return done_ = Step::End;
+        return Step::Record;
+    }
 
 private:
     const uint8_t* data_;

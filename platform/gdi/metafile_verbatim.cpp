@@ -1,0 +1,92 @@
+#include "platform/gdi/metafile_verbatim.h"
+
+#include <algorithm>
+
+#include "platform/gdi/dc.h"
+#include "platform/gdi/metafile_player.h"
+#include "platform/gdi/metafile_recording.h"
+
+namespace vxp::gdi {
+namespace {
+
+// Whole records that follow one another in the played bytes, written to
+// the recording in one copy when something else comes between.
+class UnchangedRun {
+public:
+    explicit UnchangedRun(MetafileRecording& recording) : recording_(recording) {}
+
+    void Add(const wmf::Record& record) {
+        if (record.start != end_) {
+            Write();
+            start_ = record.start;
+        }
+        end_ = record.start + size_t(record.sizeWords) * 2;
+        maxWords_ = std::max(maxWords_, record.sizeWords);
+    }
+
+    void Write() {
+        if (start_ != end_) recording_.WriteRecords({start_, end_}, maxWords_);
+        start_ = end_ = nullptr;
+        maxWords_ = 0;
+    }
+
+private:
+    MetafileRecording& recording_;
+    const uint8_t* start_ = nullptr;
+    const uint8_t* end_ = nullptr;
+    uint32_t maxWords_ = 0;
+};
+
+// A point list the recorder writes back in one record: a count it takes,
+// the points filling the record exactly.
+bool WholePointList(const wmf::Record& record) {
+    if (!record.Has(1)) return false;
+    const size_t count = record.Word(0);
+    return count >= 2 && count <= size_t(wmf::kMaxCount) && record.paramWords == 1 + 2 * count;
+}
+
+}  // namespace
+
+MetafileRecording* RecordingOf(HDC dc) {
+    DcRecord* record = FindDc(dc);
+    return record ? dynamic_cast<MetafileRecording*>(record->recorder.get()) : nullptr;
+}
+
+// The calls behind these records go to the recorder unchecked and keep no
+// state there; each writes its parameters back in the order it reads them.
+bool PlaysBackUnchanged(const wmf::Record& record) {
+    switch (record.function) {
+    case META_MOVETO:
+    case META_LINETO: return record.paramWords == 2;
+    case META_SETPIXEL:
+    case META_RECTANGLE:
+    case META_ELLIPSE: return record.paramWords == 4;
+    case META_ROUNDRECT: return record.paramWords == 6;
+    case META_ARC:
+    case META_PIE:
+    case META_CHORD: return record.paramWords == 8;
+    case META_POLYLINE:
+    case META_POLYGON: return WholePointList(record);
+    default: return false;
+    }
+}
+
+bool PlayIntoRecording(HDC dc, MetafileRecording& recording, const MetafileBits& bits) {
+    // Nothing runs between the records but the recording, so they are read
+    // in place.
+    MetafileWalk walk(dc, bits, MetafileWalk::Bytes::Borrowed);
+    UnchangedRun run(recording);
+    wmf::Record record;
+    while (walk.Next(record)) {
+        if (PlaysBackUnchanged(record)) {
+            run.Add(record);
+            continue;
+        }
+        run.Write();
+        if (!PlayRecord(dc, walk.Table()->objectHandle, walk.Objects(), record)) break;
+    }
+    run.Write();
+    return walk.Complete();
+}
+
+}  // namespace vxp::gdi
