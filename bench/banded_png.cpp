@@ -22,7 +22,7 @@ using Bytes = std::span<const unsigned char>;
 constexpr int kChunkRows = 16;
 // A band's pixels: enough to be worth a thread's turn, few enough that the
 // threads share a picture evenly.
-constexpr int64_t kBandPixels = 1 << 15;
+constexpr int64_t kBandPixels = 1 << 14;
 // Wider rows would take a chunk of filtered rows past zlib's 32-bit counts.
 constexpr int kMaxWidth = 1 << 24;
 // PNG's limit on a chunk's length.
