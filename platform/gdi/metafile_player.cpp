@@ -317,16 +317,25 @@ bool PlayRecord(HDC dc, HGDIOBJ* objects, size_t count, const Record& r) {
 
 namespace {
 
-// Plays records as PlayRecord does, but holds a run of LineTo records back
-// to draw it in one call; Finish draws what is held.
+// A LineTo record's point, stored y first.
+POINT LineToPoint(const uint8_t* record) {
+    const uint8_t* params = record + wmf::kRecordHeaderBytes;
+    return POINT{int16_t(wmf::ReadWord(params + 2)), int16_t(wmf::ReadWord(params))};
+}
+
+// Plays the walk's records as PlayRecord does, but holds a run of LineTo
+// records back to draw it in one call; Finish draws what is held.
 class RecordPlayer {
 public:
-    RecordPlayer(HDC dc, HGDIOBJ* objects, size_t count)
-        : dc_(dc), objects_(objects), count_(count), run_(kHeldRun) {}
+    RecordPlayer(HDC dc, MetafileWalk& walk)
+        : dc_(dc), walk_(walk), objects_(walk.Table()->objectHandle), count_(walk.Objects()), run_(kHeldRun) {}
 
     bool Play(const Record& r) {
         if (r.function == META_LINETO && r.Has(2)) {
-            run_[held_++] = POINT{r.Short(1), r.Short(0)};
+            // The LineTo records right behind it are read where they lie.
+            const size_t like = walk_.SkipLike(r, kHeldRun - held_ - 1);
+            const size_t bytes = size_t(r.sizeWords) * 2;
+            for (size_t k = 0; k <= like; ++k) run_[held_++] = LineToPoint(r.start + k * bytes);
             if (held_ == kHeldRun) Finish();
             return true;
         }
@@ -345,6 +354,7 @@ private:
     static constexpr size_t kHeldRun = 4096;
 
     HDC dc_;
+    MetafileWalk& walk_;
     HGDIOBJ* objects_;
     size_t count_;
     std::vector<POINT> run_;
@@ -356,7 +366,7 @@ private:
 bool PlayMetafile(HDC dc, const MetafileBits& bits) {
     // No callback runs while the records play, so they are read in place.
     MetafileWalk walk(dc, bits, MetafileWalk::Bytes::Borrowed);
-    RecordPlayer player(dc, walk.Table()->objectHandle, walk.Objects());
+    RecordPlayer player(dc, walk);
     Record record;
     while (walk.Next(record))
         if (!player.Play(record)) break;
@@ -386,12 +396,6 @@ MetafileWalk::~MetafileWalk() {
     }
     for (HGDIOBJ object : objects_)
         if (object) DeleteObject(object);
-}
-
-bool MetafileWalk::Next(Record& record) {
-    if (!reader_ || step_ != wmf::RecordReader::Step::Record) return false;
-    step_ = reader_->Next(record);
-    return step_ == wmf::RecordReader::Step::Record;
 }
 
 }  // namespace vxp::gdi

@@ -36,8 +36,17 @@ public:
     MetafileWalk& operator=(const MetafileWalk&) = delete;
 
     // The next record; false at the end record, at a fault, or when the
-    // bytes are not a metafile.
-    bool Next(wmf::Record& record);
+    // bytes are not a metafile.  Inline: a dense chart plays a million
+    // records a picture.
+    bool Next(wmf::Record& record) {
+        if (!reader_ || step_ != wmf::RecordReader::Step::Record) return false;
+        step_ = reader_->Next(record);
+        return step_ == wmf::RecordReader::Step::Record;
+    }
+    // Passes over the records right behind `record` (the last one Next gave)
+    // while they are like it, `most` at the most; how many.  They follow it
+    // in its bytes.
+    size_t SkipLike(const wmf::Record& record, size_t most) { return reader_ ? reader_->SkipLike(record, most) : 0; }
     // Whether the walk came to the end record.
     bool Complete() const { return step_ == wmf::RecordReader::Step::End; }
     HANDLETABLE* Table() { return reinterpret_cast<HANDLETABLE*>(objects_.data()); }

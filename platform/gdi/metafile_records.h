@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -124,6 +125,18 @@ public:
         offset_ += size_t(words) * 2;
         if (record.function == kEndFunction) return done_ = Step::End;
         return Step::Record;
+    }
+    // Passes over the records right behind `record`, the last one Next
+    // gave, while they have its size and function, `most` of them at the
+    // most; how many.  They lie whole in the bytes after it, so a caller
+    // reads them there without a Next each.
+    size_t SkipLike(const Record& record, size_t most) {
+        if (done_ != Step::Record) return 0;
+        const size_t bytes = size_t(record.sizeWords) * 2;
+        size_t count = 0;
+        for (; count < most && size_ - offset_ >= bytes; ++count, offset_ += bytes)
+            if (std::memcmp(data_ + offset_, record.start, kRecordHeaderBytes) != 0) break;
+        return count;
     }
 
 private:

@@ -140,6 +140,41 @@ TEST(MetafileFormat, ReaderStopsAtEveryKindOfBrokenRecord) {
     }
 }
 
+// A run of like records ends at a record of another size or function, at
+// the end record, at bytes too short for one more, or where asked; the
+// reader then goes on from the first record left.
+TEST(MetafileFormat, ReaderPassesOverRunsOfLikeRecords) {
+    const std::vector<uint16_t> header = {1, 9, 0x0300, 0, 0, 0, 0, 0, 0};
+    const std::vector<uint16_t> lineTo = {5, 0, META_LINETO, 1, 2};
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> after;  // the records after three LineTo records
+        size_t most;
+        size_t expectedLike;
+        RecordReader::Step expectedNext;
+    };
+    const std::vector<Case> cases = {
+        {"another function", {5, 0, META_MOVETO, 1, 2, 3, 0, 0}, 10, 2, RecordReader::Step::Record},
+        {"another size", {6, 0, META_LINETO, 1, 2, 0, 3, 0, 0}, 10, 2, RecordReader::Step::Record},
+        {"the end record", {3, 0, 0}, 10, 2, RecordReader::Step::End},
+        {"a cut record", {5, 0, META_LINETO, 1}, 10, 2, RecordReader::Step::Fault},
+        {"as many as asked", {3, 0, 0}, 1, 1, RecordReader::Step::Record},
+        {"none asked", {3, 0, 0}, 0, 0, RecordReader::Step::Record},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint16_t> words = header;
+        for (int i = 0; i < 3; ++i) words.insert(words.end(), lineTo.begin(), lineTo.end());
+        words.insert(words.end(), c.after.begin(), c.after.end());
+        std::vector<uint8_t> bytes;
+        for (uint16_t w : words) AppendWord(bytes, w);
+        RecordReader reader(bytes.data(), bytes.size());
+        Record record;
+        ASSERT_EQ(reader.Next(record), RecordReader::Step::Record) << c.what;
+        EXPECT_EQ(reader.SkipLike(record, c.most), c.expectedLike) << c.what;
+        EXPECT_EQ(reader.Next(record), c.expectedNext) << c.what;
+    }
+}
+
 TEST(MetafileFormat, RecordGivesItsParameters) {
     RecordWriter writer;
     writer.Write(META_SETPIXEL, Params().Dword(0x00332211).Coord(-5).Coord(7));
