@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "graph2d/model/base_grph.h"
@@ -13,6 +14,7 @@
 #include "graph2d/plot/aspect_extents.h"
 #include "graph2d/plot/data_labels.h"
 #include "graph2d/plot/line_class_width.h"
+#include "graph2d/plot/pass_over_scan.h"
 #include "graph2d/plot/plotted_position.h"
 #include "graph2d/plot/point_hot_spots.h"
 #include "graph2d/plot/polar_position.h"
@@ -44,6 +46,10 @@ struct DrawnPoint {
     COLORREF color = kBlack;
     int point = 0;
 };
+
+// The value type of an array's cells.
+template <class Cells>
+using CellValue = decltype(std::declval<const Cells&>().At(0));
 
 // Where the points in view sit among the data cells.
 struct ViewCells {
@@ -83,12 +89,21 @@ private:
     void DrawConstantSubset();
     template <class XCells, class YCells>
     void PlotPoints(const XCells& xs, const YCells& ys);
-    // The points from i on that land on the last drawn one are passed
-    // over, with what the loop reads in locals; answers the first that
-    // does not, as read and placed (i is count + 1 when none does).
     template <class XCells, class YCells>
-    int PassOverRun(const XCells& xs, const YCells& ys, int i, int count, vx::StraightPlacing placing,
-                    PlacedPoint& next);
+    using ScanOf = vx::PassOverScan<CellValue<XCells>, CellValue<YCells>>;
+    // The scan of the subset's values where they lie one after another in
+    // the order of the points in view.
+    template <class XCells, class YCells>
+    std::optional<ScanOf<XCells, YCells>> DenseScan(const XCells& xs, const YCells& ys,
+                                                    const vx::StraightPlacing& placing, int count) const;
+    // The points from i on that land on the last drawn one are passed
+    // over, by the scan where there is one, else with what the loop reads
+    // in locals; the first that does not is plotted.  Answers its position
+    // (count + 1 when none is left).
+    template <class XCells, class YCells>
+    int PassOverRun(const XCells& xs, const YCells& ys, int i, int count, vx::StraightPlacing placing);
+    template <class XCells, class YCells, class Scan>
+    int PassOverRun(const XCells& xs, const YCells& ys, int i, int count, Scan& scan);
     // Point i, whatever it is.
     template <class XCells, class YCells>
     void PlotPoint(const XCells& xs, const YCells& ys, int i, bool last);
@@ -312,21 +327,35 @@ void LinePlot::PlotPoints(const XCells& xs, const YCells& ys) {
     const bool colorsPerPoint = pointColors_ && pass_ == Pass::kNormal;
     const bool readInRuns = !histogram_ && !colorsPerPoint && (!graph_ || placer_.GraphXIsPosition());
     const std::optional<vx::StraightPlacing> straight = readInRuns ? placer_.Straight(axes_) : std::nullopt;
+    std::optional<ScanOf<XCells, YCells>> scan = straight ? DenseScan(xs, ys, *straight, count) : std::nullopt;
     for (int i = 1; i <= count && !g_.m_bStopDrawing; ++i) {
         if (!straight || first_) {
             PlotPoint(xs, ys, i, i == count);
             continue;
         }
-        PlacedPoint next;
-        i = PassOverRun(xs, ys, i, count, *straight, next);
-        if (i <= count) PlotPlaced(xs, ys, i, i == count, next);
+        i = scan ? PassOverRun(xs, ys, i, count, *scan) : PassOverRun(xs, ys, i, count, *straight);
     }
+}
+
+// The points in view are all points in order (the list of all points holds
+// 0 .. points - 1), and the subset's cells lie one after another.
+template <class XCells, class YCells>
+auto LinePlot::DenseScan(const XCells& xs, const YCells& ys, const vx::StraightPlacing& placing, int count) const
+    -> std::optional<ScanOf<XCells, YCells>> {
+    const vx::CellLayout& layout = cells_.layout;
+    const bool allInOrder = g_.m_pActivePoints == &g_.m_anAllPoints && size_t(count) == layout.points;
+    if (!allInOrder || (!layout.subsetMajor && layout.subsets != 1) || !ScanOf<XCells, YCells>::Applies(placing))
+        return std::nullopt;
+    const size_t first = layout.Index(subset_, 0);
+    const auto* y = ys.Run(first, size_t(count));
+    const auto* x = graph_ ? nullptr : xs.Run(first, size_t(count));
+    if (!y || (!graph_ && !x)) return std::nullopt;
+    return std::make_optional<ScanOf<XCells, YCells>>(placing, tolerance_, x, y, count);
 }
 
 // The run ends as its last point would have.
 template <class XCells, class YCells>
-int LinePlot::PassOverRun(const XCells& xs, const YCells& ys, int i, int count, vx::StraightPlacing placing,
-                          PlacedPoint& next) {
+int LinePlot::PassOverRun(const XCells& xs, const YCells& ys, int i, int count, vx::StraightPlacing placing) {
     const int start = i;
     const ViewCells cells = cells_;
     const XCells xCells = xs;
@@ -343,13 +372,26 @@ int LinePlot::PassOverRun(const XCells& xs, const YCells& ys, int i, int count, 
         const double y = yCells.At(cell);
         const std::optional<POINT> at = placing.Place(xi, y);
         if (!at || !vx::WithinTolerance(last, *at, tolerance)) {
-            next = {{xi, y, int(point), cell}, at};
-            break;
+            if (i > start) PassOver(x, false);
+            PlotPlaced(xs, ys, i, i == count, {{xi, y, int(point), cell}, at});
+            return i;
         }
         x = xi;
     }
-    if (i > start) PassOver(x, i > count);
+    PassOver(x, true);
     return i;
+}
+
+// The points in view are the cells from the subset's first on.
+template <class XCells, class YCells, class Scan>
+int LinePlot::PassOverRun(const XCells& xs, const YCells& ys, int i, int count, Scan& scan) {
+    const typename Scan::Off off = scan.FirstOff(i, last_);
+    if (off.i > i) PassOver(scan.X(off.i - 1), off.i > count);
+    if (off.i > count) return off.i;
+    const int point = off.i - 1;
+    PlotPlaced(xs, ys, off.i, off.i == count,
+               {{scan.X(off.i), scan.Y(off.i), point, cells_.layout.Index(subset_, size_t(point))}, off.At()});
+    return off.i;
 }
 
 template <class XCells, class YCells>

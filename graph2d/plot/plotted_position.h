@@ -63,6 +63,18 @@ inline POINT ClampedTo(const Bounds& b, PlotPosition p) {
 
 }  // namespace placing
 
+// One straight axis: the logical coordinate of a value before the clamp
+// (a Y axis runs up from the bottom of the axis area by a negative scale),
+// then held inside [low, high] and truncated.  Each step is monotone in the
+// value, which the scan of dense lines builds on.
+struct StraightAxis {
+    double origin, min, scale;
+    double low, high;
+
+    double Unclamped(double v) const { return origin + (v - min) * scale; }
+    int Held(double u) const { return int(std::clamp(u, low, high)); }
+};
+
 // Where one subset's values land on straight axes (linear, cartesian, X
 // across), all it reads held by value, so that a loop over dense data keeps
 // it in registers: the points of PointPlacer's IsMissing, Unclamped and
@@ -70,17 +82,21 @@ inline POINT ClampedTo(const Bounds& b, PlotPosition p) {
 struct StraightPlacing {
     double nullY, nullX;
     bool xCanBeMissing;  // not on the Graph, whose X is the point's position
-    double xMin, xScale, left;
-    double yMin, yScale, bottom;
-    placing::Bounds bounds;
+    StraightAxis x, y;
 
-    std::optional<POINT> Place(double x, double y) const {
-        if (placing::NullOrInfinite(y, nullY) || (xCanBeMissing && placing::NullOrInfinite(x, nullX)))
-            return std::nullopt;
-        const std::optional<PlotPosition> p =
-            placing::Numbered(placing::Upright(left, bottom, x - xMin, xScale, y - yMin, yScale));
-        if (!p) return std::nullopt;
-        return placing::ClampedTo(bounds, *p);
+    std::optional<POINT> Place(double vx, double vy) const {
+        POINT at;
+        if (!PlaceAt(vx, vy, at)) return std::nullopt;
+        return at;
+    }
+    // Place without an optional, which the compiler builds in memory:
+    // false for a missing point or one without a number.
+    bool PlaceAt(double vx, double vy, POINT& at) const {
+        if (placing::NullOrInfinite(vy, nullY) || (xCanBeMissing && placing::NullOrInfinite(vx, nullX))) return false;
+        const double across = x.Unclamped(vx), up = y.Unclamped(vy);
+        if (std::isnan(across) || std::isnan(up)) return false;
+        at = {x.Held(across), y.Held(up)};
+        return true;
     }
 };
 
@@ -140,8 +156,12 @@ public:
     // none on polar, date, logarithmic or rotated ones.
     std::optional<StraightPlacing> Straight(const SubsetAxes& a) const {
         if (!IsStraight(a) || xDown_) return std::nullopt;
-        return StraightPlacing{nullValue_, nullXValue_, !graph_, a.xMin,   a.xScale,
-                               plotLeft_,  a.yMin,      a.yScale, areaBottom_, ViewBounds()};
+        const placing::Bounds& b = ViewBounds();
+        return StraightPlacing{nullValue_,
+                               nullXValue_,
+                               !graph_,
+                               {plotLeft_, a.xMin, a.xScale, b.left, b.right},
+                               {areaBottom_, a.yMin, -a.yScale, b.top, b.bottom}};
     }
 
 private:
