@@ -41,15 +41,22 @@ template <Axis fixed, Axis moving>
 size_t ReduceRun(std::span<const POINT> points, size_t first, Output& out) {
     const LONG line = points[first].*fixed;
     if (!InShortRange(line) || !InShortRange(points[first].*moving)) return first;
-    LONG tail = points[first].*moving;  // the value the run ends on so far
-    LONG low = tail, high = tail;       // of the points before tail's repeats
+    LONG tail = points[first].*moving;   // the value the run ends on so far
+    LONG low = tail, high = tail;        // of the points before tail's repeats
+    LONG lowest = tail, highest = tail;  // of all the points so far
     bool moved = false;
     size_t last = first;
+    // Without branches on the values, which repeats at random (noise, flat
+    // stretches) make unpredictable: where the value changes, the extremes
+    // so far are those before the new value's repeats.
     while (last + 1 < points.size() && points[last + 1].*fixed == line && InShortRange(points[last + 1].*moving)) {
         const LONG v = points[++last].*moving;
-        if (v == tail) continue;
-        if (moved) low = std::min(low, tail), high = std::max(high, tail);
-        moved = true;
+        const bool changed = v != tail;
+        low = changed ? lowest : low;
+        high = changed ? highest : high;
+        moved = moved || changed;
+        lowest = std::min(lowest, v);
+        highest = std::max(highest, v);
         tail = v;
     }
     if (last + 1 < first + kShortestRun) return first;
