@@ -70,11 +70,17 @@ struct PointValue {
     bool passedOver = false;
 };
 
-// A point as read and placed; none for a missing point or one without a
-// number.
+// A point as read and placed; not placed when it is missing or has no
+// number.  (A plain flag: the compiler builds an optional in memory and
+// reads it back in a wider piece than it wrote, which stalls.)
 struct PlacedPoint {
     PointValue v;
-    std::optional<POINT> at;
+    bool placed = false;
+    POINT at{};
+
+    PlacedPoint(const PointValue& value, bool isPlaced, POINT where) : v(value), placed(isPlaced), at(where) {}
+    PlacedPoint(const PointValue& value, const std::optional<POINT>& where)
+        : PlacedPoint(value, where.has_value(), where.value_or(POINT{})) {}
 };
 
 class LinePlot {
@@ -370,10 +376,11 @@ int LinePlot::PassOverRun(const XCells& xs, const YCells& ys, int i, int count, 
         const size_t cell = cells.layout.Index(subset, point);
         const double xi = graph ? double(i) : double(xCells.At(cell));
         const double y = yCells.At(cell);
-        const std::optional<POINT> at = placing.Place(xi, y);
-        if (!at || !vx::WithinTolerance(last, *at, tolerance)) {
+        POINT at{};
+        const bool placed = placing.PlaceAt(xi, y, at);
+        if (!placed || !vx::WithinTolerance(last, at, tolerance)) {
             if (i > start) PassOver(x, false);
-            PlotPlaced(xs, ys, i, i == count, {{xi, y, int(point), cell}, at});
+            PlotPlaced(xs, ys, i, i == count, {{xi, y, int(point), cell}, placed, at});
             return i;
         }
         x = xi;
@@ -390,7 +397,7 @@ int LinePlot::PassOverRun(const XCells& xs, const YCells& ys, int i, int count, 
     if (off.i > count) return off.i;
     const int point = off.i - 1;
     PlotPlaced(xs, ys, off.i, off.i == count,
-               {{scan.X(off.i), scan.Y(off.i), point, cells_.layout.Index(subset_, size_t(point))}, off.At()});
+               {{scan.X(off.i), scan.Y(off.i), point, cells_.layout.Index(subset_, size_t(point))}, off.placed, off.at});
     return off.i;
 }
 
@@ -408,24 +415,24 @@ void LinePlot::PlotPoint(const XCells& xs, const YCells& ys, int i, bool last) {
 template <class XCells, class YCells>
 void LinePlot::PlotPlaced(const XCells& xs, const YCells& ys, int i, bool last, const PlacedPoint& p) {
     const PointValue& v = p.v;
-    const std::optional<POINT>& at = p.at;
-    if (!at) {
+    if (!p.placed) {
         if (last) FinishLastDrawn();
         if (!first_) gapPending_ = true;
         return;
     }
-    if (!first_ && vx::WithinTolerance(last_, *at, tolerance_)) return PassOver(v.x, last);
+    const POINT at = p.at;
+    if (!first_ && vx::WithinTolerance(last_, at, tolerance_)) return PassOver(v.x, last);
     bool connected = false;
     if (pass_ == Pass::kOverlay)
-        OverlayWork(*at, v);
+        OverlayWork(at, v);
     else
-        connected = Draw(*at, last, [&] {
+        connected = Draw(at, last, [&] {
             return std::fabs(v.x - previousX_) > g_.m_dMaxXGap && XGapConfirmed(xs, ys, i, v.x);
         });
     previousX_ = v.x;
-    last_ = *at;
-    if (pass_ == Pass::kNormal && !histogram_) DoPendingWork(*at, v.point, last, connected);
-    pending_ = {*at, pointColor_, v.point};
+    last_ = at;
+    if (pass_ == Pass::kNormal && !histogram_) DoPendingWork(at, v.point, last, connected);
+    pending_ = {at, pointColor_, v.point};
     first_ = false;
 }
 

@@ -232,18 +232,16 @@ public:
     // The first point from i on that does not land within the tolerance
     // of last, and where it lands (none for a missing point or one
     // without a number); i is count + 1 when every point does.
-    // (Plain members, which the compiler keeps in registers.)
     struct Off {
         int i;
         bool placed;
         POINT at;
-        std::optional<POINT> At() const { return placed ? std::optional(at) : std::nullopt; }
     };
     Off FirstOff(int i, POINT last) {
         for (;; ++i) {
             i += Leading(i, last);
             if (i > count_) return {i, false, {}};
-            POINT at;
+            POINT at{};
             if (!placing_.PlaceAt(X(i), Y(i), at)) return {i, false, {}};
             if (!WithinTolerance(last, at, tolerance_)) return {i, true, at};
         }

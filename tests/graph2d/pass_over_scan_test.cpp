@@ -111,7 +111,7 @@ void ExpectScanPlacesAsOneByOne(const vx::StraightPlacing& p, int tolerance, con
     int drawn = 0;
     while (i <= count) {
         const auto found = scan.FirstOff(i, last);
-        const Off off{found.i, found.At()};
+        const Off off{found.i, found.placed ? std::optional(found.at) : std::nullopt};
         const Off expected = OneByOne(p, tolerance, xs, ys, i, last);
         ASSERT_EQ(off, expected) << "from point " << i << ", last drawn at " << last.x << ", " << last.y;
         if (off.at) last = *off.at, ++drawn;
