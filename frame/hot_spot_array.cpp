@@ -1,23 +1,39 @@
 #include "frame/hot_spot_array.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 IMPLEMENT_DYNAMIC(CHotSpotArray, CObject)
 
 namespace {
 
+constexpr int64_t kMaxRecords = std::numeric_limits<int>::max();
+
 // Whether index i can be stored at all; sizes are ints, so the cap above
 // them cannot be reached and only the int range bounds the list.
-bool StorableIndex(int i) {
-    return DWORD(i) < CHotSpotArray::m_nLimit && i < std::numeric_limits<int>::max();
-}
+bool StorableIndex(int i) { return DWORD(i) < CHotSpotArray::m_nLimit && i < kMaxRecords; }
 
 }  // namespace
 
 void CHotSpotArray::StoreAt(int i, const Entry& entry) {
     if (!StorableIndex(i)) return;
-    if (i >= GetSize()) SetSize(i + 1);
+    if (i >= GetSize()) {
+        ReserveFor(i + 1);
+        SetSize(i + 1);
+    }
     block_.GetData()[i] = entry;
+}
+
+// A dense chart adds hundreds of thousands of records one by one: a list
+// that outgrows its storage at least doubles it, where the grow-by step
+// alone would copy every record again each few hundred adds.  The first
+// storage stays exactly what is asked.
+void CHotSpotArray::ReserveFor(int n) {
+    const int64_t capacity = block_.GetCapacity();
+    if (capacity == 0 || n <= capacity) return;
+    const int64_t stepped = capacity + std::max(block_.GetGrowBy(), 0);
+    block_.Reserve(int(std::min<int64_t>(std::max({int64_t(n), stepped, 2 * capacity}), kMaxRecords)));
 }
 
 int CHotSpotArray::Append(const Entry& entry) {

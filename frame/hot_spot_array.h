@@ -44,6 +44,7 @@ private:
 
     int Append(const Entry& entry);
     void StoreAt(int i, const Entry& entry);
+    void ReserveFor(int n);
 
     vx::GrowableBlock<Entry> block_;
 };

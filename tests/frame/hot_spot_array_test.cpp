@@ -65,6 +65,25 @@ TEST(CHotSpotArray, SetAtGrowAndSizes) {
     EXPECT_EQ(spots.Add(0, 0, 1, 1, VXHS_GRAPH, 0, 0), 0);
 }
 
+// A dense chart's list grows one record at a time far past its step.
+TEST(CHotSpotArray, ManyAddsKeepEveryRecordInItsPlace) {
+    constexpr int kCount = 300000;
+    CHotSpotArray spots;
+    spots.SetSize(0, 250);
+    for (int i = 0; i < kCount; ++i) ASSERT_EQ(spots.Add(i, i + 1, i + 2, i + 3, VXHS_DATAPOINT, i % 4, i), i);
+    ASSERT_EQ(spots.GetSize(), kCount);
+    for (int i = 0; i < kCount; i += 997) {
+        VXHOTSPOT spot;
+        spots.GetAt(i, &spot);
+        ASSERT_TRUE(SameRecord(spot, VXHOTSPOT{{i, i + 1, i + 2, i + 3}, VXHS_DATAPOINT, i % 4, i})) << i;
+    }
+    spots.SetAtGrow(kCount + 5, 1, 2, 3, 4, VXHS_POINT, 5, 6);
+    EXPECT_EQ(spots.GetSize(), kCount + 6);
+    VXHOTSPOT gap;
+    spots.GetAt(kCount + 2, &gap);
+    EXPECT_TRUE(SameRecord(gap, VXHOTSPOT{}));
+}
+
 TEST(CRectArray, AddGetAtAndOutsideIndexes) {
     CRectArray rects;
     EXPECT_EQ(rects.Add(0, 0, 1, 1), 0);
