@@ -51,6 +51,15 @@ int ScalePageUnit(LONG pageUnit, float scale) {
 // The width or height between two such positions, held to the int range too.
 int Span(int from, int to) { return int(std::clamp<long long>(0LL + to - from, INT_MIN, INT_MAX)); }
 
+// Whether a bitmap is what CreateCompatibleBitmap would make for the client
+// area on this screen.
+bool LikeANewBitmap(HBITMAP hBitmap, HDC screen, const RECT& client) {
+    BITMAP info{};
+    return hBitmap && ::GetObject(hBitmap, sizeof info, &info) && !info.bmBits && info.bmWidth == client.right &&
+           info.bmHeight == client.bottom && info.bmBitsPixel == ::GetDeviceCaps(screen, BITSPIXEL) &&
+           info.bmPlanes == ::GetDeviceCaps(screen, PLANES);
+}
+
 // The placeholder and the memory bitmap start white; the chart's own
 // backgrounds are part of the image played over it.
 void FillBlank(HDC hDC, const RECT& client) {
@@ -142,12 +151,15 @@ void RBaseEnt::DeleteMemoryBitmap() {
 
 // A kept bitmap is made again only when missing or stale; one that is not
 // kept is made for every paint, compatible with the paint DC.  TRUE when a
-// new bitmap was made.
+// new bitmap was made.  A stale one that is what a new one would be keeps
+// its pixels with a fresh DC: the refill paints every pixel of it, and new
+// pixels would cost the system's zeroing of megabytes on every rebuild.
 BOOL RBaseEnt::PrepareMemoryBitmap(HDC hPaintDC, const RECT& client) {
     if (!m_bKeepMemoryBitmap) return MakeMemoryBitmap(hPaintDC, hPaintDC, client);
     if (m_hMemBitmap && m_hMemDC && !m_bCacheDirty) return FALSE;
     const HDC screen = ::GetDC(HWND());
-    const BOOL made = MakeMemoryBitmap(HDC(), screen, client);
+    const BOOL made = m_hMemDC && LikeANewBitmap(m_hMemBitmap, screen, client) ? RenewMemoryDC(HDC())
+                                                                               : MakeMemoryBitmap(HDC(), screen, client);
     ::ReleaseDC(HWND(), screen);
     return made;
 }
@@ -156,13 +168,23 @@ BOOL RBaseEnt::PrepareMemoryBitmap(HDC hPaintDC, const RECT& client) {
 // left with neither.
 BOOL RBaseEnt::MakeMemoryBitmap(HDC hCompatibleDC, HDC hBitmapDC, const RECT& client) {
     DeleteMemoryBitmap();
-    m_hMemDC = ::CreateCompatibleDC(hCompatibleDC);
-    if (m_hMemDC) {
-        ::SetMapMode(m_hMemDC, MapModeOfImage());
+    if (RenewMemoryDC(hCompatibleDC))
         m_hMemBitmap = ::CreateCompatibleBitmap(hBitmapDC, client.right, client.bottom);
-    }
     if (!m_hMemBitmap) DeleteMemoryBitmap();
     return m_hMemBitmap ? TRUE : FALSE;
+}
+
+// A new memory DC in the image's mapping mode in place of the old one;
+// without one the chart is left with no bitmap either.
+BOOL RBaseEnt::RenewMemoryDC(HDC hCompatibleDC) {
+    if (m_hMemDC) ::DeleteDC(m_hMemDC);
+    m_hMemDC = ::CreateCompatibleDC(hCompatibleDC);
+    if (!m_hMemDC) {
+        DeleteMemoryBitmap();
+        return FALSE;
+    }
+    ::SetMapMode(m_hMemDC, MapModeOfImage());
+    return TRUE;
 }
 
 // Without a screen DC the old pair goes all the same, so the paint that

@@ -282,6 +282,7 @@ private:
     void PaintDirect(HDC hDC, const RECT& client);
     BOOL PrepareMemoryBitmap(HDC hPaintDC, const RECT& client);
     BOOL MakeMemoryBitmap(HDC hCompatibleDC, HDC hBitmapDC, const RECT& client);
+    BOOL RenewMemoryDC(HDC hCompatibleDC);
     void DeleteMemoryBitmap();
     void DrawFocusFrame(HDC hDC, const RECT& client);
     void InvalidateFocusRing();

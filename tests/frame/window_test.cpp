@@ -100,6 +100,37 @@ TEST_F(WindowTest, ANewKeptBitmapIsFilledThoughTheCacheIsClean) {
     EXPECT_EQ(ReadPixels(chartHandle).At(5, 5), kRed);
 }
 
+// A stale kept bitmap of the client's size is painted over in full; one of
+// another size is made anew.
+TEST_F(WindowTest, AStaleKeptBitmapIsRefilledWholeOrMadeAnewAtANewSize) {
+    RBaseEnt& chart = MakeChart();
+    chart.m_bUseMemoryBitmap = TRUE;
+    chart.m_bInReinitCustoms = FALSE;
+    ShowImage(chart, kRed);
+    Repaint(chartHandle);
+    const HBITMAP kept = chart.m_hMemBitmap;
+    DeleteMetaFile(chart.m_hDisplayMeta);
+    chart.m_hDisplayMeta = CloseMetaFile(CreateMetaFile(nullptr));
+    chart.m_bCacheDirty = TRUE;
+    Repaint(chartHandle);
+    auto pixels = ReadPixels(chartHandle);
+    EXPECT_EQ(pixels.Count(kWhite), pixels.width * pixels.height);
+    EXPECT_EQ(chart.m_hMemBitmap, kept);
+
+    MoveWindow(chartHandle, 0, 0, 200, 150, FALSE);
+    ShowImage(chart, kRed);
+    Repaint(chartHandle);
+    BITMAP info{};
+    ASSERT_TRUE(GetObject(chart.m_hMemBitmap, sizeof info, &info));
+    RECT client{};
+    GetClientRect(chartHandle, &client);
+    EXPECT_EQ(info.bmWidth, client.right);
+    EXPECT_EQ(info.bmHeight, client.bottom);
+    pixels = ReadPixels(chartHandle);
+    EXPECT_EQ(pixels.At(5, 5), kRed);
+    EXPECT_EQ(pixels.At(pixels.width - 5, 5), kWhite);
+}
+
 // The placeholder: black circles on white, on the direct path only.
 TEST_F(WindowTest, WithoutAnImageTheDirectPathPaintsThePlaceholder) {
     RBaseEnt& chart = MakeChart();
