@@ -217,7 +217,7 @@ vx::testing::Bytes StoredFormOf(const Holding& holding, int countOverride, const
 
 // Every label read every way, the text export and the stored form, as a
 // list of stored strings answered them.
-void ExpectHolds(const NCLabelArray& list, const Holding& expected, const std::string& name) {
+void ExpectHolds(NCLabelArray& list, const Holding& expected, const std::string& name) {
     SCOPED_TRACE(name);
     ASSERT_EQ(list.GetSize(), expected.size);
     std::string scratch, exported;
@@ -227,10 +227,10 @@ void ExpectHolds(const NCLabelArray& list, const Holding& expected, const std::s
         ASSERT_EQ(list.GetAt(i).GetString(), stored ? label : "") << i;
         ASSERT_EQ(list.GetLabel(i).GetString(), label) << i;
         ASSERT_EQ(list.LabelText(i, scratch), label) << i;
-        if (i >= 0 && i < expected.size) exported += label + '\t';
+        if (stored) exported += label + '\t';
     }
     EXPECT_EQ(Export(list), exported);
-    const auto bytes = StoreToBytes([&](CArchive& ar) { const_cast<NCLabelArray&>(list).Serialize(ar); });
+    const auto bytes = StoreToBytes([&](CArchive& ar) { list.Serialize(ar); });
     EXPECT_EQ(bytes, StoredFormOf(expected, list.m_nCountOverride, list.m_strPrefix));
     NCLabelArray loaded;
     LoadFromBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
@@ -340,7 +340,6 @@ TEST(NCLabelArray, LabelsNeverWrittenReadAsStoredEmptyOnes) {
     for (const auto& c : cases) {
         NCLabelArray list;
         list.m_strPrefix = "P ";
-        list.m_nCountOverride = 0;
         c.steps(list);
         ExpectHolds(list, c.expected, c.name);
     }
