@@ -146,17 +146,20 @@ std::vector<Band> SplitIntoBands(const PixelRows& picture) {
 // The bands and who has taken which; it lives until the last helper leaves
 // it, since a helper that wakes late finds nothing left and only looks.
 struct BandWork {
-    BandWork(const PixelRows& rows, int helpers) : picture(rows), bands(SplitIntoBands(rows)), seats(helpers) {}
+    BandWork(const PixelRows& rows, int helpers)
+        : picture(rows), bands(SplitIntoBands(rows)), count(bands.size()), seats(helpers) {}
     PixelRows picture;
     std::vector<Band> bands;
+    // What a late helper reads, while the bands themselves may be handed on.
+    const size_t count;
     std::atomic<size_t> next{0}, finished{0};
     std::atomic<int> seats;
 };
 
 void TakeBands(BandWork& work) {
-    for (size_t b = work.next++; b < work.bands.size(); b = work.next++) {
+    for (size_t b = work.next++; b < work.count; b = work.next++) {
         work.bands[b].ok = EncodeBand(work.picture, work.bands[b]);
-        if (++work.finished == work.bands.size()) work.finished.notify_all();
+        if (++work.finished == work.count) work.finished.notify_all();
     }
 }
 
@@ -231,9 +234,9 @@ void BandHelpers::Serve() {
 // only for the bands taken, not for helpers the system has yet to run.
 std::vector<Band> EncodeBands(const PixelRows& picture, int threads) {
     const auto work = std::make_shared<BandWork>(picture, threads - 1);
-    if (threads > 1 && work->bands.size() > 1) BandHelpers::Shared().Offer(work);
+    if (threads > 1 && work->count > 1) BandHelpers::Shared().Offer(work);
     TakeBands(*work);
-    for (size_t done = work->finished; done < work->bands.size(); done = work->finished) work->finished.wait(done);
+    for (size_t done = work->finished; done < work->count; done = work->finished) work->finished.wait(done);
     return std::move(work->bands);
 }
 
