@@ -109,6 +109,12 @@ void CopyLineInside(Surface& pixels, POINT a, POINT b, uint32_t color) {
     ptrdiff_t stepX = dx < 0 ? -1 : 1, stepY = dy < 0 ? -stride : stride;
     ptrdiff_t majorStep = xMajor ? stepX : stepY, minorStep = xMajor ? stepY : stepX;
     uint32_t* p = pixels.Row(a.y) + a.x;
+    // Straight up, down or across, as the runs of dense data are drawn: a
+    // store a pixel, no minor steps to work out.
+    if (twoDm == 0) {
+        for (int i = 0; i < n; ++i, p += majorStep) *p = color;
+        return;
+    }
     for (int i = 0; i < n; ++i) {
         *p = color;
         p += majorStep;
