@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
+#include <future>
 #include <optional>
+#include <system_error>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -37,6 +40,9 @@ constexpr double kNoPreviousX = 9.999e30;
 constexpr int kMarkerSymbol = 3;  // solid circle
 constexpr int kLookBackPoints = 20;
 constexpr int kMonoSymbolStyle = 2;
+// From this many points on, the dense lines of the subsets after the first
+// are scanned on threads of their own while the first is drawn.
+constexpr int kPointsForThreads = 1 << 15;
 
 enum class Pass { kShadow, kNormal, kOverlay };
 
@@ -90,6 +96,7 @@ public:
 
 private:
     void RunPass(Pass pass);
+    bool Draws(UINT subset) const;
     void PlotSubset(int entry);
     void SelectPassObjects();
     void DrawConstantSubset();
@@ -97,19 +104,29 @@ private:
     void PlotPoints(const XCells& xs, const YCells& ys);
     template <class XCells, class YCells>
     using ScanOf = vx::PassOverScan<CellValue<XCells>, CellValue<YCells>>;
-    // The scan of the subset's values where they lie one after another in
+    // The scan of a subset's values where they lie one after another in
     // the order of the points in view.
     template <class XCells, class YCells>
-    std::optional<ScanOf<XCells, YCells>> DenseScan(const XCells& xs, const YCells& ys,
+    std::optional<ScanOf<XCells, YCells>> DenseScan(const XCells& xs, const YCells& ys, UINT subset,
                                                     const vx::StraightPlacing& placing, int count) const;
+    // The entry's points off the last drawn one, found once for all passes;
+    // null when there is no memory for them.
+    template <class XCells, class YCells>
+    const std::vector<vx::PointOff>* OffsOf(const XCells& xs, const YCells& ys, ScanOf<XCells, YCells>& scan,
+                                            int count);
+    // Starts the scans of the later entries' dense lines on threads.
+    template <class XCells, class YCells>
+    void StartAhead(const XCells& xs, const YCells& ys, int count);
+    // The dense line by its points off the last drawn one: the points
+    // between them are passed over.
+    template <class XCells, class YCells, class Scan>
+    void PlotOffs(const XCells& xs, const YCells& ys, const std::vector<vx::PointOff>& offs, const Scan& scan,
+                  int count);
     // The points from i on that land on the last drawn one are passed
-    // over, by the scan where there is one, else with what the loop reads
-    // in locals; the first that does not is plotted.  Answers its position
-    // (count + 1 when none is left).
+    // over, with what the loop reads in locals; the first that does not is
+    // plotted.  Answers its position (count + 1 when none is left).
     template <class XCells, class YCells>
     int PassOverRun(const XCells& xs, const YCells& ys, int i, int count, vx::StraightPlacing placing);
-    template <class XCells, class YCells, class Scan>
-    int PassOverRun(const XCells& xs, const YCells& ys, int i, int count, Scan& scan);
     // Point i, whatever it is.
     template <class XCells, class YCells>
     void PlotPoint(const XCells& xs, const YCells& ys, int i, bool last);
@@ -175,7 +192,14 @@ private:
     vx::OccupiedBoxes occupied_;
     POINT lastSymbol_{};
 
+    // Each entry's points off the last drawn one (see OffsOf), and those
+    // being found on threads.
+    std::vector<std::optional<std::vector<vx::PointOff>>> offs_;
+    std::vector<std::future<std::vector<vx::PointOff>>> offsAhead_;
+    bool aheadStarted_ = false;
+
     // The subset.
+    int entry_ = 0;
     UINT subset_ = 0;
     COLORREF color_ = kBlack, pointColor_ = kBlack;
     int lineType_ = 0, symbol_ = 0;
@@ -216,7 +240,9 @@ LinePlot::LinePlot(BaseGrph& g, CDC* dc, int nPos, bool sticks, bool step)
       markPoints_(g.m_bMarkPoints != 0),
       nullGaps_(g.NullDataGaps() != 0),
       histogram_(g.m_bHistogram != 0),
-      occupied_(g, area_) {
+      occupied_(g, area_),
+      offs_(size_t(g.m_aShownAxisSubsets[pos_].GetSize())),
+      offsAhead_(offs_.size()) {
     tolerance_ = g.m_nPlotTolerance / 10;
     g.GetMarkerSize(&markerX_, &markerY_, 0.003f);
     vx::SnapSizeToPixels(g, &markerX_, &markerY_);
@@ -260,13 +286,19 @@ void LinePlot::RunPass(Pass pass) {
     for (int entry = 0; entry < count && !g_.m_bStopDrawing; ++entry) PlotSubset(entry);
 }
 
+// The comparison subsets are drawn by a call of their own; a histogram
+// leaves out those of the right Y axis.
+bool LinePlot::Draws(UINT subset) const {
+    const bool comparison = g_.m_aComparisonSubsets[axis_].Contains(subset);
+    if (g_.m_bPlottingComparison ? !comparison : comparison && !g_.m_bCurComparisonAsNormal) return false;
+    return !histogram_ || !g_.m_aRightYSubsets[0].Contains(subset);
+}
+
 void LinePlot::PlotSubset(int entry) {
     if (g_.m_bStopDrawing) return;
+    entry_ = entry;
     subset_ = g_.m_aShownAxisSubsets[pos_].GetAt(entry);
-    // The comparison subsets are drawn by a call of their own.
-    const bool comparison = g_.m_aComparisonSubsets[axis_].Contains(subset_);
-    if (g_.m_bPlottingComparison ? !comparison : comparison && !g_.m_bCurComparisonAsNormal) return;
-    if (histogram_ && g_.m_aRightYSubsets[0].Contains(subset_)) return;
+    if (!Draws(subset_)) return;
 
     axes_ = vx::SubsetAxesOf(g_, int(pos_), subset_);
     // The histogram's counts stand on a linear axis from 0.
@@ -333,26 +365,30 @@ void LinePlot::PlotPoints(const XCells& xs, const YCells& ys) {
     const bool colorsPerPoint = pointColors_ && pass_ == Pass::kNormal;
     const bool readInRuns = !histogram_ && !colorsPerPoint && (!graph_ || placer_.GraphXIsPosition());
     const std::optional<vx::StraightPlacing> straight = readInRuns ? placer_.Straight(axes_) : std::nullopt;
-    std::optional<ScanOf<XCells, YCells>> scan = straight ? DenseScan(xs, ys, *straight, count) : std::nullopt;
+    std::optional<ScanOf<XCells, YCells>> scan = straight ? DenseScan(xs, ys, subset_, *straight, count) : std::nullopt;
+    if (scan) {
+        if (const std::vector<vx::PointOff>* offs = OffsOf(xs, ys, *scan, count))
+            return PlotOffs(xs, ys, *offs, *scan, count);
+    }
     for (int i = 1; i <= count && !g_.m_bStopDrawing; ++i) {
         if (!straight || first_) {
             PlotPoint(xs, ys, i, i == count);
             continue;
         }
-        i = scan ? PassOverRun(xs, ys, i, count, *scan) : PassOverRun(xs, ys, i, count, *straight);
+        i = PassOverRun(xs, ys, i, count, *straight);
     }
 }
 
 // The points in view are all points in order (the list of all points holds
 // 0 .. points - 1), and the subset's cells lie one after another.
 template <class XCells, class YCells>
-auto LinePlot::DenseScan(const XCells& xs, const YCells& ys, const vx::StraightPlacing& placing, int count) const
-    -> std::optional<ScanOf<XCells, YCells>> {
+auto LinePlot::DenseScan(const XCells& xs, const YCells& ys, UINT subset, const vx::StraightPlacing& placing,
+                         int count) const -> std::optional<ScanOf<XCells, YCells>> {
     const vx::CellLayout& layout = cells_.layout;
     const bool allInOrder = g_.m_pActivePoints == &g_.m_anAllPoints && size_t(count) == layout.points;
     if (!allInOrder || (!layout.subsetMajor && layout.subsets != 1) || !ScanOf<XCells, YCells>::Applies(placing))
         return std::nullopt;
-    const size_t first = layout.Index(subset_, 0);
+    const size_t first = layout.Index(subset, 0);
     const auto* y = ys.Run(first, size_t(count));
     const auto* x = graph_ ? nullptr : xs.Run(first, size_t(count));
     if (!y || (!graph_ && !x)) return std::nullopt;
@@ -389,16 +425,60 @@ int LinePlot::PassOverRun(const XCells& xs, const YCells& ys, int i, int count, 
     return i;
 }
 
-// The points in view are the cells from the subset's first on.
+template <class XCells, class YCells>
+const std::vector<vx::PointOff>* LinePlot::OffsOf(const XCells& xs, const YCells& ys, ScanOf<XCells, YCells>& scan,
+                                                  int count) {
+    std::optional<std::vector<vx::PointOff>>& found = offs_[size_t(entry_)];
+    if (found) return &*found;
+    std::future<std::vector<vx::PointOff>>& ahead = offsAhead_[size_t(entry_)];
+    try {
+        if (ahead.valid()) {
+            found = ahead.get();
+        } else {
+            StartAhead(xs, ys, count);
+            found = scan.PointsOff();
+        }
+    } catch (const std::exception&) {
+        return nullptr;  // out of memory, here or on the thread
+    }
+    return &*found;
+}
+
+template <class XCells, class YCells>
+void LinePlot::StartAhead(const XCells& xs, const YCells& ys, int count) {
+    if (aheadStarted_) return;
+    aheadStarted_ = true;
+    if (count < kPointsForThreads || g_.m_nPlottedSubsetPos >= 0) return;
+    const NCUIntArray& shown = g_.m_aShownAxisSubsets[pos_];
+    for (size_t entry = size_t(entry_) + 1; entry < offsAhead_.size(); ++entry) {
+        const UINT subset = shown.GetAt(int(entry));
+        if (!Draws(subset)) continue;
+        const std::optional<vx::StraightPlacing> straight = placer_.Straight(vx::SubsetAxesOf(g_, int(pos_), subset));
+        std::optional<ScanOf<XCells, YCells>> scan =
+            straight ? DenseScan(xs, ys, subset, *straight, count) : std::nullopt;
+        if (!scan) continue;
+        try {
+            offsAhead_[entry] = std::async(std::launch::async, [scan = *scan]() mutable { return scan.PointsOff(); });
+        } catch (const std::system_error&) {
+            return;  // no thread to be had: the entries are scanned as they come
+        }
+    }
+}
+
 template <class XCells, class YCells, class Scan>
-int LinePlot::PassOverRun(const XCells& xs, const YCells& ys, int i, int count, Scan& scan) {
-    const typename Scan::Off off = scan.FirstOff(i, last_);
-    if (off.i > i) PassOver(scan.X(off.i - 1), off.i > count);
-    if (off.i > count) return off.i;
-    const int point = off.i - 1;
-    PlotPlaced(xs, ys, off.i, off.i == count,
-               {{scan.X(off.i), scan.Y(off.i), point, cells_.layout.Index(subset_, size_t(point))}, off.placed, off.at});
-    return off.i;
+void LinePlot::PlotOffs(const XCells& xs, const YCells& ys, const std::vector<vx::PointOff>& offs, const Scan& scan,
+                        int count) {
+    int done = 0;
+    for (const vx::PointOff& off : offs) {
+        if (g_.m_bStopDrawing) return;
+        if (off.i > done + 1) PassOver(scan.X(off.i - 1), false);
+        const int point = off.i - 1;
+        PlotPlaced(xs, ys, off.i, off.i == count,
+                   {{scan.X(off.i), scan.Y(off.i), point, cells_.layout.Index(subset_, size_t(point))}, off.placed,
+                    off.at});
+        done = off.i;
+    }
+    if (done < count && !g_.m_bStopDrawing) PassOver(scan.X(count), true);
 }
 
 template <class XCells, class YCells>

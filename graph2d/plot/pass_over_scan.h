@@ -18,6 +18,7 @@
 #include <numeric>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 #include <emmintrin.h>
 
@@ -207,6 +208,14 @@ size_t LeadingInside(size_t n, const Runs&... runs) {
     return k;
 }
 
+// A point of a dense line that is not passed over: missing (not placed),
+// or drawn at its place.
+struct PointOff {
+    int i;  // its 1-based position
+    bool placed;
+    POINT at;
+};
+
 // The passing over of one subset's dense line, whose values lie one after
 // another: the values by the windows of the placing's axes (on the Graph,
 // where X is the point's 1-based position, the positions by the range of
@@ -230,14 +239,9 @@ public:
     static bool Applies(const StraightPlacing& p) { return MapsMonotonically(p.x) && MapsMonotonically(p.y); }
 
     // The first point from i on that does not land within the tolerance
-    // of last, and where it lands (none for a missing point or one
+    // of last, and where it lands (not placed for a missing point or one
     // without a number); i is count + 1 when every point does.
-    struct Off {
-        int i;
-        bool placed;
-        POINT at;
-    };
-    Off FirstOff(int i, POINT last) {
+    PointOff FirstOff(int i, POINT last) {
         for (;; ++i) {
             i += Leading(i, last);
             if (i > count_) return {i, false, {}};
@@ -245,6 +249,26 @@ public:
             if (!placing_.PlaceAt(X(i), Y(i), at)) return {i, false, {}};
             if (!WithinTolerance(last, at, tolerance_)) return {i, true, at};
         }
+    }
+    // Every point of the line that is not passed over, in order: the
+    // points up to the first that is placed, which is drawn wherever it
+    // lands, and from there each FirstOff.
+    std::vector<PointOff> PointsOff() {
+        std::vector<PointOff> offs;
+        POINT last{};
+        bool drawn = false;
+        for (int i = 1; i <= count_; ++i) {
+            PointOff off{i, false, {}};
+            if (drawn)
+                off = FirstOff(i, last);
+            else
+                drawn = off.placed = placing_.PlaceAt(X(i), Y(i), off.at);
+            if (off.i > count_) break;
+            offs.push_back(off);
+            if (off.placed) last = off.at;
+            i = off.i;
+        }
+        return offs;
     }
     // The values of the point at position i.
     double X(int i) const { return xs_ ? double(xs_[i - 1]) : double(i); }

@@ -4,6 +4,7 @@
 // routine's records with and without it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -82,7 +83,7 @@ std::ostream& operator<<(std::ostream& out, const Off& o) {
 }
 
 // The first point from i on that placing one by one finds off the box of
-// the tolerance about last.
+// the tolerance about last (every point placed, for a tolerance below 0).
 template <class X, class Y>
 Off OneByOne(const vx::StraightPlacing& p, int tolerance, const std::vector<X>& xs, const std::vector<Y>& ys, int i,
              POINT last) {
@@ -93,31 +94,36 @@ Off OneByOne(const vx::StraightPlacing& p, int tolerance, const std::vector<X>& 
     return {i, std::nullopt};
 }
 
-// Runs the scan along a whole line, as the line routine does, and compares
-// each point it finds off the last drawn one with placing one by one.
+// The points of a whole line that placing one by one finds off the last
+// drawn one, as the line routine passes over them: the first point placed
+// is drawn wherever it lands.
+template <class X, class Y>
+std::vector<Off> OneByOneOffs(const vx::StraightPlacing& p, int tolerance, const std::vector<X>& xs,
+                              const std::vector<Y>& ys) {
+    std::vector<Off> offs;
+    POINT last{};
+    bool drawn = false;
+    for (int i = 1; i <= int(ys.size()); ++i) {
+        Off off = OneByOne(p, drawn ? tolerance : -1, xs, ys, i, last);
+        if (off.i > int(ys.size())) break;
+        offs.push_back(off);
+        if (off.at) last = *off.at, drawn = true;
+        i = off.i;
+    }
+    return offs;
+}
+
 template <class X, class Y>
 void ExpectScanPlacesAsOneByOne(const vx::StraightPlacing& p, int tolerance, const std::vector<X>& xs,
                                 const std::vector<Y>& ys) {
     ASSERT_TRUE((vx::PassOverScan<X, Y>::Applies(p)));
-    const int count = int(ys.size());
-    vx::PassOverScan<X, Y> scan(p, tolerance, xs.empty() ? nullptr : xs.data(), ys.data(), count);
-    POINT last{};
-    int i = 1;
-    // The first point placed is drawn whatever its place.
-    for (std::optional<POINT> at; i <= count && !at; ++i) {
-        at = p.Place(scan.X(i), scan.Y(i));
-        if (at) last = *at;
-    }
-    int drawn = 0;
-    while (i <= count) {
-        const auto found = scan.FirstOff(i, last);
-        const Off off{found.i, found.placed ? std::optional(found.at) : std::nullopt};
-        const Off expected = OneByOne(p, tolerance, xs, ys, i, last);
-        ASSERT_EQ(off, expected) << "from point " << i << ", last drawn at " << last.x << ", " << last.y;
-        if (off.at) last = *off.at, ++drawn;
-        i = off.i + 1;
-    }
-    EXPECT_GT(drawn, 0);
+    vx::PassOverScan<X, Y> scan(p, tolerance, xs.empty() ? nullptr : xs.data(), ys.data(), int(ys.size()));
+    std::vector<Off> offs;
+    for (const vx::PointOff& off : scan.PointsOff()) offs.push_back({off.i, off.placed ? std::optional(off.at) : std::nullopt});
+    const std::vector<Off> expected = OneByOneOffs(p, tolerance, xs, ys);
+    ASSERT_GT(expected.size(), 1u);
+    for (size_t k = 0; k < std::min(offs.size(), expected.size()); ++k) ASSERT_EQ(offs[k], expected[k]) << "off " << k;
+    EXPECT_EQ(offs.size(), expected.size());
 }
 
 struct ScanCase {
@@ -272,8 +278,9 @@ protected:
     }
 };
 
+// Enough points that the later subsets are scanned on threads of their own.
 TEST_F(DenseLineTest, ScannedCellsDrawAsPointsReadOneByOne) {
-    constexpr int kSubsets = 3, kPoints = 5000;
+    constexpr int kSubsets = 3, kPoints = 40000;
     Random random;
     vxtest::PlotData graph{.subsets = kSubsets}, scientific{.type = VXOT_SGRAPH, .subsets = kSubsets};
     for (int s = 0; s < kSubsets; ++s) {
