@@ -1,16 +1,29 @@
 #include "platform/gdi/canvas.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <cwchar>
 
 #include "platform/gdi/raster_ops.h"
 
 namespace vxp::gdi {
 namespace {
 
-// Four pixels a store: at -O2 the compiler writes a plain fill one pixel at
-// a time, and the desk and plot backgrounds fill whole bitmaps.
+// From this many pixels on the C library's fill of 32-bit words, which
+// picks the machine's widest stores, beats a loop of our own about three
+// times; below it the call costs more than it saves.
+constexpr ptrdiff_t kLibraryFillPixels = 32;
+static_assert(sizeof(wchar_t) == sizeof(uint32_t), "wmemset fills 32-bit words");
+
+// Four pixels a store for short spans: at -O2 the compiler writes a plain
+// fill one pixel at a time, and the desk and plot backgrounds fill whole
+// bitmaps, row by row.
 void FillPixels(uint32_t* first, uint32_t* last, uint32_t color) {
+    if (last - first >= kLibraryFillPixels) {
+        std::wmemset(reinterpret_cast<wchar_t*>(first), wchar_t(color), size_t(last - first));
+        return;
+    }
     using Quad = uint32_t __attribute__((vector_size(16)));
     const Quad quad = {color, color, color, color};
     for (; last - first >= 4; first += 4) std::memcpy(first, &quad, sizeof quad);

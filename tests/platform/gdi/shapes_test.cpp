@@ -45,7 +45,7 @@ TEST_F(ShapesTest, FillsWithoutAPenAndFillRectCoverLeftTopToRightBottomExclusive
 // Spans are written several pixels at a time: every start and length ends
 // where it should.
 TEST_F(ShapesTest, SolidFillsOfEveryStartAndLengthCoverExactlyTheirSpan) {
-    constexpr int kWidth = 16;
+    constexpr int kWidth = 48;  // spans on both sides of the library fill
     HDC dc = Canvas(kWidth, 1);
     const RECT all{0, 0, kWidth, 1};
     for (int left = 0; left < 5; ++left)
