@@ -5,7 +5,8 @@
 // - partial redraw: one missing point per subset filled in (VXvsetcell) and
 //   drawn onto the window's memory bitmap (VXpartialresetimage);
 // - the last k points shown again by a partial redraw;
-// each against the total rebuild of the same chart (VXresetimage), and each
+// each against the total rebuild of the same chart (VXresetimage), the two
+// kept-up-to-date steps also as the step alone and its paint, and each
 // window checked pixel for pixel against a total rebuild of its data.  A
 // scroll-append redraws all the data and matches it; a partial redraw lays
 // the new points of one subset over the older points of the later subsets
@@ -141,16 +142,27 @@ double FastestSeconds(HWND chart, Show show) {
     return best;
 }
 
-// The mean of `appends` steps of `step`, each with its paint, in seconds;
-// 0 when one fails.
+// Means of a kept-up-to-date step in seconds: the step (the library's own
+// redraw included) and the paint that shows it.
+struct StepSeconds {
+    double step = 0.0, paint = 0.0;
+    double Total() const { return step + paint; }
+};
+
+// The means over `appends` steps of `step`, each with its paint; 0 when
+// one fails.
 template <class Step>
-double MeanSeconds(HWND chart, int appends, Step step) {
-    const auto start = Clock::now();
+StepSeconds MeanSeconds(HWND chart, int appends, Step step) {
+    StepSeconds sum;
     for (int k = 0; k < appends; ++k) {
-        if (!step(k)) return 0.0;
+        const auto start = Clock::now();
+        if (!step(k)) return StepSeconds{};
+        const auto painting = Clock::now();
         Paint(chart);
+        sum.step += std::chrono::duration<double>(painting - start).count();
+        sum.paint += SecondsSince(painting);
     }
-    return SecondsSince(start) / appends;
+    return StepSeconds{sum.step / appends, sum.paint / appends};
 }
 
 // The time against the total rebuild's, and the window checked against a
@@ -161,9 +173,16 @@ void Report(const char* label, double seconds, double total, HWND chart) {
     PrintCheck(seconds > 0.0 ? PixelsUnlikeATotalRebuild(chart) : -1);
 }
 
+// A step's mean as Report gives it, then the step and its paint apart.
+void ReportStep(const char* label, const StepSeconds& seconds, double total, HWND chart) {
+    Report(label, seconds.Total(), total, chart);
+    if (seconds.Total() > 0.0)
+        std::printf("    %-54s %.6f s, its paint %.6f s\n", "of which the step itself:", seconds.step, seconds.paint);
+}
+
 // One new point per subset pushes into the end, the oldest drops out, and
 // the Graph redraws its data at once (the append's immediate redraw).
-double ScrollAppendSeconds(HWND chart, int appends) {
+StepSeconds ScrollAppendSeconds(HWND chart, int appends) {
     return MeanSeconds(chart, appends, [&](int k) {
         float next[kSubsets];
         for (int s = 0; s < kSubsets; ++s) next[s] = Value(s, kPoints + k);
@@ -173,7 +192,7 @@ double ScrollAppendSeconds(HWND chart, int appends) {
 
 // The chart holds `appends` missing points at the end; each step fills in
 // the next of every subset and draws only that point.
-double FillInSeconds(HWND chart, int appends) {
+StepSeconds FillInSeconds(HWND chart, int appends) {
     return MeanSeconds(chart, appends, [&](int k) {
         const int point = kPoints - appends + k;
         for (int s = 0; s < kSubsets; ++s) {
@@ -227,12 +246,12 @@ int main(int argc, char** argv) {
     PrintSeconds("total rebuild (VXresetimage):", total);
     std::printf("\n");
     ReportRedrawnLastPoints(chart, total);
-    Report("scroll-append of 1 point (VXP_afAPPENDYDATA):", ScrollAppendSeconds(chart, appends), total, chart);
+    ReportStep("scroll-append of 1 point (VXP_afAPPENDYDATA):", ScrollAppendSeconds(chart, appends), total, chart);
     VXdestroy(chart);
     chart = MakeChart(host, appends);
     if (chart) {
-        Report("fill-in of 1 point + partial redraw (VXpartialresetimage):", FillInSeconds(chart, appends), total,
-               chart);
+        ReportStep("fill-in of 1 point + partial redraw (VXpartialresetimage):", FillInSeconds(chart, appends),
+                   total, chart);
         VXdestroy(chart);
     }
     DestroyWindow(host);
