@@ -2,16 +2,6 @@
 
 namespace vxp::gdi::wmf {
 
-void AppendWord(std::vector<uint8_t>& out, uint16_t value) {
-    out.push_back(uint8_t(value & 0xFF));
-    out.push_back(uint8_t(value >> 8));
-}
-
-void AppendDword(std::vector<uint8_t>& out, uint32_t value) {
-    AppendWord(out, uint16_t(value & 0xFFFF));
-    AppendWord(out, uint16_t(value >> 16));
-}
-
 void StoreHeader(uint8_t* out, const Header& header) {
     StoreWord(out, header.type);
     StoreWord(out + 2, kHeaderWords);

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "vxplatform.h"
 
@@ -29,8 +28,6 @@ inline constexpr size_t kPlaceableBytes = 22;
 
 inline uint16_t ReadWord(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 inline uint32_t ReadDword(const uint8_t* p) { return uint32_t(ReadWord(p)) | (uint32_t(ReadWord(p + 2)) << 16); }
-void AppendWord(std::vector<uint8_t>& out, uint16_t value);
-void AppendDword(std::vector<uint8_t>& out, uint32_t value);
 inline void StoreWord(uint8_t* p, uint16_t value) {
     p[0] = uint8_t(value & 0xFF);
     p[1] = uint8_t(value >> 8);

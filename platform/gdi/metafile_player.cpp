@@ -378,7 +378,7 @@ MetafileWalk::MetafileWalk(HDC dc, const MetafileBits& bits, Bytes bytes) : dc_(
     const auto header = wmf::ParseHeader(bits.data(), bits.size());
     if (!header) return;
     if (bytes == Bytes::Copied) copy_ = bits;
-    const std::vector<uint8_t>& read = bytes == Bytes::Copied ? copy_ : bits;
+    const MetafileBits& read = bytes == Bytes::Copied ? copy_ : bits;
     objects_.resize(std::max<size_t>(header->objects, 1));
     objectCount_ = header->objects;
     // The player guards the DC's state with a save of its own, but not a

@@ -55,7 +55,7 @@ public:
 
 private:
     HDC dc_;
-    std::vector<uint8_t> copy_;
+    MetafileBits copy_;
     std::vector<HGDIOBJ> objects_ = std::vector<HGDIOBJ>(1);  // never empty: Table() points at it
     UINT objectCount_ = 0;
     int saved_ = 0;

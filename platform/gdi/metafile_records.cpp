@@ -38,7 +38,7 @@ Params& Params::Bytes(const void* data, size_t size) {
     return *this;
 }
 
-RecordWriter::RecordWriter() : bytes_(kHeaderBytes, 0) {}
+RecordWriter::RecordWriter() { bytes_.Resize(kHeaderBytes); }
 
 void RecordWriter::Write(uint16_t function, const Params& params) {
     const std::span<const uint8_t> data = params.Data();
@@ -49,12 +49,8 @@ void RecordWriter::WriteRecords(std::span<const uint8_t> records, uint32_t maxRe
     std::copy(records.begin(), records.end(), Extend(records.size(), maxRecordWords));
 }
 
-void RecordWriter::Grow() { bytes_.resize(std::max(used_, bytes_.size() * 2)); }
-
-std::vector<uint8_t> RecordWriter::Finish(uint16_t type, uint16_t objects) {
-    bytes_.resize(used_);
-    AppendDword(bytes_, kEndRecordWords);
-    AppendWord(bytes_, kEndFunction);
+ByteBuffer RecordWriter::Finish(uint16_t type, uint16_t objects) {
+    Append(kEndFunction, 0);
     Header header;
     header.type = type;
     header.sizeWords = uint32_t(bytes_.size() / 2);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gdi/metafile_format.h"
+#include "platform/kernel/byte_buffer.h"
 
 namespace vxp::gdi::wmf {
 
@@ -52,7 +53,7 @@ public:
     // Whole records as they stand, the longest of them maxRecordWords long.
     void WriteRecords(std::span<const uint8_t> records, uint32_t maxRecordWords);
     // Appends the end record and fills in the header; the writer is spent.
-    std::vector<uint8_t> Finish(uint16_t type, uint16_t objects);
+    ByteBuffer Finish(uint16_t type, uint16_t objects);
 
 private:
     // Room for a record of paramWords words, its header written; where its
@@ -67,19 +68,14 @@ private:
 
     // Room for bytes more of records, none of them longer than words.
     uint8_t* Extend(size_t bytes, uint32_t words) {
-        const size_t start = used_;
-        used_ += bytes;
-        if (used_ > bytes_.size()) Grow();
+        const size_t start = bytes_.size();
+        bytes_.Resize(start + bytes);
         maxRecordWords_ = std::max(maxRecordWords_, words);
         return bytes_.data() + start;
     }
 
-    // Doubles the bytes, zeroed, to hold used_ of them at least.
-    void Grow();
-
-    // Bytes beyond used_ are zero and not yet the metafile's.
-    std::vector<uint8_t> bytes_;
-    size_t used_ = kHeaderBytes;
+    // The header's room first, filled in by Finish.
+    ByteBuffer bytes_;
     uint32_t maxRecordWords_ = kEndRecordWords;
 };
 

@@ -34,7 +34,7 @@ HeldFile::~HeldFile() {
     if (Held()) CloseHandle(handle_);
 }
 
-bool HeldFile::Write(const std::vector<uint8_t>& bytes) {
+bool HeldFile::Write(std::span<const uint8_t> bytes) {
     DWORD written = 0;
     return Held() && WriteFile(handle_, bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
            written == bytes.size();
@@ -132,7 +132,7 @@ bool ReadMetafileFile(const std::string& path, size_t prefixBytes, std::vector<u
     return !in.bad();
 }
 
-bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& prefix, const std::vector<uint8_t>& bytes) {
+bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& prefix, std::span<const uint8_t> bytes) {
     bool written;
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -3,14 +3,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "platform/kernel/byte_buffer.h"
 #include "vxplatform.h"
 
 namespace vxp::gdi {
 
-using MetafileBits = std::vector<uint8_t>;
+// A metafile of megabytes is recorded, composed and kept without a copy.
+using MetafileBits = ByteBuffer;
 
 // A file opened through the kernel and held without sharing, as the system
 // holds a disk metafile while it is recorded and while its handle lives.
@@ -23,7 +26,7 @@ public:
     HeldFile& operator=(const HeldFile&) = delete;
 
     bool Held() const { return handle_ != INVALID_HANDLE_VALUE; }
-    bool Write(const std::vector<uint8_t>& bytes);
+    bool Write(std::span<const uint8_t> bytes);
     // Lets the file go and deletes it.
     void Discard();
 
@@ -60,6 +63,6 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
 // bytes are not checked here.
 bool ReadMetafileFile(const std::string& path, size_t prefixBytes, std::vector<uint8_t>& out, bool wholeFile = false);
 // Writes the bytes anew; a failed write leaves no file behind.
-bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& prefix, const std::vector<uint8_t>& bytes);
+bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& prefix, std::span<const uint8_t> bytes);
 
 }  // namespace vxp::gdi

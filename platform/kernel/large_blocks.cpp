@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 namespace vxp {
@@ -27,6 +28,27 @@ void* MapAligned(size_t length) {
     return reinterpret_cast<void*>(start);
 }
 
+// Only advice: without huge pages the block works in ordinary ones.
+void AdviseHugePages(void* block, size_t length) { madvise(block, length, MADV_HUGEPAGE); }
+
+// A large block made a large block of newBytes: its pages moved onto a
+// fresh aligned mapping, or its tail given back.
+void* RemapLarge(void* block, size_t bytes, size_t newBytes) {
+    const size_t length = MappedLength(bytes), newLength = MappedLength(newBytes);
+    auto* start = static_cast<uint8_t*>(block);
+    if (newLength < length) munmap(start + newLength, length - newLength);
+    if (newLength <= length) return block;
+    void* target = MapAligned(newLength);
+    if (!target) return nullptr;
+    void* moved = mremap(block, length, newLength, MREMAP_MAYMOVE | MREMAP_FIXED, target);
+    if (moved == MAP_FAILED) {
+        munmap(target, newLength);
+        return nullptr;
+    }
+    AdviseHugePages(moved, newLength);
+    return moved;
+}
+
 }  // namespace
 
 void* AllocateBlock(size_t bytes) noexcept {
@@ -34,8 +56,7 @@ void* AllocateBlock(size_t bytes) noexcept {
     if (bytes > SIZE_MAX / 2) return nullptr;
     const size_t length = MappedLength(bytes);
     void* block = MapAligned(length);
-    // Only advice: without huge pages the block works in ordinary ones.
-    if (block) madvise(block, length, MADV_HUGEPAGE);
+    if (block) AdviseHugePages(block, length);
     return block;
 }
 
@@ -46,6 +67,18 @@ void FreeBlock(void* block, size_t bytes) noexcept {
     } else {
         ::operator delete(block);
     }
+}
+
+void* ResizeBlock(void* block, size_t bytes, size_t newBytes, size_t keep) noexcept {
+    if (block && StartsZeroFilled(bytes) && StartsZeroFilled(newBytes)) {
+        if (newBytes > SIZE_MAX / 2) return nullptr;
+        return RemapLarge(block, bytes, newBytes);
+    }
+    void* resized = AllocateBlock(newBytes);
+    if (!resized) return nullptr;
+    if (keep > 0) std::memcpy(resized, block, keep);
+    FreeBlock(block, bytes);
+    return resized;
 }
 
 }  // namespace vxp

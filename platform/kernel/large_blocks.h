@@ -22,5 +22,11 @@ inline bool StartsZeroFilled(size_t bytes) { return bytes >= kLargeBlockBytes; }
 VXPLATFORM_API void* AllocateBlock(size_t bytes) noexcept;
 // `bytes` as the block was allocated with; a null block is ignored.
 VXPLATFORM_API void FreeBlock(void* block, size_t bytes) noexcept;
+// A block of newBytes in place of block (of `bytes`, or null), holding its
+// first `keep` bytes (no more than either size); the other bytes are
+// undefined.  A large block grows into a large one without a copy: the
+// system moves its pages.  Null when memory cannot be had, block then kept.
+// For the layer's own buffers: not exported.
+void* ResizeBlock(void* block, size_t bytes, size_t newBytes, size_t keep) noexcept;
 
 }  // namespace vxp

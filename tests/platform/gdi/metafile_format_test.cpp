@@ -9,6 +9,16 @@
 namespace vxp::gdi::wmf {
 namespace {
 
+void AppendWord(std::vector<uint8_t>& out, uint16_t value) {
+    out.push_back(uint8_t(value & 0xFF));
+    out.push_back(uint8_t(value >> 8));
+}
+
+void AppendDword(std::vector<uint8_t>& out, uint32_t value) {
+    AppendWord(out, uint16_t(value & 0xFFFF));
+    AppendWord(out, uint16_t(value >> 16));
+}
+
 std::vector<uint8_t> FromWords(std::initializer_list<uint16_t> words) {
     std::vector<uint8_t> bytes;
     for (uint16_t w : words) AppendWord(bytes, w);
@@ -19,14 +29,14 @@ TEST(MetafileFormat, WriterProducesHeaderRecordsAndEndRecord) {
     RecordWriter writer;
     writer.Write(META_LINETO, Params().Coord(20).Coord(10));
     writer.Write(META_SAVEDC);
-    const std::vector<uint8_t> bytes = writer.Finish(MEMORYMETAFILE, 2);
+    const ByteBuffer bytes = writer.Finish(MEMORYMETAFILE, 2);
     const std::vector<uint8_t> expected = FromWords({
         1, 9, 0x0300, 20, 0, 2, 5, 0, 0,  // header: 20 words, 2 objects, largest record 5
         5, 0, META_LINETO, 20, 10,        // y then x
         3, 0, META_SAVEDC,                //
         3, 0, 0,                          // end record
     });
-    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), expected);
 }
 
 std::vector<uint8_t> BytesOf(const Params& params) { return {params.Data().begin(), params.Data().end()}; }

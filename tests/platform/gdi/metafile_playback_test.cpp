@@ -304,7 +304,8 @@ std::vector<uint8_t> BitsOfRecords(const std::vector<HostileRecord>& records, ui
         for (uint16_t w : r.words) params.Word(w);
         writer.Write(r.function, params);
     }
-    return writer.Finish(MEMORYMETAFILE, objects);
+    const ByteBuffer bits = writer.Finish(MEMORYMETAFILE, objects);
+    return {bits.begin(), bits.end()};
 }
 
 // A packed DIB header (and nothing after it) as record words.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -18,7 +19,7 @@ struct RecordWords {
     bool operator==(const RecordWords&) const = default;
 };
 
-inline std::vector<RecordWords> RecordsOf(const std::vector<uint8_t>& bits) {
+inline std::vector<RecordWords> RecordsOf(std::span<const uint8_t> bits) {
     std::vector<RecordWords> records;
     wmf::RecordReader reader(bits.data(), bits.size());
     wmf::Record record;
@@ -30,7 +31,7 @@ inline std::vector<RecordWords> RecordsOf(const std::vector<uint8_t>& bits) {
     return records;
 }
 
-inline std::vector<uint16_t> FunctionsOf(const std::vector<uint8_t>& bits) {
+inline std::vector<uint16_t> FunctionsOf(std::span<const uint8_t> bits) {
     std::vector<uint16_t> functions;
     for (const RecordWords& r : RecordsOf(bits)) functions.push_back(r.function);
     return functions;

@@ -153,7 +153,7 @@ HMETAFILE MetafileOf(const std::vector<RawRecord>& records) {
         for (uint16_t w : r.words) params.Word(w);
         writer.Write(r.function, params);
     }
-    const std::vector<uint8_t> bits = writer.Finish(MEMORYMETAFILE, 1);
+    const ByteBuffer bits = writer.Finish(MEMORYMETAFILE, 1);
     return SetMetaFileBitsEx(UINT(bits.size()), bits.data());
 }
 

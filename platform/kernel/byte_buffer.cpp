@@ -1,0 +1,51 @@
+#include "platform/kernel/byte_buffer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <utility>
+
+#include "platform/kernel/large_blocks.h"
+
+namespace vxp {
+namespace {
+
+// The first storage of a growing buffer: a small record or two.
+constexpr size_t kFirstCapacity = 256;
+
+}  // namespace
+
+ByteBuffer::ByteBuffer(const uint8_t* first, const uint8_t* last) {
+    Resize(size_t(last - first));
+    if (size_ > 0) std::memcpy(data_, first, size_);
+}
+
+ByteBuffer::ByteBuffer(const ByteBuffer& other) : ByteBuffer(other.begin(), other.end()) {}
+
+ByteBuffer::ByteBuffer(ByteBuffer&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)) {}
+
+ByteBuffer& ByteBuffer::operator=(ByteBuffer other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+    return *this;
+}
+
+ByteBuffer::~ByteBuffer() { FreeBlock(data_, capacity_); }
+
+bool ByteBuffer::operator==(const ByteBuffer& other) const {
+    return size_ == other.size_ && std::equal(begin(), end(), other.begin());
+}
+
+void ByteBuffer::Grow(size_t size) {
+    const size_t capacity = std::max({size, capacity_ * 2, kFirstCapacity});
+    void* grown = ResizeBlock(data_, capacity_, capacity, size_);
+    if (!grown) throw std::bad_alloc();
+    data_ = static_cast<uint8_t*>(grown);
+    capacity_ = capacity;
+}
+
+}  // namespace vxp

@@ -1,0 +1,58 @@
+#include "platform/kernel/byte_buffer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "platform/kernel/large_blocks.h"
+
+namespace {
+
+uint8_t Pattern(size_t i) { return uint8_t(i * 13 + i / 1000); }
+
+// Grown a piece at a time, as a recording grows, past the large size and
+// through several moves of its pages: every byte written stays.
+TEST(ByteBuffer, GrowingKeepsEveryByteWritten) {
+    vxp::ByteBuffer buffer;
+    EXPECT_TRUE(buffer.empty());
+    size_t size = 0;
+    for (size_t piece : {size_t(6), size_t(10), size_t(250), size_t(4000), vxp::kLargeBlockBytes, size_t(10),
+                         vxp::kLargeBlockBytes * 3, size_t(777)}) {
+        buffer.Resize(size + piece);
+        for (size_t i = size; i < size + piece; ++i) buffer.data()[i] = Pattern(i);
+        size += piece;
+        ASSERT_EQ(buffer.size(), size);
+        for (size_t i = 0; i < size; ++i)
+            if (buffer.data()[i] != Pattern(i)) FAIL() << "byte " << i << " lost at size " << size;
+    }
+}
+
+TEST(ByteBuffer, CopiesAreDeepAndMovesLeaveTheSourceEmpty) {
+    const std::vector<uint8_t> bytes = {1, 2, 3, 4, 5};
+    vxp::ByteBuffer buffer(bytes.data(), bytes.data() + bytes.size());
+    vxp::ByteBuffer copy = buffer;
+    copy.data()[0] = 9;
+    EXPECT_EQ(buffer.data()[0], 1);
+    EXPECT_FALSE(copy == buffer);
+    copy.data()[0] = 1;
+    EXPECT_TRUE(copy == buffer);
+    vxp::ByteBuffer moved = std::move(copy);
+    EXPECT_TRUE(copy.empty());
+    EXPECT_EQ(std::vector<uint8_t>(moved.begin(), moved.end()), bytes);
+    moved = vxp::ByteBuffer();
+    EXPECT_TRUE(moved.empty());
+}
+
+TEST(ByteBuffer, GrowthBeyondMemoryRaisesAndKeepsTheBytes) {
+    vxp::ByteBuffer buffer;
+    buffer.Resize(3);
+    buffer.data()[2] = 7;
+    EXPECT_THROW(buffer.Resize(SIZE_MAX - 4096), std::bad_alloc);
+    EXPECT_EQ(buffer.size(), 3u);
+    EXPECT_EQ(buffer.data()[2], 7);
+}
+
+}  // namespace
