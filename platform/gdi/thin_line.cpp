@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace vxp::gdi {
 namespace {
@@ -127,6 +128,38 @@ void CopyLineInside(Surface& pixels, POINT a, POINT b, uint32_t color) {
 
 bool Inside(POINT p, const RECT& r) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
+using Axis = LONG POINT::*;
+
+// The lines from points[first - 1] on that stay in one column (or row)
+// inside the clip, drawn as the one span of pixels they cover together:
+// each covers from its start towards its end, the end left out, and
+// starts where the one before ended, so together they cover an unbroken
+// span, which a solid copying pen fills the same whatever the order.  A
+// column run of dense data is drawn this way once instead of up and down.
+// The index of the last point taken.
+template <Axis fixed, Axis moving>
+size_t FillStraightRun(Surface& pixels, std::span<const POINT> points, size_t first, const RECT& bounds,
+                       uint32_t color) {
+    const LONG line = points[first].*fixed;
+    LONG low = std::numeric_limits<LONG>::max(), high = std::numeric_limits<LONG>::min();
+    size_t last = first;
+    for (;; ++last) {
+        const LONG from = points[last - 1].*moving, to = points[last].*moving;
+        if (to != from) {
+            low = std::min(low, to > from ? from : to + 1);
+            high = std::max(high, to > from ? to - 1 : from);
+        }
+        if (last + 1 == points.size() || points[last + 1].*fixed != line || !Inside(points[last + 1], bounds)) break;
+    }
+    if (low <= high) {
+        const bool column = fixed == &POINT::x;
+        uint32_t* p = column ? pixels.Row(low) + line : pixels.Row(line) + low;
+        const ptrdiff_t step = column ? pixels.Stride() : 1;
+        for (LONG i = low; i <= high; ++i, p += step) *p = color;
+    }
+    return last;
+}
+
 }  // namespace
 
 DashPattern::DashPattern(UINT penStyle) {
@@ -161,11 +194,18 @@ void DrawThinLines(Canvas& canvas, std::span<const POINT> points, ThinPen& pen) 
         return;
     }
     const RECT& bounds = canvas.Bounds();
+    const uint32_t color = pen.paint.color;
     bool fromInside = Inside(points[0], bounds);
     for (size_t i = 1; i < points.size(); ++i) {
         const bool toInside = Inside(points[i], bounds);
-        if (fromInside && toInside) CopyLineInside(canvas.Pixels(), points[i - 1], points[i], pen.paint.color);
-        else DrawThinLine(canvas, points[i - 1], points[i], pen);
+        if (fromInside && toInside) {
+            const POINT a = points[i - 1], b = points[i];
+            if (a.x == b.x) i = FillStraightRun<&POINT::x, &POINT::y>(canvas.Pixels(), points, i, bounds, color);
+            else if (a.y == b.y) i = FillStraightRun<&POINT::y, &POINT::x>(canvas.Pixels(), points, i, bounds, color);
+            else CopyLineInside(canvas.Pixels(), a, b, color);
+        } else {
+            DrawThinLine(canvas, points[i - 1], points[i], pen);
+        }
         fromInside = toInside;
     }
 }
