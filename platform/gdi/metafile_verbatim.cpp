@@ -1,6 +1,7 @@
 #include "platform/gdi/metafile_verbatim.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/metafile_player.h"
@@ -15,12 +16,13 @@ class UnchangedRun {
 public:
     explicit UnchangedRun(MetafileRecording& recording) : recording_(recording) {}
 
-    void Add(const wmf::Record& record) {
+    // The record and `likes` more of its size right behind it.
+    void Add(const wmf::Record& record, size_t likes) {
         if (record.start != end_) {
             Write();
             start_ = record.start;
         }
-        end_ = record.start + size_t(record.sizeWords) * 2;
+        end_ = record.start + size_t(record.sizeWords) * 2 * (1 + likes);
         maxWords_ = std::max(maxWords_, record.sizeWords);
     }
 
@@ -43,6 +45,12 @@ bool WholePointList(const wmf::Record& record) {
     if (!record.Has(1)) return false;
     const size_t count = record.Word(0);
     return count >= 2 && count <= size_t(wmf::kMaxCount) && record.paramWords == 1 + 2 * count;
+}
+
+// Whether every record of this one's size and function plays back unchanged
+// as this one does: a point list also needs its count to fit.
+bool LikeRecordsPlayBackUnchanged(const wmf::Record& record) {
+    return record.function != META_POLYLINE && record.function != META_POLYGON;
 }
 
 }  // namespace
@@ -79,7 +87,7 @@ bool PlayIntoRecording(HDC dc, MetafileRecording& recording, const MetafileBits&
     wmf::Record record;
     while (walk.Next(record)) {
         if (PlaysBackUnchanged(record)) {
-            run.Add(record);
+            run.Add(record, LikeRecordsPlayBackUnchanged(record) ? walk.SkipLike(record, SIZE_MAX) : 0);
             continue;
         }
         run.Write();

@@ -211,6 +211,20 @@ TEST(MetafileVerbatim, RecordsOfOtherSizesComposeAsPlayed) {
     EXPECT_EQ(HandleCounts(), before);
 }
 
+// Records of one size and function one after the other are copied together
+// only where each would be copied alone.
+TEST(MetafileVerbatim, RunsOfLikeRecordsComposeAsPlayed) {
+    HMETAFILE layer = MetafileOf({{META_POLYLINE, PointList(3, 3)},
+                                  {META_POLYLINE, PointList(2, 3)},  // its size, but a point more than counted
+                                  {META_POLYLINE, PointList(3, 3)},
+                                  {META_LINETO, {1, 2}},
+                                  {META_LINETO, {3, 4}},
+                                  {META_LINETO, {5, 6, 7}},
+                                  {META_LINETO, {8, 9}}});
+    ExpectComposedAsPlayed(layer);
+    DeleteMetaFile(layer);
+}
+
 // A broken record stops the composing where playing stops, with the copied
 // records before it written and none after.
 TEST(MetafileVerbatim, ABrokenRecordStopsTheComposingAsItStopsPlaying) {
