@@ -48,6 +48,16 @@ public:
         size_ = n;
     }
 
+    // One element more at the end, where the storage has room for it: the
+    // append of a list filled one by one, which has no zeros to write first.
+    // False, with nothing stored, where it has none.
+    bool AppendInPlace(const T& value) {
+        if (size_ >= capacity_) return false;
+        data_[size_++] = value;
+        zeroFrom_ = std::max(zeroFrom_, size_);
+        return true;
+    }
+
     // Room for `capacity` elements without changing the size or grow-by.
     void Reserve(int capacity) {
         if (capacity > capacity_) Reallocate(capacity);

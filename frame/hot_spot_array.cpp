@@ -39,7 +39,7 @@ void CHotSpotArray::ReserveFor(int n) {
 int CHotSpotArray::Append(const Entry& entry) {
     const int index = GetSize();
     if (!StorableIndex(index)) return 0;
-    StoreAt(index, entry);
+    if (!block_.AppendInPlace(entry)) StoreAt(index, entry);
     return index;
 }
 
@@ -61,6 +61,3 @@ VXHOTSPOT* CHotSpotArray::GetAt(int i, VXHOTSPOT* destination) const {
     return destination;
 }
 
-HRGN CHotSpotArray::GetRegion(int i) const {
-    return (i >= 0 && i < GetSize()) ? block_.GetData()[i].hRegion : HRGN();
-}

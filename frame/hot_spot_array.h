@@ -31,8 +31,9 @@ public:
     // with top, right and bottom 1, 2 and 3); outside the list an all-zero
     // record, whose type 0 is no hot spot.  Returns the destination.
     VXHOTSPOT* GetAt(int i, VXHOTSPOT* destination) const;
-    // The region of record i, null for a rectangle or an index outside.
-    HRGN GetRegion(int i) const;
+    // The region of record i, null for a rectangle or an index outside;
+    // inline, as every rebuild and hit test asks it of every record.
+    HRGN GetRegion(int i) const { return (i >= 0 && i < GetSize()) ? block_.GetData()[i].hRegion : HRGN(); }
 
 private:
     // The kind is kept apart from the coordinates, so a rectangle whose top,

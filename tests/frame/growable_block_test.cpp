@@ -58,4 +58,22 @@ TEST(GrowableBlock, LargeStorageReadsZeroWhereverTheArrayGrows) {
     EXPECT_EQ(block.GetData()[kLarge - 1], 0);
 }
 
+// An append in place writes into room the storage has, and what it wrote
+// is zeroed again when the array gives it up and grows back.
+TEST(GrowableBlock, AppendsInPlaceOnlyIntoRoomItHas) {
+    constexpr int kLarge = int(vxp::kLargeBlockBytes / sizeof(int)) * 2;
+    vx::GrowableBlock<int> block;
+    EXPECT_FALSE(block.AppendInPlace(1));
+    EXPECT_EQ(block.GetSize(), 0);
+    block.Reserve(kLarge);
+    for (int i = 0; i < kLarge; ++i) ASSERT_TRUE(block.AppendInPlace(i + 1));
+    EXPECT_FALSE(block.AppendInPlace(0));
+    ASSERT_EQ(block.GetSize(), kLarge);
+    EXPECT_EQ(block.GetData()[kLarge - 1], kLarge);
+    block.Truncate(1);
+    block.SetSize(kLarge);
+    EXPECT_EQ(block.GetData()[0], 1);
+    EXPECT_TRUE(std::all_of(block.GetData() + 1, block.GetData() + kLarge, [](int v) { return v == 0; }));
+}
+
 }  // namespace
