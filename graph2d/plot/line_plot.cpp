@@ -206,6 +206,8 @@ private:
     vx::SubsetAxes axes_;
     bool pointColors_ = false;
     bool avoidLines_ = false;
+    // Whether a drawn point leaves work for the next one (DoPendingWork).
+    bool workPending_ = false;
     size_t histogramRow_ = 0;
     bool first_ = true, runStart_ = false, gapPending_ = false;
     POINT last_{};
@@ -309,6 +311,7 @@ void LinePlot::PlotSubset(int entry) {
     color_ = pointColor_ = colors_[size_t(entry)];
     lineType_ = int(g_.m_anSubsetLineTypes.GetAt(int(subset_)));
     avoidLines_ = g_.m_anAvoidSubsetLines.GetAt(int(subset_)) != 0;
+    workPending_ = markPoints_ || hotSpots_->On() || avoidLines_;
     symbol_ = int(g_.m_anSubsetPointTypes.GetAt(int(subset_)));
     SelectPassObjects();
 
@@ -511,7 +514,7 @@ void LinePlot::PlotPlaced(const XCells& xs, const YCells& ys, int i, bool last, 
         });
     previousX_ = v.x;
     last_ = at;
-    if (pass_ == Pass::kNormal && !histogram_) DoPendingWork(at, v.point, last, connected);
+    if (pass_ == Pass::kNormal && !histogram_ && (workPending_ || last)) DoPendingWork(at, v.point, last, connected);
     pending_ = {at, pointColor_, v.point};
     first_ = false;
 }
