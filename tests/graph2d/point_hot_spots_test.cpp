@@ -59,6 +59,8 @@ TEST_F(PointHotSpotsTest, EveryPointGetsTheSpotOfThePlainRectangleRule) {
         const std::vector<VXHOTSPOT> expected = PlainRuleSpots(area, half, points);
         const std::vector<VXHOTSPOT> spots = HotSpots();
         ASSERT_EQ(spots.size(), expected.size()) << half.x << ", " << half.y;
+        // An empty list has no data pointer to compare.
+        if (spots.empty()) continue;
         EXPECT_EQ(std::memcmp(spots.data(), expected.data(), spots.size() * sizeof(VXHOTSPOT)), 0)
             << half.x << ", " << half.y;
     }
