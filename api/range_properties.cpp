@@ -1,7 +1,6 @@
 // VXvsetEx and VXvgetEx: a range of cells of an array property at once.
 // The range pair leaves the reinitialize mark alone.
 #include <cstdint>
-#include <limits>
 
 #include "api/array_values.h"
 #include "api/property_frame.h"
@@ -16,13 +15,6 @@ bool HasRanges(const Property& p) {
 // The range start .. start + count - 1 lies where an array may reach.
 bool IsRange(int start, int count) {
     return start >= 0 && count >= 0 && int64_t(start) + count <= kCellGrowthCap;
-}
-
-// Bytes of the texts a range read writes.
-int RangeTextLength(const NCLabelArray& labels, int start, int count) {
-    int64_t length = 0;
-    for (int i = start; i < start + count; ++i) length += labels.GetLabel(i).GetLength() + 1;
-    return int(std::min<int64_t>(length, std::numeric_limits<int>::max()));
 }
 
 // The chart's field of the id, after the checks every range call shares.
@@ -70,12 +62,12 @@ VX_EXTERN_C VXGRAPHS_API int VXvgetEx(HWND hChart, UINT nProperty, int nStart, i
             if (!lpDest && nCount < 0) {
                 const int64_t count = -int64_t(nCount);
                 return (count <= kCellGrowthCap && IsRange(nStart, int(count)))
-                           ? RangeTextLength(labels, nStart, int(count))
+                           ? labels.TextLength(nStart, int(count))
                            : 0;
             }
             if (!lpDest) return labels.GetSize();
             if (!IsRange(nStart, nCount)) return 0;
-            labels.ExportRange(static_cast<LPSTR>(lpDest), RangeTextLength(labels, nStart, nCount), nStart, nCount);
+            labels.ExportRange(static_cast<LPSTR>(lpDest), labels.TextLength(nStart, nCount), nStart, nCount);
             return 1;
         }
         if (!IsRange(nStart, nCount)) return 0;

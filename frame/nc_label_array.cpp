@@ -5,37 +5,48 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
-#include <vector>
 
 namespace {
 
-// At most maxFields fields of a tab-separated text.
-std::vector<CString> SplitFields(LPCTSTR text, int maxFields) {
-    std::vector<CString> fields;
-    if (!text) return fields;
-    const char* cursor = text;
-    while (*cursor && int(fields.size()) < maxFields) {
+// Calls field(k, text) for at most maxFields fields of a tab-separated
+// text, k counting from 0; returns the number of fields.
+template <class Field>
+int ForEachField(LPCTSTR text, int maxFields, Field field) {
+    int count = 0;
+    for (const char* cursor = text; cursor && *cursor && count < maxFields;) {
         const char* tab = std::strchr(cursor, '\t');
         const char* end = tab ? tab : cursor + std::strlen(cursor);
-        fields.emplace_back(cursor, int(end - cursor));
-        if (!tab) break;
-        cursor = tab + 1;
+        field(count++, std::string_view(cursor, size_t(end - cursor)));
+        cursor = tab ? tab + 1 : nullptr;
     }
-    return fields;
+    return count;
 }
 
-// Whether any field holds a character: a text of tabs alone gives no
-// label, so it leaves the n empty labels instead of cutting the list.
-bool HasLabelText(const std::vector<CString>& fields) {
-    return std::any_of(fields.begin(), fields.end(), [](const CString& field) { return !field.IsEmpty(); });
-}
+CString TextOfView(std::string_view text) { return CString(text.data(), int(text.size())); }
 
-int CopyBounded(const CString& text, LPSTR destination, int capacity) {
-    if (!destination || capacity <= 0) return 0;
-    const int written = std::min(capacity, text.GetLength());
-    std::memcpy(destination, text.GetString(), size_t(written));
-    return written;
-}
+// Where the text forms go: the bytes counted ...
+struct ByteCount {
+    int64_t bytes = 0;
+    void Append(std::string_view text) { bytes += int64_t(text.size()); }
+    void Tabs(int count) { bytes += count; }
+};
+
+// ... or written into a destination, as far as it holds them.
+struct BoundedCopy {
+    LPSTR destination;
+    int capacity;
+    int written = 0;
+    void Append(std::string_view text) {
+        const int n = int(std::min<int64_t>(capacity - written, int64_t(text.size())));
+        std::memcpy(destination + written, text.data(), size_t(n));
+        written += n;
+    }
+    void Tabs(int count) {
+        const int n = std::min(capacity - written, count);
+        std::memset(destination + written, '\t', size_t(n));
+        written += n;
+    }
+};
 
 }  // namespace
 
@@ -68,29 +79,53 @@ void NCLabelArray::SetAtGrow(int i, CString text) {
     labels_.Set(i, std::move(text));
 }
 
-CString NCLabelArray::JoinLabels(int start, int count) const {
-    CString joined;
-    for (int64_t i = start; i < int64_t(start) + count; ++i) {
-        joined += GetLabel(int(i));
-        joined += '\t';
+// Label i for i from start to end - 1, each followed by a tab; the stored
+// labels never written are tabs alone.
+template <class Sink>
+void NCLabelArray::WriteLabels(int64_t start, int64_t end, Sink& sink) const {
+    end = std::min<int64_t>(end, int64_t(std::numeric_limits<int>::max()) + 1);
+    std::string scratch;
+    const auto unstored = [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
+            sink.Append(UnstoredLabelText(int(i), scratch));
+            sink.Tabs(1);
+        }
+    };
+    const int64_t stored = GetSize();
+    unstored(start, std::min<int64_t>(end, 0));
+    const int64_t first = std::max<int64_t>(start, 0);
+    const int64_t last = std::min(end, stored);
+    if (first < last) {
+        labels_.Visit(
+            int(first), int(last),
+            [&](int, const CString& text) {
+                sink.Append(TextOf(text));
+                sink.Tabs(1);
+            },
+            [&](int, int count) { sink.Tabs(count); });
     }
-    return joined;
+    unstored(std::max(start, stored), end);
 }
 
-int NCLabelArray::GetTextLength() const {
-    const int count = m_nCountOverride != 0 ? m_nCountOverride : int(GetSize());
-    int64_t length = 0;
-    for (int i = 0; i < count; ++i) length += GetLabel(i).GetLength() + 1;
-    return int(std::min<int64_t>(length, std::numeric_limits<int>::max()));
+int NCLabelArray::ExportedCount() const { return m_nCountOverride != 0 ? m_nCountOverride : int(GetSize()); }
+
+int NCLabelArray::TextLength(int start, int count) const {
+    ByteCount counted;
+    WriteLabels(start, int64_t(start) + count, counted);
+    return int(std::min<int64_t>(counted.bytes, std::numeric_limits<int>::max()));
 }
+
+int NCLabelArray::GetTextLength() const { return TextLength(0, ExportedCount()); }
 
 int NCLabelArray::ExportText(LPSTR destination, int capacity) const {
-    const int count = m_nCountOverride != 0 ? m_nCountOverride : int(GetSize());
-    return CopyBounded(JoinLabels(0, count), destination, capacity);
+    return ExportRange(destination, capacity, 0, ExportedCount());
 }
 
 int NCLabelArray::ExportRange(LPSTR destination, int capacity, int start, int count) const {
-    return CopyBounded(JoinLabels(start, count), destination, capacity);
+    if (!destination || capacity <= 0) return 0;
+    BoundedCopy copy{destination, capacity};
+    WriteLabels(start, int64_t(start) + count, copy);
+    return copy.written;
 }
 
 void NCLabelArray::ImportText(LPCTSTR text, int n) {
@@ -98,28 +133,31 @@ void NCLabelArray::ImportText(LPCTSTR text, int n) {
     RemoveAll();
     if (n == 0) return;
     SetSize(n);
-    const std::vector<CString> fields = SplitFields(text, n);
-    if (!HasLabelText(fields)) return;
-    for (int k = 0; k < int(fields.size()); ++k) labels_.Set(k, fields[size_t(k)]);
-    if (int(fields.size()) < n) SetSize(int(fields.size()));
+    bool anyText = false;
+    const int fields = ForEachField(text, n, [&](int k, std::string_view field) {
+        if (field.empty()) return;
+        anyText = true;
+        labels_.Set(k, TextOfView(field));
+    });
+    // A text of tabs alone gives no label, so it leaves the n empty labels
+    // instead of cutting the list.
+    if (anyText && fields < n) SetSize(fields);
 }
 
 void NCLabelArray::ImportRange(LPCTSTR text, int start, int count) {
     if (start < 0 || int64_t(start) + count > std::numeric_limits<int>::max()) return;
     if (GetSize() < start + count) SetSize(start + count);
     if (count < 1) return;
-    const std::vector<CString> fields = SplitFields(text, count);
-    for (int k = 0; k < int(fields.size()); ++k) labels_.Set(start + k, fields[size_t(k)]);
+    ForEachField(text, count, [&](int k, std::string_view field) { labels_.Set(start + k, TextOfView(field)); });
 }
 
 void NCLabelArray::ScrollAppend(LPCTSTR text, int n, bool towardsStart) {
     const int size = int(GetSize());
     if (n <= 0 || n >= size) return;
-    const std::vector<CString> fields = SplitFields(text, n);
     // The labels that come in are empty where the text gives no field.
     labels_.Shift(n, towardsStart);
     const int first = towardsStart ? size - n : 0;
-    for (int k = 0; k < int(fields.size()); ++k) labels_.Set(first + k, fields[size_t(k)]);
+    ForEachField(text, n, [&](int k, std::string_view field) { labels_.Set(first + k, TextOfView(field)); });
 }
 
 void NCLabelArray::StoreLabels(CArchive& ar) const {

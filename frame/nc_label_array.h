@@ -6,6 +6,7 @@
 // labels to a million empty ones.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -70,6 +71,8 @@ public:
 
     // Bytes that ExportText would write for the whole list.
     int GetTextLength() const;
+    // Bytes that ExportRange would write for these labels.
+    int TextLength(int start, int count) const;
     // Each label followed by a tab, no terminator, at most `capacity` bytes;
     // returns the number written.
     int ExportText(LPSTR destination, int capacity) const;
@@ -97,7 +100,11 @@ public:
 
 private:
     std::string_view UnstoredLabelText(int i, std::string& scratch) const;
-    CString JoinLabels(int start, int count) const;
+    // The labels the text export covers: the count override, else the
+    // stored ones.
+    int ExportedCount() const;
+    template <class Sink>
+    void WriteLabels(int64_t start, int64_t end, Sink& sink) const;
     void StoreLabels(CArchive& ar) const;
     void LoadLabels(CArchive& ar);
 

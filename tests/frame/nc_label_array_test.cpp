@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -220,16 +221,24 @@ vx::testing::Bytes StoredFormOf(const Holding& holding, int countOverride, const
 void ExpectHolds(NCLabelArray& list, const Holding& expected, const std::string& name) {
     SCOPED_TRACE(name);
     ASSERT_EQ(list.GetSize(), expected.size);
-    std::string scratch, exported;
-    for (int i = -1; i <= expected.size; ++i) {
+    // A range from before the last block's start to past the stored labels.
+    const int rangeStart = std::max(expected.size - 300, 0);
+    std::string scratch, exported, range;
+    for (int i = -1; i <= expected.size + 1; ++i) {
         const bool stored = i >= 0 && i < expected.size;
         const std::string label = stored ? expected.At(i) : i < 0 ? "" : "P " + std::to_string(i + 1);
         ASSERT_EQ(list.GetAt(i).GetString(), stored ? label : "") << i;
         ASSERT_EQ(list.GetLabel(i).GetString(), label) << i;
         ASSERT_EQ(list.LabelText(i, scratch), label) << i;
         if (stored) exported += label + '\t';
+        if (i >= rangeStart) range += label + '\t';
     }
     EXPECT_EQ(Export(list), exported);
+    const int rangeCount = expected.size + 2 - rangeStart;
+    EXPECT_EQ(list.TextLength(rangeStart, rangeCount), int(range.size()));
+    std::string written(range.size(), '\0');
+    EXPECT_EQ(list.ExportRange(written.data(), int(written.size()), rangeStart, rangeCount), int(range.size()));
+    EXPECT_EQ(written, range);
     const auto bytes = StoreToBytes([&](CArchive& ar) { list.Serialize(ar); });
     EXPECT_EQ(bytes, StoredFormOf(expected, list.m_nCountOverride, list.m_strPrefix));
     NCLabelArray loaded;
