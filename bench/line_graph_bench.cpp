@@ -362,9 +362,7 @@ void PrintNotes(const Phases (&fastest)[std::size(kSizes)], double baseline) {
     std::printf("growth total(1e6) / total(1e5): %.2f\n", fastest[2].total / fastest[1].total);
     std::printf("(about 10 while the cost grows linearly with the points)\n\n");
     std::printf("note: at 1e4 the Line method draws each subset as one fast polyline (up to 32000\n");
-    std::printf("      points in view), from 1e5 on through the ordinary line routine.\n");
-    std::printf("note: the chart records a hot spot per point while subsets x points stay at or\n");
-    std::printf("      below its hot-spot limit (900000 after a reinitialize): at 4 x 1e5, not at 4 x 1e6.\n\n");
+    std::printf("      points in view), from 1e5 on through the ordinary line routine.\n\n");
     std::printf("baseline: plain platform Polyline, %d x %d points into an %d x %d memory bitmap\n", kSubsets,
                 kSizes[2], kWidth, kHeight);
     std::printf("4 x 1e6 total %.6f s, plain polyline %.6f s, ratio %.1f\n", fastest[2].total, baseline,
