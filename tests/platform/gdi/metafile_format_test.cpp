@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "platform/gdi/metafile_dib.h"
@@ -37,6 +38,36 @@ TEST(MetafileFormat, WriterProducesHeaderRecordsAndEndRecord) {
         3, 0, 0,                          // end record
     });
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), expected);
+}
+
+// A dense chart's layer: records written and copied in past the size where
+// the writer's bytes move to large blocks, all of them read back in order
+// with the largest record in the header.
+TEST(MetafileFormat, WriterKeepsEveryRecordAcrossItsGrowth) {
+    constexpr int kLines = 300000;
+    RecordWriter copied;
+    for (int i = 0; i < 3; ++i) copied.Write(META_LINETO, std::array<uint16_t, 2>{uint16_t(i), 7});
+    const ByteBuffer part = copied.Finish(MEMORYMETAFILE, 0);
+    RecordWriter writer;
+    for (int i = 0; i < kLines; ++i) {
+        writer.Write(META_LINETO, std::array<uint16_t, 2>{uint16_t(i), uint16_t(i >> 16)});
+        if (i % 100000 == 0) writer.WriteRecords({part.data() + kHeaderBytes, part.size() - kHeaderBytes - 6}, 9);
+    }
+    const ByteBuffer bytes = writer.Finish(MEMORYMETAFILE, 0);
+    ASSERT_GT(bytes.size(), 2 * (size_t(1) << 20));
+    EXPECT_EQ(ParseHeader(bytes.data(), bytes.size())->maxRecordWords, 9u);
+    RecordReader reader(bytes.data(), bytes.size());
+    Record record;
+    for (int i = 0; i < kLines; ++i) {
+        ASSERT_EQ(reader.Next(record), RecordReader::Step::Record);
+        ASSERT_EQ(record.Dword(0), uint32_t(i)) << "line " << i;
+        if (i % 100000 != 0) continue;
+        for (uint16_t k = 0; k < 3; ++k) {
+            ASSERT_EQ(reader.Next(record), RecordReader::Step::Record);
+            ASSERT_EQ(record.Word(0), k);
+        }
+    }
+    EXPECT_EQ(reader.Next(record), RecordReader::Step::End);
 }
 
 std::vector<uint8_t> BytesOf(const Params& params) { return {params.Data().begin(), params.Data().end()}; }
