@@ -36,10 +36,6 @@ ByteBuffer& ByteBuffer::operator=(ByteBuffer other) noexcept {
 
 ByteBuffer::~ByteBuffer() { FreeBlock(data_, capacity_); }
 
-bool ByteBuffer::operator==(const ByteBuffer& other) const {
-    return size_ == other.size_ && std::equal(begin(), end(), other.begin());
-}
-
 void ByteBuffer::Grow(size_t size) {
     const size_t capacity = std::max({size, capacity_ * 2, kFirstCapacity});
     void* grown = ResizeBlock(data_, capacity_, capacity, size_);

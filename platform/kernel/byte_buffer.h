@@ -34,8 +34,6 @@ public:
         size_ = size;
     }
 
-    bool operator==(const ByteBuffer& other) const;
-
 private:
     void Grow(size_t size);
 

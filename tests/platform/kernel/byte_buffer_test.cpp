@@ -11,6 +11,8 @@
 
 namespace {
 
+std::vector<uint8_t> BytesOf(const vxp::ByteBuffer& buffer) { return {buffer.begin(), buffer.end()}; }
+
 uint8_t Pattern(size_t i) { return uint8_t(i * 13 + i / 1000); }
 
 // Grown a piece at a time, as a recording grows, past the large size and
@@ -34,14 +36,12 @@ TEST(ByteBuffer, CopiesAreDeepAndMovesLeaveTheSourceEmpty) {
     const std::vector<uint8_t> bytes = {1, 2, 3, 4, 5};
     vxp::ByteBuffer buffer(bytes.data(), bytes.data() + bytes.size());
     vxp::ByteBuffer copy = buffer;
+    EXPECT_EQ(BytesOf(copy), bytes);
     copy.data()[0] = 9;
-    EXPECT_EQ(buffer.data()[0], 1);
-    EXPECT_FALSE(copy == buffer);
-    copy.data()[0] = 1;
-    EXPECT_TRUE(copy == buffer);
-    vxp::ByteBuffer moved = std::move(copy);
-    EXPECT_TRUE(copy.empty());
-    EXPECT_EQ(std::vector<uint8_t>(moved.begin(), moved.end()), bytes);
+    EXPECT_EQ(BytesOf(buffer), bytes);
+    vxp::ByteBuffer moved = std::move(buffer);
+    EXPECT_TRUE(buffer.empty());
+    EXPECT_EQ(BytesOf(moved), bytes);
     moved = vxp::ByteBuffer();
     EXPECT_TRUE(moved.empty());
 }
