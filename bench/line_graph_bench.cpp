@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "banded_png.h"
+#include "random_walks.h"
 #include "vxgraphs.h"
 #include "vxplatform.h"
 
@@ -31,10 +32,7 @@ namespace {
 constexpr int kSubsets = 4;
 constexpr int kWidth = 800, kHeight = 600;
 constexpr int kRuns = 3;
-constexpr uint32_t kSeed = 12345;
 constexpr int kSizes[] = {10000, 100000, 1000000};
-// Every walk starts here; 0 would be the chart's missing value.
-constexpr float kWalkStart = 100.0f;
 constexpr const char* kOutputKind =
     "display metafile (VXgetmeta) played into an 800 x 600 memory bitmap (a 32-bit DIB section)";
 constexpr const char* kPngOutputKind =
@@ -53,24 +51,6 @@ void Require(bool ok, const char* call, int n) {
     std::exit(1);
 }
 
-// xorshift32 written out, so that the numbers are the same with every
-// compiler and standard library.
-class XorShift32 {
-public:
-    explicit XorShift32(uint32_t seed) : state_(seed) {}
-    uint32_t Next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return state_;
-    }
-    // A step in [-1, 1): the top 24 bits, exact in a float.
-    float Step() { return float(int32_t(Next() >> 8) - (1 << 23)) / float(1 << 23); }
-
-private:
-    uint32_t state_;
-};
-
 // Memory that cannot be had ends the run as a failed call, not as a crash.
 template <class T>
 std::vector<T> Allocate(size_t count, const char* what, int n) {
@@ -86,14 +66,7 @@ std::vector<T> Allocate(size_t count, const char* what, int n) {
 // kSubsets walks of n points, subset after subset, from the fixed seed.
 std::vector<float> RandomWalks(int n) {
     std::vector<float> values = Allocate<float>(size_t(kSubsets) * size_t(n), "allocating the data", n);
-    XorShift32 random(kSeed);
-    for (int s = 0; s < kSubsets; ++s) {
-        float value = kWalkStart;
-        for (int i = 0; i < n; ++i) {
-            value += random.Step();
-            values[size_t(s) * size_t(n) + size_t(i)] = value;
-        }
-    }
+    vxbench::FillRandomWalks(values.data(), kSubsets, n);
     return values;
 }
 
@@ -345,7 +318,7 @@ bool WriteDescription(const std::string& folder) {
 void PrintHeader(bool png) {
     std::printf("line_graph_bench: a Graph through the public interface\n");
     std::printf("workload: %d subsets x N points, random walks (xorshift32, seed %u), %d x %d image,\n", kSubsets,
-                unsigned(kSeed), kWidth, kHeight);
+                unsigned(vxbench::kWalkSeed), kWidth, kHeight);
     std::printf("          one-pixel solid lines (VXP_anSUBSETLINETYPES all VXLT_THINSOLID), the Line\n");
     std::printf("          method and every other setting at its default\n");
     std::printf("output:   %s\n", png ? kPngOutputKind : kOutputKind);

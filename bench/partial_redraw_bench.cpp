@@ -1,11 +1,15 @@
 // A windowed Graph of 4 subsets x 100000 Line points kept up to date as a
-// real-time host does, each step followed by the paint that shows it:
+// real-time host does, each step followed by the paint that shows it, on
+// two kinds of data: a sawtooth that jumps ~22 pixels every point, so that
+// every point is drawn (the worst case), and the random walks of
+// line_graph_bench (a measurement trace):
 // - scroll-append: one new point per subset through VXP_afAPPENDYDATA, the
 //   oldest dropping out, which the Graph redraws at once;
 // - partial redraw: one missing point per subset filled in (VXvsetcell) and
 //   drawn onto the window's memory bitmap (VXpartialresetimage);
 // - the last k points shown again by a partial redraw;
-// each against the total rebuild of the same chart (VXresetimage), the two
+// (the last two on the sawtooth alone), each against the total rebuild of
+// the same chart (VXresetimage), the two
 // kept-up-to-date steps also as the step alone and its paint, and each
 // window checked pixel for pixel against a total rebuild of its data.  A
 // scroll-append redraws all the data and matches it; a partial redraw lays
@@ -15,11 +19,13 @@
 // the window on an X server (Xvfb) instead of headless.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "random_walks.h"
 #include "vxgraphs.h"
 #include "window_pixels.h"
 
@@ -36,10 +42,48 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-// Wavy series over a fixed Y range, so that new points change no scale;
-// never 0, the missing value.  Point p of a subset continues past the last
-// point for the appended ones.
-float Value(int subset, int point) { return float(1 + ((int64_t(subset) * kPoints + point) * 37) % 997); }
+// The data of a run: the points every subset starts with and those the
+// appends bring, in a fixed Y range that holds them all, so that no append
+// changes a scale.  Never 0, the missing value.
+struct Workload {
+    const char* title;
+    std::vector<float> points;    // kSubsets x kPoints, subset after subset
+    std::vector<float> appended;  // kSubsets a step, one per subset
+    double low, high;
+
+    float Point(int subset, int point) const { return points[size_t(subset) * kPoints + size_t(point)]; }
+    const float* Appended(int step) const { return &appended[size_t(step) * kSubsets]; }
+};
+
+// Point p of the sawtooth continues past the last point for the appended
+// ones.
+float Sawtooth(int subset, int point) { return float(1 + ((int64_t(subset) * kPoints + point) * 37) % 997); }
+
+Workload SawtoothWorkload(int appends) {
+    Workload sawtooth{"sawtooth (every point drawn)", {}, {}, 0.0, 1000.0};
+    sawtooth.points.reserve(size_t(kSubsets) * kPoints);
+    for (int s = 0; s < kSubsets; ++s)
+        for (int p = 0; p < kPoints; ++p) sawtooth.points.push_back(Sawtooth(s, p));
+    for (int k = 0; k < appends; ++k)
+        for (int s = 0; s < kSubsets; ++s) sawtooth.appended.push_back(Sawtooth(s, kPoints + k));
+    return sawtooth;
+}
+
+// Each walk goes on from its last point with the generator's next steps.
+Workload RandomWalkWorkload(int appends) {
+    Workload walks{"random walks (line_graph_bench's, seed 12345)", {}, {}, 0.0, 0.0};
+    walks.points.resize(size_t(kSubsets) * kPoints);
+    vxbench::XorShift32 random = vxbench::FillRandomWalks(walks.points.data(), kSubsets, kPoints);
+    float last[kSubsets];
+    for (int s = 0; s < kSubsets; ++s) last[s] = walks.Point(s, kPoints - 1);
+    for (int k = 0; k < appends; ++k)
+        for (float& value : last) walks.appended.push_back(value += random.Step());
+    const auto [low, high] = std::minmax_element(walks.points.begin(), walks.points.end());
+    const auto [lowAppended, highAppended] = std::minmax_element(walks.appended.begin(), walks.appended.end());
+    walks.low = std::floor(std::min(*low, *lowAppended));
+    walks.high = std::ceil(std::max(*high, *highAppended));
+    return walks;
+}
 
 void PumpUntilIdle() {
     MSG msg;
@@ -76,22 +120,20 @@ bool RebuildAndPaint(HWND chart) {
 // The chart paints through its kept memory bitmap, and a paint shows the
 // bitmap as it is (no forced rebuild for the values the host set).  The
 // last `missing` points of every subset are missing (0).
-HWND MakeChart(HWND host, int missing) {
+HWND MakeChart(HWND host, const Workload& workload, int missing) {
     const RECT rect = {10, 10, 10 + kWidth, 10 + kHeight};
     const HWND chart = VXcreate(VXOT_GRAPH, WS_VISIBLE, &rect, host, 1000);
     if (!chart) return chart;
     VXnset(chart, VXP_nSUBSETS, kSubsets);
     VXnset(chart, VXP_nPOINTS, kPoints);
-    std::vector<float> values;
-    values.reserve(size_t(kSubsets) * size_t(kPoints));
+    std::vector<float> values = workload.points;
     for (int s = 0; s < kSubsets; ++s)
-        for (int p = 0; p < kPoints; ++p) values.push_back(p < kPoints - missing ? Value(s, p) : 0.0f);
+        std::fill_n(values.begin() + ptrdiff_t(s + 1) * kPoints - missing, missing, 0.0f);
     VXvset(chart, VXP_afYDATA, values.data(), int(values.size()));
     VXnset(chart, VXP_nPLOTTINGMETHOD, VXPM_LINE);
     VXnset(chart, VXP_nYRANGEMODE, VXRM_MINMAX);
-    const double low = 0.0, high = 1000.0;
-    VXvset(chart, VXP_dYMANUALMIN, &low, 1);
-    VXvset(chart, VXP_dYMANUALMAX, &high, 1);
+    VXvset(chart, VXP_dYMANUALMIN, &workload.low, 1);
+    VXvset(chart, VXP_dYMANUALMAX, &workload.high, 1);
     // One-pixel solid lines without shadows: a dash pattern would start
     // afresh where a redrawn segment joins the line, and a redrawn shadow
     // would lie over the lines drawn before it.
@@ -182,21 +224,18 @@ void ReportStep(const char* label, const StepSeconds& seconds, double total, HWN
 
 // One new point per subset pushes into the end, the oldest drops out, and
 // the Graph redraws its data at once (the append's immediate redraw).
-StepSeconds ScrollAppendSeconds(HWND chart, int appends) {
-    return MeanSeconds(chart, appends, [&](int k) {
-        float next[kSubsets];
-        for (int s = 0; s < kSubsets; ++s) next[s] = Value(s, kPoints + k);
-        return VXvset(chart, VXP_afAPPENDYDATA, next, 1) != 0;
-    });
+StepSeconds ScrollAppendSeconds(HWND chart, const Workload& workload, int appends) {
+    return MeanSeconds(chart, appends,
+                       [&](int k) { return VXvset(chart, VXP_afAPPENDYDATA, workload.Appended(k), 1) != 0; });
 }
 
 // The chart holds `appends` missing points at the end; each step fills in
 // the next of every subset and draws only that point.
-StepSeconds FillInSeconds(HWND chart, int appends) {
+StepSeconds FillInSeconds(HWND chart, const Workload& workload, int appends) {
     return MeanSeconds(chart, appends, [&](int k) {
         const int point = kPoints - appends + k;
         for (int s = 0; s < kSubsets; ++s) {
-            const float v = Value(s, point);
+            const float v = workload.Point(s, point);
             if (!VXvsetcell(chart, VXP_afYDATA, s * kPoints + point, &v)) return false;
         }
         return VXpartialresetimage(chart, point, 1) != 0;
@@ -228,32 +267,41 @@ bool ParseAppends(int argc, char** argv, int& appends) {
     return false;
 }
 
+// The total rebuild and the scroll-append on the workload's data, with
+// the partial redraws and the fill-in when asked; false when a chart
+// cannot be made.
+bool RunWorkload(HWND host, const Workload& workload, int appends, bool partialRedraws) {
+    std::printf("\n%s:\n", workload.title);
+    HWND chart = MakeChart(host, workload, 0);
+    if (!chart) return false;
+    const double total = FastestSeconds(chart, [&] { return VXresetimage(chart, 0, 0) != 0; });
+    PrintSeconds("total rebuild (VXresetimage):", total);
+    std::printf("\n");
+    if (partialRedraws) ReportRedrawnLastPoints(chart, total);
+    ReportStep("scroll-append of 1 point (VXP_afAPPENDYDATA):", ScrollAppendSeconds(chart, workload, appends), total,
+               chart);
+    VXdestroy(chart);
+    if (!partialRedraws) return true;
+    chart = MakeChart(host, workload, appends);
+    if (!chart) return false;
+    ReportStep("fill-in of 1 point + partial redraw (VXpartialresetimage):", FillInSeconds(chart, workload, appends),
+               total, chart);
+    VXdestroy(chart);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int appends = 0;
     if (!ParseAppends(argc, argv, appends)) return 2;
     const HWND host = MakeHostWindow();
-    HWND chart = host ? MakeChart(host, 0) : HWND();
-    if (!chart) {
-        std::printf("no chart window\n");
-        return 1;
-    }
     std::printf("%d subsets x %d Line points, %d x %d window; total rebuild and last k: fastest of %d; "
                 "appends: mean of %d\n",
                 kSubsets, kPoints, kWidth, kHeight, kRuns, appends);
-    const double total = FastestSeconds(chart, [&] { return VXresetimage(chart, 0, 0) != 0; });
-    PrintSeconds("total rebuild (VXresetimage):", total);
-    std::printf("\n");
-    ReportRedrawnLastPoints(chart, total);
-    ReportStep("scroll-append of 1 point (VXP_afAPPENDYDATA):", ScrollAppendSeconds(chart, appends), total, chart);
-    VXdestroy(chart);
-    chart = MakeChart(host, appends);
-    if (chart) {
-        ReportStep("fill-in of 1 point + partial redraw (VXpartialresetimage):", FillInSeconds(chart, appends),
-                   total, chart);
-        VXdestroy(chart);
-    }
-    DestroyWindow(host);
-    return chart ? 0 : 1;
+    const bool ran = host && RunWorkload(host, SawtoothWorkload(appends), appends, true) &&
+                     RunWorkload(host, RandomWalkWorkload(appends), appends, false);
+    if (!ran) std::printf("no chart window\n");
+    if (host) DestroyWindow(host);
+    return ran ? 0 : 1;
 }
