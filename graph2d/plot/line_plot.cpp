@@ -2,6 +2,7 @@
 // pass, the normal pass with the markers, hot spots and the rectangles that
 // labels avoid, and an overlay pass of data labels and monochrome symbols.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -43,6 +44,8 @@ constexpr int kMonoSymbolStyle = 2;
 // From this many points on, the dense lines of the subsets after the first
 // are scanned on threads of their own while the first is drawn.
 constexpr int kPointsForThreads = 1 << 15;
+// The most lines a plain run of a dense line records in one call.
+constexpr size_t kBatchPoints = 1024;
 
 enum class Pass { kShadow, kNormal, kOverlay };
 
@@ -122,6 +125,16 @@ private:
     template <class XCells, class YCells, class Scan>
     void PlotOffs(const XCells& xs, const YCells& ys, const std::vector<vx::PointOff>& offs, const Scan& scan,
                   int count);
+    // Whether the pass draws every point after the first, but the last, by
+    // a LineTo alone: no step, sticks, X gap tests, overlay work, markers,
+    // hot spots or avoided lines, onto a DC that records LineTo calls.
+    bool DrawsPlainLines() const;
+    // The points from offs[k] on that a plain LineTo draws (placed, not the
+    // last, no null gap due), recorded in one call per batch and followed as
+    // PlotPlaced would; where the next point starts.  done is the position
+    // of the last point handled.
+    template <class Scan>
+    size_t PlotPlainLines(const std::vector<vx::PointOff>& offs, size_t k, const Scan& scan, int count, int& done);
     // The points from i on that land on the last drawn one are passed
     // over, with what the loop reads in locals; the first that does not is
     // plotted.  Answers its position (count + 1 when none is left).
@@ -170,6 +183,8 @@ private:
     const bool sticks_, step_;
     const ViewCells cells_;
     const bool graph_, polar_;
+    // The DC records lines, with no attribute DC of its own to follow.
+    const bool recordsLines_;
     const CRect area_;
     int tolerance_ = 0;
     int markerX_ = 1, markerY_ = 1;
@@ -213,7 +228,15 @@ private:
     POINT last_{};
     double previousX_ = kNoPreviousX;
     DrawnPoint pending_;
+    std::array<POINT, kBatchPoints> batch_;
 };
+
+// A metafile DC takes a run of lines in one PolylineTo, which records a
+// LineTo a point; any other DC draws PolylineTo as one joined path.
+bool RecordsLines(const CDC& dc) {
+    const bool ownAttributes = dc.m_hAttribDC && dc.m_hAttribDC != dc.m_hDC;
+    return !ownAttributes && ::GetObjectType(HGDIOBJ(dc.m_hDC.value)) == OBJ_METADC;
+}
 
 // The points in view; none before the view is set up.
 vx::Cells<const UINT> ActivePointsOf(const BaseGrph& g) {
@@ -238,6 +261,7 @@ LinePlot::LinePlot(BaseGrph& g, CDC* dc, int nPos, bool sticks, bool step)
       cells_{vx::CellLayoutOf(g), ActivePointsOf(g)},
       graph_(g.m_wObjectType == VXOT_GRAPH),
       polar_(g.m_wObjectType == VXOT_PGRAPH),
+      recordsLines_(RecordsLines(*dc)),
       area_(g.m_arcAxisArea[pos_]),
       markPoints_(g.m_bMarkPoints != 0),
       nullGaps_(g.NullDataGaps() != 0),
@@ -471,9 +495,13 @@ void LinePlot::StartAhead(const XCells& xs, const YCells& ys, int count) {
 template <class XCells, class YCells, class Scan>
 void LinePlot::PlotOffs(const XCells& xs, const YCells& ys, const std::vector<vx::PointOff>& offs, const Scan& scan,
                         int count) {
+    const bool plain = DrawsPlainLines();
     int done = 0;
-    for (const vx::PointOff& off : offs) {
+    for (size_t k = 0; k < offs.size(); ++k) {
         if (g_.m_bStopDrawing) return;
+        if (plain && !first_) k = PlotPlainLines(offs, k, scan, count, done);
+        if (k == offs.size()) break;
+        const vx::PointOff& off = offs[k];
         if (off.i > done + 1) PassOver(scan.X(off.i - 1), false);
         const int point = off.i - 1;
         PlotPlaced(xs, ys, off.i, off.i == count,
@@ -482,6 +510,36 @@ void LinePlot::PlotOffs(const XCells& xs, const YCells& ys, const std::vector<vx
         done = off.i;
     }
     if (done < count && !g_.m_bStopDrawing) PassOver(scan.X(count), true);
+}
+
+bool LinePlot::DrawsPlainLines() const {
+    const bool pendingWork = pass_ == Pass::kNormal && !histogram_ && workPending_;
+    return recordsLines_ && pass_ != Pass::kOverlay && !sticks_ && !step_ && !xGapTest_ && !pendingWork;
+}
+
+// A point passed over ends a pending null gap (PassOver); one still pending
+// at a point breaks the line there, which PlotPlaced draws.
+template <class Scan>
+size_t LinePlot::PlotPlainLines(const std::vector<vx::PointOff>& offs, size_t k, const Scan& scan, int count,
+                                int& done) {
+    const size_t start = k;
+    size_t n = 0;
+    for (; k < offs.size() && offs[k].placed && offs[k].i != count; ++k) {
+        const vx::PointOff& off = offs[k];
+        if (off.i > done + 1) gapPending_ = false;
+        if (nullGaps_ && gapPending_) break;
+        batch_[n++] = {off.at.x + offset_.x, off.at.y + offset_.y};
+        if (n == batch_.size()) dc_->PolylineTo(batch_.data(), int(std::exchange(n, 0)));
+        done = off.i;
+    }
+    if (k == start) return k;
+    if (n > 0) dc_->PolylineTo(batch_.data(), int(n));
+    const vx::PointOff& last = offs[k - 1];
+    previousX_ = scan.X(last.i);
+    last_ = last.at;
+    pending_ = {last.at, pointColor_, last.i - 1};
+    runStart_ = false;
+    return k;
 }
 
 template <class XCells, class YCells>

@@ -71,11 +71,7 @@ bool DrawsCallByCall(const DcRecord& dc) {
 }  // namespace
 
 bool vxp::gdi::LinesTo(DcRecord& dc, const POINT* points, size_t count) {
-    if (dc.recorder) {
-        for (size_t i = 0; i < count; ++i)
-            if (!dc.recorder->LineTo(points[i].x, points[i].y)) return false;
-        return true;
-    }
+    if (dc.recorder) return dc.recorder->PolylineTo(points, count);
     if (count == 0) return true;
     const size_t step = count > 1 && DrawsCallByCall(dc) ? 1 : count;
     for (size_t done = 0; done < count; done += step) {

@@ -59,7 +59,9 @@ public:
 
     // Lines and shapes.
     virtual BOOL MoveToEx(int x, int y, LPPOINT old) = 0;
-    virtual BOOL LineTo(int x, int y) = 0;
+    // LineTo to each point in turn, a record each: metafiles have no record
+    // of their own for it.  ::LineTo comes here with one point.
+    virtual BOOL PolylineTo(const POINT* points, size_t count) = 0;
     virtual BOOL Polyline(const POINT* points, int count) = 0;
     virtual BOOL Polygon(const POINT* points, int count) = 0;
     virtual BOOL PolyPolygon(const POINT* points, const INT* counts, int polygons) = 0;

@@ -73,8 +73,8 @@ T MetafileRecording::SetValue(T State::*field, T value, uint16_t function, const
 
 // The calls that move a point or change an extent record it and, as on
 // the system, leave their out-value alone: a metafile DC keeps no mapping.
-inline BOOL MetafileRecording::RecordPoint(int x, int y, uint16_t function) {
-    if (!finished_) writer_.Write(function, std::array{uint16_t(wmf::Clamp16(y)), uint16_t(wmf::Clamp16(x))});
+BOOL MetafileRecording::RecordPoint(int x, int y, uint16_t function) {
+    if (!finished_) writer_.Write(function, wmf::PointWords(x, y));
     return TRUE;
 }
 
@@ -311,7 +311,13 @@ int MetafileRecording::SetStretchBltMode(int mode) {
 
 BOOL MetafileRecording::MoveToEx(int x, int y, LPPOINT) { return RecordPoint(x, y, META_MOVETO); }
 
-BOOL MetafileRecording::LineTo(int x, int y) { return RecordPoint(x, y, META_LINETO); }
+// All the records in one pass: a dense line comes as one call.
+BOOL MetafileRecording::PolylineTo(const POINT* points, size_t count) {
+    if (!finished_) writer_.WriteEach<2>(META_LINETO, count, [points](size_t k) {
+        return wmf::PointWords(points[k].x, points[k].y);
+    });
+    return TRUE;
+}
 
 BOOL MetafileRecording::Shape(uint16_t function, const wmf::Params& params) {
     Write(function, params);

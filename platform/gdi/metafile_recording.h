@@ -60,7 +60,7 @@ public:
     int SetPolyFillMode(int mode) override;
     int SetStretchBltMode(int mode) override;
     BOOL MoveToEx(int x, int y, LPPOINT old) override;
-    BOOL LineTo(int x, int y) override;
+    BOOL PolylineTo(const POINT* points, size_t count) override;
     BOOL Polyline(const POINT* points, int count) override;
     BOOL Polygon(const POINT* points, int count) override;
     BOOL PolyPolygon(const POINT* points, const INT* counts, int polygons) override;

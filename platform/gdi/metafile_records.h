@@ -38,17 +38,34 @@ private:
     std::vector<uint8_t> spilled_;  // all the bytes, once they outgrow inline_
 };
 
+// The words of a point's record, y first, each saturated to 16 bits.
+inline std::array<uint16_t, 2> PointWords(long long x, long long y) {
+    return {uint16_t(Clamp16(y)), uint16_t(Clamp16(x))};
+}
+
 // The records of one metafile, with the header kept up to date at the end.
 class RecordWriter {
 public:
     RecordWriter();
     void Write(uint16_t function, const Params& params = Params());
-    // A record of 16-bit words, stored straight into the bytes: a line per
-    // point of a dense chart comes this way.
+    // A record of 16-bit words, stored straight into the bytes.
     template <size_t N>
     void Write(uint16_t function, const std::array<uint16_t, N>& words) {
-        uint8_t* p = Append(function, N);
-        for (size_t i = 0; i < N; ++i) StoreWord(p + 2 * i, words[i]);
+        WriteEach<N>(function, 1, [&words](size_t) { return words; });
+    }
+    // count records of N words each, record k holding words(k), in one
+    // pass: the lines of a dense chart come this way.
+    template <size_t N, class Words>
+    void WriteEach(uint16_t function, size_t count, const Words& words) {
+        constexpr uint32_t kWords = uint32_t(kRecordHeaderBytes / 2 + N);
+        if (count == 0) return;
+        uint8_t* p = Extend(count * kWords * 2, kWords);
+        for (size_t k = 0; k < count; ++k, p += kWords * 2) {
+            StoreDword(p, kWords);
+            StoreWord(p + 4, function);
+            const std::array<uint16_t, N> record = words(k);
+            for (size_t i = 0; i < N; ++i) StoreWord(p + kRecordHeaderBytes + 2 * i, record[i]);
+        }
     }
     // Whole records as they stand, the longest of them maxRecordWords long.
     void WriteRecords(std::span<const uint8_t> records, uint32_t maxRecordWords);

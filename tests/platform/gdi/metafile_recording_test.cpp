@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/metafile_format.h"
 #include "platform/gdi/metafile_objects.h"
@@ -21,12 +22,18 @@ using testing::RecordWords;
 
 constexpr uint16_t kLowColor = 0x00FF;  // RGB(255, 0, 0) as the low word
 
+// A LineTo as ::LineTo brings it to the recorder.
+void LineTo(MetafileRecording& recording, LONG x, LONG y) {
+    const POINT to{x, y};
+    recording.PolylineTo(&to, 1);
+}
+
 TEST(MetafileRecording, PenIsCreatedOnFirstUseAndSelectedBySlot) {
     MetafileRecording recording;
     HPEN pen = CreatePen(PS_DASH, 3, RGB(255, 0, 0));
     const HGDIOBJ previous = recording.SelectObject(pen);
     EXPECT_EQ(previous, GetStockObject(BLACK_PEN));
-    recording.LineTo(10, 20);
+    LineTo(recording, 10, 20);
     EXPECT_EQ(recording.SelectObject(pen), pen);
     const auto bits = recording.Finish();
     const std::vector<RecordWords> expected = {
@@ -46,7 +53,7 @@ TEST(MetafileRecording, ObjectDeletedWhileSelectedStaysUntilDeselected) {
     HPEN second = CreatePen(PS_SOLID, 2, 0);
     recording.SelectObject(first);
     DeleteObject(first);  // still selected in the recording
-    recording.LineTo(1, 1);
+    LineTo(recording, 1, 1);
     recording.SelectObject(second);  // now the first one goes
     HBRUSH brush = CreateSolidBrush(RGB(0, 0, 255));
     recording.SelectObject(brush);  // takes the freed slot 0
@@ -186,7 +193,7 @@ TEST(MetafileDc, AnswersAsTheSystemsDoes) {
 
 TEST(MetafileRecording, CoordinatesAreClampedAndLongPolylinesSplit) {
     MetafileRecording recording;
-    recording.LineTo(70000, -70000);
+    LineTo(recording, 70000, -70000);
     std::vector<POINT> points(40000);
     for (size_t i = 0; i < points.size(); ++i) points[i] = POINT{LONG(i), LONG(i % 7)};
     EXPECT_TRUE(recording.Polyline(points.data(), int(points.size())));
@@ -203,6 +210,21 @@ TEST(MetafileRecording, CoordinatesAreClampedAndLongPolylinesSplit) {
 
 // As the system records a clip region: created, selected as an object and
 // deleted, with the system's words in the region's header.
+// A run of lines recorded at once has the bytes of its LineTo calls one by
+// one, clamped coordinates included, and an empty run records nothing.
+TEST(MetafileRecording, PolylineToRecordsALineToAPoint) {
+    const std::vector<POINT> points = {{1, 2}, {70000, -70000}, {-3, 40000}, {1, 2}, {32767, -32768}};
+    MetafileRecording oneByOne, atOnce;
+    for (const POINT& p : points) LineTo(oneByOne, p.x, p.y);
+    EXPECT_TRUE(atOnce.PolylineTo(points.data(), 0));
+    EXPECT_TRUE(atOnce.PolylineTo(points.data(), points.size()));
+    const auto expected = oneByOne.Finish();
+    const auto bits = atOnce.Finish();
+    EXPECT_EQ(std::vector<uint8_t>(bits.data(), bits.data() + bits.size()),
+              std::vector<uint8_t>(expected.data(), expected.data() + expected.size()));
+    EXPECT_EQ(RecordsOf(bits)[1].params, (std::vector<uint16_t>{0x8000, 0x7FFF}));
+}
+
 TEST(MetafileRecording, ClipRegionIsATemporaryObject) {
     MetafileRecording recording;
     HRGN region = CreateRectRgn(10, 20, 30, 40);
