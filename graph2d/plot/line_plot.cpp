@@ -6,9 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
-#include <future>
 #include <optional>
-#include <system_error>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -24,6 +22,7 @@
 #include "graph2d/plot/polar_position.h"
 #include "graph2d/plot/subset_colors.h"
 #include "platform/afx/gdi/cdc.h"
+#include "platform/kernel/worker_pool.h"
 #include "render/gdi_cache_scope.h"
 #include "render/image_frame.h"
 #include "render/pixel_snap.h"
@@ -41,9 +40,13 @@ constexpr double kNoPreviousX = 9.999e30;
 constexpr int kMarkerSymbol = 3;  // solid circle
 constexpr int kLookBackPoints = 20;
 constexpr int kMonoSymbolStyle = 2;
-// From this many points on, the dense lines of the subsets after the first
-// are scanned on threads of their own while the first is drawn.
+// From this many points on, the dense lines of the subsets are scanned on
+// the worker pool, each in pieces where it splits anywhere: about
+// kPiecesPerThread pieces for each of the pool's threads in all, none
+// shorter than kPiecePoints.
 constexpr int kPointsForThreads = 1 << 15;
+constexpr size_t kPiecesPerThread = 2;
+constexpr int kPiecePoints = 1 << 14;
 // The most lines a plain run of a dense line records in one call.
 constexpr size_t kBatchPoints = 1024;
 
@@ -54,6 +57,17 @@ struct DrawnPoint {
     POINT at{};
     COLORREF color = kBlack;
     int point = 0;
+};
+
+// A dense line's points off the last drawn one, found once for all passes,
+// piece after piece of the line.
+using OffPieces = std::vector<std::vector<vx::PointOff>>;
+
+// Positions from .. to of an entry's dense line, to be scanned as piece
+// `piece` of its OffPieces.
+struct ScanPiece {
+    size_t entry, piece;
+    int from, to;
 };
 
 // The value type of an array's cells.
@@ -115,16 +129,18 @@ private:
     // The entry's points off the last drawn one, found once for all passes;
     // null when there is no memory for them.
     template <class XCells, class YCells>
-    const std::vector<vx::PointOff>* OffsOf(const XCells& xs, const YCells& ys, ScanOf<XCells, YCells>& scan,
-                                            int count);
-    // Starts the scans of the later entries' dense lines on threads.
+    const OffPieces* OffsOf(const XCells& xs, const YCells& ys, ScanOf<XCells, YCells>& scan, int count);
+    // Scans the dense lines of this entry and the later ones that the call
+    // draws on the worker pool, once; an entry whose scan fails is left out.
     template <class XCells, class YCells>
-    void StartAhead(const XCells& xs, const YCells& ys, int count);
+    void ScanAhead(const XCells& xs, const YCells& ys, int count);
+    // How many pieces each of `lines` dense lines of count points is
+    // scanned in.
+    size_t PiecesOf(int count, size_t lines, bool splitsAnywhere) const;
     // The dense line by its points off the last drawn one: the points
     // between them are passed over.
     template <class XCells, class YCells, class Scan>
-    void PlotOffs(const XCells& xs, const YCells& ys, const std::vector<vx::PointOff>& offs, const Scan& scan,
-                  int count);
+    void PlotOffs(const XCells& xs, const YCells& ys, const OffPieces& pieces, const Scan& scan, int count);
     // Whether the pass draws every point after the first, but the last, by
     // a LineTo alone: no step, sticks, X gap tests, overlay work, markers,
     // hot spots or avoided lines, onto a DC that records LineTo calls.
@@ -207,11 +223,9 @@ private:
     vx::OccupiedBoxes occupied_;
     POINT lastSymbol_{};
 
-    // Each entry's points off the last drawn one (see OffsOf), and those
-    // being found on threads.
-    std::vector<std::optional<std::vector<vx::PointOff>>> offs_;
-    std::vector<std::future<std::vector<vx::PointOff>>> offsAhead_;
-    bool aheadStarted_ = false;
+    // Each entry's points off the last drawn one (see OffsOf).
+    std::vector<std::optional<OffPieces>> offs_;
+    bool scannedAhead_ = false;
 
     // The subset.
     int entry_ = 0;
@@ -267,8 +281,7 @@ LinePlot::LinePlot(BaseGrph& g, CDC* dc, int nPos, bool sticks, bool step)
       nullGaps_(g.NullDataGaps() != 0),
       histogram_(g.m_bHistogram != 0),
       occupied_(g, area_),
-      offs_(size_t(g.m_aShownAxisSubsets[pos_].GetSize())),
-      offsAhead_(offs_.size()) {
+      offs_(size_t(g.m_aShownAxisSubsets[pos_].GetSize())) {
     tolerance_ = g.m_nPlotTolerance / 10;
     g.GetMarkerSize(&markerX_, &markerY_, 0.003f);
     vx::SnapSizeToPixels(g, &markerX_, &markerY_);
@@ -394,8 +407,7 @@ void LinePlot::PlotPoints(const XCells& xs, const YCells& ys) {
     const std::optional<vx::StraightPlacing> straight = readInRuns ? placer_.Straight(axes_) : std::nullopt;
     std::optional<ScanOf<XCells, YCells>> scan = straight ? DenseScan(xs, ys, subset_, *straight, count) : std::nullopt;
     if (scan) {
-        if (const std::vector<vx::PointOff>* offs = OffsOf(xs, ys, *scan, count))
-            return PlotOffs(xs, ys, *offs, *scan, count);
+        if (const OffPieces* offs = OffsOf(xs, ys, *scan, count)) return PlotOffs(xs, ys, *offs, *scan, count);
     }
     for (int i = 1; i <= count && !g_.m_bStopDrawing; ++i) {
         if (!straight || first_) {
@@ -453,61 +465,83 @@ int LinePlot::PassOverRun(const XCells& xs, const YCells& ys, int i, int count, 
 }
 
 template <class XCells, class YCells>
-const std::vector<vx::PointOff>* LinePlot::OffsOf(const XCells& xs, const YCells& ys, ScanOf<XCells, YCells>& scan,
-                                                  int count) {
-    std::optional<std::vector<vx::PointOff>>& found = offs_[size_t(entry_)];
+const OffPieces* LinePlot::OffsOf(const XCells& xs, const YCells& ys, ScanOf<XCells, YCells>& scan, int count) {
+    std::optional<OffPieces>& found = offs_[size_t(entry_)];
+    if (!found && !scannedAhead_) ScanAhead(xs, ys, count);
     if (found) return &*found;
-    std::future<std::vector<vx::PointOff>>& ahead = offsAhead_[size_t(entry_)];
     try {
-        if (ahead.valid()) {
-            found = ahead.get();
-        } else {
-            StartAhead(xs, ys, count);
-            found = scan.PointsOff();
-        }
+        found.emplace(1, scan.PointsOff());
     } catch (const std::exception&) {
-        return nullptr;  // out of memory, here or on the thread
+        return nullptr;
     }
     return &*found;
 }
 
 template <class XCells, class YCells>
-void LinePlot::StartAhead(const XCells& xs, const YCells& ys, int count) {
-    if (aheadStarted_) return;
-    aheadStarted_ = true;
-    if (count < kPointsForThreads || g_.m_nPlottedSubsetPos >= 0) return;
+void LinePlot::ScanAhead(const XCells& xs, const YCells& ys, int count) {
+    scannedAhead_ = true;
+    if (count < kPointsForThreads) return;
     const NCUIntArray& shown = g_.m_aShownAxisSubsets[pos_];
-    for (size_t entry = size_t(entry_) + 1; entry < offsAhead_.size(); ++entry) {
-        const UINT subset = shown.GetAt(int(entry));
-        if (!Draws(subset)) continue;
-        const std::optional<vx::StraightPlacing> straight = placer_.Straight(vx::SubsetAxesOf(g_, int(pos_), subset));
-        std::optional<ScanOf<XCells, YCells>> scan =
-            straight ? DenseScan(xs, ys, subset, *straight, count) : std::nullopt;
-        if (!scan) continue;
-        try {
-            offsAhead_[entry] = std::async(std::launch::async, [scan = *scan]() mutable { return scan.PointsOff(); });
-        } catch (const std::system_error&) {
-            return;  // no thread to be had: the entries are scanned as they come
+    const size_t last = g_.m_nPlottedSubsetPos >= 0 ? size_t(entry_) : offs_.size() - 1;
+    try {
+        std::vector<std::optional<ScanOf<XCells, YCells>>> scans;
+        scans.reserve(offs_.size());
+        for (size_t entry = 0; entry < offs_.size(); ++entry) {
+            const UINT subset = shown.GetAt(int(entry));
+            const bool ahead = entry >= size_t(entry_) && entry <= last && Draws(subset);
+            const std::optional<vx::StraightPlacing> straight =
+                ahead ? placer_.Straight(vx::SubsetAxesOf(g_, int(pos_), subset)) : std::nullopt;
+            scans.push_back(straight ? DenseScan(xs, ys, subset, *straight, count) : std::nullopt);
         }
+        const size_t lines = size_t(std::count_if(scans.begin(), scans.end(), [](const auto& s) { return bool(s); }));
+        std::vector<ScanPiece> pieces;
+        for (size_t entry = 0; entry < scans.size(); ++entry) {
+            if (!scans[entry]) continue;
+            const size_t n = PiecesOf(count, lines, scans[entry]->SplitsAnywhere());
+            offs_[entry].emplace(n);
+            for (size_t k = 0; k < n; ++k)
+                pieces.push_back({entry, k, int(size_t(count) * k / n) + 1, int(size_t(count) * (k + 1) / n)});
+        }
+        std::vector<char> failed(pieces.size());
+        vxp::ForEachTask(pieces.size(), [&](size_t k) {
+            const ScanPiece& piece = pieces[k];
+            try {
+                ScanOf<XCells, YCells> scan = *scans[piece.entry];
+                (*offs_[piece.entry])[piece.piece] = scan.PointsOff(piece.from, piece.to);
+            } catch (const std::exception&) {
+                failed[k] = true;  // out of memory: the entry is found again as it comes
+            }
+        });
+        for (size_t k = 0; k < pieces.size(); ++k)
+            if (failed[k]) offs_[pieces[k].entry].reset();
+    } catch (const std::exception&) {
+        for (std::optional<OffPieces>& offs : offs_) offs.reset();
     }
 }
 
+size_t LinePlot::PiecesOf(int count, size_t lines, bool splitsAnywhere) const {
+    if (!splitsAnywhere) return 1;
+    const size_t wanted = (kPiecesPerThread * vxp::PoolThreads() + lines - 1) / lines;
+    return std::clamp<size_t>(size_t(count / kPiecePoints), 1, wanted);
+}
+
 template <class XCells, class YCells, class Scan>
-void LinePlot::PlotOffs(const XCells& xs, const YCells& ys, const std::vector<vx::PointOff>& offs, const Scan& scan,
-                        int count) {
+void LinePlot::PlotOffs(const XCells& xs, const YCells& ys, const OffPieces& pieces, const Scan& scan, int count) {
     const bool plain = DrawsPlainLines();
     int done = 0;
-    for (size_t k = 0; k < offs.size(); ++k) {
-        if (g_.m_bStopDrawing) return;
-        if (plain && !first_) k = PlotPlainLines(offs, k, scan, count, done);
-        if (k == offs.size()) break;
-        const vx::PointOff& off = offs[k];
-        if (off.i > done + 1) PassOver(scan.X(off.i - 1), false);
-        const int point = off.i - 1;
-        PlotPlaced(xs, ys, off.i, off.i == count,
-                   {{scan.X(off.i), scan.Y(off.i), point, cells_.layout.Index(subset_, size_t(point))}, off.placed,
-                    off.at});
-        done = off.i;
+    for (const std::vector<vx::PointOff>& offs : pieces) {
+        for (size_t k = 0; k < offs.size(); ++k) {
+            if (g_.m_bStopDrawing) return;
+            if (plain && !first_) k = PlotPlainLines(offs, k, scan, count, done);
+            if (k == offs.size()) break;
+            const vx::PointOff& off = offs[k];
+            if (off.i > done + 1) PassOver(scan.X(off.i - 1), false);
+            const int point = off.i - 1;
+            PlotPlaced(xs, ys, off.i, off.i == count,
+                       {{scan.X(off.i), scan.Y(off.i), point, cells_.layout.Index(subset_, size_t(point))},
+                        off.placed, off.at});
+            done = off.i;
+        }
     }
     if (done < count && !g_.m_bStopDrawing) PassOver(scan.X(count), true);
 }

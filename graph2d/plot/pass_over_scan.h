@@ -238,13 +238,13 @@ public:
     // Whether the scan finds exactly what placing each point finds.
     static bool Applies(const StraightPlacing& p) { return MapsMonotonically(p.x) && MapsMonotonically(p.y); }
 
-    // The first point from i on that does not land within the tolerance
-    // of last, and where it lands (not placed for a missing point or one
-    // without a number); i is count + 1 when every point does.
-    PointOff FirstOff(int i, POINT last) {
+    // The first point from i up to `end` that does not land within the
+    // tolerance of last, and where it lands (not placed for a missing point
+    // or one without a number); i is end + 1 when every point does.
+    PointOff FirstOff(int i, POINT last, int end) {
         for (;; ++i) {
-            i += Leading(i, last);
-            if (i > count_) return {i, false, {}};
+            i += Leading(i, last, end);
+            if (i > end) return {i, false, {}};
             POINT at{};
             if (!placing_.PlaceAt(X(i), Y(i), at)) return {i, false, {}};
             if (!WithinTolerance(last, at, tolerance_)) return {i, true, at};
@@ -253,17 +253,24 @@ public:
     // Every point of the line that is not passed over, in order: the
     // points up to the first that is placed, which is drawn wherever it
     // lands, and from there each FirstOff.
-    std::vector<PointOff> PointsOff() {
+    std::vector<PointOff> PointsOff() { return PointsOff(1, count_); }
+    // With tolerance 0 the last drawn point always lies where the last
+    // placed one does, so the line splits anywhere.
+    bool SplitsAnywhere() const { return tolerance_ == 0; }
+    // The points of PointsOff() at positions from .. to, found from those
+    // alone and the last point placed before them; from > 1 only where the
+    // line SplitsAnywhere.
+    std::vector<PointOff> PointsOff(int from, int to) {
         std::vector<PointOff> offs;
         POINT last{};
-        bool drawn = false;
-        for (int i = 1; i <= count_; ++i) {
+        bool drawn = LastPlacedBefore(from, last);
+        for (int i = from; i <= to; ++i) {
             PointOff off{i, false, {}};
             if (drawn)
-                off = FirstOff(i, last);
+                off = FirstOff(i, last, to);
             else
                 drawn = off.placed = placing_.PlaceAt(X(i), Y(i), off.at);
-            if (off.i > count_) break;
+            if (off.i > to) break;
             offs.push_back(off);
             if (off.placed) last = off.at;
             i = off.i;
@@ -275,19 +282,25 @@ public:
     double Y(int i) const { return double(ys_[i - 1]); }
 
 private:
-    // The points from i on that land within the tolerance of last by their
-    // windows; the point after them may still land there.
-    int Leading(int i, POINT last) {
+    // Where the last point placed before position i lands, if any.
+    bool LastPlacedBefore(int i, POINT& at) const {
+        while (--i >= 1)
+            if (placing_.PlaceAt(X(i), Y(i), at)) return true;
+        return false;
+    }
+    // The points from i up to `end` that land within the tolerance of last
+    // by their windows; the point after them may still land there.
+    int Leading(int i, POINT last, int end) {
         const ValueWindow<YValue>& y = yWindows_.Of(last.y);
         if (y.Empty()) return 0;
         const AxisRun<YValue> ys{ys_ + (i - 1), y.lo, y.hi, nullY_};
         if (!xs_) {
-            const int end = ColumnEnd(i, last.x);
-            return end < i ? 0 : int(LeadingInside(size_t(end - i + 1), ys));
+            const int columnEnd = std::min(ColumnEnd(i, last.x), end);
+            return columnEnd < i ? 0 : int(LeadingInside(size_t(columnEnd - i + 1), ys));
         }
         const ValueWindow<XValue>& x = xWindows_.Of(last.x);
         if (x.Empty()) return 0;
-        return int(LeadingInside(size_t(count_ - i + 1), AxisRun<XValue>{xs_ + (i - 1), x.lo, x.hi, nullX_}, ys));
+        return int(LeadingInside(size_t(end - i + 1), AxisRun<XValue>{xs_ + (i - 1), x.lo, x.hi, nullX_}, ys));
     }
     bool InColumn(int i, int column) const {
         const int at = placing_.x.Held(placing_.x.Unclamped(double(i)));

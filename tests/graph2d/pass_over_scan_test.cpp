@@ -113,17 +113,40 @@ std::vector<Off> OneByOneOffs(const vx::StraightPlacing& p, int tolerance, const
     return offs;
 }
 
+void Append(std::vector<Off>& offs, const std::vector<vx::PointOff>& found) {
+    for (const vx::PointOff& off : found) offs.push_back({off.i, off.placed ? std::optional(off.at) : std::nullopt});
+}
+
+void ExpectOffs(const std::vector<Off>& offs, const std::vector<Off>& expected) {
+    for (size_t k = 0; k < std::min(offs.size(), expected.size()); ++k) ASSERT_EQ(offs[k], expected[k]) << "off " << k;
+    EXPECT_EQ(offs.size(), expected.size());
+}
+
+// The whole line, and with tolerance 0 the line scanned piece by piece:
+// pieces of one point, of five (four pixels across on the Graph, so every
+// border lies on a pixel edge), and longer ones.
 template <class X, class Y>
 void ExpectScanPlacesAsOneByOne(const vx::StraightPlacing& p, int tolerance, const std::vector<X>& xs,
                                 const std::vector<Y>& ys) {
     ASSERT_TRUE((vx::PassOverScan<X, Y>::Applies(p)));
-    vx::PassOverScan<X, Y> scan(p, tolerance, xs.empty() ? nullptr : xs.data(), ys.data(), int(ys.size()));
-    std::vector<Off> offs;
-    for (const vx::PointOff& off : scan.PointsOff()) offs.push_back({off.i, off.placed ? std::optional(off.at) : std::nullopt});
+    const int count = int(ys.size());
+    vx::PassOverScan<X, Y> scan(p, tolerance, xs.empty() ? nullptr : xs.data(), ys.data(), count);
     const std::vector<Off> expected = OneByOneOffs(p, tolerance, xs, ys);
     ASSERT_GT(expected.size(), 1u);
-    for (size_t k = 0; k < std::min(offs.size(), expected.size()); ++k) ASSERT_EQ(offs[k], expected[k]) << "off " << k;
-    EXPECT_EQ(offs.size(), expected.size());
+    std::vector<Off> offs;
+    Append(offs, scan.PointsOff());
+    ExpectOffs(offs, expected);
+    EXPECT_EQ(scan.SplitsAnywhere(), tolerance == 0);
+    if (!scan.SplitsAnywhere()) return;
+    for (int piece : {1, 2, 5, 64, 4999}) {
+        SCOPED_TRACE(testing::Message() << "pieces of " << piece);
+        std::vector<Off> pieced;
+        for (int from = 1; from <= count; from += piece) {
+            vx::PassOverScan<X, Y> fresh(p, tolerance, xs.empty() ? nullptr : xs.data(), ys.data(), count);
+            Append(pieced, fresh.PointsOff(from, std::min(from + piece - 1, count)));
+        }
+        ExpectOffs(pieced, expected);
+    }
 }
 
 struct ScanCase {
