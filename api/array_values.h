@@ -3,10 +3,9 @@
 // the typed visits that the array, cell and range exports share.
 #pragma once
 
-#include <cstring>
-
 #include "api/property_table.h"
 #include "frame/value_arrays.h"
+#include "platform/kernel/bulk_copy.h"
 
 namespace vx::props {
 
@@ -40,7 +39,7 @@ template <class A, class T>
 void ReplaceArray(A& array, const T* source, int n) {
     if (n < 0) return;
     array.SetSize(n);
-    if (n > 0) std::memcpy(array.GetData(), source, sizeof(T) * size_t(n));
+    if (n > 0) vxp::CopyBytes(array.GetData(), source, sizeof(T) * size_t(n));
 }
 
 }  // namespace vx::props

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "frame/scroll_append.h"
+#include "platform/kernel/bulk_copy.h"
 
 namespace vx {
 
@@ -32,7 +32,7 @@ void BoundedSetAt(A& array, int i, T value) {
 // The destination holds GetSize() elements.
 template <class T, class A>
 void CopyArrayToBuffer(const A& array, T* destination) {
-    if (destination && SizeOf(array) > 0) std::memcpy(destination, array.GetData(), sizeof(T) * size_t(SizeOf(array)));
+    if (destination && SizeOf(array) > 0) vxp::CopyBytes(destination, array.GetData(), sizeof(T) * size_t(SizeOf(array)));
 }
 
 // n < 0 or a missing source: nothing; otherwise the array becomes the n
@@ -43,7 +43,7 @@ void SetArrayFromBuffer(A& array, const T* source, int n) {
     array.SetSize(0);
     if (n == 0) return;
     array.SetSize(n);
-    std::memcpy(array.GetData(), source, sizeof(T) * size_t(n));
+    vxp::CopyBytes(array.GetData(), source, sizeof(T) * size_t(n));
 }
 
 // Grows the array to cover start .. start + count - 1, then copies the
@@ -55,7 +55,7 @@ void SetArrayRange(A& array, const T* source, int start, int count, const T* fil
     if (SizeOf(array) < start + count) array.SetSize(start + count);
     T* cells = array.GetData() + start;
     if (source) {
-        if (count > 0) std::memcpy(cells, source, sizeof(T) * size_t(count));
+        if (count > 0) vxp::CopyBytes(cells, source, sizeof(T) * size_t(count));
     } else if (fill) {
         std::fill(cells, cells + count, *fill);
     }
@@ -72,7 +72,7 @@ void GetArrayRange(const A& array, T* destination, int start, int count) {
     const int64_t insideLast = std::clamp<int64_t>(last, 0, SizeOf(array));
     std::fill(destination, destination + count, T(0));
     if (insideLast > insideFirst) {
-        std::memcpy(destination + (insideFirst - first), array.GetData() + insideFirst,
+        vxp::CopyBytes(destination + (insideFirst - first), array.GetData() + insideFirst,
                     sizeof(T) * size_t(insideLast - insideFirst));
     }
 }
@@ -84,7 +84,7 @@ void CopyArray(A& array, const A& other) {
     array.SetSize(0);
     if (SizeOf(other) == 0) return;
     array.SetSize(SizeOf(other));
-    std::memcpy(array.GetData(), other.GetData(), sizeof(T) * size_t(SizeOf(other)));
+    vxp::CopyBytes(array.GetData(), other.GetData(), sizeof(T) * size_t(SizeOf(other)));
 }
 
 // The matrix of rows x points is grown into the array first when the array
