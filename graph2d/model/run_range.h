@@ -1,15 +1,19 @@
 // The range of one run of contiguous cells, the range scan's inner loop over
 // a whole subset: the values that are neither null nor infinite, many at a
-// time in vector registers, with the result of extending the range by them
-// one after another.
+// time in vector registers and a long run on several threads, with the
+// result of extending the range by them one after another.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <type_traits>
+
+#include "platform/kernel/worker_pool.h"
 
 namespace vx {
 namespace run_range {
@@ -33,20 +37,25 @@ bool Counts(T value, T null) {
     return (std::bit_cast<Bits<T>>(value) & kExponentBits<T>) != kExponentBits<T> && value != null;
 }
 
-}  // namespace run_range
+template <class T>
+struct Ends {
+    T low, high;
 
-// Extends the range by the counted values of values[0 .. count).  Each lane
-// keeps a minimum and a maximum of its own.  Only an end of 0, where +0 and
-// -0 tie and the order decides which of them the range keeps, is found
-// again value after value.
-template <class Range, class T>
-void ExtendByRun(Range& range, const T* values, size_t count, double nullValue) {
-    using namespace run_range;
+    void Widen(T least, T greatest) {
+        low = least < low ? least : low;
+        high = greatest > high ? greatest : high;
+    }
+};
+
+// The least and the greatest counted value of values[0 .. count), or low
+// above high when none counts.  Each lane keeps a minimum and a maximum of
+// its own; which of two tied zeros comes out is left open.
+template <class T>
+Ends<T> CountedEnds(const T* values, size_t count, T null) {
     using Signed = std::make_signed_t<Bits<T>>;
     typedef T Lanes __attribute__((vector_size(16)));
     typedef Signed Masks __attribute__((vector_size(16)));
     constexpr size_t kWidth = sizeof(Lanes) / sizeof(T);
-    const T null = NullAs<T>(nullValue);
     const T far = std::numeric_limits<T>::infinity();
     const Lanes nulls = Lanes{} + null;
     const Masks exponent = Masks{} + Signed(kExponentBits<T>);
@@ -62,17 +71,45 @@ void ExtendByRun(Range& range, const T* values, size_t count, double nullValue) 
         low = (counts & (v < low)) ? v : low;
         high = (counts & (v > high)) ? v : high;
     }
-    T lo = far;
-    T hi = -far;
-    for (size_t k = 0; k < kWidth; ++k) {
-        lo = low[k] < lo ? low[k] : lo;
-        hi = high[k] > hi ? high[k] : hi;
-    }
+    Ends<T> ends{far, -far};
+    for (size_t k = 0; k < kWidth; ++k) ends.Widen(low[k], high[k]);
     for (; i < count; ++i) {
-        if (!Counts(values[i], null)) continue;
-        lo = values[i] < lo ? values[i] : lo;
-        hi = values[i] > hi ? values[i] : hi;
+        if (Counts(values[i], null)) ends.Widen(values[i], values[i]);
     }
+    return ends;
+}
+
+// A thread's share of a long run: a quarter megabyte, a few dozen
+// microseconds of scanning, beside which waking the worker pool is cheap.
+constexpr size_t kShareBytes = size_t(1) << 18;
+constexpr size_t kMostShares = 64;
+
+// CountedEnds of a long run, its shares scanned on the worker pool.
+template <class T>
+Ends<T> CountedEndsOnPool(const T* values, size_t count, T null) {
+    const size_t shares = std::min({vxp::PoolThreads(), count * sizeof(T) / kShareBytes, kMostShares});
+    if (shares <= 1) return CountedEnds(values, count, null);
+    std::array<Ends<T>, kMostShares> found;
+    const size_t step = (count + shares - 1) / shares;
+    vxp::ForEachTask(shares, [&](size_t share) {
+        const size_t first = std::min(count, share * step);
+        found[share] = CountedEnds(values + first, std::min(count - first, step), null);
+    });
+    Ends<T> ends = found[0];
+    for (size_t k = 1; k < shares; ++k) ends.Widen(found[k].low, found[k].high);
+    return ends;
+}
+
+}  // namespace run_range
+
+// Extends the range by the counted values of values[0 .. count), as if one
+// after another.  Only an end of 0, where +0 and -0 tie and the order
+// decides which of them the range keeps, is found again value after value.
+template <class Range, class T>
+void ExtendByRun(Range& range, const T* values, size_t count, double nullValue) {
+    using namespace run_range;
+    const T null = NullAs<T>(nullValue);
+    const auto [lo, hi] = CountedEndsOnPool(values, count, null);
     if (lo > hi) return;  // nothing counted
     if (lo != 0 && hi != 0) {
         range.Extend(lo);

@@ -93,4 +93,30 @@ TEST(RunRangeTest, RunsOfEveryLengthAroundTheLaneWidthAgree) {
     }
 }
 
+// Runs long enough to be split over threads: extremes in the first share,
+// the last one and between, spans of left-out values across share edges,
+// and ends at tied zeros, which only the value-after-value pass settles.
+TEST(RunRangeTest, LongRunsScannedInSharesAgree) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> value(-50, 50);
+    constexpr size_t kShare = vx::run_range::kShareBytes / sizeof(float);
+    for (size_t length : {kShare * 2, kShare * 3 + 5, (size_t(1) << 22) + 7}) {
+        std::vector<float> floats(length);
+        for (float& f : floats) f = value(random);
+        for (size_t i = kShare - 100; i < kShare + 100; ++i) floats[i] = i % 2 ? kNaN : float(kNull);
+        ExpectSameRange(vx::DataRange{}, floats, kNull, "random walk");
+        for (size_t at : {size_t(0), length / 2, length - 1}) {
+            std::vector<float> spiked = floats;
+            spiked[at] = 1e6f;
+            spiked[length - 1 - at] = -1e6f;
+            ExpectSameRange(vx::DataRange{}, spiked, kNull, "spikes");
+            const std::vector<double> doubles(spiked.begin(), spiked.end());
+            ExpectSameRange(vx::DataRange{}, doubles, kNull, "spikes in doubles");
+        }
+        std::vector<float> zeroFloor(length);
+        for (size_t i = 0; i < length; ++i) zeroFloor[i] = i % 1000 == 3 ? -0.0f : i % 1000 == 7 ? 0.0f : 1 + float(i % 5);
+        ExpectSameRange(vx::DataRange{}, zeroFloor, kNull, "tied zeros at the minimum");
+    }
+}
+
 }  // namespace
