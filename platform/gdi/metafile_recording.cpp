@@ -65,6 +65,10 @@ void MetafileRecording::WriteRecords(std::span<const uint8_t> records, uint32_t 
     if (!finished_) writer_.WriteRecords(records, maxRecordWords);
 }
 
+void MetafileRecording::ReserveRecords(size_t bytes) {
+    if (!finished_) writer_.Reserve(bytes);
+}
+
 template <class T>
 T MetafileRecording::SetValue(T State::*field, T value, uint16_t function, const wmf::Params& params) {
     Write(function, params);

@@ -34,6 +34,8 @@ public:
     // Records another metafile holds, copied as they stand: for records
     // that playing would record unchanged.
     void WriteRecords(std::span<const uint8_t> records, uint32_t maxRecordWords);
+    // Room for `bytes` more of records, for a caller about to write them.
+    void ReserveRecords(size_t bytes);
 
     int SetMapMode(int mode) override;
     BOOL SetWindowOrgEx(int x, int y, LPPOINT old) override;

@@ -69,6 +69,8 @@ public:
     }
     // Whole records as they stand, the longest of them maxRecordWords long.
     void WriteRecords(std::span<const uint8_t> records, uint32_t maxRecordWords);
+    // Room for `bytes` more of records.
+    void Reserve(size_t bytes) { bytes_.Reserve(bytes_.size() + bytes); }
     // Appends the end record and fills in the header; the writer is spent.
     ByteBuffer Finish(uint16_t type, uint16_t objects);
 
@@ -146,13 +148,33 @@ public:
     size_t SkipLike(const Record& record, size_t most) {
         if (done_ != Step::Record) return 0;
         const size_t bytes = size_t(record.sizeWords) * 2;
+        const size_t fit = std::min(most, (size_ - offset_) / bytes);
+        const uint64_t header = HeaderImage(record.start);
+        const uint8_t* next = data_ + offset_;
         size_t count = 0;
-        for (; count < most && size_ - offset_ >= bytes; ++count, offset_ += bytes)
-            if (std::memcmp(data_ + offset_, record.start, kRecordHeaderBytes) != 0) break;
+        // Four headers a test while all four match: a dense line's layer is
+        // one run of hundreds of thousands of records.
+        for (; count + 4 <= fit; count += 4, next += 4 * bytes) {
+            const uint64_t unlike = (HeaderImage(next) ^ header) | (HeaderImage(next + bytes) ^ header) |
+                                    (HeaderImage(next + 2 * bytes) ^ header) |
+                                    (HeaderImage(next + 3 * bytes) ^ header);
+            if (unlike != 0) break;
+        }
+        for (; count < fit && HeaderImage(next) == header; ++count) next += bytes;
+        offset_ += count * bytes;
         return count;
     }
 
 private:
+    // A record's size and function as one value, compared for equality only.
+    static uint64_t HeaderImage(const uint8_t* start) {
+        uint32_t size = 0;
+        uint16_t function = 0;
+        std::memcpy(&size, start, sizeof size);
+        std::memcpy(&function, start + sizeof size, sizeof function);
+        return uint64_t(size) | uint64_t(function) << 32;
+    }
+
     const uint8_t* data_;
     size_t size_;
     size_t offset_;

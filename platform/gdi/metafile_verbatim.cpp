@@ -83,6 +83,8 @@ bool PlayIntoRecording(HDC dc, MetafileRecording& recording, const MetafileBits&
     // Nothing runs between the records but the recording, so they are read
     // in place.
     MetafileWalk walk(dc, bits, MetafileWalk::Bytes::Borrowed);
+    // Played records come out about as long as they went in.
+    recording.ReserveRecords(bits.size());
     UnchangedRun run(recording);
     wmf::Record record;
     while (walk.Next(record)) {

@@ -33,6 +33,11 @@ public:
         if (size > capacity_) Grow(size);
         size_ = size;
     }
+    // Room for `capacity` bytes, grown as Resize grows it: a writer that
+    // knows its size ahead makes one block for it, not a chain of copies.
+    void Reserve(size_t capacity) {
+        if (capacity > capacity_) Grow(capacity);
+    }
 
 private:
     void Grow(size_t size);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -213,6 +214,30 @@ TEST(MetafileFormat, ReaderPassesOverRunsOfLikeRecords) {
         ASSERT_EQ(reader.Next(record), RecordReader::Step::Record) << c.what;
         EXPECT_EQ(reader.SkipLike(record, c.most), c.expectedLike) << c.what;
         EXPECT_EQ(reader.Next(record), c.expectedNext) << c.what;
+    }
+}
+
+// Runs are tested several records at a time: every length around those
+// steps, cut by another record or by a limit, passes over exactly its own.
+TEST(MetafileFormat, ReaderPassesOverLongRunsToTheirLastRecord) {
+    const std::vector<uint16_t> header = {1, 9, 0x0300, 0, 0, 0, 0, 0, 0};
+    const std::vector<uint16_t> lineTo = {5, 0, META_LINETO, 1, 2};
+    const std::vector<uint16_t> moveToThenEnd = {5, 0, META_MOVETO, 1, 2, 3, 0, 0};
+    for (size_t run = 1; run <= 13; ++run) {
+        for (size_t most : {run + 3, run - 1, run / 2, size_t(4), size_t(0)}) {
+            std::vector<uint16_t> words = header;
+            for (size_t i = 0; i < run; ++i) words.insert(words.end(), lineTo.begin(), lineTo.end());
+            words.insert(words.end(), moveToThenEnd.begin(), moveToThenEnd.end());
+            std::vector<uint8_t> bytes;
+            for (uint16_t w : words) AppendWord(bytes, w);
+            RecordReader reader(bytes.data(), bytes.size());
+            Record record;
+            ASSERT_EQ(reader.Next(record), RecordReader::Step::Record);
+            const size_t like = std::min(run - 1, most);
+            EXPECT_EQ(reader.SkipLike(record, most), like) << "run " << run << ", most " << most;
+            ASSERT_EQ(reader.Next(record), RecordReader::Step::Record);
+            EXPECT_EQ(record.function, like == run - 1 ? META_MOVETO : META_LINETO) << "run " << run << ", most " << most;
+        }
     }
 }
 

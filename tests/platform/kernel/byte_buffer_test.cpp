@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <utility>
@@ -29,6 +30,21 @@ TEST(ByteBuffer, GrowingKeepsEveryByteWritten) {
         ASSERT_EQ(buffer.size(), size);
         for (size_t i = 0; i < size; ++i)
             if (buffer.data()[i] != Pattern(i)) FAIL() << "byte " << i << " lost at size " << size;
+    }
+}
+
+// Room reserved ahead keeps the bytes and the size, and a buffer grown into
+// it stays where it is.
+TEST(ByteBuffer, ReservedRoomKeepsTheBytesAndTakesTheGrowthInPlace) {
+    const std::vector<uint8_t> bytes = {1, 2, 3};
+    for (size_t room : {size_t(2), size_t(100), vxp::kLargeBlockBytes * 2}) {
+        vxp::ByteBuffer buffer(bytes.data(), bytes.data() + bytes.size());
+        buffer.Reserve(room);
+        EXPECT_EQ(BytesOf(buffer), bytes) << room;
+        const uint8_t* before = buffer.data();
+        buffer.Resize(std::max(room, bytes.size()));
+        EXPECT_EQ(buffer.data(), before) << room;
+        EXPECT_EQ(std::vector<uint8_t>(buffer.begin(), buffer.begin() + 3), bytes) << room;
     }
 }
 
