@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "graph2d/plot/aspect_extents.h"
 #include "graph2d/plot/data_labels.h"
 #include "graph2d/plot/line_class_width.h"
+#include "graph2d/plot/ordered_pieces.h"
 #include "graph2d/plot/pass_over_scan.h"
 #include "graph2d/plot/plotted_position.h"
 #include "graph2d/plot/point_hot_spots.h"
@@ -41,9 +43,9 @@ constexpr int kMarkerSymbol = 3;  // solid circle
 constexpr int kLookBackPoints = 20;
 constexpr int kMonoSymbolStyle = 2;
 // From this many points on, the dense lines of the subsets are scanned on
-// the worker pool, each in pieces where it splits anywhere: about
-// kPiecesPerThread pieces for each of the pool's threads in all, none
-// shorter than kPiecePoints.
+// the worker pool while they are drawn, each in pieces where it splits
+// anywhere: about kPiecesPerThread pieces for each of the pool's threads
+// in all, none shorter than kPiecePoints.
 constexpr int kPointsForThreads = 1 << 15;
 constexpr size_t kPiecesPerThread = 2;
 constexpr int kPiecePoints = 1 << 14;
@@ -112,6 +114,15 @@ public:
     void Run();
 
 private:
+    void RunPasses();
+    // The passes while the worker pool scans the dense lines they draw.
+    template <class XCells, class YCells>
+    void RunScanningAhead(const XCells& xs, const YCells& ys);
+    // The pieces of the dense lines to scan ahead, each entry's OffPieces
+    // made ready for them and its first piece noted; scans[entry] for
+    // each entry that has them.
+    template <class Scan>
+    std::vector<ScanPiece> PiecesAhead(const std::vector<std::optional<Scan>>& scans, int count);
     void RunPass(Pass pass);
     bool Draws(UINT subset) const;
     void PlotSubset(int entry);
@@ -126,21 +137,22 @@ private:
     template <class XCells, class YCells>
     std::optional<ScanOf<XCells, YCells>> DenseScan(const XCells& xs, const YCells& ys, UINT subset,
                                                     const vx::StraightPlacing& placing, int count) const;
-    // The entry's points off the last drawn one, found once for all passes;
-    // null when there is no memory for them.
+    // The entry's points off the last drawn one, found once for all passes
+    // (or being found ahead); null when there is no memory for them.
     template <class XCells, class YCells>
-    const OffPieces* OffsOf(const XCells& xs, const YCells& ys, ScanOf<XCells, YCells>& scan, int count);
-    // Scans the dense lines of this entry and the later ones that the call
-    // draws on the worker pool, once; an entry whose scan fails is left out.
-    template <class XCells, class YCells>
-    void ScanAhead(const XCells& xs, const YCells& ys, int count);
+    const OffPieces* OffsOf(ScanOf<XCells, YCells>& scan);
     // How many pieces each of `lines` dense lines of count points is
     // scanned in.
     size_t PiecesOf(int count, size_t lines, bool splitsAnywhere) const;
+    // Whether piece k of the entry's OffPieces is there, waiting for it
+    // where it is being scanned ahead.
+    bool PieceReady(size_t k) const;
     // The dense line by its points off the last drawn one: the points
-    // between them are passed over.
+    // between them are passed over.  Answers where the point by point loop
+    // goes on: count + 1 once the line is drawn, else after the last point
+    // drawn, where a piece could not be scanned.
     template <class XCells, class YCells, class Scan>
-    void PlotOffs(const XCells& xs, const YCells& ys, const OffPieces& pieces, const Scan& scan, int count);
+    int PlotOffs(const XCells& xs, const YCells& ys, const OffPieces& pieces, const Scan& scan, int count);
     // Whether the pass draws every point after the first, but the last, by
     // a LineTo alone: no step, sticks, X gap tests, overlay work, markers,
     // hot spots or avoided lines, onto a DC that records LineTo calls.
@@ -223,9 +235,12 @@ private:
     vx::OccupiedBoxes occupied_;
     POINT lastSymbol_{};
 
-    // Each entry's points off the last drawn one (see OffsOf).
+    // Each entry's points off the last drawn one (see OffsOf); the pieces
+    // scanned ahead, and each entry's first among them (kNotAhead if none).
+    static constexpr size_t kNotAhead = SIZE_MAX;
     std::vector<std::optional<OffPieces>> offs_;
-    bool scannedAhead_ = false;
+    vx::OrderedPieces* ahead_ = nullptr;
+    std::vector<size_t> firstAhead_;
 
     // The subset.
     int entry_ = 0;
@@ -281,7 +296,8 @@ LinePlot::LinePlot(BaseGrph& g, CDC* dc, int nPos, bool sticks, bool step)
       nullGaps_(g.NullDataGaps() != 0),
       histogram_(g.m_bHistogram != 0),
       occupied_(g, area_),
-      offs_(size_t(g.m_aShownAxisSubsets[pos_].GetSize())) {
+      offs_(size_t(g.m_aShownAxisSubsets[pos_].GetSize())),
+      firstAhead_(offs_.size(), kNotAhead) {
     tolerance_ = g.m_nPlotTolerance / 10;
     g.GetMarkerSize(&markerX_, &markerY_, 0.003f);
     vx::SnapSizeToPixels(g, &markerX_, &markerY_);
@@ -306,6 +322,69 @@ LinePlot::LinePlot(BaseGrph& g, CDC* dc, int nPos, bool sticks, bool step)
 }
 
 void LinePlot::Run() {
+    if (histogram_ || g_.PointsInView() < kPointsForThreads) return RunPasses();
+    vx::WithXCells(g_, [&](auto xs) { vx::WithYCells(g_, [&](auto ys) { RunScanningAhead(xs, ys); }); });
+}
+
+// Every piece's offs go to a place of their own, made before the scans
+// begin; the drawing reads a piece once Await saw it made.
+template <class XCells, class YCells>
+void LinePlot::RunScanningAhead(const XCells& xs, const YCells& ys) {
+    const int count = g_.PointsInView();
+    const NCUIntArray& shown = g_.m_aShownAxisSubsets[pos_];
+    const size_t first = g_.m_nPlottedSubsetPos >= 0 ? size_t(g_.m_nPlottedSubsetPos) : 0;
+    const size_t last = g_.m_nPlottedSubsetPos >= 0 ? first : offs_.size() - 1;
+    std::vector<std::optional<ScanOf<XCells, YCells>>> scans;
+    std::vector<ScanPiece> pieces;
+    try {
+        scans.reserve(offs_.size());
+        for (size_t entry = 0; entry < offs_.size(); ++entry) {
+            const UINT subset = shown.GetAt(int(entry));
+            const bool ahead = entry >= first && entry <= last && Draws(subset);
+            const std::optional<vx::StraightPlacing> straight =
+                ahead ? placer_.Straight(vx::SubsetAxesOf(g_, int(pos_), subset)) : std::nullopt;
+            scans.push_back(straight ? DenseScan(xs, ys, subset, *straight, count) : std::nullopt);
+        }
+        pieces = PiecesAhead(scans, count);
+    } catch (const std::exception&) {
+        pieces.clear();  // no memory to plan them: each line is scanned as it comes
+    }
+    if (pieces.empty()) {
+        std::fill(offs_.begin(), offs_.end(), std::nullopt);
+        std::fill(firstAhead_.begin(), firstAhead_.end(), kNotAhead);
+        return RunPasses();
+    }
+    vx::OrderedPieces ahead(pieces.size(), [&](size_t k) {
+        const ScanPiece& piece = pieces[k];
+        try {
+            ScanOf<XCells, YCells> scan = *scans[piece.entry];
+            (*offs_[piece.entry])[piece.piece] = scan.PointsOff(piece.from, piece.to);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
+    ahead_ = &ahead;
+    ahead.Run([this] { RunPasses(); });
+    ahead_ = nullptr;
+}
+
+template <class Scan>
+std::vector<ScanPiece> LinePlot::PiecesAhead(const std::vector<std::optional<Scan>>& scans, int count) {
+    const size_t lines = size_t(std::count_if(scans.begin(), scans.end(), [](const auto& s) { return bool(s); }));
+    std::vector<ScanPiece> pieces;
+    for (size_t entry = 0; entry < scans.size(); ++entry) {
+        if (!scans[entry]) continue;
+        const size_t n = PiecesOf(count, lines, scans[entry]->SplitsAnywhere());
+        offs_[entry].emplace(n);
+        firstAhead_[entry] = pieces.size();
+        for (size_t k = 0; k < n; ++k)
+            pieces.push_back({entry, k, int(size_t(count) * k / n) + 1, int(size_t(count) * (k + 1) / n)});
+    }
+    return pieces;
+}
+
+void LinePlot::RunPasses() {
     if (shadows_) RunPass(Pass::kShadow);
     if (!g_.m_bStopDrawing) RunPass(Pass::kNormal);
     if (!g_.m_bStopDrawing && (labels_ || g_.m_nViewingStyle == kMonoSymbolStyle)) RunPass(Pass::kOverlay);
@@ -406,10 +485,11 @@ void LinePlot::PlotPoints(const XCells& xs, const YCells& ys) {
     const bool readInRuns = !histogram_ && !colorsPerPoint && (!graph_ || placer_.GraphXIsPosition());
     const std::optional<vx::StraightPlacing> straight = readInRuns ? placer_.Straight(axes_) : std::nullopt;
     std::optional<ScanOf<XCells, YCells>> scan = straight ? DenseScan(xs, ys, subset_, *straight, count) : std::nullopt;
+    int from = 1;
     if (scan) {
-        if (const OffPieces* offs = OffsOf(xs, ys, *scan, count)) return PlotOffs(xs, ys, *offs, *scan, count);
+        if (const OffPieces* offs = OffsOf<XCells, YCells>(*scan)) from = PlotOffs(xs, ys, *offs, *scan, count);
     }
-    for (int i = 1; i <= count && !g_.m_bStopDrawing; ++i) {
+    for (int i = from; i <= count && !g_.m_bStopDrawing; ++i) {
         if (!straight || first_) {
             PlotPoint(xs, ys, i, i == count);
             continue;
@@ -465,9 +545,8 @@ int LinePlot::PassOverRun(const XCells& xs, const YCells& ys, int i, int count, 
 }
 
 template <class XCells, class YCells>
-const OffPieces* LinePlot::OffsOf(const XCells& xs, const YCells& ys, ScanOf<XCells, YCells>& scan, int count) {
+const OffPieces* LinePlot::OffsOf(ScanOf<XCells, YCells>& scan) {
     std::optional<OffPieces>& found = offs_[size_t(entry_)];
-    if (!found && !scannedAhead_) ScanAhead(xs, ys, count);
     if (found) return &*found;
     try {
         found.emplace(1, scan.PointsOff());
@@ -477,61 +556,26 @@ const OffPieces* LinePlot::OffsOf(const XCells& xs, const YCells& ys, ScanOf<XCe
     return &*found;
 }
 
-template <class XCells, class YCells>
-void LinePlot::ScanAhead(const XCells& xs, const YCells& ys, int count) {
-    scannedAhead_ = true;
-    if (count < kPointsForThreads) return;
-    const NCUIntArray& shown = g_.m_aShownAxisSubsets[pos_];
-    const size_t last = g_.m_nPlottedSubsetPos >= 0 ? size_t(entry_) : offs_.size() - 1;
-    try {
-        std::vector<std::optional<ScanOf<XCells, YCells>>> scans;
-        scans.reserve(offs_.size());
-        for (size_t entry = 0; entry < offs_.size(); ++entry) {
-            const UINT subset = shown.GetAt(int(entry));
-            const bool ahead = entry >= size_t(entry_) && entry <= last && Draws(subset);
-            const std::optional<vx::StraightPlacing> straight =
-                ahead ? placer_.Straight(vx::SubsetAxesOf(g_, int(pos_), subset)) : std::nullopt;
-            scans.push_back(straight ? DenseScan(xs, ys, subset, *straight, count) : std::nullopt);
-        }
-        const size_t lines = size_t(std::count_if(scans.begin(), scans.end(), [](const auto& s) { return bool(s); }));
-        std::vector<ScanPiece> pieces;
-        for (size_t entry = 0; entry < scans.size(); ++entry) {
-            if (!scans[entry]) continue;
-            const size_t n = PiecesOf(count, lines, scans[entry]->SplitsAnywhere());
-            offs_[entry].emplace(n);
-            for (size_t k = 0; k < n; ++k)
-                pieces.push_back({entry, k, int(size_t(count) * k / n) + 1, int(size_t(count) * (k + 1) / n)});
-        }
-        std::vector<char> failed(pieces.size());
-        vxp::ForEachTask(pieces.size(), [&](size_t k) {
-            const ScanPiece& piece = pieces[k];
-            try {
-                ScanOf<XCells, YCells> scan = *scans[piece.entry];
-                (*offs_[piece.entry])[piece.piece] = scan.PointsOff(piece.from, piece.to);
-            } catch (const std::exception&) {
-                failed[k] = true;  // out of memory: the entry is found again as it comes
-            }
-        });
-        for (size_t k = 0; k < pieces.size(); ++k)
-            if (failed[k]) offs_[pieces[k].entry].reset();
-    } catch (const std::exception&) {
-        for (std::optional<OffPieces>& offs : offs_) offs.reset();
-    }
-}
-
 size_t LinePlot::PiecesOf(int count, size_t lines, bool splitsAnywhere) const {
     if (!splitsAnywhere) return 1;
     const size_t wanted = (kPiecesPerThread * vxp::PoolThreads() + lines - 1) / lines;
     return std::clamp<size_t>(size_t(count / kPiecePoints), 1, wanted);
 }
 
+bool LinePlot::PieceReady(size_t k) const {
+    const size_t first = firstAhead_[size_t(entry_)];
+    return first == kNotAhead || ahead_->Await(first + k);
+}
+
 template <class XCells, class YCells, class Scan>
-void LinePlot::PlotOffs(const XCells& xs, const YCells& ys, const OffPieces& pieces, const Scan& scan, int count) {
+int LinePlot::PlotOffs(const XCells& xs, const YCells& ys, const OffPieces& pieces, const Scan& scan, int count) {
     const bool plain = DrawsPlainLines();
     int done = 0;
-    for (const std::vector<vx::PointOff>& offs : pieces) {
+    for (size_t piece = 0; piece < pieces.size(); ++piece) {
+        if (!PieceReady(piece)) return done + 1;
+        const std::vector<vx::PointOff>& offs = pieces[piece];
         for (size_t k = 0; k < offs.size(); ++k) {
-            if (g_.m_bStopDrawing) return;
+            if (g_.m_bStopDrawing) return count + 1;
             if (plain && !first_) k = PlotPlainLines(offs, k, scan, count, done);
             if (k == offs.size()) break;
             const vx::PointOff& off = offs[k];
@@ -544,6 +588,7 @@ void LinePlot::PlotOffs(const XCells& xs, const YCells& ys, const OffPieces& pie
         }
     }
     if (done < count && !g_.m_bStopDrawing) PassOver(scan.X(count), true);
+    return count + 1;
 }
 
 bool LinePlot::DrawsPlainLines() const {
