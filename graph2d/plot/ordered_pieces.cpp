@@ -11,17 +11,21 @@ OrderedPieces::OrderedPieces(size_t count, std::function<bool(size_t)> make)
     : count_(count), make_(std::move(make)), states_(std::make_unique<std::atomic<uint8_t>[]>(count)) {}
 
 // A task for each of the pool's threads: the calling thread's first runs
-// use, the others take pieces.  Should the workers take every task first,
-// use runs once they are done; should the pool be busy, the caller runs
-// the tasks in turn, use first, and Await makes the pieces it needs.
+// use, the others take pieces and then wait until use has begun, so that
+// no worker takes a second task and the caller is sure to get one.  With
+// the pool busy the caller runs the tasks in turn, use first, and Await
+// makes the pieces it needs.
 void OrderedPieces::Run(const std::function<void()>& use) {
     const std::thread::id caller = std::this_thread::get_id();
-    bool used = false;
+    std::atomic<bool> begun{false};
     vxp::ForEachTask(vxp::PoolThreads(), [&](size_t) {
-        if (std::this_thread::get_id() == caller && !std::exchange(used, true)) return use();
+        if (std::this_thread::get_id() == caller && !begun.exchange(true)) {
+            begun.notify_all();
+            return use();
+        }
         MakeRest();
+        begun.wait(false);
     });
-    if (!used) use();
 }
 
 bool OrderedPieces::Await(size_t k) {
@@ -33,8 +37,15 @@ bool OrderedPieces::Await(size_t k) {
     return now == kMade;
 }
 
+// Nothing thrown may leave a task: the caller would never be given its own.
 void OrderedPieces::Make(size_t k) {
-    states_[k].store(make_(k) ? kMade : kFailed, std::memory_order_release);
+    bool made = false;
+    try {
+        made = make_(k);
+    } catch (...) {
+        made = false;
+    }
+    states_[k].store(made ? kMade : kFailed, std::memory_order_release);
     states_[k].notify_one();
 }
 

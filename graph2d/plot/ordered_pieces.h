@@ -14,7 +14,7 @@ namespace vx {
 class OrderedPieces {
 public:
     // make(k) makes piece k on whichever thread takes it and answers
-    // whether it could (not without memory); it must not throw.
+    // whether it could (not without memory); one that throws could not.
     OrderedPieces(size_t count, std::function<bool(size_t)> make);
 
     // Runs use on the calling thread while the pool's threads make the
