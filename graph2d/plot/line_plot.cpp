@@ -597,28 +597,36 @@ bool LinePlot::DrawsPlainLines() const {
 }
 
 // A point passed over ends a pending null gap (PassOver); one still pending
-// at a point breaks the line there, which PlotPlaced draws.
+// at the first point breaks the line there, which PlotPlaced draws.  The
+// offs were written on other cores: they are fetched ahead of the loop.
 template <class Scan>
 size_t LinePlot::PlotPlainLines(const std::vector<vx::PointOff>& offs, size_t k, const Scan& scan, int count,
                                 int& done) {
-    const size_t start = k;
+    constexpr ptrdiff_t kFetchAhead = 32;
+    const vx::PointOff* const first = offs.data() + k;
+    const vx::PointOff* const end = offs.data() + offs.size();
+    if (first == end || !first->placed || first->i == count) return k;
+    if (nullGaps_ && gapPending_ && first->i == done + 1) return k;
+    const POINT offset = offset_;
+    POINT* const batch = batch_.data();
+    bool passedOver = false;
     size_t n = 0;
-    for (; k < offs.size() && offs[k].placed && offs[k].i != count; ++k) {
-        const vx::PointOff& off = offs[k];
-        if (off.i > done + 1) gapPending_ = false;
-        if (nullGaps_ && gapPending_) break;
-        batch_[n++] = {off.at.x + offset_.x, off.at.y + offset_.y};
-        if (n == batch_.size()) dc_->PolylineTo(batch_.data(), int(std::exchange(n, 0)));
-        done = off.i;
+    const vx::PointOff* p = first;
+    for (int previous = done; p != end && p->placed && p->i != count; previous = p->i, ++p) {
+        if (end - p > kFetchAhead) __builtin_prefetch(p + kFetchAhead);
+        passedOver |= p->i > previous + 1;
+        batch[n++] = {p->at.x + offset.x, p->at.y + offset.y};
+        if (n == kBatchPoints) dc_->PolylineTo(batch, int(std::exchange(n, 0)));
     }
-    if (k == start) return k;
-    if (n > 0) dc_->PolylineTo(batch_.data(), int(n));
-    const vx::PointOff& last = offs[k - 1];
+    if (n > 0) dc_->PolylineTo(batch, int(n));
+    const vx::PointOff& last = p[-1];
+    if (passedOver) gapPending_ = false;
+    done = last.i;
     previousX_ = scan.X(last.i);
     last_ = last.at;
     pending_ = {last.at, pointColor_, last.i - 1};
     runStart_ = false;
-    return k;
+    return size_t(p - offs.data());
 }
 
 template <class XCells, class YCells>
