@@ -34,14 +34,25 @@ ByteBuffer& ByteBuffer::operator=(ByteBuffer other) noexcept {
     return *this;
 }
 
-ByteBuffer::~ByteBuffer() { FreeBlock(data_, capacity_); }
+ByteBuffer::~ByteBuffer() { ReleaseBlock(data_, capacity_); }
 
 void ByteBuffer::Grow(size_t size) {
-    const size_t capacity = std::max({size, capacity_ * 2, kFirstCapacity});
-    void* grown = ResizeBlock(data_, capacity_, capacity, size_);
+    size_t capacity = std::max({size, capacity_ * 2, kFirstCapacity});
+    void* grown = StartsZeroFilled(capacity) && !StartsZeroFilled(capacity_) ? BecomeLarge(capacity)
+                                                                             : ResizeBlock(data_, capacity_, capacity, size_);
     if (!grown) throw std::bad_alloc();
     data_ = static_cast<uint8_t*>(grown);
     capacity_ = capacity;
+}
+
+// The bytes moved into a large block, one whose pages a released buffer
+// left in memory where there is one; capacity becomes its size.
+void* ByteBuffer::BecomeLarge(size_t& capacity) {
+    void* large = AcquireBlock(capacity);
+    if (!large) return nullptr;
+    if (size_ > 0) std::memcpy(large, data_, size_);
+    FreeBlock(data_, capacity_);
+    return large;
 }
 
 }  // namespace vxp

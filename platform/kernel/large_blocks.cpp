@@ -2,9 +2,13 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <utility>
 
 namespace vxp {
 namespace {
@@ -49,7 +53,78 @@ void* RemapLarge(void* block, size_t bytes, size_t newBytes) {
     return moved;
 }
 
+// Large blocks released for reuse: at most a few, and no more bytes than
+// the metafiles of a couple of dense charts, since their pages stay the
+// process's.
+class KeptBlocks {
+public:
+    constexpr KeptBlocks() = default;
+
+    // The largest kept block, with its mapped length; null when none is kept.
+    void* TakeLargest(size_t& length) {
+        const std::lock_guard lock(mutex_);
+        Kept* largest = std::max_element(kept_.begin(), kept_.end(), ByLength);
+        length = std::exchange(largest->length, 0);
+        return std::exchange(largest->block, nullptr);
+    }
+
+    // Keeps the block, or one smaller than it goes back to the system.
+    void Keep(void* block, size_t length) {
+        Kept dropped{block, length};
+        {
+            const std::lock_guard lock(mutex_);
+            Kept* smallest = std::min_element(kept_.begin(), kept_.end(), ByLength);
+            if (length <= kMostBytes - (Total() - smallest->length) && length > smallest->length) {
+                std::swap(*smallest, dropped);
+            }
+        }
+        if (dropped.block) munmap(dropped.block, dropped.length);
+    }
+
+private:
+    struct Kept {
+        void* block = nullptr;
+        size_t length = 0;
+    };
+    static bool ByLength(const Kept& a, const Kept& b) { return a.length < b.length; }
+    static constexpr size_t kMostBytes = size_t(32) << 20;
+
+    size_t Total() const {
+        size_t total = 0;
+        for (const Kept& kept : kept_) total += kept.length;
+        return total;
+    }
+
+    std::mutex mutex_;
+    std::array<Kept, 4> kept_{};
+};
+
+constinit KeptBlocks keptBlocks;
+
 }  // namespace
+
+void* AcquireBlock(size_t& bytes) noexcept {
+    if (bytes > SIZE_MAX / 2) return nullptr;
+    size_t length = 0;
+    void* block = keptBlocks.TakeLargest(length);
+    if (!block) {
+        length = MappedLength(bytes);
+        block = MapAligned(length);
+        if (block) AdviseHugePages(block, length);
+    } else if (length < bytes) {
+        void* grown = RemapLarge(block, length, bytes);
+        if (!grown) munmap(block, length);
+        block = grown;
+        length = MappedLength(bytes);
+    }
+    if (block) bytes = length;
+    return block;
+}
+
+void ReleaseBlock(void* block, size_t bytes) noexcept {
+    if (!block || !StartsZeroFilled(bytes)) return FreeBlock(block, bytes);
+    keptBlocks.Keep(block, MappedLength(bytes));
+}
 
 void* AllocateBlock(size_t bytes) noexcept {
     if (!StartsZeroFilled(bytes)) return ::operator new(bytes == 0 ? 1 : bytes, std::nothrow);

@@ -4,6 +4,7 @@
 // them, so that filling 16 MB takes a handful of page faults rather than
 // four thousand; it starts zero-filled and goes back to the system when
 // freed.  Smaller blocks come from the heap, their contents undefined.
+// Buffers that need no zeros may reuse the pages of released blocks.
 #pragma once
 
 #include <cstddef>
@@ -28,5 +29,16 @@ VXPLATFORM_API void FreeBlock(void* block, size_t bytes) noexcept;
 // system moves its pages.  Null when memory cannot be had, block then kept.
 // For the layer's own buffers: not exported.
 void* ResizeBlock(void* block, size_t bytes, size_t newBytes, size_t keep) noexcept;
+
+// For the layer's growing buffers, whose bytes are undefined until written
+// (metafiles, recorded anew at every build): a large block of at least
+// `bytes` (no fewer than kLargeBlockBytes), made of one that ReleaseBlock
+// kept when there is one, so that its pages are in memory already and the
+// system has nothing to zero; else fresh.  `bytes` becomes its usable size.
+// Null when memory cannot be had.
+void* AcquireBlock(size_t& bytes) noexcept;
+// Frees a block as FreeBlock does, but keeps the largest few large ones
+// (32 MB in all) for AcquireBlock.
+void ReleaseBlock(void* block, size_t bytes) noexcept;
 
 }  // namespace vxp
