@@ -8,6 +8,7 @@
 #include "frame/library_state.h"
 #include "frame/rbase_ent.h"
 #include "frame/rbase_ent_triples.h"
+#include "platform/kernel/worker_pool.h"
 
 namespace {
 
@@ -45,11 +46,22 @@ void NormaliseDataShadows(int& nShadows) {
     if (nShadows != VXDS_OFF && nShadows != VXDS_3D) nShadows = VXDS_SHADOW;
 }
 
+// Indexes written a share a task on the worker pool: a list of a million
+// points is megabytes of fresh pages, which the system clears at the first
+// touch, on every core at once.
+constexpr size_t kIndexShare = size_t(1) << 18;
+
 void FillIndexList(NCUIntArray& list, int count) {
     if (list.GetSize() == count) return;
     list.RemoveAll();
     list.SetSize(count);
-    if (count > 0) std::iota(list.GetData(), list.GetData() + count, 0u);
+    if (count <= 0) return;
+    UINT* indexes = list.GetData();
+    const size_t total = size_t(count);
+    vxp::ForEachTask((total + kIndexShare - 1) / kIndexShare, [&](size_t share) {
+        const size_t first = share * kIndexShare;
+        std::iota(indexes + first, indexes + std::min(total, first + kIndexShare), UINT(first));
+    });
 }
 
 void CutLabels(NCLabelArray& labels, int count) {

@@ -51,6 +51,20 @@ TEST_F(ReinitTest, IndexListsAreRebuiltOnlyWhenTheirSizeChanges) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(chart->m_anAllSubsets.GetAt(i), UINT(i));
 }
 
+// A list of a million points is written in shares on the worker pool:
+// every index in its place, across the shares' edges and the last share's
+// short end.
+TEST_F(ReinitTest, APointListOfManySharesHoldsEveryIndex) {
+    for (const int points : {1000001, 3}) {
+        chart->m_nPoints = points;
+        chart->Reinitialize();
+        ASSERT_EQ(chart->m_anAllPoints.GetSize(), points);
+        const UINT* indexes = chart->m_anAllPoints.GetData();
+        for (int i = 0; i < points; ++i)
+            if (indexes[i] != UINT(i)) FAIL() << "index " << i << " holds " << indexes[i] << " of " << points;
+    }
+}
+
 TEST_F(ReinitTest, LabelsFollowTheCounts) {
     struct Case {
         WORD objectType;
