@@ -40,6 +40,21 @@ Canvas::Canvas(DcRecord& dc) : section_(dc), surface_(dc.surface.get()) {
     bounds_ = dc.SurfaceClip().Box();
 }
 
+Canvas::Canvas(const Canvas& whole, int top, int bottom)
+    : section_(static_cast<BitmapObject*>(nullptr)), surface_(whole.surface_) {
+    auto rects = std::make_shared<std::vector<RECT>>();
+    for (RECT r : whole.ClipRects()) {
+        r.top = std::max(r.top, LONG(top));
+        r.bottom = std::min(r.bottom, LONG(bottom));
+        if (r.top >= r.bottom) continue;
+        bounds_ = rects->empty() ? r
+                                 : RECT{std::min(bounds_.left, r.left), std::min(bounds_.top, r.top),
+                                        std::max(bounds_.right, r.right), std::max(bounds_.bottom, r.bottom)};
+        rects->push_back(r);
+    }
+    rects_ = std::move(rects);
+}
+
 void Canvas::Put(uint32_t* pixel, int x, int y, const Paint& paint) {
     uint32_t source;
     if (paint.Source(x, y, source)) *pixel = ApplyRop2(paint.rop2, source, *pixel & kColorMask);

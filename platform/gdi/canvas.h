@@ -14,6 +14,10 @@ namespace vxp::gdi {
 class Canvas {
 public:
     explicit Canvas(DcRecord& dc);
+    // The rows [top, bottom) of `whole`: for one of several threads drawing
+    // into one surface, each in rows of its own.  It holds no DIB section
+    // use of its own: `whole` does, and outlives it.
+    Canvas(const Canvas& whole, int top, int bottom);
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 

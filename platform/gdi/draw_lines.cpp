@@ -61,14 +61,12 @@ void StrokePath(DcRecord& dc, const std::optional<POINT>& start, std::span<const
     }
 }
 
-// A DIB section's own bits are brought level with its surface around
-// every call, so lines drawn onto one keep to a call each.
-bool DrawsCallByCall(const DcRecord& dc) {
+}  // namespace
+
+bool vxp::gdi::DrawsCallByCall(const DcRecord& dc) {
     const BitmapObject* bitmap = dc.kind == DcKind::Memory ? FindBitmap(dc.state.bitmap) : nullptr;
     return bitmap && bitmap->section;
 }
-
-}  // namespace
 
 bool vxp::gdi::LinesTo(DcRecord& dc, const POINT* points, size_t count) {
     if (dc.recorder) return dc.recorder->PolylineTo(points, count);

@@ -1,13 +1,16 @@
 #include "platform/gdi/metafile_player.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "platform/gdi/banded_lines.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/draw_lines.h"
+#include "platform/gdi/gdi_object.h"
 #include "platform/gdi/metafile_dib.h"
 #include "platform/gdi/metafile_objects.h"
 
@@ -323,8 +326,40 @@ POINT LineToPoint(const uint8_t* record) {
     return POINT{int16_t(wmf::ReadWord(params + 2)), int16_t(wmf::ReadWord(params))};
 }
 
-// Plays the walk's records as PlayRecord does, but holds a run of LineTo
-// records back to draw it in one call; Finish draws what is held.
+// The points of LineTo records lying one after another in a metafile's bytes.
+void ReadLineToPoints(const LineRun& run, size_t first, size_t count, POINT* out) {
+    const uint8_t* record = run.data + first * run.stride;
+    for (size_t i = 0; i < count; ++i, record += run.stride) out[i] = LineToPoint(record);
+}
+
+// Whether a record leaves what lines waiting to be drawn depend on as it
+// is (the surface, the clip, the mapping) and draws nothing itself.
+bool LeavesLinesWaiting(HGDIOBJ* objects, size_t count, const Record& r) {
+    if (wmf::IsCreateRecord(r.function)) return true;
+    switch (r.function) {
+    case META_MOVETO:
+    case META_SETTEXTCOLOR:
+    case META_SETBKCOLOR:
+    case META_SETBKMODE:
+    case META_SETROP2:
+    case META_SETTEXTALIGN:
+    case META_SETPOLYFILLMODE:
+    case META_SETSTRETCHBLTMODE: return true;
+    case META_SELECTOBJECT:
+    case META_DELETEOBJECT: {
+        const GdiObject* object = r.Has(1) ? FindObject(SlotObject(objects, count, r.Word(0))) : nullptr;
+        return object && (object->kind == ObjectKind::Pen || object->kind == ObjectKind::Brush ||
+                          object->kind == ObjectKind::Font);
+    }
+    default: return false;
+    }
+}
+
+// Plays the walk's records as PlayRecord does, but draws a run of LineTo
+// records in one call: long runs, and the runs after them while nothing
+// but a change of pen or position comes between, together on the worker
+// pool where the DC allows; any other run held back in turns.  Finish
+// draws what waits.
 class RecordPlayer {
 public:
     RecordPlayer(HDC dc, MetafileWalk& walk)
@@ -333,25 +368,55 @@ public:
     bool Play(const Record& r) {
         if (r.function == META_LINETO && r.Has(2)) {
             // The LineTo records right behind it are read where they lie.
-            const size_t like = walk_.SkipLike(r, kHeldRun - held_ - 1);
-            const size_t bytes = size_t(r.sizeWords) * 2;
-            for (size_t k = 0; k <= like; ++k) run_[held_++] = LineToPoint(r.start + k * bytes);
-            if (held_ == kHeldRun) Finish();
+            const LineRun run{walk_.SkipLike(r, SIZE_MAX) + 1, r.start, size_t(r.sizeWords) * 2, &ReadLineToPoints};
+            if (!Band(run)) Hold(run);
             return true;
         }
-        Finish();
+        FinishHeld();
+        if (!banded_.Empty() && !LeavesLinesWaiting(objects_, count_, r)) FinishBanded();
         return PlayRecord(dc_, objects_, count_, r);
     }
 
     void Finish() {
-        if (held_ == 0) return;
-        if (DcRecord* dc = FindDc(dc_)) LinesTo(*dc, run_.data(), held_);
-        held_ = 0;
+        FinishHeld();
+        FinishBanded();
     }
 
 private:
     // Longest run held back: the points of a longer one are drawn in turns.
     static constexpr size_t kHeldRun = 4096;
+    // The shortest run that starts lines waiting for the pool.
+    static constexpr size_t kLeastBanded = 4096;
+
+    bool Band(const LineRun& run) {
+        if (banded_.Empty() && run.count < kLeastBanded) return false;
+        FinishHeld();
+        DcRecord* dc = FindDc(dc_);
+        if (dc && banded_.Add(*dc, run)) return true;
+        FinishBanded();
+        return false;
+    }
+
+    void Hold(const LineRun& run) {
+        for (size_t done = 0; done < run.count;) {
+            const size_t taken = std::min(run.count - done, kHeldRun - held_);
+            ReadLineToPoints(run, done, taken, run_.data() + held_);
+            held_ += taken;
+            done += taken;
+            if (held_ == kHeldRun) FinishHeld();
+        }
+    }
+
+    void FinishHeld() {
+        if (held_ == 0) return;
+        if (DcRecord* dc = FindDc(dc_)) LinesTo(*dc, run_.data(), held_);
+        held_ = 0;
+    }
+
+    void FinishBanded() {
+        if (banded_.Empty()) return;
+        if (DcRecord* dc = FindDc(dc_)) banded_.Draw(*dc);
+    }
 
     HDC dc_;
     MetafileWalk& walk_;
@@ -359,6 +424,7 @@ private:
     size_t count_;
     std::vector<POINT> run_;
     size_t held_ = 0;
+    BandedLines banded_;
 };
 
 }  // namespace

@@ -38,22 +38,26 @@ void PenStroke::Lines(Canvas& canvas, std::span<const POINT> points, bool closed
     ThinLines(canvas, points, closed, thin_);
 }
 
-void PenStroke::ThinLines(Canvas& canvas, std::span<const POINT> points, bool closed, ThinPen& pen) {
+void PenStroke::ThinLines(Canvas& canvas, std::span<const POINT> points, bool closed, ThinPen& pen, Runs runs) {
     // With a plain solid pen the runs of dense data cut down to the few
     // points that give the same pixels.
     thread_local std::vector<POINT> reduced;
-    if (pen.PlainSolid()) points = ReduceLineRuns(points, reduced);
+    if (runs == Runs::Whole && pen.PlainSolid()) points = ReduceLineRuns(points, reduced);
     DrawThinLines(canvas, points, pen);
     if (closed && points.size() > 1) DrawThinLine(canvas, points.back(), points.front(), pen);
 }
 
-void PenStroke::SeparateLines(Canvas& canvas, std::span<const POINT> points) {
+std::span<const POINT> PenStroke::CutDown(std::span<const POINT> points, std::vector<POINT>& buffer) const {
+    return width_ == 1 && thin_.PlainSolid() ? ReduceLineRuns(points, buffer) : points;
+}
+
+void PenStroke::SeparateLines(Canvas& canvas, std::span<const POINT> points, Runs runs) {
     if (!visible_ || !canvas.Drawable()) return;
     if (width_ > 1) {
         for (size_t i = 1; i < points.size(); ++i) Lines(canvas, points.subspan(i - 1, 2), false);
         return;
     }
-    if (thin_.dash.Solid()) return ThinLines(canvas, points, false, thin_);
+    if (thin_.dash.Solid()) return ThinLines(canvas, points, false, thin_, runs);
     // A line no longer than the pattern's first dash draws whole, as with a
     // solid pen; nearly every line of dense data is that short.
     ThinPen solid;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
+#include <cstdint>
 
 namespace vxp::gdi {
 namespace {
@@ -15,13 +15,21 @@ constexpr uint8_t kDashDotDot[] = {9, 3, 3, 3, 3, 3};
 
 using Wide = __int128;
 
-int64_t FloorDiv(Wide a, Wide b) {
-    Wide q = a / b;
+template <class Int>
+int64_t FloorDiv(Int a, Int b) {
+    Int q = a / b;
     if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-    return int64_t(std::clamp<Wide>(q, INT64_MIN / 4, INT64_MAX / 4));
+    return int64_t(std::clamp<Int>(q, INT64_MIN / 4, INT64_MAX / 4));
 }
 
-int64_t CeilDiv(Wide a, Wide b) { return -FloorDiv(-a, b); }
+template <class Int>
+int64_t CeilDiv(Int a, Int b) {
+    return -FloorDiv<Int>(-a, b);
+}
+
+// Below this every product of the clipping fits 64 bits: a line's length
+// and its offsets into a clip rectangle under 2^30 (lines on a surface).
+constexpr int64_t kNarrowLimit = int64_t(1) << 30;
 
 // A line as steps i = 0 .. n-1 along its major axis; the minor offset at
 // step i is (2 i dm + n) div 2n, i.e. the exact position rounded.
@@ -47,13 +55,30 @@ struct Steps {
         int64_t offHi = minorSign > 0 ? mhi - 1 - minorStart : minorStart - mlo;
         if (dm == 0) {
             if (offLo > 0 || offHi < 0) return false;
+        } else if (n < kNarrowLimit && std::abs(offLo) < kNarrowLimit && std::abs(offHi) < kNarrowLimit) {
+            MinorLimits<int64_t>(offLo, offHi, first, end);
         } else {
-            first = std::max(first, CeilDiv(Wide(2) * n * offLo - n, Wide(2) * dm));
-            end = std::min(end, CeilDiv(Wide(2) * n * (Wide(offHi) + 1) - n, Wide(2) * dm));
+            MinorLimits<Wide>(offLo, offHi, first, end);
         }
         first = std::max<int64_t>(first, 0);
         end = std::min(end, n);
         return first < end;
+    }
+
+    // The minor offset at step i, and the remainder the steps after it
+    // carry on from.
+    template <class Int>
+    void OffsetAt(int64_t i, int64_t& offset, int64_t& remainder) const {
+        const Int numerator = Int(2) * i * dm + n;
+        offset = int64_t(numerator / (Int(2) * n));
+        remainder = int64_t(numerator % (Int(2) * n));
+    }
+
+    // The steps whose minor offsets lie in [offLo, offHi], within [first, end).
+    template <class Int>
+    void MinorLimits(int64_t offLo, int64_t offHi, int64_t& first, int64_t& end) const {
+        first = std::max(first, CeilDiv<Int>(Int(2) * n * offLo - n, Int(2) * dm));
+        end = std::min(end, CeilDiv<Int>(Int(2) * n * (Int(offHi) + 1) - n, Int(2) * dm));
     }
 };
 
@@ -70,10 +95,10 @@ Steps MakeSteps(POINT a, POINT b) {
 template <class PutPixel>
 void Walk(Canvas& canvas, const Steps& s, int64_t first, int64_t end, PutPixel put) {
     int64_t twoN = 2 * s.n, minorOffset = 0, remainder = s.n;
-    if (first > 0) {
-        Wide numerator = Wide(2) * first * s.dm + s.n;
-        minorOffset = int64_t(numerator / twoN);
-        remainder = int64_t(numerator % twoN);
+    if (first > 0 && s.n < kNarrowLimit) {
+        s.OffsetAt<int64_t>(first, minorOffset, remainder);
+    } else if (first > 0) {
+        s.OffsetAt<Wide>(first, minorOffset, remainder);
     }
     int64_t major = s.majorStart + s.majorSign * first, minor = s.minorStart + s.minorSign * minorOffset;
     int x = int(s.xMajor ? major : minor), y = int(s.xMajor ? minor : major);
@@ -128,10 +153,18 @@ void CopyLineInside(Surface& pixels, POINT a, POINT b, uint32_t color) {
 
 bool Inside(POINT p, const RECT& r) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
+// Whether the box from a to b (both included) meets the rectangle: a line's
+// pixels lie in the box of its ends, so one that misses it draws nothing
+// there, and the exact clipping of its steps is left out.
+bool BoxesMeet(POINT a, POINT b, const RECT& r) {
+    return std::max(a.x, b.x) >= r.left && std::min(a.x, b.x) < r.right && std::max(a.y, b.y) >= r.top &&
+           std::min(a.y, b.y) < r.bottom;
+}
+
 using Axis = LONG POINT::*;
 
-// The lines from points[first - 1] on that stay in one column (or row)
-// inside the clip, drawn as the one span of pixels they cover together:
+// The lines from points[first - 1] on that stay in one column (or row),
+// drawn as the one span of pixels they cover together, within the clip:
 // each covers from its start towards its end, the end left out, and
 // starts where the one before ended, so together they cover an unbroken
 // span, which a solid copying pen fills the same whatever the order.  A
@@ -141,21 +174,24 @@ template <Axis fixed, Axis moving>
 size_t FillStraightRun(Surface& pixels, std::span<const POINT> points, size_t first, const RECT& bounds,
                        uint32_t color) {
     const LONG line = points[first].*fixed;
-    LONG low = std::numeric_limits<LONG>::max(), high = std::numeric_limits<LONG>::min();
+    int64_t low = INT64_MAX, high = INT64_MIN;
     size_t last = first;
     for (;; ++last) {
-        const LONG from = points[last - 1].*moving, to = points[last].*moving;
+        const int64_t from = points[last - 1].*moving, to = points[last].*moving;
         if (to != from) {
             low = std::min(low, to > from ? from : to + 1);
             high = std::max(high, to > from ? to - 1 : from);
         }
-        if (last + 1 == points.size() || points[last + 1].*fixed != line || !Inside(points[last + 1], bounds)) break;
+        if (last + 1 == points.size() || points[last + 1].*fixed != line) break;
     }
+    constexpr bool column = fixed == &POINT::x;
+    if (line < (column ? bounds.left : bounds.top) || line >= (column ? bounds.right : bounds.bottom)) return last;
+    low = std::max<int64_t>(low, column ? bounds.top : bounds.left);
+    high = std::min<int64_t>(high, (column ? bounds.bottom : bounds.right) - 1);
     if (low <= high) {
-        const bool column = fixed == &POINT::x;
-        uint32_t* p = column ? pixels.Row(low) + line : pixels.Row(line) + low;
+        uint32_t* p = column ? pixels.Row(int(low)) + line : pixels.Row(line) + low;
         const ptrdiff_t step = column ? pixels.Stride() : 1;
-        for (LONG i = low; i <= high; ++i, p += step) *p = color;
+        for (int64_t i = low; i <= high; ++i, p += step) *p = color;
     }
     return last;
 }
@@ -195,18 +231,12 @@ void DrawThinLines(Canvas& canvas, std::span<const POINT> points, ThinPen& pen) 
     }
     const RECT& bounds = canvas.Bounds();
     const uint32_t color = pen.paint.color;
-    bool fromInside = Inside(points[0], bounds);
     for (size_t i = 1; i < points.size(); ++i) {
-        const bool toInside = Inside(points[i], bounds);
-        if (fromInside && toInside) {
-            const POINT a = points[i - 1], b = points[i];
-            if (a.x == b.x) i = FillStraightRun<&POINT::x, &POINT::y>(canvas.Pixels(), points, i, bounds, color);
-            else if (a.y == b.y) i = FillStraightRun<&POINT::y, &POINT::x>(canvas.Pixels(), points, i, bounds, color);
-            else CopyLineInside(canvas.Pixels(), a, b, color);
-        } else {
-            DrawThinLine(canvas, points[i - 1], points[i], pen);
-        }
-        fromInside = toInside;
+        const POINT a = points[i - 1], b = points[i];
+        if (a.x == b.x) i = FillStraightRun<&POINT::x, &POINT::y>(canvas.Pixels(), points, i, bounds, color);
+        else if (a.y == b.y) i = FillStraightRun<&POINT::y, &POINT::x>(canvas.Pixels(), points, i, bounds, color);
+        else if (Inside(a, bounds) && Inside(b, bounds)) CopyLineInside(canvas.Pixels(), a, b, color);
+        else DrawThinLine(canvas, a, b, pen);
     }
 }
 
@@ -223,6 +253,7 @@ void DrawThinLine(Canvas& canvas, POINT a, POINT b, ThinPen& pen) {
     int64_t base = pen.position;
     for (const RECT& r : canvas.ClipRects()) {
         int64_t first = 0, end = steps.n;
+        if (!BoxesMeet(a, b, r)) continue;
         if (!(Inside(a, r) && Inside(b, r)) && !steps.Range(r, first, end)) continue;
         if (plain) {
             Walk(canvas, steps, first, end, [color](uint32_t* p, int, int, int64_t) { *p = color; });

@@ -1,0 +1,155 @@
+#include "platform/gdi/banded_lines.h"
+
+#include <algorithm>
+#include <atomic>
+#include <span>
+
+#include "platform/gdi/canvas.h"
+#include "platform/gdi/draw_context.h"
+#include "platform/gdi/draw_lines.h"
+#include "platform/kernel/worker_pool.h"
+
+namespace vxp::gdi {
+namespace {
+
+// Points read and cut down at a time, so that they are still in the cache
+// when they are cut down.
+constexpr size_t kPiece = 4096;
+// Below this many points the lines are drawn sooner on the calling thread
+// alone than the workers wake up for them.
+constexpr size_t kLeastOnThreads = 32768;
+constexpr size_t kLeastStretch = 8192;
+constexpr LONG kLeastBandRows = 8;
+
+// Points [first, end) of one run in surface pixels, cut down, after the
+// point before them (so that the first line joins the stretch before), and
+// the rows those points lie in, which hold every pixel of their lines.
+struct Stretch {
+    size_t run = 0;
+    size_t first = 0, end = 0;
+    std::vector<POINT> points;
+    LONG top = 0, bottom = 0;  // bottom left out
+};
+
+using Taken = BandedLines::Taken;
+
+class BandedJob {
+public:
+    BandedJob(const DcRecord& dc, const Canvas& canvas, const std::vector<Taken>& runs, std::span<Stretch> stretches,
+              size_t bands)
+        : toSurface_(dc), canvas_(canvas), runs_(runs), stretches_(stretches), bands_(bands) {}
+
+    // On every thread: stretches while there are any; once all are read
+    // (every one is being read by a thread that took it), bands.
+    void Work() {
+        const size_t stretches = stretches_.size();
+        for (size_t index; (index = nextStretch_++) < stretches;) {
+            Read(stretches_[index]);
+            if (++read_ == stretches) read_.notify_all();
+        }
+        for (size_t seen; (seen = read_.load()) < stretches;) read_.wait(seen);
+        LONG top = 0, bottom = 0;
+        Rows(top, bottom);
+        if (top >= bottom) return;
+        const size_t bands = std::min(bands_, size_t(bottom - top));
+        const int64_t rows = bottom - top;
+        for (size_t band; (band = nextBand_++) < bands;)
+            DrawBand(top + LONG(rows * int64_t(band) / int64_t(bands)),
+                     top + LONG(rows * int64_t(band + 1) / int64_t(bands)));
+    }
+
+private:
+    void Read(Stretch& stretch) const {
+        const Taken& taken = runs_[stretch.run];
+        stretch.points.clear();
+        POINT from = taken.start;
+        if (stretch.first > 0) taken.run.read(taken.run, stretch.first - 1, 1, &from);
+        stretch.points.push_back(toSurface_(from));
+        thread_local std::vector<POINT> piece, cut;
+        piece.resize(kPiece + 1);
+        for (size_t done = stretch.first; done < stretch.end; done += kPiece) {
+            const size_t count = std::min(kPiece, stretch.end - done);
+            piece[0] = stretch.points.back();
+            taken.run.read(taken.run, done, count, piece.data() + 1);
+            toSurface_.Map(piece.data() + 1, count, piece.data() + 1);
+            // Cut down, the piece keeps its first point: the last one kept.
+            const std::span<const POINT> kept = taken.pen.CutDown(std::span(piece.data(), count + 1), cut);
+            stretch.points.insert(stretch.points.end(), kept.begin() + 1, kept.end());
+        }
+        const auto [low, high] = std::minmax_element(stretch.points.begin(), stretch.points.end(),
+                                                     [](POINT a, POINT b) { return a.y < b.y; });
+        stretch.top = low->y;
+        stretch.bottom = high->y + 1;
+    }
+
+    // The rows the lines may touch inside the clip.
+    void Rows(LONG& top, LONG& bottom) const {
+        top = canvas_.Bounds().bottom;
+        bottom = canvas_.Bounds().top;
+        for (const Stretch& stretch : stretches_) {
+            top = std::min(top, stretch.top);
+            bottom = std::max(bottom, stretch.bottom);
+        }
+        top = std::max(top, canvas_.Bounds().top);
+        bottom = std::min(bottom, canvas_.Bounds().bottom);
+    }
+
+    // Every stretch that reaches into the rows, in order.  A stretch's
+    // lines take no state from the lines before them: a pen copy each.
+    void DrawBand(LONG top, LONG bottom) const {
+        Canvas band(canvas_, int(top), int(bottom));
+        if (!band.Drawable()) return;
+        for (const Stretch& stretch : stretches_) {
+            if (stretch.top >= bottom || stretch.bottom <= top) continue;
+            PenStroke pen = runs_[stretch.run].pen;
+            pen.SeparateLines(band, stretch.points, PenStroke::Runs::CutDown);
+        }
+    }
+
+    const SurfaceMapper toSurface_;
+    const Canvas& canvas_;
+    const std::vector<Taken>& runs_;
+    const std::span<Stretch> stretches_;
+    const size_t bands_;
+    std::atomic<size_t> nextStretch_{0}, read_{0}, nextBand_{0};
+};
+
+}  // namespace
+
+bool BandedLines::Add(DcRecord& dc, const LineRun& run) {
+    const PenStroke pen(dc);
+    if (dc.recorder || DrawsCallByCall(dc) || pen.Width() != 1) return false;
+    if (run.count == 0) return true;
+    runs_.push_back(Taken{run, pen, dc.state.position});
+    points_ += run.count;
+    run.read(run, run.count - 1, 1, &dc.state.position);
+    return true;
+}
+
+void BandedLines::Draw(DcRecord& dc, BandSplit split) {
+    const Canvas canvas(dc);
+    if (canvas.Drawable() && !runs_.empty()) {
+        const bool alone = points_ < kLeastOnThreads && split.stretches == 0 && split.bands == 0;
+        const size_t threads = alone ? 1 : PoolThreads();
+        // Kept by the calling thread and only ever growing: every playback
+        // of a dense chart draws this way.
+        thread_local std::vector<Stretch> stretches;
+        size_t count = 0;
+        for (size_t r = 0; r < runs_.size(); ++r) {
+            const size_t points = runs_[r].run.count;
+            const size_t parts = split.stretches ? split.stretches : std::clamp<size_t>(points / kLeastStretch, 1, threads);
+            if (stretches.size() < count + parts) stretches.resize(count + parts);
+            for (size_t part = 0; part < parts; ++part, ++count)
+                stretches[count] = Stretch{r, points * part / parts, points * (part + 1) / parts,
+                                           std::move(stretches[count].points)};
+        }
+        const LONG rows = canvas.Bounds().bottom - canvas.Bounds().top;
+        const size_t bands = split.bands ? split.bands : std::clamp<size_t>(size_t(rows / kLeastBandRows), 1, threads);
+        BandedJob job(dc, canvas, runs_, std::span(stretches.data(), count), bands);
+        ForEachTask(std::min(threads, std::max(count, bands)), [&job](size_t) { job.Work(); });
+    }
+    runs_.clear();
+    points_ = 0;
+}
+
+}  // namespace vxp::gdi
