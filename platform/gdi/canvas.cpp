@@ -30,6 +30,25 @@ void FillPixels(uint32_t* first, uint32_t* last, uint32_t color) {
     std::fill(first, last, color);
 }
 
+// A solid paint's ROP2 on each destination word d, as ApplyRop2 gives it:
+// with the pen fixed the truth table comes down to (~d & ifClear) |
+// (d & ifSet), a loop the compiler keeps in vector registers.
+class SolidRop2 {
+public:
+    SolidRop2(int rop2, uint32_t pen) {
+        const unsigned table = unsigned(rop2 - 1) & 15u;
+        const auto term = [table](unsigned bit, uint32_t value) { return table & bit ? value : 0u; };
+        ifClear_ = term(1u, ~pen) | term(4u, pen);
+        ifSet_ = term(2u, ~pen) | term(8u, pen);
+    }
+    // Whether every word comes out the same (R2_BLACK, R2_WHITE, R2_NOTCOPYPEN).
+    bool Constant() const { return ifClear_ == ifSet_; }
+    uint32_t operator()(uint32_t d) const { return ((~d & ifClear_) | (d & ifSet_)) & kColorMask; }
+
+private:
+    uint32_t ifClear_ = 0, ifSet_ = 0;
+};
+
 }  // namespace
 
 Canvas::Canvas(DcRecord& dc) : section_(dc), surface_(dc.surface.get()) {
@@ -64,6 +83,12 @@ void Canvas::FillClipped(int y, int x0, int x1, const Paint& paint) {
     uint32_t* row = surface_->Row(y);
     if (paint.IsPlainCopy()) {
         FillPixels(row + x0, row + x1, paint.color);
+        return;
+    }
+    if (paint.kind == Paint::Kind::Solid) {
+        const SolidRop2 rop(paint.rop2, paint.color);
+        if (rop.Constant()) FillPixels(row + x0, row + x1, rop(0));
+        else std::transform(row + x0, row + x1, row + x0, rop);
         return;
     }
     for (int x = x0; x < x1; ++x) Put(row + x, x, y, paint);

@@ -180,6 +180,31 @@ TEST_F(BitmapsTest, BlitRopCodesCombinePatternSourceAndDestination) {
     for (HBRUSH b : {s, d, p}) DeleteObject(b);
 }
 
+// The sixteen codes of pattern and destination alone, each bit of the
+// result looked up in the code's truth table.
+TEST_F(BitmapsTest, PatBltAppliesEveryCodeOfPatternAndDestination) {
+    const uint32_t P = 0xF0CC33, D = 0x3C3CC3;
+    auto colour = [](uint32_t rgb) { return RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF); };
+    HBRUSH d = CreateSolidBrush(colour(D)), p = CreateSolidBrush(colour(P));
+    const RECT all{0, 0, 40, 3};
+    for (const uint8_t code : {0x00, 0x05, 0x0A, 0x0F, 0x50, 0x55, 0x5A, 0x5F, 0xA0, 0xA5, 0xAA, 0xAF, 0xF0, 0xF5,
+                               0xFA, 0xFF}) {
+        uint32_t expected = 0;
+        for (int bit = 0; bit < 24; ++bit) {
+            const unsigned index = ((P >> bit) & 1u) << 2 | ((D >> bit) & 1u);  // the source bit 0
+            expected |= uint32_t((code >> index) & 1u) << bit;
+        }
+        HDC dest = Canvas(40, 3);
+        FillRect(dest, &all, d);
+        SelectObject(dest, p);
+        EXPECT_TRUE(PatBlt(dest, 1, 1, 38, 1, DWORD(code) << 16));
+        EXPECT_EQ(GetPixel(dest, 37, 1), colour(expected)) << std::hex << int(code);
+        EXPECT_EQ(GetPixel(dest, 37, 2), colour(D)) << "below the blit";
+        SelectObject(dest, GetStockObject(WHITE_BRUSH));
+    }
+    for (HBRUSH b : {d, p}) DeleteObject(b);
+}
+
 TEST_F(BitmapsTest, MonochromeAndColourConvertThroughTheDcColours) {
     HDC colour = Canvas(4, 1);
     SetPixel(colour, 0, 0, RGB(10, 20, 30));
