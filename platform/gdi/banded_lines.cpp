@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
 #include <span>
 
 #include "platform/gdi/canvas.h"
@@ -40,14 +41,21 @@ public:
         : toSurface_(dc), canvas_(canvas), runs_(runs), stretches_(stretches), bands_(bands) {}
 
     // On every thread: stretches while there are any; once all are read
-    // (every one is being read by a thread that took it), bands.
+    // (every one is being read by a thread that took it), bands.  A
+    // stretch that runs out of memory still counts as read, or the others
+    // would wait for it for ever: nothing is drawn then.
     void Work() {
         const size_t stretches = stretches_.size();
         for (size_t index; (index = nextStretch_++) < stretches;) {
-            Read(stretches_[index]);
+            try {
+                Read(stretches_[index]);
+            } catch (const std::bad_alloc&) {
+                outOfMemory_ = true;
+            }
             if (++read_ == stretches) read_.notify_all();
         }
         for (size_t seen; (seen = read_.load()) < stretches;) read_.wait(seen);
+        if (outOfMemory_) return;
         LONG top = 0, bottom = 0;
         Rows(top, bottom);
         if (top >= bottom) return;
@@ -57,6 +65,8 @@ public:
             DrawBand(top + LONG(rows * int64_t(band) / int64_t(bands)),
                      top + LONG(rows * int64_t(band + 1) / int64_t(bands)));
     }
+
+    bool OutOfMemory() const { return outOfMemory_; }
 
 private:
     void Read(Stretch& stretch) const {
@@ -112,6 +122,7 @@ private:
     const std::span<Stretch> stretches_;
     const size_t bands_;
     std::atomic<size_t> nextStretch_{0}, read_{0}, nextBand_{0};
+    std::atomic<bool> outOfMemory_{false};
 };
 
 }  // namespace
@@ -147,6 +158,8 @@ void BandedLines::Draw(DcRecord& dc, BandSplit split) {
         const size_t bands = split.bands ? split.bands : std::clamp<size_t>(size_t(rows / kLeastBandRows), 1, threads);
         BandedJob job(dc, canvas, runs_, std::span(stretches.data(), count), bands);
         ForEachTask(std::min(threads, std::max(count, bands)), [&job](size_t) { job.Work(); });
+        // As the calling thread alone would have failed.
+        if (job.OutOfMemory()) throw std::bad_alloc();
     }
     runs_.clear();
     points_ = 0;

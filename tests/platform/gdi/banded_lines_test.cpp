@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -221,6 +222,25 @@ TEST_F(BandedLinesTest, WideLinesAndRecordingsAreLeftToTheCaller) {
     EXPECT_FALSE(banded.Add(*FindDc(recording), RunOf(points, 0, points.size())));
     EXPECT_TRUE(banded.Empty());
     DeleteMetaFile(CloseMetaFile(recording));
+}
+
+// Memory running out in one stretch must not leave the threads of the
+// others waiting for it: the drawing fails on the calling thread.
+TEST_F(BandedLinesTest, AStretchOutOfMemoryFailsTheDrawingWithoutAWait) {
+    std::mt19937 random(3);
+    const Points points = DenseWalk(40000, random);
+    LineRun run = RunOf(points, 0, points.size());
+    run.read = [](const LineRun& from, size_t first, size_t count, POINT* out) {
+        if (first > 20000 && first < 30000) throw std::bad_alloc();
+        ReadPoints(from, first, count, out);
+    };
+    HDC dc = Prepared(kPens[0], kClips[0]);
+    for (const BandSplit& split : {BandSplit{7, 7}, BandSplit{1, 1}, BandSplit{}}) {
+        BandedLines banded;
+        ASSERT_TRUE(banded.Add(*FindDc(dc), RunOf(points, 0, 1)));
+        ASSERT_TRUE(banded.Add(*FindDc(dc), run));
+        EXPECT_THROW(banded.Draw(*FindDc(dc), split), std::bad_alloc);
+    }
 }
 
 int CALLBACK PlayOneRecord(HDC dc, HANDLETABLE* table, METARECORD* record, int objects, LPARAM) {
