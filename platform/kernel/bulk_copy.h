@@ -1,6 +1,6 @@
-// Copies of megabytes (chart data set or read whole) split over the worker
-// pool: the copy itself, and the system's zeroing of fresh pages at their
-// first touch, then run on several cores.
+// Copies and fills of megabytes (chart data set or read whole, blocks made
+// ready) split over the worker pool: the writing itself, and the system's
+// zeroing of fresh pages at their first touch, then run on several cores.
 #pragma once
 
 #include <cstddef>
@@ -11,5 +11,7 @@ namespace vxp {
 
 // memcpy's contract: `bytes` from `from` to `to`, which do not overlap.
 VXPLATFORM_API void CopyBytes(void* to, const void* from, size_t bytes) noexcept;
+// `bytes` zeros from `to` on.
+VXPLATFORM_API void ClearBytes(void* to, size_t bytes) noexcept;
 
 }  // namespace vxp

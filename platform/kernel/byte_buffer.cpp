@@ -34,7 +34,7 @@ ByteBuffer& ByteBuffer::operator=(ByteBuffer other) noexcept {
     return *this;
 }
 
-ByteBuffer::~ByteBuffer() { ReleaseBlock(data_, capacity_); }
+ByteBuffer::~ByteBuffer() { FreeBlock(data_, capacity_); }
 
 void ByteBuffer::Grow(size_t size) {
     size_t capacity = std::max({size, capacity_ * 2, kFirstCapacity});
@@ -45,8 +45,8 @@ void ByteBuffer::Grow(size_t size) {
     capacity_ = capacity;
 }
 
-// The bytes moved into a large block, one whose pages a released buffer
-// left in memory where there is one; capacity becomes its size.
+// The bytes moved into a large block, one whose pages a freed block left
+// in memory where there is one; capacity becomes its size.
 void* ByteBuffer::BecomeLarge(size_t& capacity) {
     void* large = AcquireBlock(capacity);
     if (!large) return nullptr;

@@ -1,7 +1,7 @@
 // A growable run of bytes for what may reach megabytes (metafiles), in the
 // large-block store: growing fills nothing and, once large, copies nothing
 // (the system moves the pages); a large one takes the pages that an earlier
-// buffer released.  Bytes it grows by are undefined until
+// block freed.  Bytes it grows by are undefined until
 // written.  Copies are deep; memory that cannot be had raises
 // std::bad_alloc, as a vector's growth does.
 #pragma once

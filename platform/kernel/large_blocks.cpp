@@ -10,6 +10,8 @@
 #include <new>
 #include <utility>
 
+#include "platform/kernel/bulk_copy.h"
+
 namespace vxp {
 namespace {
 
@@ -53,8 +55,8 @@ void* RemapLarge(void* block, size_t bytes, size_t newBytes) {
     return moved;
 }
 
-// Large blocks released for reuse: at most a few, and no more bytes than
-// the metafiles of a couple of dense charts, since their pages stay the
+// Large blocks freed and kept for reuse: at most a few, and no more bytes
+// than a dense chart's data and metafiles take, since their pages stay the
 // process's.
 class KeptBlocks {
 public:
@@ -63,22 +65,40 @@ public:
     // The largest kept block, with its mapped length; null when none is kept.
     void* TakeLargest(size_t& length) {
         const std::lock_guard lock(mutex_);
-        Kept* largest = std::max_element(kept_.begin(), kept_.end(), ByLength);
-        length = std::exchange(largest->length, 0);
-        return std::exchange(largest->block, nullptr);
+        return Take(*std::max_element(kept_.begin(), kept_.end(), ByLength), length);
     }
 
-    // Keeps the block, or one smaller than it goes back to the system.
+    // The smallest kept block of at least `length`, and its own length;
+    // null when none is that long.
+    void* TakeFitting(size_t& length) {
+        const std::lock_guard lock(mutex_);
+        Kept* fitting = nullptr;
+        for (Kept& kept : kept_) {
+            if (kept.length >= length && (!fitting || kept.length < fitting->length)) fitting = &kept;
+        }
+        return fitting ? Take(*fitting, length) : nullptr;
+    }
+
+    // Keeps the largest of the kept blocks and this one that the bounds
+    // allow; the others go back to the system.
     void Keep(void* block, size_t length) {
-        Kept dropped{block, length};
+        std::array<Kept, kSlots + 1> all{};
+        all.back() = Kept{block, length};
         {
             const std::lock_guard lock(mutex_);
-            Kept* smallest = std::min_element(kept_.begin(), kept_.end(), ByLength);
-            if (length <= kMostBytes - (Total() - smallest->length) && length > smallest->length) {
-                std::swap(*smallest, dropped);
+            std::copy(kept_.begin(), kept_.end(), all.begin());
+            std::sort(all.begin(), all.end(), [](const Kept& a, const Kept& b) { return a.length > b.length; });
+            size_t total = 0, slot = 0;
+            for (Kept& kept : all) {
+                if (!kept.block || slot == kSlots || total + kept.length > kMostBytes) continue;
+                total += kept.length;
+                kept_[slot++] = std::exchange(kept, Kept{});
             }
+            std::fill(kept_.begin() + slot, kept_.end(), Kept{});
         }
-        if (dropped.block) munmap(dropped.block, dropped.length);
+        for (const Kept& dropped : all) {
+            if (dropped.block) munmap(dropped.block, dropped.length);
+        }
     }
 
 private:
@@ -87,19 +107,26 @@ private:
         size_t length = 0;
     };
     static bool ByLength(const Kept& a, const Kept& b) { return a.length < b.length; }
-    static constexpr size_t kMostBytes = size_t(32) << 20;
+    static constexpr size_t kMostBytes = size_t(64) << 20;
+    static constexpr size_t kSlots = 8;
 
-    size_t Total() const {
-        size_t total = 0;
-        for (const Kept& kept : kept_) total += kept.length;
-        return total;
+    static void* Take(Kept& kept, size_t& length) {
+        length = std::exchange(kept.length, 0);
+        return std::exchange(kept.block, nullptr);
     }
 
     std::mutex mutex_;
-    std::array<Kept, 4> kept_{};
+    std::array<Kept, kSlots> kept_{};
 };
 
 constinit KeptBlocks keptBlocks;
+
+// A fresh mapping of `length`, or null.
+void* MapLarge(size_t length) {
+    void* block = MapAligned(length);
+    if (block) AdviseHugePages(block, length);
+    return block;
+}
 
 }  // namespace
 
@@ -109,8 +136,7 @@ void* AcquireBlock(size_t& bytes) noexcept {
     void* block = keptBlocks.TakeLargest(length);
     if (!block) {
         length = MappedLength(bytes);
-        block = MapAligned(length);
-        if (block) AdviseHugePages(block, length);
+        block = MapLarge(length);
     } else if (length < bytes) {
         void* grown = RemapLarge(block, length, bytes);
         if (!grown) munmap(block, length);
@@ -121,24 +147,24 @@ void* AcquireBlock(size_t& bytes) noexcept {
     return block;
 }
 
-void ReleaseBlock(void* block, size_t bytes) noexcept {
-    if (!block || !StartsZeroFilled(bytes)) return FreeBlock(block, bytes);
-    keptBlocks.Keep(block, MappedLength(bytes));
-}
-
 void* AllocateBlock(size_t bytes) noexcept {
     if (!StartsZeroFilled(bytes)) return ::operator new(bytes == 0 ? 1 : bytes, std::nothrow);
     if (bytes > SIZE_MAX / 2) return nullptr;
     const size_t length = MappedLength(bytes);
-    void* block = MapAligned(length);
-    if (block) AdviseHugePages(block, length);
-    return block;
+    size_t keptLength = length;
+    auto* kept = static_cast<uint8_t*>(keptBlocks.TakeFitting(keptLength));
+    if (!kept) return MapLarge(length);
+    if (keptLength > length) munmap(kept + length, keptLength - length);
+    // Zeros written into pages in memory cost less than fresh pages, which
+    // the system zeroes too, at a fault a page.
+    ClearBytes(kept, bytes);
+    return kept;
 }
 
 void FreeBlock(void* block, size_t bytes) noexcept {
     if (!block) return;
     if (StartsZeroFilled(bytes)) {
-        munmap(block, MappedLength(bytes));
+        keptBlocks.Keep(block, MappedLength(bytes));
     } else {
         ::operator delete(block);
     }

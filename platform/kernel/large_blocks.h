@@ -2,9 +2,11 @@
 // bitmaps).  A large block is mapped from the system on its own in whole
 // huge pages, aligned and marked for huge pages where the system offers
 // them, so that filling 16 MB takes a handful of page faults rather than
-// four thousand; it starts zero-filled and goes back to the system when
-// freed.  Smaller blocks come from the heap, their contents undefined.
-// Buffers that need no zeros may reuse the pages of released blocks.
+// four thousand; it starts zero-filled.  A few freed large blocks are kept
+// with their pages in memory (64 MB in all, the largest), since the next
+// chart or build asks for the same again and fresh pages cost a fault and
+// the system's zeroing each; the rest go back to the system.  Smaller
+// blocks come from the heap, their contents undefined.
 #pragma once
 
 #include <cstddef>
@@ -32,13 +34,9 @@ void* ResizeBlock(void* block, size_t bytes, size_t newBytes, size_t keep) noexc
 
 // For the layer's growing buffers, whose bytes are undefined until written
 // (metafiles, recorded anew at every build): a large block of at least
-// `bytes` (no fewer than kLargeBlockBytes), made of one that ReleaseBlock
-// kept when there is one, so that its pages are in memory already and the
-// system has nothing to zero; else fresh.  `bytes` becomes its usable size.
-// Null when memory cannot be had.
+// `bytes` (no fewer than kLargeBlockBytes), the largest kept one where there
+// is one, grown if need be, and nothing zeroed; else fresh.  `bytes` becomes
+// its usable size, to free it with.  Null when memory cannot be had.
 void* AcquireBlock(size_t& bytes) noexcept;
-// Frees a block as FreeBlock does, but keeps the largest few large ones
-// (32 MB in all) for AcquireBlock.
-void ReleaseBlock(void* block, size_t bytes) noexcept;
 
 }  // namespace vxp

@@ -80,18 +80,19 @@ bool AllResident(const void* block, size_t bytes) {
     return std::all_of(pages.begin(), pages.end(), [](unsigned char p) { return p & 1; });
 }
 
-// Empties the kept blocks that earlier tests released.
+// Gives the blocks that earlier tests freed back to the system, as the
+// store maps them: whole huge pages.
 void DrainKeptBlocks() {
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         size_t bytes = kMegabyte;
-        vxp::FreeBlock(vxp::AcquireBlock(bytes), bytes);
+        munmap(vxp::AcquireBlock(bytes), bytes);
     }
 }
 
-// A block acquired without kept ones is fresh, whole huge pages; released,
-// it comes back to the next caller with its pages in memory, and one asked
+// A block acquired without kept ones is fresh, whole huge pages; freed, it
+// comes back to the next caller with its pages in memory, and one asked
 // larger than it grows out of it.
-TEST(LargeBlocks, AReleasedBlockIsAcquiredAgainWithItsPages) {
+TEST(LargeBlocks, AFreedBlockIsAcquiredAgainWithItsPages) {
     DrainKeptBlocks();
     size_t bytes = kMegabyte * 3 + 5;
     auto* block = static_cast<unsigned char*>(vxp::AcquireBlock(bytes));
@@ -100,14 +101,14 @@ TEST(LargeBlocks, AReleasedBlockIsAcquiredAgainWithItsPages) {
     EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % (kMegabyte * 2), 0u) << "on a huge page";
     EXPECT_FALSE(AllResident(block, bytes));
     std::memset(block, 0x3C, bytes);
-    vxp::ReleaseBlock(block, bytes);
+    vxp::FreeBlock(block, bytes);
 
     size_t again = kMegabyte;
     auto* reused = static_cast<unsigned char*>(vxp::AcquireBlock(again));
     EXPECT_EQ(reused, block);
     EXPECT_EQ(again, kMegabyte * 4);
     EXPECT_TRUE(AllResident(reused, again));
-    vxp::ReleaseBlock(reused, again);
+    vxp::FreeBlock(reused, again);
 
     size_t larger = kMegabyte * 9;
     auto* grown = static_cast<unsigned char*>(vxp::AcquireBlock(larger));
@@ -118,30 +119,55 @@ TEST(LargeBlocks, AReleasedBlockIsAcquiredAgainWithItsPages) {
     vxp::FreeBlock(grown, larger);
 }
 
-// At most four blocks and 32 MB are kept, the largest first; a block
-// released beyond that goes back to the system, and so does a small one.
-TEST(LargeBlocks, OnlyAFewReleasedBlocksAreKept) {
+// A zero-filled block made of a kept one: the fitting one, cut to size,
+// its pages in memory and every byte zero again.
+TEST(LargeBlocks, AFreedBlockComesBackZeroFilled) {
     DrainKeptBlocks();
     std::vector<std::pair<void*, size_t>> blocks;
-    for (size_t megabytes : {2, 4, 6, 8, 14}) {
+    for (size_t bytes : {kMegabyte * 12, kMegabyte * 5 + 3, kMegabyte * 30}) {
+        blocks.emplace_back(vxp::AllocateBlock(bytes), bytes);
+        ASSERT_NE(blocks.back().first, nullptr);
+        std::memset(blocks.back().first, 0xEE, bytes);
+    }
+    for (auto [block, bytes] : blocks) vxp::FreeBlock(block, bytes);
+    const size_t bytes = kMegabyte * 4 + 1;
+    auto* block = static_cast<unsigned char*>(vxp::AllocateBlock(bytes));
+    EXPECT_EQ(block, blocks[1].first) << "the smallest that holds it";
+    EXPECT_TRUE(AllResident(block, bytes));
+    EXPECT_TRUE(std::all_of(block, block + bytes, [](unsigned char b) { return b == 0; }));
+    vxp::FreeBlock(block, bytes);
+    size_t acquired = kMegabyte;
+    void* largest = vxp::AcquireBlock(acquired);
+    EXPECT_EQ(largest, blocks[2].first);
+    EXPECT_EQ(acquired, kMegabyte * 30);
+    vxp::FreeBlock(largest, acquired);
+}
+
+// At most eight blocks and 64 MB are kept, the largest first; a block
+// freed beyond that goes back to the system, and a small one to the heap.
+TEST(LargeBlocks, OnlyAFewFreedBlocksAreKept) {
+    DrainKeptBlocks();
+    std::vector<std::pair<void*, size_t>> blocks;
+    for (size_t megabytes : {2, 4, 4, 6, 6, 6, 8, 10, 28}) {
         size_t bytes = kMegabyte * megabytes;
         blocks.emplace_back(vxp::AcquireBlock(bytes), bytes);
         ASSERT_NE(blocks.back().first, nullptr);
         std::memset(blocks.back().first, 7, bytes);
     }
-    for (auto [block, bytes] : blocks) vxp::ReleaseBlock(block, bytes);
-    vxp::ReleaseBlock(vxp::AllocateBlock(100), 100);
-    for (size_t megabytes : {14, 8, 6, 4}) {
+    for (auto [block, bytes] : blocks) vxp::FreeBlock(block, bytes);
+    vxp::FreeBlock(vxp::AllocateBlock(100), 100);
+    // 28 + 10 + 8 + 6 + 6 + 6 = 64; the 4s and the 2 went.
+    for (size_t megabytes : {28, 10, 8, 6, 6, 6}) {
         size_t bytes = kMegabyte;
         void* block = vxp::AcquireBlock(bytes);
         EXPECT_EQ(bytes, kMegabyte * megabytes);
         EXPECT_TRUE(AllResident(block, bytes)) << megabytes;
-        vxp::FreeBlock(block, bytes);
+        munmap(block, bytes);
     }
     size_t bytes = kMegabyte;
     void* fresh = vxp::AcquireBlock(bytes);
     EXPECT_EQ(bytes, kMegabyte * 2);
-    EXPECT_FALSE(AllResident(fresh, bytes)) << "the 2 MB block was kept beyond the bound";
+    EXPECT_FALSE(AllResident(fresh, bytes)) << "a block was kept beyond the bound";
     vxp::FreeBlock(fresh, bytes);
 }
 
