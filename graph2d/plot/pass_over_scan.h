@@ -262,6 +262,9 @@ public:
     // line SplitsAnywhere.
     std::vector<PointOff> PointsOff(int from, int to) {
         std::vector<PointOff> offs;
+        // Room for the points off of most pieces at once, so that they seldom
+        // move as they grow; bounded, since a dense line draws few of its points.
+        offs.reserve(size_t(std::clamp(to - from + 1, 0, kReservedOffs)));
         POINT last{};
         bool drawn = LastPlacedBefore(from, last);
         for (int i = from; i <= to; ++i) {
@@ -282,6 +285,8 @@ public:
     double Y(int i) const { return double(ys_[i - 1]); }
 
 private:
+    static constexpr int kReservedOffs = 1 << 13;
+
     // Where the last point placed before position i lands, if any.
     bool LastPlacedBefore(int i, POINT& at) const {
         while (--i >= 1)
