@@ -29,7 +29,7 @@ struct Stretch {
     size_t run = 0;
     size_t first = 0, end = 0;
     std::vector<POINT> points;
-    LONG top = 0, bottom = 0;  // bottom left out
+    int64_t top = 0, bottom = 0;  // bottom left out, which may lie past the last LONG
 };
 
 using Taken = BandedLines::Taken;
@@ -89,19 +89,18 @@ private:
         const auto [low, high] = std::minmax_element(stretch.points.begin(), stretch.points.end(),
                                                      [](POINT a, POINT b) { return a.y < b.y; });
         stretch.top = low->y;
-        stretch.bottom = high->y + 1;
+        stretch.bottom = int64_t(high->y) + 1;
     }
 
     // The rows the lines may touch inside the clip.
     void Rows(LONG& top, LONG& bottom) const {
-        top = canvas_.Bounds().bottom;
-        bottom = canvas_.Bounds().top;
+        int64_t low = canvas_.Bounds().bottom, high = canvas_.Bounds().top;
         for (const Stretch& stretch : stretches_) {
-            top = std::min(top, stretch.top);
-            bottom = std::max(bottom, stretch.bottom);
+            low = std::min(low, stretch.top);
+            high = std::max(high, stretch.bottom);
         }
-        top = std::max(top, canvas_.Bounds().top);
-        bottom = std::min(bottom, canvas_.Bounds().bottom);
+        top = LONG(std::max<int64_t>(low, canvas_.Bounds().top));
+        bottom = LONG(std::min<int64_t>(high, canvas_.Bounds().bottom));
     }
 
     // Every stretch that reaches into the rows, in order.  A stretch's

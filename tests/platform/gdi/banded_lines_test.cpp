@@ -63,10 +63,11 @@ Points Jumps(size_t n, std::mt19937& random) {
     return points;
 }
 
-// Coordinates far beyond 16 bits, where the clipping takes 128-bit steps.
+// Coordinates far beyond 16 bits, where the clipping takes 128-bit steps,
+// out to the ends of their range.
 Points Huge(size_t n, std::mt19937& random) {
     std::uniform_int_distribution<LONG> far(-(LONG(1) << 30), LONG(1) << 30), near(0, kHeight);
-    Points points;
+    Points points{{INT32_MAX, INT32_MAX}, {5, 5}, {INT32_MIN, INT32_MIN}, {7, 100}, {7, INT32_MAX}};
     for (size_t i = 0; i < n; ++i) points.push_back(i % 2 ? POINT{far(random), far(random)} : POINT{near(random), near(random)});
     return points;
 }
