@@ -38,7 +38,8 @@ class BandedJob {
 public:
     BandedJob(const DcRecord& dc, const Canvas& canvas, const std::vector<Taken>& runs, std::span<Stretch> stretches,
               size_t bands)
-        : toSurface_(dc), canvas_(canvas), runs_(runs), stretches_(stretches), bands_(bands) {}
+        : toSurface_(dc), unchanged_(toSurface_.Unchanged()), canvas_(canvas), runs_(runs), stretches_(stretches),
+          bands_(bands) {}
 
     // On every thread: stretches while there are any; once all are read
     // (every one is being read by a thread that took it), bands.  A
@@ -81,7 +82,8 @@ private:
             const size_t count = std::min(kPiece, stretch.end - done);
             piece[0] = stretch.points.back();
             taken.run.read(taken.run, done, count, piece.data() + 1);
-            toSurface_.Map(piece.data() + 1, count, piece.data() + 1);
+            // Most often the mapping leaves the points as they are.
+            if (!unchanged_) toSurface_.Map(piece.data() + 1, count, piece.data() + 1);
             // Cut down, the piece keeps its first point: the last one kept.
             const std::span<const POINT> kept = taken.pen.CutDown(std::span(piece.data(), count + 1), cut);
             stretch.points.insert(stretch.points.end(), kept.begin() + 1, kept.end());
@@ -116,6 +118,7 @@ private:
     }
 
     const SurfaceMapper toSurface_;
+    const bool unchanged_;
     const Canvas& canvas_;
     const std::vector<Taken>& runs_;
     const std::span<Stretch> stretches_;
