@@ -46,9 +46,9 @@ void NormaliseDataShadows(int& nShadows) {
     if (nShadows != VXDS_OFF && nShadows != VXDS_3D) nShadows = VXDS_SHADOW;
 }
 
-// Indexes written a share a task on the worker pool: a list of a million
-// points is megabytes of fresh pages, which the system clears at the first
-// touch, on every core at once.
+// Indexes written in shares on the worker pool, none under this many: a
+// list of a million points is megabytes of fresh pages, which the system
+// clears at the first touch, on every core at once.
 constexpr size_t kIndexShare = size_t(1) << 18;
 
 void FillIndexList(NCUIntArray& list, int count) {
@@ -57,10 +57,8 @@ void FillIndexList(NCUIntArray& list, int count) {
     list.SetSize(count);
     if (count <= 0) return;
     UINT* indexes = list.GetData();
-    const size_t total = size_t(count);
-    vxp::ForEachTask((total + kIndexShare - 1) / kIndexShare, [&](size_t share) {
-        const size_t first = share * kIndexShare;
-        std::iota(indexes + first, indexes + std::min(total, first + kIndexShare), UINT(first));
+    vxp::ForEachShare(vxp::Shares(size_t(count), kIndexShare), [&](size_t, size_t first, size_t end) {
+        std::iota(indexes + first, indexes + end, UINT(first));
     });
 }
 

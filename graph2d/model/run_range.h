@@ -87,16 +87,14 @@ constexpr size_t kMostShares = 64;
 // CountedEnds of a long run, its shares scanned on the worker pool.
 template <class T>
 Ends<T> CountedEndsOnPool(const T* values, size_t count, T null) {
-    const size_t shares = std::min({vxp::PoolThreads(), count * sizeof(T) / kShareBytes, kMostShares});
-    if (shares <= 1) return CountedEnds(values, count, null);
+    const vxp::Shares shares(count, kShareBytes / sizeof(T), 1, kMostShares);
+    if (shares.count == 1) return CountedEnds(values, count, null);
     std::array<Ends<T>, kMostShares> found;
-    const size_t step = (count + shares - 1) / shares;
-    vxp::ForEachTask(shares, [&](size_t share) {
-        const size_t first = std::min(count, share * step);
-        found[share] = CountedEnds(values + first, std::min(count - first, step), null);
+    vxp::ForEachShare(shares, [&](size_t share, size_t first, size_t end) {
+        found[share] = CountedEnds(values + first, end - first, null);
     });
     Ends<T> ends = found[0];
-    for (size_t k = 1; k < shares; ++k) ends.Widen(found[k].low, found[k].high);
+    for (size_t k = 1; k < shares.count; ++k) ends.Widen(found[k].low, found[k].high);
     return ends;
 }
 

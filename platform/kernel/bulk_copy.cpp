@@ -1,6 +1,5 @@
 #include "platform/kernel/bulk_copy.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -16,21 +15,13 @@ constexpr size_t kShareBytes = size_t(512) << 10;
 // fault on one page.
 constexpr size_t kPageBytes = 4096;
 
-// write(first, last) over bytes 0 .. bytes - 1 in shares, on the pool when
-// there is more than one.
+// write(first, end) over bytes 0 .. bytes - 1 in shares, on the pool when
+// there is more than one.  The writes throw nothing, so neither does the
+// pool here.
 template <class Write>
 void InShares(size_t bytes, Write write) {
-    const size_t shares = std::min(PoolThreads(), bytes / kShareBytes);
-    if (shares <= 1) {
-        if (bytes > 0) write(0, bytes);
-        return;
-    }
-    const size_t step = (bytes / shares + kPageBytes - 1) / kPageBytes * kPageBytes;
-    // The writes throw nothing, so neither does the pool here.
-    ForEachTask(shares, [&](size_t share) {
-        const size_t first = std::min(bytes, share * step);
-        const size_t last = share + 1 == shares ? bytes : std::min(bytes, first + step);
-        write(first, last);
+    ForEachShare(Shares(bytes, kShareBytes, kPageBytes), [&](size_t, size_t first, size_t end) {
+        if (end > first) write(first, end);
     });
 }
 

@@ -5,7 +5,9 @@
 // pool, runs its tasks on its own thread: nothing waits for the pool.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 #include "vxplatform.h"
@@ -31,6 +33,27 @@ void ForEachTask(size_t count, Task&& task) {
     RunTasks(
         count, [](void* context, size_t index) { (*static_cast<Callable*>(context))(index); },
         const_cast<void*>(static_cast<const void*>(&task)));
+}
+
+// Items 0 .. items - 1 cut into shares for the pool: as many as its
+// threads, at most `most`, none under `least` items, each but the last a
+// whole number of `unit`s (the last takes the rest; a trailing one may be
+// empty).  One share where the items are too few to be worth splitting.
+struct Shares {
+    size_t items = 0, count = 1, step = 0;
+
+    Shares(size_t allItems, size_t least, size_t unit = 1, size_t most = SIZE_MAX)
+        : items(allItems), count(std::max<size_t>(1, std::min({PoolThreads(), allItems / least, most}))) {
+        step = ((items + count - 1) / count + unit - 1) / unit * unit;
+    }
+    size_t First(size_t share) const { return std::min(items, share * step); }
+    size_t End(size_t share) const { return share + 1 == count ? items : std::min(items, First(share) + step); }
+};
+
+// each(share, first, end) for every share, on the pool when there are several.
+template <class Each>
+void ForEachShare(const Shares& shares, Each&& each) {
+    ForEachTask(shares.count, [&](size_t share) { each(share, shares.First(share), shares.End(share)); });
 }
 
 }  // namespace vxp

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -96,6 +98,37 @@ TEST(WorkerPool, ATaskThatThrowsFailsTheCallAfterTheOthersEnd) {
         EXPECT_EQ(running, 0) << "a task still ran after the call";
         EXPECT_LE(begun, int(count));
         ExpectEachTaskRunsOnceInPlace(100);
+    }
+}
+
+// The shares cover the items once, in order, each but the last a whole
+// number of units, as many as the threads and the bounds allow.
+TEST(WorkerPool, SharesCoverEveryItemOnceInOrder) {
+    const size_t threads = vxp::PoolThreads();
+    struct Case {
+        size_t items, least, unit, most;
+    };
+    const Case cases[] = {{0, 1, 1, SIZE_MAX},    {1, 1, 1, SIZE_MAX},        {7, 2, 1, SIZE_MAX},
+                          {1000, 1, 1, 3},        {1000003, 1000, 1, 64},     {1000003, 1 << 18, 1, SIZE_MAX},
+                          {(1 << 22) + 5, 1 << 19, 4096, SIZE_MAX},           {100, 1000, 1, SIZE_MAX}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.items << " items, least " << c.least << ", unit " << c.unit);
+        const vxp::Shares shares(c.items, c.least, c.unit, c.most);
+        EXPECT_EQ(shares.count, std::max<size_t>(1, std::min({threads, c.items / c.least, c.most})));
+        std::vector<std::atomic<int>> seen(c.items);
+        std::vector<size_t> firsts(shares.count), ends(shares.count);
+        vxp::ForEachShare(shares, [&](size_t share, size_t first, size_t end) {
+            firsts[share] = first;
+            ends[share] = end;
+            for (size_t i = first; i < end; ++i) ++seen[i];
+        });
+        for (size_t i = 0; i < c.items; ++i) ASSERT_EQ(seen[i], 1) << "item " << i;
+        for (size_t k = 0; k < shares.count; ++k) {
+            EXPECT_EQ(firsts[k], k == 0 ? 0 : ends[k - 1]) << "share " << k;
+            if (k + 1 < shares.count && ends[k] < c.items) {
+                EXPECT_EQ((ends[k] - firsts[k]) % c.unit, 0u) << "share " << k;
+            }
+        }
     }
 }
 
