@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace vxp::testing {
 
@@ -50,10 +52,17 @@ void XvfbServer::Kill() {
     pid_ = 0;
 }
 
+// A server that has not ended a few seconds after SIGTERM is killed: one
+// was seen to stay in its event loop, which hung the test for ever.
 XvfbServer::~XvfbServer() {
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
+    constexpr auto kPoll = std::chrono::milliseconds(10);
+    for (auto waited = std::chrono::milliseconds(0); waited < std::chrono::seconds(5); waited += kPoll) {
+        if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+        std::this_thread::sleep_for(kPoll);
+    }
+    Kill();
 }
 
 }  // namespace vxp::testing
