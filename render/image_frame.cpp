@@ -1,10 +1,13 @@
 #include "render/image_frame.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "frame/rbase_ent.h"
 #include "platform/afx/gdi/metafile_dc.h"
 #include "platform/afx/wnd/menu.h"
+#include "platform/gdi/metafile_dc.h"
 
 namespace {
 
@@ -99,9 +102,12 @@ CDC* LayerDrawingDC(const RBaseEntFields& chart, CMetaFileDC* pLayerDC) {
     return chart.m_bExporting ? chart.m_pMetaDC : pLayerDC;
 }
 
-CMetaFileDC* NewRecordingDC() {
+CMetaFileDC* NewRecordingDC(size_t reservedBytes) {
     auto* pDC = new CMetaFileDC;
-    if (pDC->Create()) return pDC;
+    if (pDC->Create()) {
+        if (reservedBytes > 0) vxp::gdi::ReserveMetafileBytes(pDC->m_hDC, reservedBytes);
+        return pDC;
+    }
     delete pDC;
     return nullptr;
 }
@@ -122,6 +128,16 @@ void SettleImageSizeFor(RBaseEntFields& chart, HWND hWndChart, int* pcx, int* pc
     chart.m_nImageWidth = chart.m_nLogicalWidth = *pcx = size.cx;
     chart.m_nImageHeight = chart.m_nLogicalHeight = *pcy = size.cy;
     chart.m_fAspect = chart.m_nLogicalWidth == kDefaultSide ? float(size.cx) / float(size.cy) : 1.0f;
+}
+
+size_t MetafileBytes(HMETAFILE hMeta) { return hMeta ? ::GetMetaFileBitsEx(hMeta, 0, nullptr) : 0; }
+
+// A rebuilt layer is about as large as it was: a dense data layer redrawn
+// after each append would otherwise grow through a chain of copies.
+std::array<size_t, std::size(kCloseOrder)> LayerBytes(const RBaseEntFields& chart) {
+    std::array<size_t, std::size(kCloseOrder)> bytes{};
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = MetafileBytes(chart.*kCloseOrder[i].meta);
+    return bytes;
 }
 
 void DeleteReplacedMetafiles(RBaseEntFields& chart, int nAction) {
@@ -187,12 +203,13 @@ void RBaseEnt::BeginImage(int* pnAction, int* pcx, int* pcy) {
         m_bCacheDirty = TRUE;
     }
     SettleImageSizeFor(*this, m_hWnd, pcx, pcy);
+    const auto lastBytes = LayerBytes(*this);
     DeleteReplacedMetafiles(*this, *pnAction);
     DeleteBuildDCs(*this);
     CreateMeasureDC(*this);
     CreateMainMetaDC(*this);
-    for (const ImageLayer& layer : kCloseOrder)
-        if (layer.rebuiltBy(*pnAction)) this->*layer.dc = vx::NewRecordingDC();
+    for (size_t i = 0; i < std::size(kCloseOrder); ++i)
+        if (kCloseOrder[i].rebuiltBy(*pnAction)) this->*kCloseOrder[i].dc = vx::NewRecordingDC(lastBytes[i]);
 }
 
 // Whatever the action, no DC outlives the build: a layer DC that the

@@ -4,6 +4,8 @@
 // display image; an export build records straight into its own metafile.
 #pragma once
 
+#include <cstddef>
+
 #include "frame/rbase_ent_fields.h"
 
 class CDC;
@@ -16,8 +18,9 @@ namespace vx {
 // that layer (the routine then draws nothing).
 CDC* LayerDrawingDC(const RBaseEntFields& chart, CMetaFileDC* pLayerDC);
 
-// A new memory-metafile DC; null when it cannot be opened.
-CMetaFileDC* NewRecordingDC();
+// A new memory-metafile DC with room for about `reservedBytes` of records;
+// null when it cannot be opened.
+CMetaFileDC* NewRecordingDC(size_t reservedBytes = 0);
 
 // The stock black pen, white brush and system font, selected before a
 // recording closes so that none of the drawing's own objects stays selected.

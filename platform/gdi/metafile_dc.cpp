@@ -1,5 +1,8 @@
 // Metafile DCs: opening a recording and closing it into a metafile.
+#include "platform/gdi/metafile_dc.h"
+
 #include <memory>
+#include <new>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/metafile_recording.h"
@@ -34,4 +37,14 @@ VX_EXTERN_C VXPLATFORM_API HMETAFILE CloseMetaFile(HDC handle) {
         return HMETAFILE();
     }
     return AddMetafile(std::move(bits), std::move(file));
+}
+
+// Room that cannot be had costs only the head start.
+void vxp::gdi::ReserveMetafileBytes(HDC dc, size_t bytes) {
+    MetafileRecording* recording = RecordingOf(dc);
+    if (!recording) return;
+    try {
+        recording->ReserveRecords(bytes);
+    } catch (const std::bad_alloc&) {
+    }
 }

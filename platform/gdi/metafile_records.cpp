@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/kernel/bulk_copy.h"
+
 namespace vxp::gdi::wmf {
 
 void Params::Append(const uint8_t* bytes, size_t size) {
@@ -46,7 +48,7 @@ void RecordWriter::Write(uint16_t function, const Params& params) {
 }
 
 void RecordWriter::WriteRecords(std::span<const uint8_t> records, uint32_t maxRecordWords) {
-    std::copy(records.begin(), records.end(), Extend(records.size(), maxRecordWords));
+    CopyBytes(Extend(records.size(), maxRecordWords), records.data(), records.size());
 }
 
 ByteBuffer RecordWriter::Finish(uint16_t type, uint16_t objects) {

@@ -9,7 +9,9 @@
 
 namespace vxp {
 
-// memcpy's contract: `bytes` from `from` to `to`, which do not overlap.
+// memcpy's contract: `bytes` from `from` to `to`, which do not overlap;
+// for any copy of many kilobytes, since it also steers clear of the C
+// library's slow case for blocks that lie a few bytes apart within a page.
 VXPLATFORM_API void CopyBytes(void* to, const void* from, size_t bytes) noexcept;
 // `bytes` zeros from `to` on.
 VXPLATFORM_API void ClearBytes(void* to, size_t bytes) noexcept;

@@ -1,10 +1,10 @@
 #include "platform/kernel/byte_buffer.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 #include <utility>
 
+#include "platform/kernel/bulk_copy.h"
 #include "platform/kernel/large_blocks.h"
 
 namespace vxp {
@@ -17,7 +17,7 @@ constexpr size_t kFirstCapacity = 256;
 
 ByteBuffer::ByteBuffer(const uint8_t* first, const uint8_t* last) {
     Resize(size_t(last - first));
-    if (size_ > 0) std::memcpy(data_, first, size_);
+    if (size_ > 0) CopyBytes(data_, first, size_);
 }
 
 ByteBuffer::ByteBuffer(const ByteBuffer& other) : ByteBuffer(other.begin(), other.end()) {}
@@ -50,7 +50,7 @@ void ByteBuffer::Grow(size_t size) {
 void* ByteBuffer::BecomeLarge(size_t& capacity) {
     void* large = AcquireBlock(capacity);
     if (!large) return nullptr;
-    if (size_ > 0) std::memcpy(large, data_, size_);
+    if (size_ > 0) CopyBytes(large, data_, size_);
     FreeBlock(data_, capacity_);
     return large;
 }

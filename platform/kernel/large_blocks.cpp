@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -177,7 +176,7 @@ void* ResizeBlock(void* block, size_t bytes, size_t newBytes, size_t keep) noexc
     }
     void* resized = AllocateBlock(newBytes);
     if (!resized) return nullptr;
-    if (keep > 0) std::memcpy(resized, block, keep);
+    if (keep > 0) CopyBytes(resized, block, keep);
     FreeBlock(block, bytes);
     return resized;
 }

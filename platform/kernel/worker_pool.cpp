@@ -11,7 +11,12 @@
 namespace vxp {
 namespace {
 
-size_t CoresAvailable() { return std::max(1u, std::thread::hardware_concurrency()); }
+// Counted once: the C library reads the count from a system file at each
+// ask, which would cost more than many a job it sizes.
+size_t CoresAvailable() {
+    static const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    return cores;
+}
 
 // One call's tasks, on the caller's stack: the caller leaves only once no
 // worker is inside it any more.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/metafile_dc.h"
 #include "platform/gdi/metafile_format.h"
 #include "platform/gdi/metafile_objects.h"
 #include "platform/gdi/metafile_recording.h"
@@ -389,6 +390,28 @@ TEST(MetafileDc, CloseGivesAMemoryMetafileAndDeleteDcDiscards) {
     LineTo(discarded, 5, 5);
     EXPECT_TRUE(DeleteDC(discarded));
     EXPECT_EQ(HandleCounts(), before);
+}
+
+// Room reserved ahead, small or large, changes no byte of what is
+// recorded; a DC that records nothing ignores it.
+TEST(MetafileDc, ReservedRoomRecordsTheSameBytes) {
+    auto record = [](size_t reserved) {
+        HDC dc = CreateMetaFileA(nullptr);
+        vxp::gdi::ReserveMetafileBytes(dc, reserved);
+        for (int i = 0; i < 5000; ++i) LineTo(dc, i % 700, i % 13);
+        HMETAFILE metafile = CloseMetaFile(dc);
+        std::vector<uint8_t> bits = testing::BitsOf(metafile);
+        DeleteMetaFile(metafile);
+        return bits;
+    };
+    const std::vector<uint8_t> unreserved = record(0);
+    EXPECT_EQ(record(100), unreserved);
+    EXPECT_EQ(record(size_t(4) << 20), unreserved);
+
+    HDC memory = CreateCompatibleDC(HDC());
+    vxp::gdi::ReserveMetafileBytes(memory, 1000);
+    vxp::gdi::ReserveMetafileBytes(HDC(), 1000);
+    EXPECT_TRUE(DeleteDC(memory));
 }
 
 class MetafileFile : public ::testing::Test {

@@ -35,4 +35,25 @@ TEST(BulkCopy, EveryByteArrivesAndNoneBeyond) {
     }
 }
 
+// A destination a few bytes past the source within a page is copied in
+// pieces (the C library's string move is slow there): pieces end where
+// they should at every lag and size around a piece.
+TEST(BulkCopy, ADestinationJustPastTheSourceInItsPageGetsEveryByte) {
+    constexpr size_t kApart = size_t(1) << 20;
+    for (size_t lag : {size_t(1), size_t(31), size_t(63), size_t(64)}) {
+        for (size_t bytes : {size_t(2047), size_t(2049), size_t(300001)}) {
+            SCOPED_TRACE(testing::Message() << bytes << " bytes " << lag << " past the source");
+            std::vector<uint8_t> buffer(2 * kApart + 4096);
+            uint8_t* source = buffer.data() + 100;
+            uint8_t* target = source + kApart + lag;
+            for (size_t i = 0; i < bytes; ++i) source[i] = Pattern(i);
+            target[bytes] = 0x5A;
+            vxp::CopyBytes(target, source, bytes);
+            for (size_t i = 0; i < bytes; ++i)
+                if (target[i] != Pattern(i)) FAIL() << "byte " << i;
+            EXPECT_EQ(target[bytes], 0x5A);
+        }
+    }
+}
+
 }  // namespace
