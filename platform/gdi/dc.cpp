@@ -10,6 +10,7 @@
 #include "platform/gdi/metafile_recorder.h"
 #include "platform/gdi/msimg32.h"
 #include "platform/gdi/print_dc.h"
+#include "platform/gdi/raster_ops.h"
 #include "platform/kernel/handle_table.h"
 
 namespace vxp::gdi {
@@ -168,6 +169,23 @@ HDC CreateScreenDc() {
     return AddDc(std::move(dc));
 }
 
+namespace {
+
+// One channel of `source` over `dest` at coverage a of 255, rounded.
+template <int kShift>
+uint32_t BlendChannel(uint32_t source, uint32_t dest, unsigned a) {
+    const unsigned s = (source >> kShift) & 0xFF, t = (dest >> kShift) & 0xFF;
+    return ((s * a + t * (255 - a) + 127) / 255) << kShift;
+}
+
+// Full coverage is the source itself, which most of a glyph's pixels are.
+uint32_t BlendPixel(uint32_t source, uint32_t dest, unsigned a) {
+    if (a == 255) return source & kColorMask;
+    return BlendChannel<0>(source, dest, a) | BlendChannel<8>(source, dest, a) | BlendChannel<16>(source, dest, a);
+}
+
+}  // namespace
+
 void BlendCoverage(DcRecord& dc, int deviceX, int deviceY, const uint8_t* mask, int width, int height, int pitch,
                    COLORREF color) {
     if (!mask || width <= 0 || height <= 0 || !dc.surface) return;
@@ -180,17 +198,8 @@ void BlendCoverage(DcRecord& dc, int deviceX, int deviceY, const uint8_t* mask, 
         for (int y = r.top; y < r.bottom; ++y) {
             uint32_t* row = dc.surface->Row(y);
             const uint8_t* coverage = mask + ptrdiff_t(y - at.y) * pitch - at.x;
-            for (int x = r.left; x < r.right; ++x) {
-                unsigned a = coverage[x];
-                if (a == 0) continue;
-                uint32_t d = row[x];
-                uint32_t out = 0;
-                for (int shift = 0; shift <= 16; shift += 8) {
-                    unsigned s = (pixel >> shift) & 0xFF, t = (d >> shift) & 0xFF;
-                    out |= ((s * a + t * (255 - a) + 127) / 255) << shift;
-                }
-                row[x] = out;
-            }
+            for (int x = r.left; x < r.right; ++x)
+                if (const unsigned a = coverage[x]) row[x] = BlendPixel(pixel, row[x], a);
         }
     }
 }

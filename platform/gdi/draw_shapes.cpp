@@ -15,6 +15,10 @@ namespace {
 void FillPolygons(DcRecord& dc, Canvas& canvas, const std::vector<std::vector<PointF>>& polygons, int fillMode) {
     std::optional<Paint> brush = BrushPaint(dc, dc.state.brush);
     if (!brush) return;
+    if (const std::optional<RECT> box = RectangleFill(polygons, canvas.Bounds())) {
+        canvas.FillRect(*box, *brush);
+        return;
+    }
     ScanPolygons(polygons, fillMode, canvas.Bounds(),
                  [&](int y, int x0, int x1) { canvas.FillSpan(y, x0, x1, *brush); });
 }

@@ -80,6 +80,22 @@ void ScanPolygons(const std::vector<std::vector<PointF>>& polygons, int fillMode
     }
 }
 
+std::optional<RECT> RectangleFill(const std::vector<std::vector<PointF>>& polygons, const RECT& limit) {
+    if (polygons.size() != 1 || polygons.front().size() != 4) return std::nullopt;
+    const std::vector<PointF>& p = polygons.front();
+    for (const PointF& q : p)
+        if (!std::isfinite(q.x + q.y)) return std::nullopt;
+    const bool acrossFirst = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+    const bool downFirst = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+    if (!acrossFirst && !downFirst) return std::nullopt;
+    // Opposite corners: the scan crosses the two upright edges on every row
+    // between the two flat ones.
+    const auto [left, right] = std::minmax(p[0].x, p[2].x);
+    const auto [top, bottom] = std::minmax(p[0].y, p[2].y);
+    return RECT{std::max(FirstPixel(left), int(limit.left)), std::max(FirstPixel(top), int(limit.top)),
+                std::min(FirstPixel(right), int(limit.right)), std::min(FirstPixel(bottom), int(limit.bottom))};
+}
+
 void ScanEllipse(double x0, double y0, double x1, double y1, const RECT& limit, const SpanSink& sink) {
     double left = std::min(x0, x1), right = std::max(x0, x1);
     double top = std::min(y0, y1), bottom = std::max(y0, y1);

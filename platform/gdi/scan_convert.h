@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/gdi/region.h"
@@ -23,6 +24,11 @@ using SpanSink = std::function<void(int y, int x0, int x1)>;
 // pixels inside limit are reported.
 void ScanPolygons(const std::vector<std::vector<PointF>>& polygons, int fillMode, const RECT& limit,
                   const SpanSink& sink);
+// The pixels ScanPolygons gives for one axis-aligned rectangle (four
+// corners, either fill mode) as a single box within limit, so that a
+// background fills as a block instead of row by row; nothing for any other
+// shape.
+std::optional<RECT> RectangleFill(const std::vector<std::vector<PointF>>& polygons, const RECT& limit);
 // The ellipse inscribed in the box from (left, top) to (right, bottom).
 void ScanEllipse(double left, double top, double right, double bottom, const RECT& limit, const SpanSink& sink);
 

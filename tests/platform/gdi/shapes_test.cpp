@@ -1,5 +1,12 @@
 #include "gdi_test_support.h"
 
+#include <cmath>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "platform/gdi/scan_convert.h"
+
 namespace vxp::gdi::testing {
 namespace {
 
@@ -280,6 +287,55 @@ TEST_F(ShapesTest, FocusRectDrawnTwiceVanishes) {
     EXPECT_EQ(CountColor(dc, r, RGB(0, 0, 0)), 0);
     InvertRect(dc, &r);
     EXPECT_EQ(CountColor(dc, RECT{0, 0, 12, 10}, RGB(0, 0, 0)), 80);
+}
+
+// The pixels the row-by-row scan fills within limit.
+std::set<std::pair<int, int>> ScannedPixels(const std::vector<PointF>& polygon, int fillMode, const RECT& limit) {
+    std::set<std::pair<int, int>> pixels;
+    ScanPolygons({polygon}, fillMode, limit, [&](int y, int x0, int x1) {
+        for (int x = x0; x < x1; ++x) pixels.emplace(x, y);
+    });
+    return pixels;
+}
+
+// A rectangle's fill as one box is exactly the scan's pixels, whatever the
+// corner order, fractions, size or clipping; any other outline is left to
+// the scan.
+TEST(RectangleFill, GivesTheScannedPixelsOfARectangleAndNothingForOtherShapes) {
+    const double inf = INFINITY;
+    struct Case {
+        std::vector<PointF> polygon;
+        bool rectangle;
+    };
+    const Case cases[] = {
+        {{{2, 3}, {9, 3}, {9, 7}, {2, 7}}, true},
+        {{{9, 7}, {9, 3}, {2, 3}, {2, 7}}, true},
+        {{{2, 7}, {2, 3}, {9, 3}, {9, 7}}, true},
+        {{{1.5, 2.5}, {8.49, 2.5}, {8.49, 6.51}, {1.5, 6.51}}, true},
+        {{{-5, -4}, {30, -4}, {30, 25}, {-5, 25}}, true},
+        {{{-3e9, 1}, {3e9, 1}, {3e9, 2e9}, {-3e9, 2e9}}, true},
+        {{{4, 4}, {4, 4}, {4, 9}, {4, 9}}, true},
+        {{{3, 5}, {8, 5}, {8, 5}, {3, 5}}, true},
+        {{{30, 30}, {40, 30}, {40, 40}, {30, 40}}, true},
+        {{{0, 0}, {4, 4}, {4, 0}, {0, 4}}, false},
+        {{{2, 3}, {9, 3}, {8, 7}, {2, 7}}, false},
+        {{{2, 3}, {9, 3}, {9, 7}}, false},
+        {{{2, 3}, {9, 3}, {9, 7}, {2, 7}, {2, 3}}, false},
+        {{{-inf, 3}, {9, 3}, {9, 7}, {-inf, 7}}, false},
+        {{{2, NAN}, {9, NAN}, {9, 7}, {2, 7}}, false},
+    };
+    const RECT limits[] = {{0, 0, 20, 16}, {4, 5, 7, 6}};
+    for (const Case& c : cases)
+        for (const RECT& limit : limits)
+            for (int mode : {ALTERNATE, WINDING}) {
+                const std::optional<RECT> box = RectangleFill({c.polygon}, limit);
+                ASSERT_EQ(box.has_value(), c.rectangle) << "case " << &c - cases;
+                if (!box) continue;
+                std::set<std::pair<int, int>> filled;
+                for (int y = box->top; y < box->bottom; ++y)
+                    for (int x = box->left; x < box->right; ++x) filled.emplace(x, y);
+                EXPECT_EQ(filled, ScannedPixels(c.polygon, mode, limit)) << "case " << &c - cases;
+            }
 }
 
 }  // namespace

@@ -381,6 +381,30 @@ TEST_F(TextDc, ClipRegionCutsTheGlyphs) {
     EXPECT_GE(ink.top, 10);
 }
 
+// Every coverage value over destinations of every channel level: each
+// channel is source * a + dest * (255 - a) over 255, rounded; the top byte
+// of the destination word is dropped.
+TEST_F(TextDc, CoverageBlendsEachChannelRoundedAndFullCoverageIsTheColour) {
+    const uint32_t dests[] = {0x00000000, 0x00FFFFFF, 0xFF123456, 0x00FE01A0};
+    const COLORREF colors[] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(0x9A, 0x07, 0xF3)};
+    std::vector<uint8_t> mask(256);
+    for (int a = 0; a < 256; ++a) mask[size_t(a)] = uint8_t(a);
+    for (COLORREF color : colors)
+        for (uint32_t dest : dests) {
+            for (int x = 0; x < 256; ++x) surface_->Row(0)[x] = dest;
+            BlendCoverage(*FindDc(dc_), 0, 0, mask.data(), 256, 1, 256, color);
+            const uint32_t source = ColorToPixel(color);
+            for (unsigned a = 0; a < 256; ++a) {
+                uint32_t expected = a == 0 ? dest : 0;
+                for (int shift = 0; a != 0 && shift <= 16; shift += 8) {
+                    const unsigned s = (source >> shift) & 0xFF, t = (dest >> shift) & 0xFF;
+                    expected |= ((s * a + t * (255 - a) + 127) / 255) << shift;
+                }
+                ASSERT_EQ(surface_->Row(0)[a], expected) << "coverage " << a << " dest " << std::hex << dest;
+            }
+        }
+}
+
 TEST_F(TextDc, DoubleByteCharactersTakeTheSpacingOfBothBytes) {
     if (font::FontInstance::Get(LOGFONTA{-16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "SimSun"})->Face().file.find(
             "Droid") == std::string::npos)
