@@ -22,6 +22,11 @@ constexpr size_t kPageBytes = 4096;
 constexpr size_t kAliasedBytes = 64;
 constexpr size_t kAliasedPieceBytes = 2048;
 
+// Out of line and opaque to the optimizer: knowing a piece is at most 2 KB,
+// the compiler would inline a string move of its own, as slow there as the
+// C library's, instead of calling the library's vector loop.
+[[gnu::noipa]] void CopyPiece(uint8_t* to, const uint8_t* from, size_t bytes) { std::memcpy(to, from, bytes); }
+
 void CopyOnThisThread(uint8_t* to, const uint8_t* from, size_t bytes) {
     const size_t lag = (uintptr_t(to) - uintptr_t(from)) % kPageBytes;
     if (lag == 0 || lag >= kAliasedBytes) {
@@ -29,7 +34,7 @@ void CopyOnThisThread(uint8_t* to, const uint8_t* from, size_t bytes) {
         return;
     }
     for (size_t done = 0; done < bytes; done += kAliasedPieceBytes)
-        std::memcpy(to + done, from + done, std::min(kAliasedPieceBytes, bytes - done));
+        CopyPiece(to + done, from + done, std::min(kAliasedPieceBytes, bytes - done));
 }
 
 // write(first, end) over bytes 0 .. bytes - 1 in shares, on the pool when

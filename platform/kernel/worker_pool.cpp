@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <climits>
 #include <exception>
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace vxp {
 namespace {
@@ -17,6 +22,23 @@ size_t CoresAvailable() {
     static const size_t cores = std::max(1u, std::thread::hardware_concurrency());
     return cores;
 }
+
+// The system's wait on a word: sleeps while it holds `seen`, or wakes up to
+// `threads` sleepers, which the standard library's notify cannot count.
+static_assert(sizeof(std::atomic<uint32_t>) == sizeof(uint32_t) && std::atomic<uint32_t>::is_always_lock_free);
+
+void SleepWhile(std::atomic<uint32_t>& word, uint32_t seen) {
+    syscall(SYS_futex, reinterpret_cast<uint32_t*>(&word), FUTEX_WAIT_PRIVATE, seen, nullptr, nullptr, 0);
+}
+
+void Wake(std::atomic<uint32_t>& word, int threads) {
+    syscall(SYS_futex, reinterpret_cast<uint32_t*>(&word), FUTEX_WAKE_PRIVATE, threads, nullptr, nullptr, 0);
+}
+
+// Each wake-up costs the waker several microseconds a thread (more in a
+// virtual machine), so the caller wakes only a few workers and each woken
+// one passes the wake-up on to as many more.
+constexpr int kWakesPassedOn = 2;
 
 // One call's tasks, on the caller's stack: the caller leaves only once no
 // worker is inside it any more.
@@ -44,9 +66,8 @@ struct Job {
 };
 
 // The threads and the one job they may help with.  A second job while one
-// runs is refused and runs on its caller's thread.  No lock: a wake-up is
-// one system call for all the workers, who then meet only on the job's
-// task counter.
+// runs is refused and runs on its caller's thread.  No lock: the workers
+// wake one another, and then meet only on the job's task counter.
 class WorkerPool {
 public:
     static WorkerPool& Shared() {
@@ -66,6 +87,8 @@ public:
 private:
     void StartWorkers();
     void Serve();
+    void WaitForOffer(uint32_t seen);
+    void PassWakeOn();
 
     // Held by the one caller whose job the pool serves, until its workers left.
     std::atomic<bool> taken_{false};
@@ -75,6 +98,10 @@ private:
     // count, so one of the two sees the other.
     std::atomic<int> joined_{0};
     std::atomic<uint32_t> offers_{0};
+    // Workers asleep or about to sleep on offers_.  A worker counts itself
+    // in before it reads offers_ a last time, and an offer is counted before
+    // the offerer reads this, so no offer is slept through.
+    std::atomic<int> sleeping_{0};
     std::atomic<bool> stopping_{false};
     // Touched only by the holder of taken_, and at the end.
     bool started_ = false;
@@ -84,7 +111,7 @@ private:
 WorkerPool::~WorkerPool() {
     stopping_ = true;
     ++offers_;
-    offers_.notify_all();
+    Wake(offers_, INT_MAX);
     for (std::thread& thread : threads_) thread.join();
 }
 
@@ -106,7 +133,7 @@ bool WorkerPool::Offer(Job& job) {
     }
     job_ = &job;
     ++offers_;
-    offers_.notify_all();
+    PassWakeOn();
     return true;
 }
 
@@ -116,11 +143,24 @@ void WorkerPool::Finish() {
     taken_.store(false, std::memory_order_release);
 }
 
+void WorkerPool::PassWakeOn() {
+    if (sleeping_ > 0) Wake(offers_, kWakesPassedOn);
+}
+
+void WorkerPool::WaitForOffer(uint32_t seen) {
+    while (offers_ == seen) {
+        ++sleeping_;
+        if (offers_ == seen) SleepWhile(offers_, seen);
+        --sleeping_;
+    }
+}
+
 void WorkerPool::Serve() {
     for (uint32_t seen = 0;;) {
-        offers_.wait(seen);
+        WaitForOffer(seen);
         seen = offers_;
         if (stopping_) return;
+        PassWakeOn();
         ++joined_;
         if (Job* job = job_) job->TakeTasks();
         if (--joined_ == 0) joined_.notify_all();

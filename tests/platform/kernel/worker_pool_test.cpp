@@ -63,18 +63,25 @@ TEST(WorkerPool, CallsFromSeveralThreadsAtOnceAllComplete) {
     EXPECT_EQ(failures, 0);
 }
 
-// Two tasks that each wait for the other end only if they run at once.
+// Tasks that each wait for all the others end only if they all run at
+// once: every worker has woken, from its sleep too (the workers pass the
+// wake-up on to one another).
 TEST(WorkerPool, TasksRunOnSeveralThreads) {
-    if (vxp::PoolThreads() < 2) GTEST_SKIP() << "one core";
-    std::atomic<int> arrived{0};
-    std::atomic<bool> allMet{true};
-    vxp::ForEachTask(2, [&](size_t) {
-        ++arrived;
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (arrived < 2 && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
-        if (arrived < 2) allMet = false;
-    });
-    EXPECT_TRUE(allMet);
+    const size_t threads = vxp::PoolThreads();
+    if (threads < 2) GTEST_SKIP() << "one core";
+    for (size_t count : {size_t(2), threads, size_t(2), threads}) {
+        SCOPED_TRACE(count);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::atomic<size_t> arrived{0};
+        std::atomic<bool> allMet{true};
+        vxp::ForEachTask(count, [&](size_t) {
+            ++arrived;
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (arrived < count && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+            if (arrived < count) allMet = false;
+        });
+        EXPECT_TRUE(allMet);
+    }
 }
 
 // The first exception comes back to the caller, every begun task has ended
