@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "graph2d/plot/polar_position.h"
 #include "graph2d/plot/subset_colors.h"
 #include "platform/afx/gdi/cdc.h"
+#include "platform/gdi/metafile_dc.h"
 #include "platform/kernel/worker_pool.h"
 #include "render/gdi_cache_scope.h"
 #include "render/image_frame.h"
@@ -61,9 +63,20 @@ struct DrawnPoint {
     int point = 0;
 };
 
+// A piece of a dense line's points off the last drawn one.  Where the
+// normal pass draws its runs by plain lines, made with it: the LineTo
+// record of each off (the one of off k at k * kLineToRecordBytes, left
+// unwritten where the off is not placed) and the offs a plain run stops
+// at, offs.size() last.
+struct OffPiece {
+    std::vector<vx::PointOff> offs;
+    std::unique_ptr<uint8_t[]> lineTos;
+    std::vector<size_t> stops;
+};
+
 // A dense line's points off the last drawn one, found once for all passes,
 // piece after piece of the line.
-using OffPieces = std::vector<std::vector<vx::PointOff>>;
+using OffPieces = std::vector<OffPiece>;
 
 // Positions from .. to of an entry's dense line, to be scanned as piece
 // `piece` of its OffPieces.
@@ -128,6 +141,9 @@ private:
     void PlotSubset(int entry);
     void SelectPassObjects();
     void DrawConstantSubset();
+    bool ColorsPoints(UINT subset) const;
+    bool AvoidsLines(UINT subset) const { return g_.m_anAvoidSubsetLines.GetAt(int(subset)) != 0; }
+    bool LeavesWork(UINT subset) const { return markPoints_ || hotSpots_->On() || AvoidsLines(subset); }
     template <class XCells, class YCells>
     void PlotPoints(const XCells& xs, const YCells& ys);
     template <class XCells, class YCells>
@@ -157,6 +173,25 @@ private:
     // a LineTo alone: no step, sticks, X gap tests, overlay work, markers,
     // hot spots or avoided lines, onto a DC that records LineTo calls.
     bool DrawsPlainLines() const;
+    // Whether a pass with that work pending draws every point so.
+    bool PlainLinesWith(bool pendingWork) const;
+    // Whether the normal pass draws the subset's dense line by plain lines
+    // from the records a scan ahead makes.
+    bool RecordsAhead(UINT subset) const;
+    // The LineTo records and stops of a piece just scanned, for the normal
+    // pass; count is the number of points.
+    static void RecordAhead(OffPiece& piece, int count);
+    // The plain run of the piece from offs[k] on, by its records made ahead,
+    // as PlotPlainLines draws it; where the next point starts.
+    template <class Scan>
+    size_t PlotRecordedLines(const OffPiece& piece, size_t k, const Scan& scan, int count, int& done);
+    // Whether a plain run can start at *first, after the point at done.
+    bool OpensPlainRun(const vx::PointOff* first, const vx::PointOff* end, int count, int done) const;
+    // Whether the run of offs first .. last passes over any point after done.
+    static bool PassesOver(const vx::PointOff* first, const vx::PointOff* last, int done);
+    // The routine's state after a plain run ending at last.
+    template <class Scan>
+    void EndPlainRun(const vx::PointOff& last, const Scan& scan, int& done);
     // The points from offs[k] on that a plain LineTo draws (placed, not the
     // last, no null gap due), recorded in one call per batch and followed as
     // PlotPlaced would; where the next point starts.  done is the position
@@ -335,6 +370,7 @@ void LinePlot::RunScanningAhead(const XCells& xs, const YCells& ys) {
     const size_t first = g_.m_nPlottedSubsetPos >= 0 ? size_t(g_.m_nPlottedSubsetPos) : 0;
     const size_t last = g_.m_nPlottedSubsetPos >= 0 ? first : offs_.size() - 1;
     std::vector<std::optional<ScanOf<XCells, YCells>>> scans;
+    std::vector<bool> recordsAhead;
     std::vector<ScanPiece> pieces;
     try {
         scans.reserve(offs_.size());
@@ -344,6 +380,7 @@ void LinePlot::RunScanningAhead(const XCells& xs, const YCells& ys) {
             const std::optional<vx::StraightPlacing> straight =
                 ahead ? placer_.Straight(vx::SubsetAxesOf(g_, int(pos_), subset)) : std::nullopt;
             scans.push_back(straight ? DenseScan(xs, ys, subset, *straight, count) : std::nullopt);
+            recordsAhead.push_back(RecordsAhead(subset));
         }
         pieces = PiecesAhead(scans, count);
     } catch (const std::exception&) {
@@ -358,7 +395,9 @@ void LinePlot::RunScanningAhead(const XCells& xs, const YCells& ys) {
         const ScanPiece& piece = pieces[k];
         try {
             ScanOf<XCells, YCells> scan = *scans[piece.entry];
-            (*offs_[piece.entry])[piece.piece] = scan.PointsOff(piece.from, piece.to);
+            OffPiece& made = (*offs_[piece.entry])[piece.piece];
+            made.offs = scan.PointsOff(piece.from, piece.to);
+            if (recordsAhead[piece.entry]) RecordAhead(made, count);
             return true;
         } catch (const std::exception&) {
             return false;
@@ -421,13 +460,11 @@ void LinePlot::PlotSubset(int entry) {
     axes_ = vx::SubsetAxesOf(g_, int(pos_), subset_);
     // The histogram's counts stand on a linear axis from 0.
     if (histogram_) axes_.yMin = 0.0, axes_.yLog = false;
-    const NCUIntArray& colorSubsets = g_.m_anPointColorSubsets;
-    pointColors_ = !histogram_ && g_.m_acrPointColors.GetSize() > 0 &&
-                   (colorSubsets.GetSize() == 0 || colorSubsets.Contains(subset_));
+    pointColors_ = ColorsPoints(subset_);
     color_ = pointColor_ = colors_[size_t(entry)];
     lineType_ = int(g_.m_anSubsetLineTypes.GetAt(int(subset_)));
-    avoidLines_ = g_.m_anAvoidSubsetLines.GetAt(int(subset_)) != 0;
-    workPending_ = markPoints_ || hotSpots_->On() || avoidLines_;
+    avoidLines_ = AvoidsLines(subset_);
+    workPending_ = LeavesWork(subset_);
     symbol_ = int(g_.m_anSubsetPointTypes.GetAt(int(subset_)));
     SelectPassObjects();
 
@@ -457,6 +494,12 @@ void LinePlot::SelectPassObjects() {
         break;
     }
     g_.SelectCachedBrush(dc_, kBlack);
+}
+
+bool LinePlot::ColorsPoints(UINT subset) const {
+    const NCUIntArray& colorSubsets = g_.m_anPointColorSubsets;
+    return !histogram_ && g_.m_acrPointColors.GetSize() > 0 &&
+           (colorSubsets.GetSize() == 0 || colorSubsets.Contains(subset));
 }
 
 // A histogram's constant subset stands at its value across the bins.
@@ -549,7 +592,8 @@ const OffPieces* LinePlot::OffsOf(ScanOf<XCells, YCells>& scan) {
     std::optional<OffPieces>& found = offs_[size_t(entry_)];
     if (found) return &*found;
     try {
-        found.emplace(1, scan.PointsOff());
+        found.emplace(1);
+        found->front().offs = scan.PointsOff();
     } catch (const std::exception&) {
         return nullptr;
     }
@@ -573,10 +617,14 @@ int LinePlot::PlotOffs(const XCells& xs, const YCells& ys, const OffPieces& piec
     int done = 0;
     for (size_t piece = 0; piece < pieces.size(); ++piece) {
         if (!PieceReady(piece)) return done + 1;
-        const std::vector<vx::PointOff>& offs = pieces[piece];
+        const OffPiece& made = pieces[piece];
+        const std::vector<vx::PointOff>& offs = made.offs;
+        // The records were made without the shadow's offset.
+        const bool recorded = made.lineTos && offset_.x == 0 && offset_.y == 0;
         for (size_t k = 0; k < offs.size(); ++k) {
             if (g_.m_bStopDrawing) return count + 1;
-            if (plain && !first_) k = PlotPlainLines(offs, k, scan, count, done);
+            if (plain && !first_)
+                k = recorded ? PlotRecordedLines(made, k, scan, count, done) : PlotPlainLines(offs, k, scan, count, done);
             if (k == offs.size()) break;
             const vx::PointOff& off = offs[k];
             if (off.i > done + 1) PassOver(scan.X(off.i - 1), false);
@@ -592,40 +640,85 @@ int LinePlot::PlotOffs(const XCells& xs, const YCells& ys, const OffPieces& piec
 }
 
 bool LinePlot::DrawsPlainLines() const {
-    const bool pendingWork = pass_ == Pass::kNormal && !histogram_ && workPending_;
-    return recordsLines_ && pass_ != Pass::kOverlay && !sticks_ && !step_ && !xGapTest_ && !pendingWork;
+    return pass_ != Pass::kOverlay && PlainLinesWith(pass_ == Pass::kNormal && !histogram_ && workPending_);
+}
+
+bool LinePlot::PlainLinesWith(bool pendingWork) const {
+    return recordsLines_ && !sticks_ && !step_ && !xGapTest_ && !pendingWork;
+}
+
+// Point colours keep the normal pass off the dense scan.
+bool LinePlot::RecordsAhead(UINT subset) const { return PlainLinesWith(LeavesWork(subset)) && !ColorsPoints(subset); }
+
+void LinePlot::RecordAhead(OffPiece& piece, int count) {
+    const std::vector<vx::PointOff>& offs = piece.offs;
+    piece.lineTos = std::make_unique_for_overwrite<uint8_t[]>(offs.size() * vxp::gdi::kLineToRecordBytes);
+    for (size_t k = 0; k < offs.size(); ++k) {
+        if (offs[k].placed && offs[k].i != count)
+            vxp::gdi::StoreLineToRecord(piece.lineTos.get() + k * vxp::gdi::kLineToRecordBytes, offs[k].at);
+        else
+            piece.stops.push_back(k);
+    }
+    piece.stops.push_back(offs.size());
 }
 
 // A point passed over ends a pending null gap (PassOver); one still pending
-// at the first point breaks the line there, which PlotPlaced draws.  The
-// offs were written on other cores: they are fetched ahead of the loop.
+// at the first point breaks the line there, which PlotPlaced draws.
+bool LinePlot::OpensPlainRun(const vx::PointOff* first, const vx::PointOff* end, int count, int done) const {
+    if (first == end || !first->placed || first->i == count) return false;
+    return !(nullGaps_ && gapPending_ && first->i == done + 1);
+}
+
+bool LinePlot::PassesOver(const vx::PointOff* first, const vx::PointOff* last, int done) {
+    for (int previous = done; first <= last; previous = first->i, ++first)
+        if (first->i > previous + 1) return true;
+    return false;
+}
+
+template <class Scan>
+void LinePlot::EndPlainRun(const vx::PointOff& last, const Scan& scan, int& done) {
+    done = last.i;
+    previousX_ = scan.X(last.i);
+    last_ = last.at;
+    pending_ = {last.at, pointColor_, last.i - 1};
+    runStart_ = false;
+}
+
+// Only the run's last off is read here, and its first ones where a null
+// gap is pending: the records and stops came from the cores that scanned.
+template <class Scan>
+size_t LinePlot::PlotRecordedLines(const OffPiece& piece, size_t k, const Scan& scan, int count, int& done) {
+    const vx::PointOff* const first = piece.offs.data() + k;
+    if (!OpensPlainRun(first, piece.offs.data() + piece.offs.size(), count, done)) return k;
+    const size_t stop = *std::lower_bound(piece.stops.begin(), piece.stops.end(), k);
+    const vx::PointOff* const last = piece.offs.data() + stop - 1;
+    const uint8_t* records = piece.lineTos.get() + k * vxp::gdi::kLineToRecordBytes;
+    if (!vxp::gdi::RecordLineTos(dc_->m_hDC, records, stop - k)) return PlotPlainLines(piece.offs, k, scan, count, done);
+    if (gapPending_ && PassesOver(first, last, done)) gapPending_ = false;
+    EndPlainRun(*last, scan, done);
+    return stop;
+}
+
+// The offs were written on other cores: they are fetched ahead of the loop.
 template <class Scan>
 size_t LinePlot::PlotPlainLines(const std::vector<vx::PointOff>& offs, size_t k, const Scan& scan, int count,
                                 int& done) {
     constexpr ptrdiff_t kFetchAhead = 32;
     const vx::PointOff* const first = offs.data() + k;
     const vx::PointOff* const end = offs.data() + offs.size();
-    if (first == end || !first->placed || first->i == count) return k;
-    if (nullGaps_ && gapPending_ && first->i == done + 1) return k;
+    if (!OpensPlainRun(first, end, count, done)) return k;
     const POINT offset = offset_;
     POINT* const batch = batch_.data();
-    bool passedOver = false;
     size_t n = 0;
     const vx::PointOff* p = first;
-    for (int previous = done; p != end && p->placed && p->i != count; previous = p->i, ++p) {
+    for (; p != end && p->placed && p->i != count; ++p) {
         if (end - p > kFetchAhead) __builtin_prefetch(p + kFetchAhead);
-        passedOver |= p->i > previous + 1;
         batch[n++] = {p->at.x + offset.x, p->at.y + offset.y};
         if (n == kBatchPoints) dc_->PolylineTo(batch, int(std::exchange(n, 0)));
     }
     if (n > 0) dc_->PolylineTo(batch, int(n));
-    const vx::PointOff& last = p[-1];
-    if (passedOver) gapPending_ = false;
-    done = last.i;
-    previousX_ = scan.X(last.i);
-    last_ = last.at;
-    pending_ = {last.at, pointColor_, last.i - 1};
-    runStart_ = false;
+    if (gapPending_ && PassesOver(first, p - 1, done)) gapPending_ = false;
+    EndPlainRun(p[-1], scan, done);
     return size_t(p - offs.data());
 }
 

@@ -48,3 +48,11 @@ void vxp::gdi::ReserveMetafileBytes(HDC dc, size_t bytes) {
     } catch (const std::bad_alloc&) {
     }
 }
+
+bool vxp::gdi::RecordLineTos(HDC dc, const uint8_t* records, size_t count) {
+    MetafileRecording* recording = RecordingOf(dc);
+    if (!recording) return false;
+    if (count == 0) return true;
+    recording->WriteRecords({records, count * kLineToRecordBytes}, uint32_t(kLineToRecordBytes / 2));
+    return true;
+}

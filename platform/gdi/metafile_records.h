@@ -43,6 +43,18 @@ inline std::array<uint16_t, 2> PointWords(long long x, long long y) {
     return {uint16_t(Clamp16(y)), uint16_t(Clamp16(x))};
 }
 
+// A record of N 16-bit words stored at p, its header first.
+template <size_t N>
+void StoreRecord(uint8_t* p, uint16_t function, const std::array<uint16_t, N>& words) {
+    StoreDword(p, uint32_t(kRecordHeaderBytes / 2 + N));
+    StoreWord(p + 4, function);
+    for (size_t i = 0; i < N; ++i) StoreWord(p + kRecordHeaderBytes + 2 * i, words[i]);
+}
+
+// The record of a LineTo to (x, y), as a metafile DC writes one a point.
+inline constexpr size_t kLineToBytes = kRecordHeaderBytes + 4;
+inline void StoreLineTo(uint8_t* p, long long x, long long y) { StoreRecord<2>(p, META_LINETO, PointWords(x, y)); }
+
 // The records of one metafile, with the header kept up to date at the end.
 class RecordWriter {
 public:
@@ -60,12 +72,7 @@ public:
         constexpr uint32_t kWords = uint32_t(kRecordHeaderBytes / 2 + N);
         if (count == 0) return;
         uint8_t* p = Extend(count * kWords * 2, kWords);
-        for (size_t k = 0; k < count; ++k, p += kWords * 2) {
-            StoreDword(p, kWords);
-            StoreWord(p + 4, function);
-            const std::array<uint16_t, N> record = words(k);
-            for (size_t i = 0; i < N; ++i) StoreWord(p + kRecordHeaderBytes + 2 * i, record[i]);
-        }
+        for (size_t k = 0; k < count; ++k, p += kWords * 2) StoreRecord<N>(p, function, words(k));
     }
     // Whole records as they stand, the longest of them maxRecordWords long.
     void WriteRecords(std::span<const uint8_t> records, uint32_t maxRecordWords);

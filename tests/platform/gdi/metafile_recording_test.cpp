@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gdi/metafile_dc.h"
@@ -411,6 +412,39 @@ TEST(MetafileDc, ReservedRoomRecordsTheSameBytes) {
     HDC memory = CreateCompatibleDC(HDC());
     vxp::gdi::ReserveMetafileBytes(memory, 1000);
     vxp::gdi::ReserveMetafileBytes(HDC(), 1000);
+    EXPECT_TRUE(DeleteDC(memory));
+}
+
+// Records made ahead, on another thread, record what PolylineTo through
+// their points records, header included; other DCs take none.
+TEST(MetafileDc, LineToRecordsMadeAheadRecordAsPolylineTo) {
+    const std::vector<POINT> points = {{1, 2}, {70000, -70000}, {-3, 40000}, {32767, -32768}};
+    std::vector<uint8_t> records(points.size() * kLineToRecordBytes);
+    std::thread([&] {
+        for (size_t k = 0; k < points.size(); ++k) StoreLineToRecord(records.data() + k * kLineToRecordBytes, points[k]);
+    }).join();
+    auto record = [&](auto draw) {
+        HDC dc = CreateMetaFileA(nullptr);
+        draw(dc);
+        HMETAFILE metafile = CloseMetaFile(dc);
+        std::vector<uint8_t> bits = testing::BitsOf(metafile);
+        DeleteMetaFile(metafile);
+        return bits;
+    };
+    const std::vector<uint8_t> expected =
+        record([&](HDC dc) { PolylineTo(dc, points.data(), DWORD(points.size())); });
+    EXPECT_EQ(record([&](HDC dc) {
+                  EXPECT_TRUE(RecordLineTos(dc, records.data(), 0));
+                  EXPECT_TRUE(RecordLineTos(dc, records.data(), 1));
+                  EXPECT_TRUE(RecordLineTos(dc, records.data() + kLineToRecordBytes, points.size() - 1));
+              }),
+              expected);
+    EXPECT_EQ(record([&](HDC dc) { RecordLineTos(dc, records.data(), 0); }), record([](HDC) {}))
+        << "no records, no change to the longest record";
+
+    HDC memory = CreateCompatibleDC(HDC());
+    EXPECT_FALSE(RecordLineTos(memory, records.data(), points.size()));
+    EXPECT_FALSE(RecordLineTos(HDC(), records.data(), points.size()));
     EXPECT_TRUE(DeleteDC(memory));
 }
 
