@@ -10,7 +10,6 @@
 #include "platform/gdi/metafile_recorder.h"
 #include "platform/gdi/msimg32.h"
 #include "platform/gdi/print_dc.h"
-#include "platform/gdi/raster_ops.h"
 #include "platform/kernel/handle_table.h"
 
 namespace vxp::gdi {
@@ -171,17 +170,18 @@ HDC CreateScreenDc() {
 
 namespace {
 
-// One channel of `source` over `dest` at coverage a of 255, rounded.
-template <int kShift>
-uint32_t BlendChannel(uint32_t source, uint32_t dest, unsigned a) {
-    const unsigned s = (source >> kShift) & 0xFF, t = (dest >> kShift) & 0xFF;
-    return ((s * a + t * (255 - a) + 127) / 255) << kShift;
-}
-
-// Full coverage is the source itself, which most of a glyph's pixels are.
+// `source` over `dest` at coverage a of 255, each channel s * a + d * (255
+// - a) over 255 rounded to nearest.  Red and blue share one word: neither
+// sum reaches 2^16, and (v + (v >> 8)) >> 8 with v = x + 128 is exactly
+// (x + 127) / 255 there. 
 uint32_t BlendPixel(uint32_t source, uint32_t dest, unsigned a) {
-    if (a == 255) return source & kColorMask;
-    return BlendChannel<0>(source, dest, a) | BlendChannel<8>(source, dest, a) | BlendChannel<16>(source, dest, a);
+    constexpr uint32_t kRedBlue = 0x00FF00FF;
+    const unsigned rest = 255 - a;
+    uint32_t redBlue = (source & kRedBlue) * a + (dest & kRedBlue) * rest + 0x00800080;
+    redBlue = ((redBlue + ((redBlue >> 8) & kRedBlue)) >> 8) & kRedBlue;
+    uint32_t green = ((source >> 8) & 0xFF) * a + ((dest >> 8) & 0xFF) * rest + 0x80;
+    green = (green + (green >> 8)) >> 8;
+    return redBlue | green << 8;
 }
 
 }  // namespace

@@ -381,26 +381,26 @@ TEST_F(TextDc, ClipRegionCutsTheGlyphs) {
     EXPECT_GE(ink.top, 10);
 }
 
-// Every coverage value over destinations of every channel level: each
-// channel is source * a + dest * (255 - a) over 255, rounded; the top byte
-// of the destination word is dropped.
-TEST_F(TextDc, CoverageBlendsEachChannelRoundedAndFullCoverageIsTheColour) {
-    const uint32_t dests[] = {0x00000000, 0x00FFFFFF, 0xFF123456, 0x00FE01A0};
-    const COLORREF colors[] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(0x9A, 0x07, 0xF3)};
+// Every coverage value over every pair of source and destination levels in
+// each channel: s * a + d * (255 - a) over 255, rounded; the top byte of
+// a covered destination word is dropped.
+TEST_F(TextDc, CoverageBlendsEachChannelRounded) {
     std::vector<uint8_t> mask(256);
     for (int a = 0; a < 256; ++a) mask[size_t(a)] = uint8_t(a);
-    for (COLORREF color : colors)
-        for (uint32_t dest : dests) {
-            for (int x = 0; x < 256; ++x) surface_->Row(0)[x] = dest;
-            BlendCoverage(*FindDc(dc_), 0, 0, mask.data(), 256, 1, 256, color);
-            const uint32_t source = ColorToPixel(color);
+    uint32_t* row = surface_->Row(0);
+    for (uint32_t s = 0; s < 256; ++s)
+        for (uint32_t t = 0; t < 256; ++t) {
+            const uint32_t source = s << 16 | (255 - s) << 8 | (s ^ 0xA5);
+            const uint32_t dest = (t & 1) << 31 | (t ^ 0x3C) << 16 | t << 8 | (255 - t);
+            std::fill_n(row, 256, dest);
+            BlendCoverage(*FindDc(dc_), 0, 0, mask.data(), 256, 1, 256, PixelToColor(source));
             for (unsigned a = 0; a < 256; ++a) {
                 uint32_t expected = a == 0 ? dest : 0;
                 for (int shift = 0; a != 0 && shift <= 16; shift += 8) {
-                    const unsigned s = (source >> shift) & 0xFF, t = (dest >> shift) & 0xFF;
-                    expected |= ((s * a + t * (255 - a) + 127) / 255) << shift;
+                    const unsigned sc = (source >> shift) & 0xFF, tc = (dest >> shift) & 0xFF;
+                    expected |= ((sc * a + tc * (255 - a) + 127) / 255) << shift;
                 }
-                ASSERT_EQ(surface_->Row(0)[a], expected) << "coverage " << a << " dest " << std::hex << dest;
+                ASSERT_EQ(row[a], expected) << "coverage " << a << " source " << std::hex << source << " dest " << dest;
             }
         }
 }
