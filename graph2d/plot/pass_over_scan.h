@@ -241,9 +241,11 @@ public:
     // The first point from i up to `end` that does not land within the
     // tolerance of last, and where it lands (not placed for a missing point
     // or one without a number); i is end + 1 when every point does.
+    // Point i itself is placed before any window is looked at: where a line
+    // moves on every point or two, the windows would pass over none.
     PointOff FirstOff(int i, POINT last, int end) {
-        for (;; ++i) {
-            i += Leading(i, last, end);
+        for (bool windows = false;; ++i, windows = true) {
+            if (windows) i += Leading(i, last, end);
             if (i > end) return {i, false, {}};
             POINT at{};
             if (!placing_.PlaceAt(X(i), Y(i), at)) return {i, false, {}};
