@@ -87,6 +87,35 @@ TEST(ScrollAppend, CellsMoveBitForBit) {
     EXPECT_EQ(std::bit_cast<uint32_t>(floats.GetAt(2)), 0x7FA00001u);
 }
 
+// Rows of hundreds of kilobytes move on several threads at once; each row
+// still ends up as one move alone would leave it.
+TEST(ScrollAppend, LongRowsMoveAsShortOnesDo) {
+    constexpr int kRows = 5, kPoints = 60000, kCount = 3;
+    for (const bool towardsStart : {true, false}) {
+        for (const bool subsetMajor : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "towards start " << towardsStart << ", subset major " << subsetMajor);
+            const vx::MatrixShape shape{kRows, kPoints, subsetMajor};
+            std::vector<double> data(size_t(shape.CellCount()));
+            for (size_t i = 0; i < data.size(); ++i) data[i] = double(i);
+            std::vector<double> source(size_t(kRows) * kCount);
+            for (size_t i = 0; i < source.size(); ++i) source[i] = -double(i) - 1;
+            NCDoubleArray array;
+            array.SetFromBuffer(data.data(), int(data.size()));
+            array.ScrollAppend(source.data(), kRows, kPoints, kCount, towardsStart, subsetMajor);
+            const vx::MatrixShape sourceShape{kRows, kCount, subsetMajor};
+            for (int r = 0; r < kRows; ++r) {
+                for (int p = 0; p < kPoints; ++p) {
+                    const int old = towardsStart ? p + kCount : p - kCount;
+                    const int fresh = towardsStart ? p - (kPoints - kCount) : p;
+                    const double expected = old >= 0 && old < kPoints ? data[size_t(shape.Index(r, old))]
+                                                                      : source[size_t(sourceShape.Index(r, fresh))];
+                    ASSERT_EQ(array.GetAt(int(shape.Index(r, p))), expected) << "row " << r << ", point " << p;
+                }
+            }
+        }
+    }
+}
+
 TEST(ScrollAppend, MatrixTooLargeForTheArrayIndexIsRefused) {
     NCDWordArray colors;
     colors.SetSize(4);
