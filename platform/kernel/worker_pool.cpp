@@ -40,30 +40,77 @@ void Wake(std::atomic<uint32_t>& word, int threads) {
 // one passes the wake-up on to as many more.
 constexpr int kWakesPassedOn = 2;
 
-// One call's tasks, on the caller's stack: the caller leaves only once no
-// worker is inside it any more.
-struct Job {
-    Job(size_t tasks, TaskFunction function, void* data) : count(tasks), task(function), context(data) {}
+// The tasks of one call at a time.  The job is the pool's, not on the
+// caller's stack, so a worker that wakes after the last task was taken
+// finds nothing and goes back to sleep, and the caller waits only for the
+// tasks that were taken: a worker descheduled on its way in stalls nobody.
+class Job {
+public:
+    // Only while no task of the last job is still running.
+    void Open(size_t first, uint32_t count, TaskFunction task, void* context);
+    // Runs tasks until none is left to take or one has failed.
+    void TakeTasks();
+    // Hands out no more tasks and waits until every taken one has ended:
+    // the first exception one of them threw.
+    std::exception_ptr Close();
 
-    const size_t count;
-    const TaskFunction task;
-    void* const context;
-    std::atomic<size_t> next{0};
-    std::atomic<bool> failed{false};
-    // Written by the first task to throw; the caller reads it once every
-    // worker has left.
-    std::exception_ptr error;
+private:
+    static uint64_t ClaimWord(uint32_t count, uint32_t next) { return uint64_t(count) << 32 | next; }
+    bool Claim(uint32_t& index);
 
-    void TakeTasks() {
-        for (size_t index; !failed.load(std::memory_order_relaxed) && (index = next++) < count;) {
-            try {
-                task(context, index);
-            } catch (...) {
-                if (!failed.exchange(true)) error = std::current_exception();
-            }
-        }
-    }
+    // The job's count of tasks and the next one to hand out, in one word:
+    // a task is taken only from the job whose count it was checked against.
+    std::atomic<uint64_t> claims_{0};
+    std::atomic<uint32_t> ended_{0};
+    std::atomic<bool> failed_{false};
+    // Read by a thread only once it took a task of this job, which keeps the
+    // next job from being opened until the task ended.
+    size_t first_ = 0;
+    TaskFunction task_ = nullptr;
+    void* context_ = nullptr;
+    // Written by the first task to throw; read once every taken task ended.
+    std::exception_ptr error_;
 };
+
+void Job::Open(size_t first, uint32_t count, TaskFunction task, void* context) {
+    first_ = first;
+    task_ = task;
+    context_ = context;
+    error_ = nullptr;
+    failed_.store(false, std::memory_order_relaxed);
+    ended_.store(0, std::memory_order_relaxed);
+    claims_.store(ClaimWord(count, 0), std::memory_order_release);
+}
+
+bool Job::Claim(uint32_t& index) {
+    uint64_t word = claims_.load(std::memory_order_relaxed);
+    do {
+        const uint32_t count = uint32_t(word >> 32);
+        index = uint32_t(word);
+        if (index >= count || failed_.load(std::memory_order_relaxed)) return false;
+    } while (!claims_.compare_exchange_weak(word, word + 1, std::memory_order_acquire, std::memory_order_relaxed));
+    return true;
+}
+
+void Job::TakeTasks() {
+    for (uint32_t index; Claim(index);) {
+        try {
+            task_(context_, first_ + index);
+        } catch (...) {
+            if (!failed_.exchange(true)) error_ = std::current_exception();
+        }
+        ended_.fetch_add(1, std::memory_order_release);
+        ended_.notify_all();
+    }
+}
+
+std::exception_ptr Job::Close() {
+    const uint64_t word = claims_.exchange(ClaimWord(0, 0), std::memory_order_relaxed);
+    const uint32_t taken = std::min(uint32_t(word), uint32_t(word >> 32));
+    for (uint32_t ended; (ended = ended_.load(std::memory_order_acquire)) != taken;)
+        ended_.wait(ended, std::memory_order_acquire);
+    return error_;
+}
 
 // The threads and the one job they may help with.  A second job while one
 // runs is refused and runs on its caller's thread.  No lock: the workers
@@ -79,10 +126,13 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    // False when the pool is taken or has no worker: the caller runs the job alone.
-    bool Offer(Job& job);
-    // Once the caller has taken what it could: waits for the workers to leave.
-    void Finish();
+    // False when the pool is taken or has no worker: the caller runs the
+    // tasks alone.  Else the job is open, and the caller takes tasks too.
+    bool Offer(size_t first, uint32_t count, TaskFunction task, void* context);
+    void TakeTasks() { job_.TakeTasks(); }
+    // Once the caller has taken what it could: waits for the taken tasks to
+    // end, and answers the first exception one threw.
+    std::exception_ptr Finish();
 
 private:
     void StartWorkers();
@@ -90,13 +140,9 @@ private:
     void WaitForOffer(uint32_t seen);
     void PassWakeOn();
 
-    // Held by the one caller whose job the pool serves, until its workers left.
+    // Held by the one caller whose job the pool serves, until its tasks ended.
     std::atomic<bool> taken_{false};
-    std::atomic<Job*> job_{nullptr};
-    // Workers looking at job_ or inside its job.  A worker counts itself in
-    // before it reads job_, and the caller clears job_ before it reads the
-    // count, so one of the two sees the other.
-    std::atomic<int> joined_{0};
+    Job job_;
     std::atomic<uint32_t> offers_{0};
     // Workers asleep or about to sleep on offers_.  A worker counts itself
     // in before it reads offers_ a last time, and an offer is counted before
@@ -124,23 +170,23 @@ void WorkerPool::StartWorkers() {
     }
 }
 
-bool WorkerPool::Offer(Job& job) {
+bool WorkerPool::Offer(size_t first, uint32_t count, TaskFunction task, void* context) {
     if (taken_.exchange(true, std::memory_order_acquire)) return false;
     if (!started_) StartWorkers();
     if (threads_.empty()) {
         taken_.store(false, std::memory_order_release);
         return false;
     }
-    job_ = &job;
+    job_.Open(first, count, task, context);
     ++offers_;
     PassWakeOn();
     return true;
 }
 
-void WorkerPool::Finish() {
-    job_ = nullptr;
-    for (int inside = joined_; inside > 0; inside = joined_) joined_.wait(inside);
+std::exception_ptr WorkerPool::Finish() {
+    std::exception_ptr error = job_.Close();
     taken_.store(false, std::memory_order_release);
+    return error;
 }
 
 void WorkerPool::PassWakeOn() {
@@ -161,9 +207,7 @@ void WorkerPool::Serve() {
         seen = offers_;
         if (stopping_) return;
         PassWakeOn();
-        ++joined_;
-        if (Job* job = job_) job->TakeTasks();
-        if (--joined_ == 0) joined_.notify_all();
+        job_.TakeTasks();
     }
 }
 
@@ -171,15 +215,17 @@ void WorkerPool::Serve() {
 
 void RunTasks(size_t count, TaskFunction task, void* context) {
     if (count == 1) return task(context, 0);
-    if (count == 0) return;
-    Job job(count, task, context);
-    if (WorkerPool::Shared().Offer(job)) {
-        job.TakeTasks();
-        WorkerPool::Shared().Finish();
-        if (job.error) std::rethrow_exception(job.error);
-        return;
+    WorkerPool& pool = WorkerPool::Shared();
+    // A job counts its tasks in 32 bits.
+    for (size_t first = 0; first < count; first += UINT32_MAX) {
+        const auto tasks = uint32_t(std::min<size_t>(UINT32_MAX, count - first));
+        if (!pool.Offer(first, tasks, task, context)) {
+            for (size_t index = first; index < first + tasks; ++index) task(context, index);
+            continue;
+        }
+        pool.TakeTasks();
+        if (std::exception_ptr error = pool.Finish()) std::rethrow_exception(error);
     }
-    for (size_t index = 0; index < count; ++index) task(context, index);
 }
 
 size_t PoolThreads() noexcept { return CoresAvailable(); }
