@@ -173,7 +173,7 @@ namespace {
 // `source` over `dest` at coverage a of 255, each channel s * a + d * (255
 // - a) over 255 rounded to nearest.  Red and blue share one word: neither
 // sum reaches 2^16, and (v + (v >> 8)) >> 8 with v = x + 128 is exactly
-// (x + 127) / 255 there. 
+// (x + 127) / 255 there.
 uint32_t BlendPixel(uint32_t source, uint32_t dest, unsigned a) {
     constexpr uint32_t kRedBlue = 0x00FF00FF;
     const unsigned rest = 255 - a;
