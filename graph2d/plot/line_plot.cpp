@@ -69,7 +69,7 @@ struct DrawnPoint {
 // unwritten where the off is not placed) and the offs a plain run stops
 // at, offs.size() last.
 struct OffPiece {
-    std::vector<vx::PointOff> offs;
+    vx::PointOffs offs;
     std::unique_ptr<uint8_t[]> lineTos;
     std::vector<size_t> stops;
 };
@@ -197,7 +197,7 @@ private:
     // PlotPlaced would; where the next point starts.  done is the position
     // of the last point handled.
     template <class Scan>
-    size_t PlotPlainLines(const std::vector<vx::PointOff>& offs, size_t k, const Scan& scan, int count, int& done);
+    size_t PlotPlainLines(const vx::PointOffs& offs, size_t k, const Scan& scan, int count, int& done);
     // The points from i on that land on the last drawn one are passed
     // over, with what the loop reads in locals; the first that does not is
     // plotted.  Answers its position (count + 1 when none is left).
@@ -618,7 +618,7 @@ int LinePlot::PlotOffs(const XCells& xs, const YCells& ys, const OffPieces& piec
     for (size_t piece = 0; piece < pieces.size(); ++piece) {
         if (!PieceReady(piece)) return done + 1;
         const OffPiece& made = pieces[piece];
-        const std::vector<vx::PointOff>& offs = made.offs;
+        const vx::PointOffs& offs = made.offs;
         // The records were made without the shadow's offset.
         const bool recorded = made.lineTos && offset_.x == 0 && offset_.y == 0;
         for (size_t k = 0; k < offs.size(); ++k) {
@@ -651,7 +651,7 @@ bool LinePlot::PlainLinesWith(bool pendingWork) const {
 bool LinePlot::RecordsAhead(UINT subset) const { return PlainLinesWith(LeavesWork(subset)) && !ColorsPoints(subset); }
 
 void LinePlot::RecordAhead(OffPiece& piece, int count) {
-    const std::vector<vx::PointOff>& offs = piece.offs;
+    const vx::PointOffs& offs = piece.offs;
     piece.lineTos = std::make_unique_for_overwrite<uint8_t[]>(offs.size() * vxp::gdi::kLineToRecordBytes);
     for (size_t k = 0; k < offs.size(); ++k) {
         if (offs[k].placed && offs[k].i != count)
@@ -701,7 +701,7 @@ size_t LinePlot::PlotRecordedLines(const OffPiece& piece, size_t k, const Scan& 
 
 // The offs were written on other cores: they are fetched ahead of the loop.
 template <class Scan>
-size_t LinePlot::PlotPlainLines(const std::vector<vx::PointOff>& offs, size_t k, const Scan& scan, int count,
+size_t LinePlot::PlotPlainLines(const vx::PointOffs& offs, size_t k, const Scan& scan, int count,
                                 int& done) {
     constexpr ptrdiff_t kFetchAhead = 32;
     const vx::PointOff* const first = offs.data() + k;

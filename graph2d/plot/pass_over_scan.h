@@ -15,14 +15,18 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <new>
 #include <numeric>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <emmintrin.h>
 
 #include "graph2d/model/run_range.h"
+#include "graph2d/plot/pixel_lanes.h"
 #include "graph2d/plot/plotted_position.h"
 
 namespace vx {
@@ -216,6 +220,30 @@ struct PointOff {
     POINT at;
 };
 
+// Leaves the elements that a vector's resize adds as they are: the scan
+// writes its offs into room made ahead of them.
+template <class T>
+struct UnfilledAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnfilledAllocator<U>;
+    };
+    UnfilledAllocator() = default;
+    template <class U>
+    UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
+// A line's points off, in order.
+using PointOffs = std::vector<PointOff, UnfilledAllocator<PointOff>>;
+
 // The passing over of one subset's dense line, whose values lie one after
 // another: the values by the windows of the placing's axes (on the Graph,
 // where X is the point's 1-based position, the positions by the range of
@@ -255,15 +283,16 @@ public:
     // Every point of the line that is not passed over, in order: the
     // points up to the first that is placed, which is drawn wherever it
     // lands, and from there each FirstOff.
-    std::vector<PointOff> PointsOff() { return PointsOff(1, count_); }
+    PointOffs PointsOff() { return PointsOff(1, count_); }
     // With tolerance 0 the last drawn point always lies where the last
     // placed one does, so the line splits anywhere.
     bool SplitsAnywhere() const { return tolerance_ == 0; }
     // The points of PointsOff() at positions from .. to, found from those
     // alone and the last point placed before them; from > 1 only where the
     // line SplitsAnywhere.
-    std::vector<PointOff> PointsOff(int from, int to) {
-        std::vector<PointOff> offs;
+    PointOffs PointsOff(int from, int to) {
+        if (SplitsAnywhere()) return PointsOffPlacingEach(from, to);
+        PointOffs offs;
         // Room for the points off of most pieces at once, so that they seldom
         // move as they grow; bounded, since a dense line draws few of its points.
         offs.reserve(size_t(std::clamp(to - from + 1, 0, kReservedOffs)));
@@ -288,6 +317,94 @@ public:
 
 private:
     static constexpr int kReservedOffs = 1 << 13;
+
+    // The offs written into a vector whose size runs ahead of them, four
+    // at a time without a branch each.
+    class OffsOut {
+    public:
+        explicit OffsOut(int points) : offs_(size_t(std::clamp(points, 4, kReservedOffs))) {}
+        void Push(const PointOff& off) {
+            MakeRoom();
+            offs_[n_++] = off;
+        }
+        // Each lane k set in `which` as the off at position i + k, placed at
+        // (x, y) of its lane.
+        void PushFour(int i, __m128i x, __m128i y, unsigned which) {
+            MakeRoom();
+            const __m128i index = _mm_add_epi32(_mm_set1_epi32(i), _mm_setr_epi32(0, 1, 2, 3));
+            const __m128i placed = _mm_set1_epi32(1);
+            const __m128i headLo = _mm_unpacklo_epi32(index, placed), headHi = _mm_unpackhi_epi32(index, placed);
+            const __m128i atLo = _mm_unpacklo_epi32(x, y), atHi = _mm_unpackhi_epi32(x, y);
+            Store(_mm_unpacklo_epi64(headLo, atLo), which & 1u);
+            Store(_mm_unpackhi_epi64(headLo, atLo), which >> 1 & 1u);
+            Store(_mm_unpacklo_epi64(headHi, atHi), which >> 2 & 1u);
+            Store(_mm_unpackhi_epi64(headHi, atHi), which >> 3 & 1u);
+        }
+        PointOffs Take() && {
+            offs_.resize(n_);
+            return std::move(offs_);
+        }
+
+    private:
+        // The off as PushFour builds it: i, then placed as one byte of an
+        // int, then at.
+        static_assert(sizeof(PointOff) == 16 && offsetof(PointOff, placed) == 4 && offsetof(PointOff, at) == 8);
+
+        void MakeRoom() {
+            if (offs_.size() - n_ < 4) offs_.resize(2 * offs_.size());
+        }
+        void Store(__m128i off, unsigned keep) {
+            std::memcpy(&offs_[n_], &off, sizeof off);
+            n_ += keep;
+        }
+
+        PointOffs offs_;
+        size_t n_ = 0;
+    };
+
+    // With tolerance 0 the last drawn point is the last placed one, so a
+    // point is off exactly where it is not placed, or lands elsewhere than
+    // the point placed before it, or none was: after the first placed
+    // point, four points are placed and compared at a time.
+    PointOffs PointsOffPlacingEach(int from, int to) {
+        OffsOut out(to - from + 1);
+        POINT last{};
+        bool drawn = LastPlacedBefore(from, last);
+        int i = from;
+        for (; i <= to && !drawn; ++i) PlaceOne(i, drawn, last, out);
+        for (; i + 3 <= to; i += 4) PlaceFour(i, last, out);
+        for (; i <= to; ++i) PlaceOne(i, drawn, last, out);
+        return std::move(out).Take();
+    }
+    // Points i .. i + 3 after a placed point, with tolerance 0; one by one
+    // where any of them is not placed.
+    void PlaceFour(int i, POINT& last, OffsOut& out) const {
+        const lanes::Four ys = lanes::LoadFour(ys_ + (i - 1));
+        const lanes::Four xs = xs_ ? lanes::LoadFour(xs_ + (i - 1)) : lanes::PositionsFrom(i);
+        const lanes::Pixels x = lanes::PixelsOfFour(placing_.x, xs), y = lanes::PixelsOfFour(placing_.y, ys);
+        unsigned placed = x.numbered & y.numbered & lanes::NumberedOfFour(ys, placing_.nullY);
+        if (placing_.xCanBeMissing) placed &= lanes::NumberedOfFour(xs, placing_.nullX);
+        if (placed != 0xFu) {
+            bool drawn = true;
+            for (int k = 0; k < 4; ++k) PlaceOne(i + k, drawn, last, out);
+            return;
+        }
+        // Each lane's pixel against the one before it.
+        const __m128i beforeX = _mm_or_si128(_mm_slli_si128(x.at, 4), _mm_cvtsi32_si128(last.x));
+        const __m128i beforeY = _mm_or_si128(_mm_slli_si128(y.at, 4), _mm_cvtsi32_si128(last.y));
+        const __m128i same = _mm_and_si128(_mm_cmpeq_epi32(x.at, beforeX), _mm_cmpeq_epi32(y.at, beforeY));
+        if (const unsigned moved = ~unsigned(_mm_movemask_ps(_mm_castsi128_ps(same))) & 0xFu)
+            out.PushFour(i, x.at, y.at, moved);
+        last = {lanes::LastLane(x.at), lanes::LastLane(y.at)};
+    }
+    // Point i alone, with tolerance 0.
+    void PlaceOne(int i, bool& drawn, POINT& last, OffsOut& out) const {
+        POINT at{};
+        const bool placed = placing_.PlaceAt(X(i), Y(i), at);
+        if (placed && drawn && at.x == last.x && at.y == last.y) return;
+        out.Push({i, placed, at});
+        if (placed) last = at, drawn = true;
+    }
 
     // Where the last point placed before position i lands, if any.
     bool LastPlacedBefore(int i, POINT& at) const {

@@ -113,7 +113,7 @@ std::vector<Off> OneByOneOffs(const vx::StraightPlacing& p, int tolerance, const
     return offs;
 }
 
-void Append(std::vector<Off>& offs, const std::vector<vx::PointOff>& found) {
+void Append(std::vector<Off>& offs, const vx::PointOffs& found) {
     for (const vx::PointOff& off : found) offs.push_back({off.i, off.placed ? std::optional(off.at) : std::nullopt});
 }
 
