@@ -29,6 +29,7 @@ VX_EXTERN_C VXPLATFORM_API HMETAFILE CloseMetaFile(HDC handle) {
         return HMETAFILE();
     }
     MetafileBits bits = recording->Finish();
+    wmf::LikeRuns runs = recording->TakeRuns();
     std::unique_ptr<HeldFile> file = recording->TakeFile();
     DeleteDC(handle);
     if (file && !file->Write(bits)) {
@@ -36,7 +37,7 @@ VX_EXTERN_C VXPLATFORM_API HMETAFILE CloseMetaFile(HDC handle) {
         SetLastError(ERROR_WRITE_PROTECT);
         return HMETAFILE();
     }
-    return AddMetafile(std::move(bits), std::move(file));
+    return AddMetafile(std::move(bits), std::move(file), std::move(runs));
 }
 
 // Room that cannot be had costs only the head start.
@@ -53,6 +54,7 @@ bool vxp::gdi::RecordLineTos(HDC dc, const uint8_t* records, size_t count) {
     MetafileRecording* recording = RecordingOf(dc);
     if (!recording) return false;
     if (count == 0) return true;
-    recording->WriteRecords({records, count * kLineToRecordBytes}, uint32_t(kLineToRecordBytes / 2));
+    const wmf::LikeRun run{0, count, kLineToRecordBytes, META_LINETO};
+    recording->WriteRecords({records, count * kLineToRecordBytes}, uint32_t(kLineToRecordBytes / 2), {&run, 1});
     return true;
 }

@@ -20,8 +20,10 @@ wmf::Record ViewOf(const METARECORD* record) {
 VX_EXTERN_C VXPLATFORM_API BOOL PlayMetaFile(HDC dc, HMETAFILE metafile) {
     const MetafileBits* bits = FindMetafile(metafile);
     if (!bits || !dc) return FALSE;
-    if (MetafileRecording* recording = RecordingOf(dc)) return PlayIntoRecording(dc, *recording, *bits) ? TRUE : FALSE;
-    return PlayMetafile(dc, *bits) ? TRUE : FALSE;
+    const std::span<const wmf::LikeRun> runs = FindMetafileRuns(metafile);
+    if (MetafileRecording* recording = RecordingOf(dc))
+        return PlayIntoRecording(dc, *recording, *bits, runs) ? TRUE : FALSE;
+    return PlayMetafile(dc, *bits, runs) ? TRUE : FALSE;
 }
 
 VX_EXTERN_C VXPLATFORM_API BOOL EnumMetaFile(HDC dc, HMETAFILE metafile, MFENUMPROC callback, LPARAM data) {

@@ -429,9 +429,9 @@ private:
 
 }  // namespace
 
-bool PlayMetafile(HDC dc, const MetafileBits& bits) {
+bool PlayMetafile(HDC dc, const MetafileBits& bits, std::span<const wmf::LikeRun> runs) {
     // No callback runs while the records play, so they are read in place.
-    MetafileWalk walk(dc, bits, MetafileWalk::Bytes::Borrowed);
+    MetafileWalk walk(dc, bits, MetafileWalk::Bytes::Borrowed, runs);
     RecordPlayer player(dc, walk);
     Record record;
     while (walk.Next(record))
@@ -440,7 +440,8 @@ bool PlayMetafile(HDC dc, const MetafileBits& bits) {
     return walk.Complete();
 }
 
-MetafileWalk::MetafileWalk(HDC dc, const MetafileBits& bits, Bytes bytes) : dc_(dc) {
+MetafileWalk::MetafileWalk(HDC dc, const MetafileBits& bits, Bytes bytes, std::span<const wmf::LikeRun> runs)
+    : dc_(dc) {
     const auto header = wmf::ParseHeader(bits.data(), bits.size());
     if (!header) return;
     if (bytes == Bytes::Copied) copy_ = bits;
@@ -451,7 +452,7 @@ MetafileWalk::MetafileWalk(HDC dc, const MetafileBits& bits, Bytes bytes) : dc_(
     // recording's: that would record more than the played records.
     saved_ = dc && SavedDepth(dc) ? SaveDC(dc) : 0;
     if (saved_) PlaybackFloors().emplace_back(dc, saved_);
-    reader_.emplace(read.data(), read.size());
+    reader_.emplace(read.data(), read.size(), runs);
     step_ = wmf::RecordReader::Step::Record;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/gdi/metafile_records.h"
@@ -19,8 +20,9 @@ bool PlayRecord(HDC dc, HGDIOBJ* objects, size_t count, const wmf::Record& recor
 
 // PlayMetaFile: every record played onto the DC, a run of LineTo records
 // drawn in one call (nothing else happens between them, so the DC draws
-// them as it would one by one).  True when it played up to the end record.
-bool PlayMetafile(HDC dc, const MetafileBits& bits);
+// them as it would one by one), found through the runs kept with the bits
+// where there are any.  True when it played up to the end record.
+bool PlayMetafile(HDC dc, const MetafileBits& bits, std::span<const wmf::LikeRun> runs = {});
 
 // A metafile's records walked as a playback does: the DC's state saved
 // for the walk and restored after it, the object table freed.
@@ -30,7 +32,8 @@ public:
     // record; borrowed when only the player reads them.
     enum class Bytes : bool { Copied, Borrowed };
 
-    MetafileWalk(HDC dc, const MetafileBits& bits, Bytes bytes);
+    // runs: the runs of like records kept with the bits, if any.
+    MetafileWalk(HDC dc, const MetafileBits& bits, Bytes bytes, std::span<const wmf::LikeRun> runs = {});
     ~MetafileWalk();
     MetafileWalk(const MetafileWalk&) = delete;
     MetafileWalk& operator=(const MetafileWalk&) = delete;

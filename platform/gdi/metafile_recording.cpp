@@ -61,8 +61,9 @@ void MetafileRecording::Write(uint16_t function, const wmf::Params& params) {
     if (!finished_) writer_.Write(function, params);
 }
 
-void MetafileRecording::WriteRecords(std::span<const uint8_t> records, uint32_t maxRecordWords) {
-    if (!finished_) writer_.WriteRecords(records, maxRecordWords);
+void MetafileRecording::WriteRecords(std::span<const uint8_t> records, uint32_t maxRecordWords,
+                                     std::span<const wmf::LikeRun> runs) {
+    if (!finished_) writer_.WriteRecords(records, maxRecordWords, runs);
 }
 
 void MetafileRecording::ReserveRecords(size_t bytes) {

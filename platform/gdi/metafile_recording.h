@@ -29,11 +29,15 @@ public:
     // Ends the recording and hands out its bytes, with mtType 1 as the
     // system writes every metafile.
     MetafileBits Finish();
+    // After Finish: the runs of like records in its bytes.
+    wmf::LikeRuns TakeRuns() { return writer_.TakeRuns(); }
     // The held file, for the metafile handle to keep.
     std::unique_ptr<HeldFile> TakeFile() { return std::move(file_); }
     // Records another metafile holds, copied as they stand: for records
-    // that playing would record unchanged.
-    void WriteRecords(std::span<const uint8_t> records, uint32_t maxRecordWords);
+    // that playing would record unchanged; `runs`, runs of like records
+    // among them, counted from their start.
+    void WriteRecords(std::span<const uint8_t> records, uint32_t maxRecordWords,
+                      std::span<const wmf::LikeRun> runs = {});
     // Room for `bytes` more of records, for a caller about to write them.
     void ReserveRecords(size_t bytes);
 

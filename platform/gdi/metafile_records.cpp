@@ -47,11 +47,19 @@ void RecordWriter::Write(uint16_t function, const Params& params) {
     std::copy(data.begin(), data.end(), Append(function, (data.size() + 1) / 2));
 }
 
-void RecordWriter::WriteRecords(std::span<const uint8_t> records, uint32_t maxRecordWords) {
+void RecordWriter::WriteRecords(std::span<const uint8_t> records, uint32_t maxRecordWords,
+                                std::span<const LikeRun> runs) {
+    const size_t start = bytes_.size();
     CopyBytes(Extend(records.size(), maxRecordWords), records.data(), records.size());
+    for (LikeRun run : runs) {
+        run.offset += start;
+        NoteRun(run);
+    }
 }
 
 ByteBuffer RecordWriter::Finish(uint16_t type, uint16_t objects) {
+    KeepLastRun();
+    last_ = LikeRun();
     Append(kEndFunction, 0);
     Header header;
     header.type = type;
@@ -62,6 +70,7 @@ ByteBuffer RecordWriter::Finish(uint16_t type, uint16_t objects) {
     return std::move(bytes_);
 }
 
-RecordReader::RecordReader(const uint8_t* data, size_t size) : data_(data), size_(size), offset_(kHeaderBytes) {}
+RecordReader::RecordReader(const uint8_t* data, size_t size, std::span<const LikeRun> runs)
+    : data_(data), size_(size), offset_(kHeaderBytes), runs_(runs) {}
 
 }  // namespace vxp::gdi::wmf

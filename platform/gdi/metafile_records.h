@@ -55,7 +55,32 @@ void StoreRecord(uint8_t* p, uint16_t function, const std::array<uint16_t, N>& w
 inline constexpr size_t kLineToBytes = kRecordHeaderBytes + 4;
 inline void StoreLineTo(uint8_t* p, long long x, long long y) { StoreRecord<2>(p, META_LINETO, PointWords(x, y)); }
 
-// The records of one metafile, with the header kept up to date at the end.
+// `count` records of one size and function lying one after another from
+// byte `offset` of a metafile on: kept beside the bytes by whoever wrote
+// them, so that a reader passes over a dense line's records without
+// looking at each.
+struct LikeRun {
+    size_t offset = 0;
+    size_t count = 0;
+    size_t recordBytes = 0;
+    uint16_t function = 0;
+
+    size_t End() const { return offset + count * recordBytes; }
+    bool operator==(const LikeRun&) const = default;
+    // Whether records of `bytes` each and function `kind` from byte `at` on
+    // continue the run.
+    bool ContinuedBy(size_t at, size_t bytes, uint16_t kind) const {
+        return at == End() && bytes == recordBytes && kind == function;
+    }
+};
+using LikeRuns = std::vector<LikeRun>;
+
+// Runs shorter than this are not kept: a reader passes over them as fast
+// as it would look them up.
+inline constexpr size_t kLeastKeptRun = 16;
+
+// The records of one metafile, with the header kept up to date at the end,
+// and the runs of like records it was handed or wrote in one call.
 class RecordWriter {
 public:
     RecordWriter();
@@ -71,17 +96,36 @@ public:
     void WriteEach(uint16_t function, size_t count, const Words& words) {
         constexpr uint32_t kWords = uint32_t(kRecordHeaderBytes / 2 + N);
         if (count == 0) return;
+        const size_t start = bytes_.size();
         uint8_t* p = Extend(count * kWords * 2, kWords);
         for (size_t k = 0; k < count; ++k, p += kWords * 2) StoreRecord<N>(p, function, words(k));
+        NoteRun(LikeRun{start, count, kWords * 2, function});
     }
-    // Whole records as they stand, the longest of them maxRecordWords long.
-    void WriteRecords(std::span<const uint8_t> records, uint32_t maxRecordWords);
+    // Whole records as they stand, the longest of them maxRecordWords long;
+    // `runs` are runs of like records among them, counted from their start.
+    void WriteRecords(std::span<const uint8_t> records, uint32_t maxRecordWords, std::span<const LikeRun> runs = {});
     // Room for `bytes` more of records.
     void Reserve(size_t bytes) { bytes_.Reserve(bytes_.size() + bytes); }
-    // Appends the end record and fills in the header; the writer is spent.
+    // Appends the end record and fills in the header; the writer is spent
+    // but for TakeRuns.
     ByteBuffer Finish(uint16_t type, uint16_t objects);
+    // The runs of like records in the finished bytes, in their order.
+    LikeRuns TakeRuns() { return std::move(runs_); }
 
 private:
+    // A run just written, joined to the one before when it continues it.
+    void NoteRun(const LikeRun& run) {
+        if (last_.ContinuedBy(run.offset, run.recordBytes, run.function)) {
+            last_.count += run.count;
+            return;
+        }
+        KeepLastRun();
+        last_ = run;
+    }
+    void KeepLastRun() {
+        if (last_.count >= kLeastKeptRun) runs_.push_back(last_);
+    }
+
     // Room for a record of paramWords words, its header written; where its
     // parameters go.
     uint8_t* Append(uint16_t function, size_t paramWords) {
@@ -103,6 +147,8 @@ private:
     // The header's room first, filled in by Finish.
     ByteBuffer bytes_;
     uint32_t maxRecordWords_ = kEndRecordWords;
+    LikeRuns runs_;
+    LikeRun last_;  // the latest run, kept once it is long and over
 };
 
 // One record inside a metafile's bytes.
@@ -127,8 +173,9 @@ class RecordReader {
 public:
     enum class Step { Record, End, Fault };
 
-    // data holds a whole metafile (header included) of size bytes.
-    RecordReader(const uint8_t* data, size_t size);
+    // data holds a whole metafile (header included) of size bytes; runs,
+    // where its writer kept them, are runs of like records in it.
+    RecordReader(const uint8_t* data, size_t size, std::span<const LikeRun> runs = {});
     // A record, the end record, or a fault: a record shorter than its own
     // header or longer than the bytes left, or bytes ending without an end
     // record.  After End or Fault it keeps answering the same.  Inline: a
@@ -157,8 +204,10 @@ public:
         const size_t bytes = size_t(record.sizeWords) * 2;
         const size_t fit = std::min(most, (size_ - offset_) / bytes);
         const uint64_t header = HeaderImage(record.start);
-        const uint8_t* next = data_ + offset_;
-        size_t count = 0;
+        // A kept run is passed over at once; the scan below goes on from its
+        // end, where another writer's like records may follow.
+        size_t count = std::min(fit, KeptLikeAfter(record));
+        const uint8_t* next = data_ + offset_ + count * bytes;
         // Four headers a test while all four match: a dense line's layer is
         // one run of hundreds of thousands of records.
         for (; count + 4 <= fit; count += 4, next += 4 * bytes) {
@@ -168,11 +217,24 @@ public:
             if (unlike != 0) break;
         }
         for (; count < fit && HeaderImage(next) == header; ++count) next += bytes;
-        offset_ += count * bytes;
+        offset_ = size_t(next - data_);
         return count;
     }
 
 private:
+    // How many records of a kept run lie behind `record`, the last one
+    // Next gave; 0 where no kept run holds it.
+    size_t KeptLikeAfter(const Record& record) {
+        const size_t at = size_t(record.start - data_);
+        while (run_ < runs_.size() && runs_[run_].End() <= at) ++run_;
+        if (run_ == runs_.size()) return 0;
+        const LikeRun& run = runs_[run_];
+        if (at < run.offset || run.recordBytes != size_t(record.sizeWords) * 2 || run.function != record.function)
+            return 0;
+        const size_t end = std::min(run.End(), size_);
+        return end > offset_ ? (end - offset_) / run.recordBytes : 0;
+    }
+
     // A record's size and function as one value, compared for equality only.
     static uint64_t HeaderImage(const uint8_t* start) {
         uint32_t size = 0;
@@ -186,6 +248,8 @@ private:
     size_t size_;
     size_t offset_;
     Step done_ = Step::Record;
+    std::span<const LikeRun> runs_;
+    size_t run_ = 0;  // the first kept run not wholly behind the walk
 };
 
 }  // namespace vxp::gdi::wmf

@@ -18,6 +18,7 @@ namespace {
 struct StoredMetafile {
     MetafileBits bits;
     std::unique_ptr<HeldFile> file;
+    wmf::LikeRuns runs;
 };
 
 HandleTable<StoredMetafile>& Metafiles() {
@@ -46,14 +47,20 @@ void HeldFile::Discard() {
     DeleteFileA(path_.c_str());
 }
 
-HMETAFILE AddMetafile(MetafileBits bits, std::unique_ptr<HeldFile> file) {
-    auto stored = std::make_unique<StoredMetafile>(StoredMetafile{std::move(bits), std::move(file)});
+HMETAFILE AddMetafile(MetafileBits bits, std::unique_ptr<HeldFile> file, wmf::LikeRuns runs) {
+    auto stored =
+        std::make_unique<StoredMetafile>(StoredMetafile{std::move(bits), std::move(file), std::move(runs)});
     return HMETAFILE(Metafiles().Add(std::move(stored)));
 }
 
 const MetafileBits* FindMetafile(HMETAFILE metafile) {
     const StoredMetafile* stored = Metafiles().Find(metafile.value);
     return stored ? &stored->bits : nullptr;
+}
+
+std::span<const wmf::LikeRun> FindMetafileRuns(HMETAFILE metafile) {
+    const StoredMetafile* stored = Metafiles().Find(metafile.value);
+    return stored ? std::span<const wmf::LikeRun>(stored->runs) : std::span<const wmf::LikeRun>();
 }
 
 bool RemoveMetafile(HMETAFILE metafile) { return Metafiles().Remove(metafile.value) != nullptr; }

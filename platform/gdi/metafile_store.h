@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/metafile_records.h"
 #include "platform/kernel/byte_buffer.h"
 #include "vxplatform.h"
 
@@ -36,10 +37,13 @@ private:
 };
 
 // A metafile handle; one from a disk recording holds its file until
-// DeleteMetaFile.
-HMETAFILE AddMetafile(MetafileBits bits, std::unique_ptr<HeldFile> file = nullptr);
+// DeleteMetaFile.  `runs` are the runs of like records its writer kept
+// (bytes from elsewhere have none: their readers look at every record).
+HMETAFILE AddMetafile(MetafileBits bits, std::unique_ptr<HeldFile> file = nullptr, wmf::LikeRuns runs = {});
 // Null for a handle that is not a live metafile.
 const MetafileBits* FindMetafile(HMETAFILE metafile);
+// The runs kept with a live metafile's bytes; none for any other handle.
+std::span<const wmf::LikeRun> FindMetafileRuns(HMETAFILE metafile);
 bool RemoveMetafile(HMETAFILE metafile);
 
 // A validated copy of metafile bytes (trimmed to the header's size), or an

@@ -11,25 +11,29 @@ namespace vxp::gdi {
 namespace {
 
 // Whole records that follow one another in the played bytes, written to
-// the recording in one copy when something else comes between.
+// the recording in one copy when something else comes between, with the
+// runs of like records among them, so that the recording keeps those too.
 class UnchangedRun {
 public:
     explicit UnchangedRun(MetafileRecording& recording) : recording_(recording) {}
 
-    // The record and `likes` more of its size right behind it.
+    // The record and `likes` more like it right behind it.
     void Add(const wmf::Record& record, size_t likes) {
         if (record.start != end_) {
             Write();
             start_ = record.start;
         }
-        end_ = record.start + size_t(record.sizeWords) * 2 * (1 + likes);
+        const size_t bytes = size_t(record.sizeWords) * 2;
+        if (likes > 0) likeRuns_.push_back({size_t(record.start - start_), 1 + likes, bytes, record.function});
+        end_ = record.start + bytes * (1 + likes);
         maxWords_ = std::max(maxWords_, record.sizeWords);
     }
 
     void Write() {
-        if (start_ != end_) recording_.WriteRecords({start_, end_}, maxWords_);
+        if (start_ != end_) recording_.WriteRecords({start_, end_}, maxWords_, likeRuns_);
         start_ = end_ = nullptr;
         maxWords_ = 0;
+        likeRuns_.clear();
     }
 
 private:
@@ -37,6 +41,7 @@ private:
     const uint8_t* start_ = nullptr;
     const uint8_t* end_ = nullptr;
     uint32_t maxWords_ = 0;
+    wmf::LikeRuns likeRuns_;
 };
 
 // A point list the recorder writes back in one record: a count it takes,
@@ -79,10 +84,11 @@ bool PlaysBackUnchanged(const wmf::Record& record) {
     }
 }
 
-bool PlayIntoRecording(HDC dc, MetafileRecording& recording, const MetafileBits& bits) {
+bool PlayIntoRecording(HDC dc, MetafileRecording& recording, const MetafileBits& bits,
+                       std::span<const wmf::LikeRun> runs) {
     // Nothing runs between the records but the recording, so they are read
     // in place.
-    MetafileWalk walk(dc, bits, MetafileWalk::Bytes::Borrowed);
+    MetafileWalk walk(dc, bits, MetafileWalk::Bytes::Borrowed, runs);
     // Played records come out about as long as they went in.
     recording.ReserveRecords(bits.size());
     UnchangedRun run(recording);

@@ -6,6 +6,8 @@
 // the DC's state reach the recording as playing gives them.
 #pragma once
 
+#include <span>
+
 #include "platform/gdi/metafile_records.h"
 #include "platform/gdi/metafile_store.h"
 #include "vxplatform.h"
@@ -22,7 +24,10 @@ MetafileRecording* RecordingOf(HDC dc);
 bool PlaysBackUnchanged(const wmf::Record& record);
 
 // PlayMetaFile onto the metafile DC dc, whose recording is recording: the
-// same records as playing them one by one gives.
-bool PlayIntoRecording(HDC dc, MetafileRecording& recording, const MetafileBits& bits);
+// same records as playing them one by one gives.  The runs of like records
+// kept with the bits are found without a look at each, and the recording
+// keeps the runs it copied.
+bool PlayIntoRecording(HDC dc, MetafileRecording& recording, const MetafileBits& bits,
+                       std::span<const wmf::LikeRun> runs = {});
 
 }  // namespace vxp::gdi

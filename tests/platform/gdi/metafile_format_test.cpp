@@ -7,9 +7,12 @@
 #include "platform/gdi/metafile_dib.h"
 #include "platform/gdi/metafile_format.h"
 #include "platform/gdi/metafile_records.h"
+#include "platform/gdi/metafile_test_util.h"
 
 namespace vxp::gdi::wmf {
 namespace {
+
+using testing::LongRunsIn;
 
 void AppendWord(std::vector<uint8_t>& out, uint16_t value) {
     out.push_back(uint8_t(value & 0xFF));
@@ -239,6 +242,113 @@ TEST(MetafileFormat, ReaderPassesOverLongRunsToTheirLastRecord) {
             EXPECT_EQ(record.function, like == run - 1 ? META_MOVETO : META_LINETO) << "run " << run << ", most " << most;
         }
     }
+}
+
+// LineTo records k .. k + count - 1 of a layer, written in one call.
+void WriteLines(RecordWriter& writer, size_t count, size_t k = 0) {
+    writer.WriteEach<2>(META_LINETO, count, [k](size_t i) { return std::array<uint16_t, 2>{uint16_t(k + i), 7}; });
+}
+
+// The bytes of `count` LineTo records alone, as a composer copies them.
+std::vector<uint8_t> LineRecords(size_t count) {
+    RecordWriter writer;
+    WriteLines(writer, count);
+    const ByteBuffer bytes = writer.Finish(MEMORYMETAFILE, 0);
+    return {bytes.data() + kHeaderBytes, bytes.data() + bytes.size() - kEndRecordWords * 2};
+}
+
+// Writings of a layer, and whether the writer keeps every long run in it.
+struct Writing {
+    const char* what;
+    void (*write)(RecordWriter& writer);
+    bool keepsEveryLongRun;
+};
+
+const Writing kWritings[] = {
+    {"one call", [](RecordWriter& w) { WriteLines(w, 40); }, true},
+    {"too short to keep", [](RecordWriter& w) { WriteLines(w, kLeastKeptRun - 1); }, true},
+    {"one record a call",
+     [](RecordWriter& w) {
+         for (size_t k = 0; k < 20; ++k) WriteLines(w, 1, k);
+     },
+     true},
+    {"runs apart",
+     [](RecordWriter& w) {
+         WriteLines(w, 20);
+         w.Write(META_MOVETO, std::array<uint16_t, 2>{1, 2});
+         WriteLines(w, 30);
+         w.Write(META_SETPIXEL, Params().Dword(0).Coord(1).Coord(2));
+         WriteLines(w, 17);
+     },
+     true},
+    {"copied runs join written ones",
+     [](RecordWriter& w) {
+         const std::vector<uint8_t> copied = LineRecords(20);
+         const LikeRun run{0, 20, kLineToBytes, META_LINETO};
+         WriteLines(w, 10);
+         w.WriteRecords(copied, 5, {&run, 1});
+         WriteLines(w, 1);
+         w.WriteRecords(copied, 5, {&run, 1});
+     },
+     true},
+    {"another size",
+     [](RecordWriter& w) {
+         WriteLines(w, 20);
+         w.WriteEach<3>(META_LINETO, 20, [](size_t) { return std::array<uint16_t, 3>{1, 2, 3}; });
+     },
+     true},
+    // Like records that come without their run are read one by one.
+    {"copied without the run",
+     [](RecordWriter& w) {
+         const std::vector<uint8_t> copied = LineRecords(20);
+         w.WriteRecords(copied, 5);
+         WriteLines(w, 20);
+         w.Write(META_LINETO, Params().Coord(3).Coord(4));
+         WriteLines(w, 20);
+     },
+     false},
+};
+
+TEST(MetafileFormat, WriterKeepsTheLongRunsItWrites) {
+    for (const Writing& writing : kWritings) {
+        if (!writing.keepsEveryLongRun) continue;
+        RecordWriter writer;
+        writing.write(writer);
+        const ByteBuffer bytes = writer.Finish(MEMORYMETAFILE, 0);
+        EXPECT_EQ(writer.TakeRuns(), LongRunsIn(bytes)) << writing.what;
+    }
+}
+
+// With the kept runs, a reader passes over exactly what it passes over
+// without them, for every record and limit; and it takes a kept run's
+// length from the run, not from the bytes.
+TEST(MetafileFormat, ReaderPassesOverKeptRunsAsOverTheBytes) {
+    for (const Writing& writing : kWritings) {
+        RecordWriter writer;
+        writing.write(writer);
+        const ByteBuffer bytes = writer.Finish(MEMORYMETAFILE, 0);
+        const LikeRuns runs = writer.TakeRuns();
+        for (size_t most : {SIZE_MAX, size_t(7), size_t(0)}) {
+            auto passes = [&](std::span<const LikeRun> kept) {
+                std::vector<std::pair<size_t, size_t>> passed;
+                RecordReader reader(bytes.data(), bytes.size(), kept);
+                Record record;
+                while (reader.Next(record) == RecordReader::Step::Record)
+                    passed.emplace_back(record.start - bytes.data(), reader.SkipLike(record, most));
+                return passed;
+            };
+            EXPECT_EQ(passes(runs), passes({})) << writing.what << ", most " << most;
+        }
+    }
+    RecordWriter writer;
+    WriteLines(writer, 30);
+    ByteBuffer bytes = writer.Finish(MEMORYMETAFILE, 0);
+    const LikeRuns runs = writer.TakeRuns();
+    StoreWord(bytes.data() + kHeaderBytes + 10 * kLineToBytes + 4, META_MOVETO);
+    RecordReader reader(bytes.data(), bytes.size(), runs);
+    Record record;
+    ASSERT_EQ(reader.Next(record), RecordReader::Step::Record);
+    EXPECT_EQ(reader.SkipLike(record, SIZE_MAX), 29u);
 }
 
 TEST(MetafileFormat, RecordGivesItsParameters) {

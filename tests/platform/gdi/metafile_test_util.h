@@ -31,6 +31,20 @@ inline std::vector<RecordWords> RecordsOf(std::span<const uint8_t> bits) {
     return records;
 }
 
+// Every run of like records at least wmf::kLeastKeptRun long, found by
+// looking at each record.
+inline wmf::LikeRuns LongRunsIn(std::span<const uint8_t> bits) {
+    wmf::LikeRuns runs;
+    wmf::RecordReader reader(bits.data(), bits.size());
+    wmf::Record record;
+    while (reader.Next(record) == wmf::RecordReader::Step::Record) {
+        const size_t count = 1 + reader.SkipLike(record, SIZE_MAX);
+        if (count >= wmf::kLeastKeptRun)
+            runs.push_back({size_t(record.start - bits.data()), count, size_t(record.sizeWords) * 2, record.function});
+    }
+    return runs;
+}
+
 inline std::vector<uint16_t> FunctionsOf(std::span<const uint8_t> bits) {
     std::vector<uint16_t> functions;
     for (const RecordWords& r : RecordsOf(bits)) functions.push_back(r.function);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/gdi/metafile_dc.h"
 #include "platform/gdi/metafile_records.h"
 #include "platform/gdi/metafile_test_pictures.h"
 #include "platform/gdi/metafile_test_util.h"
@@ -138,6 +139,52 @@ TEST(MetafileVerbatim, LongRunsComposeAsPlayed) {
     });
     ExpectComposedAsPlayed(layer);
     DeleteMetaFile(layer);
+    EXPECT_EQ(HandleCounts(), before);
+}
+
+HMETAFILE ComposedAfterPrelude(HMETAFILE layer) {
+    HDC dc = CreateMetaFileA(nullptr);
+    DrawPrelude(dc);
+    EXPECT_TRUE(PlayMetaFile(dc, layer));
+    DrawPostlude(dc);
+    return CloseMetaFile(dc);
+}
+
+// A recording keeps its runs of like records beside its bytes, made by
+// calls or ahead, and so does a composing of it; bytes from elsewhere have
+// none, yet compose and play the same.
+TEST(MetafileVerbatim, RunsKeptWithALayerAreKeptWithItsComposing) {
+    const HandleCounts before;
+    std::vector<uint8_t> ahead(300 * kLineToRecordBytes);
+    for (size_t k = 0; k < 300; ++k) StoreLineToRecord(ahead.data() + k * kLineToRecordBytes, {LONG(k % 150), 7});
+    HMETAFILE layer = Record([&](HDC dc) {
+        MoveToEx(dc, 0, 0, nullptr);
+        for (int i = 0; i < 2000; ++i) LineTo(dc, i % 150, (i * 7) % 110);
+        RecordLineTos(dc, ahead.data(), 300);
+        MoveToEx(dc, 3, 3, nullptr);
+        RecordLineTos(dc, ahead.data(), 100);
+        RecordLineTos(dc, ahead.data(), 200);
+        SetBkColor(dc, RGB(1, 2, 3));
+    });
+    const std::vector<uint8_t> bits = BitsOf(layer);
+    EXPECT_EQ(testing::LongRunsIn(bits).size(), 2u);
+    EXPECT_EQ(std::vector(FindMetafileRuns(layer).begin(), FindMetafileRuns(layer).end()), testing::LongRunsIn(bits));
+    HMETAFILE composed = ComposedAfterPrelude(layer);
+    const std::vector<uint8_t> composedBits = BitsOf(composed);
+    EXPECT_EQ(std::vector(FindMetafileRuns(composed).begin(), FindMetafileRuns(composed).end()),
+              testing::LongRunsIn(composedBits));
+
+    HMETAFILE copy = SetMetaFileBitsEx(UINT(bits.size()), bits.data());
+    EXPECT_TRUE(FindMetafileRuns(copy).empty());
+    HMETAFILE composedCopy = ComposedAfterPrelude(copy);
+    EXPECT_EQ(BitsOf(composedCopy), composedBits);
+    {
+        Canvas played(kWidth, kHeight), playedCopy(kWidth, kHeight);
+        EXPECT_TRUE(PlayMetaFile(played.Dc(), layer));
+        EXPECT_TRUE(PlayMetaFile(playedCopy.Dc(), copy));
+        EXPECT_EQ(played.Pixels(), playedCopy.Pixels());
+    }
+    for (HMETAFILE metafile : {layer, composed, copy, composedCopy}) DeleteMetaFile(metafile);
     EXPECT_EQ(HandleCounts(), before);
 }
 
