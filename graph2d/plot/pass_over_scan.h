@@ -319,13 +319,14 @@ private:
     static constexpr int kReservedOffs = 1 << 13;
 
     // The offs written into a vector whose size runs ahead of them, four
-    // at a time without a branch each.
+    // at a time without a branch each.  The vector alone is handed to the
+    // call that grows it, so that the count stays in a register.
     class OffsOut {
     public:
-        explicit OffsOut(int points) : offs_(size_t(std::clamp(points, 4, kReservedOffs))) {}
+        explicit OffsOut(PointOffs& offs) : offs_(offs), data_(offs.data()), room_(offs.size()) {}
         void Push(const PointOff& off) {
             MakeRoom();
-            offs_[n_++] = off;
+            data_[n_++] = off;
         }
         // Each lane k set in `which` as the off at position i + k, placed at
         // (x, y) of its lane.
@@ -340,10 +341,8 @@ private:
             Store(_mm_unpacklo_epi64(headHi, atHi), which >> 2 & 1u);
             Store(_mm_unpackhi_epi64(headHi, atHi), which >> 3 & 1u);
         }
-        PointOffs Take() && {
-            offs_.resize(n_);
-            return std::move(offs_);
-        }
+        // The vector cut to the offs written.
+        void Finish() { offs_.resize(n_); }
 
     private:
         // The off as PushFour builds it: i, then placed as one byte of an
@@ -351,59 +350,63 @@ private:
         static_assert(sizeof(PointOff) == 16 && offsetof(PointOff, placed) == 4 && offsetof(PointOff, at) == 8);
 
         void MakeRoom() {
-            if (offs_.size() - n_ < 4) offs_.resize(2 * offs_.size());
+            if (room_ - n_ >= 4) return;
+            Grow(offs_);
+            data_ = offs_.data(), room_ = offs_.size();
         }
+        [[gnu::noinline]] static void Grow(PointOffs& offs) { offs.resize(2 * offs.size()); }
         void Store(__m128i off, unsigned keep) {
-            std::memcpy(&offs_[n_], &off, sizeof off);
+            std::memcpy(data_ + n_, &off, sizeof off);
             n_ += keep;
         }
 
-        PointOffs offs_;
-        size_t n_ = 0;
+        PointOffs& offs_;
+        PointOff* data_;
+        size_t room_, n_ = 0;
     };
 
     // With tolerance 0 the last drawn point is the last placed one, so a
     // point is off exactly where it is not placed, or lands elsewhere than
     // the point placed before it, or none was: after the first placed
-    // point, four points are placed and compared at a time.
-    PointOffs PointsOffPlacingEach(int from, int to) {
-        OffsOut out(to - from + 1);
+    // point, four points are placed and compared at a time, and placed
+    // one by one where any value of them is null or not finite.
+    PointOffs PointsOffPlacingEach(int from, int to) const {
+        PointOffs offs(size_t(std::clamp(to - from + 1, 4, kReservedOffs)));
+        OffsOut out(offs);
         POINT last{};
         bool drawn = LastPlacedBefore(from, last);
+        const auto placeOne = [&](int i) {
+            POINT at{};
+            const bool placed = placing_.PlaceAt(X(i), Y(i), at);
+            if (placed && drawn && at.x == last.x && at.y == last.y) return;
+            out.Push({i, placed, at});
+            if (placed) last = at, drawn = true;
+        };
         int i = from;
-        for (; i <= to && !drawn; ++i) PlaceOne(i, drawn, last, out);
-        for (; i + 3 <= to; i += 4) PlaceFour(i, last, out);
-        for (; i <= to; ++i) PlaceOne(i, drawn, last, out);
-        return std::move(out).Take();
-    }
-    // Points i .. i + 3 after a placed point, with tolerance 0; one by one
-    // where any of them is not placed.
-    void PlaceFour(int i, POINT& last, OffsOut& out) const {
-        const lanes::Four ys = lanes::LoadFour(ys_ + (i - 1));
-        const lanes::Four xs = xs_ ? lanes::LoadFour(xs_ + (i - 1)) : lanes::PositionsFrom(i);
-        const lanes::Pixels x = lanes::PixelsOfFour(placing_.x, xs), y = lanes::PixelsOfFour(placing_.y, ys);
-        unsigned placed = x.numbered & y.numbered & lanes::NumberedOfFour(ys, placing_.nullY);
-        if (placing_.xCanBeMissing) placed &= lanes::NumberedOfFour(xs, placing_.nullX);
-        if (placed != 0xFu) {
-            bool drawn = true;
-            for (int k = 0; k < 4; ++k) PlaceOne(i + k, drawn, last, out);
-            return;
+        for (; i <= to && !drawn; ++i) placeOne(i);
+        const lanes::FourOnAxis across(placing_.x), up(placing_.y);
+        for (; i + 3 <= to; i += 4) {
+            const YValue* const y = ys_ + (i - 1);
+            const XValue* const x = xs_ ? xs_ + (i - 1) : nullptr;
+            const unsigned placed = lanes::CountedOfFour(y, nullY_) & (x ? lanes::CountedOfFour(x, nullX_) : 0xFu);
+            if (placed != 0xFu) {
+                for (int k = 0; k < 4; ++k) placeOne(i + k);
+                continue;
+            }
+            const __m128i px = across.PixelsOf(x ? lanes::LoadFour(x) : lanes::PositionsFrom(i));
+            const __m128i py = up.PixelsOf(lanes::LoadFour(y));
+            // Each lane's pixel against the one before it.
+            const __m128i beforeX = _mm_or_si128(_mm_slli_si128(px, 4), _mm_cvtsi32_si128(last.x));
+            const __m128i beforeY = _mm_or_si128(_mm_slli_si128(py, 4), _mm_cvtsi32_si128(last.y));
+            const __m128i same = _mm_and_si128(_mm_cmpeq_epi32(px, beforeX), _mm_cmpeq_epi32(py, beforeY));
+            // Stored whether any moved or not: a branch would guess wrong
+            // about as often as a line moves.
+            out.PushFour(i, px, py, ~unsigned(_mm_movemask_ps(_mm_castsi128_ps(same))) & 0xFu);
+            last = {lanes::LastLane(px), lanes::LastLane(py)};
         }
-        // Each lane's pixel against the one before it.
-        const __m128i beforeX = _mm_or_si128(_mm_slli_si128(x.at, 4), _mm_cvtsi32_si128(last.x));
-        const __m128i beforeY = _mm_or_si128(_mm_slli_si128(y.at, 4), _mm_cvtsi32_si128(last.y));
-        const __m128i same = _mm_and_si128(_mm_cmpeq_epi32(x.at, beforeX), _mm_cmpeq_epi32(y.at, beforeY));
-        if (const unsigned moved = ~unsigned(_mm_movemask_ps(_mm_castsi128_ps(same))) & 0xFu)
-            out.PushFour(i, x.at, y.at, moved);
-        last = {lanes::LastLane(x.at), lanes::LastLane(y.at)};
-    }
-    // Point i alone, with tolerance 0.
-    void PlaceOne(int i, bool& drawn, POINT& last, OffsOut& out) const {
-        POINT at{};
-        const bool placed = placing_.PlaceAt(X(i), Y(i), at);
-        if (placed && drawn && at.x == last.x && at.y == last.y) return;
-        out.Push({i, placed, at});
-        if (placed) last = at, drawn = true;
+        for (; i <= to; ++i) placeOne(i);
+        out.Finish();
+        return offs;
     }
 
     // Where the last point placed before position i lands, if any.

@@ -33,40 +33,51 @@ inline Four PositionsFrom(int i) {
     return {first, _mm_add_pd(first, _mm_set1_pd(2.0))};
 }
 
-// Bit k set where value k is neither the null value nor infinite nor NaN
-// (placing::NullOrInfinite false).
-inline unsigned NumberedOfFour(const Four& v, double null) {
-    const __m128d nullValue = _mm_set1_pd(null);
+// Bit k set where value k is neither the null value (as T holds it) nor
+// infinite nor NaN: placing::NullOrInfinite false.
+inline unsigned CountedOfFour(const float* values, float null) {
+    __m128 v;
+    std::memcpy(&v, values, sizeof v);
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(std::numeric_limits<int32_t>::max()));
+    // NaN compares unequal to null and not below infinity.
+    const __m128 counted = _mm_and_ps(_mm_cmpneq_ps(v, _mm_set1_ps(null)),
+                                      _mm_cmplt_ps(_mm_and_ps(v, magnitude), _mm_set1_ps(std::numeric_limits<float>::infinity())));
+    return unsigned(_mm_movemask_ps(counted));
+}
+
+inline unsigned CountedOfFour(const double* values, double null) {
     const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(std::numeric_limits<int64_t>::max()));
-    const __m128d infinity = _mm_set1_pd(std::numeric_limits<double>::infinity());
-    const auto numbered = [&](__m128d x) {
-        // NaN compares unequal to null and not below infinity.
-        return _mm_andnot_pd(_mm_cmpeq_pd(x, nullValue), _mm_cmplt_pd(_mm_and_pd(x, magnitude), infinity));
+    const auto counted = [&](__m128d v) {
+        return unsigned(_mm_movemask_pd(_mm_and_pd(_mm_cmpneq_pd(v, _mm_set1_pd(null)),
+                                                   _mm_cmplt_pd(_mm_and_pd(v, magnitude),
+                                                                _mm_set1_pd(std::numeric_limits<double>::infinity())))));
     };
-    return unsigned(_mm_movemask_pd(numbered(v.lo))) | unsigned(_mm_movemask_pd(numbered(v.hi))) << 2;
+    return counted(_mm_loadu_pd(values)) | counted(_mm_loadu_pd(values + 2)) << 2;
 }
 
-// The pixels of four values (StraightAxis::Held of Unclamped); bit k of the
-// answer's mask is cleared where lane k's unclamped place is NaN, which the
-// one-by-one placing leaves unplaced.
-struct Pixels {
-    __m128i at;
-    unsigned numbered;
-};
+// StraightAxis::Held of Unclamped for four values, the axis held in
+// registers.  Where the axis MapsMonotonically a finite value's place is
+// never NaN, so that no lane needs the one-by-one placing's NaN test.
+class FourOnAxis {
+public:
+    explicit FourOnAxis(const StraightAxis& a)
+        : origin_(_mm_set1_pd(a.origin)),
+          min_(_mm_set1_pd(a.min)),
+          scale_(_mm_set1_pd(a.scale)),
+          low_(_mm_set1_pd(a.low)),
+          high_(_mm_set1_pd(a.high)) {}
 
-inline Pixels PixelsOfFour(const StraightAxis& a, const Four& v) {
-    const __m128d origin = _mm_set1_pd(a.origin), min = _mm_set1_pd(a.min), scale = _mm_set1_pd(a.scale);
-    const __m128d low = _mm_set1_pd(a.low), high = _mm_set1_pd(a.high);
-    unsigned numbered = 0;
-    const auto held = [&](__m128d x, int shift) {
-        const __m128d u = _mm_add_pd(origin, _mm_mul_pd(_mm_sub_pd(x, min), scale));
-        numbered |= unsigned(_mm_movemask_pd(_mm_cmpord_pd(u, u))) << shift;
+    __m128i PixelsOf(const Four& v) const { return _mm_unpacklo_epi64(Held(v.lo), Held(v.hi)); }
+
+private:
+    __m128i Held(__m128d v) const {
+        const __m128d u = _mm_add_pd(origin_, _mm_mul_pd(_mm_sub_pd(v, min_), scale_));
         // std::clamp(u, low, high) for u not NaN, as low <= high.
-        return _mm_cvttpd_epi32(_mm_min_pd(_mm_max_pd(u, low), high));
-    };
-    const __m128i lo = held(v.lo, 0), hi = held(v.hi, 2);
-    return {_mm_unpacklo_epi64(lo, hi), numbered};
-}
+        return _mm_cvttpd_epi32(_mm_min_pd(_mm_max_pd(u, low_), high_));
+    }
+
+    const __m128d origin_, min_, scale_, low_, high_;
+};
 
 // The last of four pixels.
 inline int LastLane(__m128i v) { return _mm_cvtsi128_si32(_mm_shuffle_epi32(v, 0xFF)); }
