@@ -7,6 +7,7 @@
 #include "frame/chart_guard.h"
 #include "frame/handle_maps.h"
 #include "frame/library_state.h"
+#include "platform/gdi/first_fill.h"
 #include "render/backgrounds.h"
 #include "render/borders.h"
 #include "vxgraphs.h"
@@ -61,10 +62,28 @@ bool LikeANewBitmap(HBITMAP hBitmap, HDC screen, const RECT& client) {
 }
 
 // The placeholder and the memory bitmap start white; the chart's own
-// backgrounds are part of the image played over it.
-void FillBlank(HDC hDC, const RECT& client) {
+// backgrounds are part of the image played over it.  Pixels that the image
+// paints over first, whatever they hold, are left as they are.
+void FillBlank(HDC hDC, const RECT& client, const RECT& paintedOver) {
     HBRUSH white = HBRUSH(::GetStockObject(WHITE_BRUSH));
-    ::FillRect(hDC, &client, white);
+    RECT over{};
+    if (!::IntersectRect(&over, &client, &paintedOver)) {
+        ::FillRect(hDC, &client, white);
+        return;
+    }
+    const RECT around[] = {{client.left, client.top, client.right, over.top},
+                           {client.left, over.bottom, client.right, client.bottom},
+                           {client.left, over.top, over.left, over.bottom},
+                           {over.right, over.top, client.right, over.bottom}};
+    for (const RECT& part : around)
+        if (part.left < part.right && part.top < part.bottom) ::FillRect(hDC, &part, white);
+}
+
+// The image's mapping onto a memory bitmap of the client's size.
+void MapImage(HDC hDC, int mapMode, int logicalWidth, int logicalHeight, const RECT& client) {
+    ::SetMapMode(hDC, mapMode);
+    ::SetWindowExtEx(hDC, logicalWidth, logicalHeight, nullptr);
+    ::SetViewportExtEx(hDC, client.right, client.bottom, nullptr);
 }
 
 }  // namespace
@@ -211,12 +230,15 @@ void RBaseEnt::PaintThroughMemory(HDC hDC, const RECT& client, bool refill) {
     ::SetWindowExtEx(m_hMemDC, m_nLogicalWidth, m_nLogicalHeight, nullptr);
     ::SetViewportExtEx(m_hMemDC, client.right, client.bottom, nullptr);
     if (refill) {
+        // Looked for in the state the playback starts from: the white fill
+        // and the backgrounds leave the DC's state as it is, and no pixel
+        // they paint depends on another.
+        MapImage(m_hMemDC, MapModeOfImage(), m_nLogicalWidth, m_nLogicalHeight, client);
+        const RECT paintedOver = m_hDisplayMeta ? vxp::gdi::FirstOpaqueFill(m_hMemDC, m_hDisplayMeta) : RECT{};
         ::SetMapMode(m_hMemDC, MM_TEXT);
-        FillBlank(m_hMemDC, client);
+        FillBlank(m_hMemDC, client, paintedOver);
         vx::PaintBackground(*this, hDC, m_hMemDC, &client);
-        ::SetMapMode(m_hMemDC, MapModeOfImage());
-        ::SetWindowExtEx(m_hMemDC, m_nLogicalWidth, m_nLogicalHeight, nullptr);
-        ::SetViewportExtEx(m_hMemDC, client.right, client.bottom, nullptr);
+        MapImage(m_hMemDC, MapModeOfImage(), m_nLogicalWidth, m_nLogicalHeight, client);
         if (m_hDisplayMeta) ::PlayMetaFile(m_hMemDC, m_hDisplayMeta);
     }
     ::StretchBlt(hDC, 0, 0, client.right, client.bottom, m_hMemDC, 0, 0, m_nLogicalWidth, m_nLogicalHeight,

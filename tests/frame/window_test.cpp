@@ -131,6 +131,35 @@ TEST_F(WindowTest, AStaleKeptBitmapIsRefilledWholeOrMadeAnewAtANewSize) {
     EXPECT_EQ(pixels.At(pixels.width - 5, 5), kWhite);
 }
 
+// A kept bitmap still holding the last image is refilled around what the
+// next image paints over first, in the image's own mapping: no old pixel
+// shows through.
+TEST_F(WindowTest, AStaleKeptBitmapShowsNothingOldAroundTheImagesFirstFill) {
+    RBaseEnt& chart = MakeChart();
+    chart.m_bUseMemoryBitmap = TRUE;
+    chart.m_nLogicalWidth = chart.m_nLogicalHeight = 5000;  // the scaled space, not pixels
+    ShowImage(chart, kRed);
+    Repaint(chartHandle);
+    const int width = chart.m_nLogicalWidth, height = chart.m_nLogicalHeight;
+    const HDC meta = CreateMetaFile(nullptr);
+    SetWindowExtEx(meta, width, height, nullptr);
+    SelectObject(meta, GetStockObject(NULL_PEN));
+    const HBRUSH blue = CreateSolidBrush(kBlue);
+    SelectObject(meta, blue);
+    DeleteObject(blue);
+    const POINT corners[] = {{0, 0}, {width / 5, 0}, {width / 5, height / 2}, {0, height / 2}};
+    Polygon(meta, corners, 4);
+    DeleteMetaFile(chart.m_hDisplayMeta);
+    chart.m_hDisplayMeta = CloseMetaFile(meta);
+    chart.m_bCacheDirty = TRUE;
+    Repaint(chartHandle);
+    const auto pixels = ReadPixels(chartHandle);
+    const int blues = pixels.Count(kBlue);
+    EXPECT_EQ(blues, pixels.Count(kBlue, {0, 0, pixels.width / 5, pixels.height / 2}));
+    EXPECT_GT(blues, 0);
+    EXPECT_EQ(pixels.Count(kWhite) + blues, pixels.width * pixels.height);
+}
+
 // The placeholder: black circles on white, on the direct path only.
 TEST_F(WindowTest, WithoutAnImageTheDirectPathPaintsThePlaceholder) {
     RBaseEnt& chart = MakeChart();
