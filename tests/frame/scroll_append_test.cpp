@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "frame/value_arrays.h"
@@ -87,30 +88,33 @@ TEST(ScrollAppend, CellsMoveBitForBit) {
     EXPECT_EQ(std::bit_cast<uint32_t>(floats.GetAt(2)), 0x7FA00001u);
 }
 
-// Rows of hundreds of kilobytes move on several threads at once; each row
-// still ends up as one move alone would leave it.
+// Rows of hundreds of kilobytes move in pieces on several threads at once,
+// the cells at a piece's border taken from its neighbour before that one
+// moves; each row still ends up as one move alone would leave it, also when
+// the shift is longer than the least piece.
 TEST(ScrollAppend, LongRowsMoveAsShortOnesDo) {
-    constexpr int kRows = 5, kPoints = 60000, kCount = 3;
-    for (const bool towardsStart : {true, false}) {
-        for (const bool subsetMajor : {true, false}) {
-            SCOPED_TRACE(testing::Message() << "towards start " << towardsStart << ", subset major " << subsetMajor);
-            const vx::MatrixShape shape{kRows, kPoints, subsetMajor};
-            std::vector<double> data(size_t(shape.CellCount()));
-            for (size_t i = 0; i < data.size(); ++i) data[i] = double(i);
-            std::vector<double> source(size_t(kRows) * kCount);
-            for (size_t i = 0; i < source.size(); ++i) source[i] = -double(i) - 1;
-            NCDoubleArray array;
-            array.SetFromBuffer(data.data(), int(data.size()));
-            array.ScrollAppend(source.data(), kRows, kPoints, kCount, towardsStart, subsetMajor);
-            const vx::MatrixShape sourceShape{kRows, kCount, subsetMajor};
-            for (int r = 0; r < kRows; ++r) {
-                for (int p = 0; p < kPoints; ++p) {
-                    const int old = towardsStart ? p + kCount : p - kCount;
-                    const int fresh = towardsStart ? p - (kPoints - kCount) : p;
-                    const double expected = old >= 0 && old < kPoints ? data[size_t(shape.Index(r, old))]
-                                                                      : source[size_t(sourceShape.Index(r, fresh))];
-                    ASSERT_EQ(array.GetAt(int(shape.Index(r, p))), expected) << "row " << r << ", point " << p;
-                }
+    constexpr int kRows = 5, kPoints = 60000;
+    const std::tuple<bool, bool, int> kCases[] = {{true, true, 3},      {true, false, 3},    {false, true, 3},
+                                                  {false, false, 3},    {true, true, 20000}, {false, false, 20000}};
+    for (const auto& [towardsStart, subsetMajor, count] : kCases) {
+        SCOPED_TRACE(testing::Message() << "towards start " << towardsStart << ", subset major " << subsetMajor
+                                        << ", count " << count);
+        const vx::MatrixShape shape{kRows, kPoints, subsetMajor};
+        std::vector<double> data(size_t(shape.CellCount()));
+        for (size_t i = 0; i < data.size(); ++i) data[i] = double(i);
+        std::vector<double> source(size_t(kRows) * size_t(count));
+        for (size_t i = 0; i < source.size(); ++i) source[i] = -double(i) - 1;
+        NCDoubleArray array;
+        array.SetFromBuffer(data.data(), int(data.size()));
+        array.ScrollAppend(source.data(), kRows, kPoints, count, towardsStart, subsetMajor);
+        const vx::MatrixShape sourceShape{kRows, count, subsetMajor};
+        for (int r = 0; r < kRows; ++r) {
+            for (int p = 0; p < kPoints; ++p) {
+                const int old = towardsStart ? p + count : p - count;
+                const int fresh = towardsStart ? p - (kPoints - count) : p;
+                const double expected = old >= 0 && old < kPoints ? data[size_t(shape.Index(r, old))]
+                                                                  : source[size_t(sourceShape.Index(r, fresh))];
+                ASSERT_EQ(array.GetAt(int(shape.Index(r, p))), expected) << "row " << r << ", point " << p;
             }
         }
     }
