@@ -650,16 +650,21 @@ bool LinePlot::PlainLinesWith(bool pendingWork) const {
 // Point colours keep the normal pass off the dense scan.
 bool LinePlot::RecordsAhead(UINT subset) const { return PlainLinesWith(LeavesWork(subset)) && !ColorsPoints(subset); }
 
+// The offs and the records are reached through locals: a record's byte
+// stores could be the piece's own fields, which would be read again after
+// each record.
 void LinePlot::RecordAhead(OffPiece& piece, int count) {
-    const vx::PointOffs& offs = piece.offs;
-    piece.lineTos = std::make_unique_for_overwrite<uint8_t[]>(offs.size() * vxp::gdi::kLineToRecordBytes);
-    for (size_t k = 0; k < offs.size(); ++k) {
+    const vx::PointOff* const offs = piece.offs.data();
+    const size_t n = piece.offs.size();
+    piece.lineTos = std::make_unique_for_overwrite<uint8_t[]>(n * vxp::gdi::kLineToRecordBytes);
+    uint8_t* const records = piece.lineTos.get();
+    for (size_t k = 0; k < n; ++k) {
         if (offs[k].placed && offs[k].i != count)
-            vxp::gdi::StoreLineToRecord(piece.lineTos.get() + k * vxp::gdi::kLineToRecordBytes, offs[k].at);
+            vxp::gdi::StoreLineToRecord(records + k * vxp::gdi::kLineToRecordBytes, offs[k].at);
         else
             piece.stops.push_back(k);
     }
-    piece.stops.push_back(offs.size());
+    piece.stops.push_back(n);
 }
 
 // A point passed over ends a pending null gap (PassOver); one still pending

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -149,6 +148,9 @@ public:
     WindowsAround(const StraightAxis& axis, int tolerance) : axis_(axis), tolerance_(tolerance) {}
     // The values that land within the tolerance of the pixel.
     const ValueWindow<T>& Of(int pixel) {
+        // Made at the first lookup: a scan with tolerance 0 makes none, and
+        // a scan is copied for every piece of its line.
+        if (entries_.empty()) entries_.resize(kEntries);
         Entry& e = entries_[size_t(unsigned(pixel) % kEntries)];
         if (!e.set || e.pixel != pixel) e = {pixel, true, ValuesLandingIn<T>(axis_, Offset(pixel, -tolerance_), Offset(pixel, tolerance_))};
         return e.window;
@@ -168,7 +170,7 @@ private:
 
     const StraightAxis axis_;
     const int tolerance_;
-    std::array<Entry, kEntries> entries_{};
+    std::vector<Entry> entries_;
 };
 
 // The values of one axis along a run, and the window and null value they
