@@ -6,6 +6,7 @@
 
 #include "platform/gdi/font_charset.h"
 #include "platform/gdi/font_coverage.h"
+#include "platform/gdi/run_images.h"
 
 namespace vxp::gdi::text {
 namespace {
@@ -84,10 +85,41 @@ CoverageMask Band(const Frame& frame, int along, int length, int top, int thickn
     return font::RasterizePolygon(corners, true, frame.limit);
 }
 
-void Blend(DcRecord& dc, CoverageMask mask, const RECT& limit, COLORREF color) {
-    mask.Crop(limit);
+void BlendCropped(DcRecord& dc, const CoverageMask& mask, COLORREF color) {
     if (mask.Empty()) return;
     BlendCoverage(dc, mask.left, mask.top, mask.pixels.data(), mask.width, mask.height, mask.width, color);
+}
+
+void Blend(DcRecord& dc, CoverageMask mask, const RECT& limit, COLORREF color) {
+    mask.Crop(limit);
+    BlendCropped(dc, mask, color);
+}
+
+// The run's glyphs with its underline and strikeout, within the limit.
+CoverageMask GlyphImage(const DcFont& font, const TextRun& run, const Frame& frame) {
+    std::vector<CoverageMask> parts =
+        font.instance->RenderGlyphs(run.codes, run.pens, frame.originX, frame.originY, frame.limit);
+    const LOGFONTA& deviceFont = font.instance->DeviceFont();
+    if (deviceFont.lfUnderline) {
+        font::FontInstance::Band band = font.instance->Underline();
+        parts.push_back(Band(frame, 0, run.extent, band.offset, band.thickness));
+    }
+    if (deviceFont.lfStrikeOut) {
+        font::FontInstance::Band band = font.instance->StrikeOut();
+        parts.push_back(Band(frame, 0, run.extent, band.offset, band.thickness));
+    }
+    CoverageMask image = font::Compose(parts);
+    image.Crop(frame.limit);
+    return image;
+}
+
+// The glyph image kept from an earlier paint of the same run in the same
+// place, else made and kept.
+const CoverageMask& KeptGlyphImage(const DcFont& font, const TextRun& run, const Frame& frame) {
+    RunImages& kept = ThreadRunImages();
+    const RunPlace place{frame.originX, frame.originY, frame.limit};
+    if (const CoverageMask* image = kept.Find(font.instance, run, place)) return *image;
+    return kept.Keep(font.instance, run, place, GlyphImage(font, run, frame));
 }
 
 }  // namespace
@@ -145,18 +177,7 @@ POINT DrawRun(DcRecord& dc, const DcFont& font, const TextRun& run, const DrawRe
     if (request.fillBackground)
         Blend(dc, Band(frame, 0, run.extent, -metrics.tmAscent, metrics.tmHeight), frame.limit, dc.state.bkColor);
 
-    std::vector<CoverageMask> parts =
-        font.instance->RenderGlyphs(run.codes, run.pens, frame.originX, frame.originY, frame.limit);
-    const LOGFONTA& deviceFont = font.instance->DeviceFont();
-    if (deviceFont.lfUnderline) {
-        font::FontInstance::Band band = font.instance->Underline();
-        parts.push_back(Band(frame, 0, run.extent, band.offset, band.thickness));
-    }
-    if (deviceFont.lfStrikeOut) {
-        font::FontInstance::Band band = font.instance->StrikeOut();
-        parts.push_back(Band(frame, 0, run.extent, band.offset, band.thickness));
-    }
-    Blend(dc, font::Compose(parts), frame.limit, dc.state.textColor);
+    BlendCropped(dc, KeptGlyphImage(font, run, frame), dc.state.textColor);
 
     // The current position moves past the text for left alignment, back
     // over it for right alignment, and stays for centred text.

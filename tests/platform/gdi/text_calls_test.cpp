@@ -10,6 +10,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/font_instance.h"
 #include "platform/gdi/png_file.h"
+#include "platform/gdi/run_images.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/handle_table.h"
 
@@ -403,6 +404,58 @@ TEST_F(TextDc, CoverageBlendsEachChannelRounded) {
                 ASSERT_EQ(row[a], expected) << "coverage " << a << " source " << std::hex << source << " dest " << dest;
             }
         }
+}
+
+// A label drawn again takes the image kept from its last drawing; a run
+// that differs in any one thing that shapes its pixels (place, fraction of
+// a pixel, font, clip, spacing, characters) is drawn as if nothing were
+// kept, and so is one whose image was pushed out by many others.
+TEST_F(TextDc, KeptRunImagesStandInOnlyForTheSameRunInTheSamePlace) {
+    // advance: each character's, logical, when not 0.
+    const auto draw = [this](const char* face, bool underline, int x, int scale, int advance, const RECT* clip,
+                             const char* text) {
+        Clear();
+        Use(MakeFont(face, -18, 0, FW_NORMAL, false, underline));
+        SetMapMode(dc_, MM_ANISOTROPIC);
+        SetWindowExtEx(dc_, scale, scale, nullptr);
+        SetViewportExtEx(dc_, 2, 2, nullptr);
+        const std::vector<INT> advances(std::strlen(text), advance);
+        ExtTextOutA(dc_, x, 20, clip ? ETO_CLIPPED : 0, clip, text, UINT(advances.size()),
+                    advance ? advances.data() : nullptr);
+        SetMapMode(dc_, MM_TEXT);
+        return Pixels();
+    };
+    const RECT clip{0, 0, 400, 24};
+    struct Variant {
+        const char* face;
+        bool underline;
+        int x, scale, advance;
+        const RECT* clip;
+        const char* text;
+    } const base{"Arial", false, 20, 2, 0, nullptr, "Axis 12.5"}, variants[] = {
+        {"Arial", false, 21, 2, 0, nullptr, "Axis 12.5"},
+        {"Arial", false, 20, 3, 0, nullptr, "Axis 12.5"},
+        {"Arial", true, 20, 2, 0, nullptr, "Axis 12.5"},
+        {"Courier New", false, 20, 2, 0, nullptr, "Axis 12.5"},
+        {"Arial", false, 20, 2, 0, &clip, "Axis 12.5"},
+        {"Arial", false, 20, 2, 24, nullptr, "Axis 12.5"},
+        {"Arial", false, 20, 2, 0, nullptr, "Axis 13.5"},
+    };
+    const auto drawn = [&](const Variant& v) {
+        return draw(v.face, v.underline, v.x, v.scale, v.advance, v.clip, v.text);
+    };
+    for (const Variant& v : variants) {
+        text::ThreadRunImages() = text::RunImages();
+        const std::vector<uint32_t> alone = drawn(v);
+        text::ThreadRunImages() = text::RunImages();
+        const std::vector<uint32_t> before = drawn(base);
+        EXPECT_FALSE(before == alone) << v.face << " " << v.x << " " << v.scale << " " << v.text;
+        EXPECT_TRUE(drawn(v) == alone) << v.face << " " << v.x << " " << v.scale << " " << v.text;
+        EXPECT_TRUE(drawn(base) == before);
+    }
+    const std::vector<uint32_t> first = drawn(base);
+    for (int i = 0; i <= int(text::RunImages::kCapacity); ++i) draw("Arial", false, 20 + i, 2, 0, nullptr, "other");
+    EXPECT_TRUE(drawn(base) == first);
 }
 
 TEST_F(TextDc, DoubleByteCharactersTakeTheSpacingOfBothBytes) {
