@@ -4,6 +4,9 @@
 #include <strings.h>
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/gdi/dib_section.h"
 #include "platform/gdi/gdi_object.h"
@@ -184,6 +187,32 @@ uint32_t BlendPixel(uint32_t source, uint32_t dest, unsigned a) {
     return redBlue | green << 8;
 }
 
+#if defined(__SSE2__)
+// BlendPixel on four pixels at once, whose coverages are the bytes of
+// `coverage`, lowest first: each channel in a 16-bit lane, where
+// s * a + d * (255 - a) + 128 stays below 2^16.  Uncovered pixels keep
+// their word whole, as the one-pixel loop leaves them.
+void BlendFour(uint32_t* pixels, uint32_t coverage, uint32_t source) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i dest = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+    const __m128i bytes = _mm_cvtsi32_si128(int(coverage));
+    const __m128i spread = _mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, bytes), _mm_unpacklo_epi8(bytes, bytes));
+    const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+    const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(int(source)), zero);
+    const auto blend = [&](__m128i d, __m128i a) {
+        const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(colour, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a)));
+        const __m128i v = _mm_add_epi16(sum, half);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    const __m128i low = blend(_mm_unpacklo_epi8(dest, zero), _mm_unpacklo_epi8(spread, zero));
+    const __m128i high = blend(_mm_unpackhi_epi8(dest, zero), _mm_unpackhi_epi8(spread, zero));
+    const __m128i blended = _mm_and_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(0x00FFFFFF));
+    const __m128i uncovered = _mm_cmpeq_epi32(spread, zero);
+    const __m128i result = _mm_or_si128(_mm_and_si128(uncovered, dest), _mm_andnot_si128(uncovered, blended));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), result);
+}
+#endif
+
 }  // namespace
 
 void BlendCoverage(DcRecord& dc, int deviceX, int deviceY, const uint8_t* mask, int width, int height, int pitch,
@@ -198,7 +227,16 @@ void BlendCoverage(DcRecord& dc, int deviceX, int deviceY, const uint8_t* mask, 
         for (int y = r.top; y < r.bottom; ++y) {
             uint32_t* row = dc.surface->Row(y);
             const uint8_t* coverage = mask + ptrdiff_t(y - at.y) * pitch - at.x;
-            for (int x = r.left; x < r.right; ++x)
+            int x = r.left;
+#if defined(__SSE2__)
+            // Most of a label's box is empty: four empty pixels cost one test.
+            for (; x + 4 <= r.right; x += 4) {
+                uint32_t four = 0;
+                std::memcpy(&four, coverage + x, sizeof four);
+                if (four) BlendFour(row + x, four, pixel);
+            }
+#endif
+            for (; x < r.right; ++x)
                 if (const unsigned a = coverage[x]) row[x] = BlendPixel(pixel, row[x], a);
         }
     }
