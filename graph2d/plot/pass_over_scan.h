@@ -1,9 +1,11 @@
-// The runs of a dense line that land on its last drawn point, found by
-// comparing the values with value windows in place of placing each point.
-// On a straight axis a point's pixel is a monotone function of its value
-// (subtract, multiply, add, clamp and truncate each are), so the values
-// that land within the tolerance of a pixel form an interval, and a window
-// whose two ends land there holds only values that do.
+// The runs of a dense line that land on its last drawn point.  With a
+// tolerance they are found by comparing the values with value windows in
+// place of placing each point: on a straight axis a point's pixel is a
+// monotone function of its value (subtract, multiply, add, clamp and
+// truncate each are), so the values that land within the tolerance of a
+// pixel form an interval, and a window whose two ends land there holds
+// only values that do.  With tolerance 0 every point is placed, four at a
+// time, and compared with the one before it.
 #pragma once
 
 #include <algorithm>
@@ -247,9 +249,10 @@ struct UnfilledAllocator : std::allocator<T> {
 using PointOffs = std::vector<PointOff, UnfilledAllocator<PointOff>>;
 
 // The passing over of one subset's dense line, whose values lie one after
-// another: the values by the windows of the placing's axes (on the Graph,
-// where X is the point's 1-based position, the positions by the range of
-// its column), each value they leave out placed exactly.
+// another: with a tolerance, the values by the windows of the placing's
+// axes (on the Graph, where X is the point's 1-based position, the
+// positions by the range of its column), each value they leave out placed
+// exactly; with tolerance 0, every point placed in lanes.
 template <class XValue, class YValue>
 class PassOverScan {
 public:

@@ -4,12 +4,13 @@
 // lane lands on the pixel the one-by-one placing gives.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <cstring>
-#include <limits>
+#include <type_traits>
 
 #include <emmintrin.h>
 
+#include "graph2d/model/run_range.h"
 #include "graph2d/plot/plotted_position.h"
 
 namespace vx::lanes {
@@ -33,26 +34,29 @@ inline Four PositionsFrom(int i) {
     return {first, _mm_add_pd(first, _mm_set1_pd(2.0))};
 }
 
-// Bit k set where value k is neither the null value (as T holds it) nor
-// infinite nor NaN: placing::NullOrInfinite false.
-inline unsigned CountedOfFour(const float* values, float null) {
-    __m128 v;
-    std::memcpy(&v, values, sizeof v);
-    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(std::numeric_limits<int32_t>::max()));
-    // NaN compares unequal to null and not below infinity.
-    const __m128 counted = _mm_and_ps(_mm_cmpneq_ps(v, _mm_set1_ps(null)),
-                                      _mm_cmplt_ps(_mm_and_ps(v, magnitude), _mm_set1_ps(std::numeric_limits<float>::infinity())));
-    return unsigned(_mm_movemask_ps(counted));
-}
-
-inline unsigned CountedOfFour(const double* values, double null) {
-    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(std::numeric_limits<int64_t>::max()));
-    const auto counted = [&](__m128d v) {
-        return unsigned(_mm_movemask_pd(_mm_and_pd(_mm_cmpneq_pd(v, _mm_set1_pd(null)),
-                                                   _mm_cmplt_pd(_mm_and_pd(v, magnitude),
-                                                                _mm_set1_pd(std::numeric_limits<double>::infinity())))));
-    };
-    return counted(_mm_loadu_pd(values)) | counted(_mm_loadu_pd(values + 2)) << 2;
+// Bit k set where value k counts (run_range::Counts: neither infinite nor
+// NaN nor the null value as T holds it), which is where the one-by-one
+// placing finds it neither null nor infinite.
+template <class T>
+unsigned CountedOfFour(const T* values, T null) {
+    using Signed = std::make_signed_t<run_range::Bits<T>>;
+    typedef T Lanes __attribute__((vector_size(16)));
+    typedef Signed Masks __attribute__((vector_size(16)));
+    constexpr size_t kWidth = sizeof(Lanes) / sizeof(T);
+    const Masks exponent = Masks{} + Signed(run_range::kExponentBits<T>);
+    unsigned counted = 0;
+    for (size_t h = 0; h < 4; h += kWidth) {
+        Lanes v;
+        Masks bits;
+        std::memcpy(&v, values + h, sizeof v);
+        std::memcpy(&bits, values + h, sizeof bits);
+        const Masks counts = ((bits & exponent) != exponent) & (v != null);
+        if constexpr (kWidth == 4)
+            counted |= unsigned(_mm_movemask_ps(__m128(counts)));
+        else
+            counted |= unsigned(_mm_movemask_pd(__m128d(counts))) << h;
+    }
+    return counted;
 }
 
 // StraightAxis::Held of Unclamped for four values, the axis held in
