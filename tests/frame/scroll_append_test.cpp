@@ -88,10 +88,8 @@ TEST(ScrollAppend, CellsMoveBitForBit) {
     EXPECT_EQ(std::bit_cast<uint32_t>(floats.GetAt(2)), 0x7FA00001u);
 }
 
-// Rows of hundreds of kilobytes move in pieces on several threads at once,
-// the cells at a piece's border taken from its neighbour before that one
-// moves; each row still ends up as one move alone would leave it, also when
-// the shift is longer than the least piece.
+// Rows of hundreds of kilobytes, shifted by a few points or by a third of
+// the row, end up as short ones do.
 TEST(ScrollAppend, LongRowsMoveAsShortOnesDo) {
     constexpr int kRows = 5, kPoints = 60000;
     const std::tuple<bool, bool, int> kCases[] = {{true, true, 3},      {true, false, 3},    {false, true, 3},
