@@ -160,9 +160,10 @@ private:
     // How many pieces each of `lines` dense lines of count points is
     // scanned in.
     size_t PiecesOf(int count, size_t lines, bool splitsAnywhere) const;
-    // Whether piece k of the entry's OffPieces is there, waiting for it
-    // where it is being scanned ahead.
-    bool PieceReady(size_t k) const;
+    // Piece k of the entry's OffPieces, waited for where it is being
+    // scanned ahead (and found in its spare place where the caller made it
+    // there); null where it could not be made.
+    const OffPiece* PieceAt(const OffPieces& pieces, size_t k) const;
     // The dense line by its points off the last drawn one: the points
     // between them are passed over.  Answers where the point by point loop
     // goes on: count + 1 once the line is drawn, else after the last point
@@ -270,10 +271,11 @@ private:
     vx::OccupiedBoxes occupied_;
     POINT lastSymbol_{};
 
-    // Each entry's points off the last drawn one (see OffsOf); the pieces
-    // scanned ahead, and each entry's first among them (kNotAhead if none).
+    // Each entry's points off the last drawn one (see OffsOf) and the
+    // spare places of its pieces; the pieces scanned ahead, and each
+    // entry's first among them (kNotAhead if none).
     static constexpr size_t kNotAhead = SIZE_MAX;
-    std::vector<std::optional<OffPieces>> offs_;
+    std::vector<std::optional<OffPieces>> offs_, spares_;
     vx::OrderedPieces* ahead_ = nullptr;
     std::vector<size_t> firstAhead_;
 
@@ -332,6 +334,7 @@ LinePlot::LinePlot(BaseGrph& g, CDC* dc, int nPos, bool sticks, bool step)
       histogram_(g.m_bHistogram != 0),
       occupied_(g, area_),
       offs_(size_t(g.m_aShownAxisSubsets[pos_].GetSize())),
+      spares_(offs_.size()),
       firstAhead_(offs_.size(), kNotAhead) {
     tolerance_ = g.m_nPlotTolerance / 10;
     g.GetMarkerSize(&markerX_, &markerY_, 0.003f);
@@ -388,14 +391,15 @@ void LinePlot::RunScanningAhead(const XCells& xs, const YCells& ys) {
     }
     if (pieces.empty()) {
         std::fill(offs_.begin(), offs_.end(), std::nullopt);
+        std::fill(spares_.begin(), spares_.end(), std::nullopt);
         std::fill(firstAhead_.begin(), firstAhead_.end(), kNotAhead);
         return RunPasses();
     }
-    vx::OrderedPieces ahead(pieces.size(), [&](size_t k) {
+    vx::OrderedPieces ahead(pieces.size(), [&](size_t k, bool spare) {
         const ScanPiece& piece = pieces[k];
         try {
             ScanOf<XCells, YCells> scan = *scans[piece.entry];
-            OffPiece& made = (*offs_[piece.entry])[piece.piece];
+            OffPiece& made = (*(spare ? spares_ : offs_)[piece.entry])[piece.piece];
             made.offs = scan.PointsOff(piece.from, piece.to);
             if (recordsAhead[piece.entry]) RecordAhead(made, count);
             return true;
@@ -416,6 +420,7 @@ std::vector<ScanPiece> LinePlot::PiecesAhead(const std::vector<std::optional<Sca
         if (!scans[entry]) continue;
         const size_t n = PiecesOf(count, lines, scans[entry]->SplitsAnywhere());
         offs_[entry].emplace(n);
+        spares_[entry].emplace(n);
         firstAhead_[entry] = pieces.size();
         for (size_t k = 0; k < n; ++k)
             pieces.push_back({entry, k, int(size_t(count) * k / n) + 1, int(size_t(count) * (k + 1) / n)});
@@ -606,9 +611,18 @@ size_t LinePlot::PiecesOf(int count, size_t lines, bool splitsAnywhere) const {
     return std::clamp<size_t>(size_t(count / kPiecePoints), 1, wanted);
 }
 
-bool LinePlot::PieceReady(size_t k) const {
+const OffPiece* LinePlot::PieceAt(const OffPieces& pieces, size_t k) const {
     const size_t first = firstAhead_[size_t(entry_)];
-    return first == kNotAhead || ahead_->Await(first + k);
+    if (first == kNotAhead) return &pieces[k];
+    switch (ahead_->Await(first + k)) {
+    case vx::OrderedPieces::Made::kInPlace:
+        return &pieces[k];
+    case vx::OrderedPieces::Made::kInSpare:
+        return &(*spares_[size_t(entry_)])[k];
+    case vx::OrderedPieces::Made::kNot:
+        break;
+    }
+    return nullptr;
 }
 
 template <class XCells, class YCells, class Scan>
@@ -616,8 +630,9 @@ int LinePlot::PlotOffs(const XCells& xs, const YCells& ys, const OffPieces& piec
     const bool plain = DrawsPlainLines();
     int done = 0;
     for (size_t piece = 0; piece < pieces.size(); ++piece) {
-        if (!PieceReady(piece)) return done + 1;
-        const OffPiece& made = pieces[piece];
+        const OffPiece* const ready = PieceAt(pieces, piece);
+        if (!ready) return done + 1;
+        const OffPiece& made = *ready;
         const vx::PointOffs& offs = made.offs;
         // The records were made without the shadow's offset.
         const bool recorded = made.lineTos && offset_.x == 0 && offset_.y == 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -17,13 +18,15 @@ constexpr size_t kPieces = 200;
 constexpr size_t kFailing = 77, kThrowing = 78;
 
 // Every piece awaited in order; answers how many the caller found made,
-// and checks that each was made exactly once with its own value.
+// and checks that each was made at most once in each of its two places,
+// the one the caller found holding its own value.
 size_t AwaitAll() {
-    std::vector<std::atomic<int>> made(kPieces);
-    std::vector<size_t> values(kPieces);
-    vx::OrderedPieces pieces(kPieces, [&](size_t k) {
-        values[k] = k * k;
-        ++made[k];
+    std::vector<std::atomic<int>> made(2 * kPieces);
+    std::vector<size_t> values(2 * kPieces);
+    vx::OrderedPieces pieces(kPieces, [&](size_t k, bool spare) {
+        const size_t place = 2 * k + size_t(spare);
+        values[place] = k * k;
+        ++made[place];
         if (k == kThrowing) throw std::runtime_error("no memory");
         return k != kFailing;
     });
@@ -32,17 +35,24 @@ size_t AwaitAll() {
     pieces.Run([&] {
         EXPECT_EQ(std::this_thread::get_id(), caller);
         for (size_t k = 0; k < kPieces; ++k) {
-            const bool ok = pieces.Await(k);
+            const vx::OrderedPieces::Made where = pieces.Await(k);
+            const bool ok = where != vx::OrderedPieces::Made::kNot;
             EXPECT_EQ(ok, k != kFailing && k != kThrowing) << "piece " << k;
-            EXPECT_EQ(values[k], k * k) << "piece " << k;
+            if (ok) {
+                EXPECT_EQ(values[2 * k + size_t(where == vx::OrderedPieces::Made::kInSpare)], k * k) << "piece " << k;
+            }
             found += ok;
         }
     });
-    for (size_t k = 0; k < kPieces; ++k) EXPECT_EQ(made[k].load(), 1) << "piece " << k;
+    for (size_t k = 0; k < kPieces; ++k) {
+        EXPECT_LE(made[2 * k].load(), 1) << "piece " << k;
+        EXPECT_LE(made[2 * k + 1].load(), 1) << "piece " << k;
+        EXPECT_GE(made[2 * k] + made[2 * k + 1], 1) << "piece " << k;
+    }
     return found;
 }
 
-TEST(OrderedPieces, TheCallerTakesEveryPieceInOrderMadeOnce) {
+TEST(OrderedPieces, TheCallerTakesEveryPieceInOrderMadeOnceInAPlace) {
     for (int round = 0; round < 20; ++round) EXPECT_EQ(AwaitAll(), kPieces - 2);
 }
 
@@ -51,6 +61,43 @@ TEST(OrderedPieces, InsideAPoolTaskEverythingRunsOnTheCallingThread) {
     std::atomic<size_t> found{0};
     vxp::ForEachTask(3, [&](size_t) { found += AwaitAll(); });
     EXPECT_EQ(found.load(), 3 * (kPieces - 2));
+}
+
+// A worker held up on its piece (as one put off its core is) does not
+// hold up the caller, who makes the piece in its spare place.
+TEST(OrderedPieces, APieceHeldUpOnAWorkerIsMadeByTheCallerInItsSpare) {
+    using Made = vx::OrderedPieces::Made;
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<bool> held{false}, released{false};
+    vx::OrderedPieces pieces(2, [&](size_t k, bool spare) {
+        if (k == 1 && !spare && std::this_thread::get_id() != caller) {
+            held = true;
+            held.notify_all();
+            released.wait(false);
+        }
+        // Piece 0 lasts until a worker holds piece 1, or a second without one.
+        for (int wait = 0; k == 0 && !held && wait < 1000; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return true;
+    });
+    // Should the caller wait for the held worker after all, the test fails
+    // rather than hangs.
+    std::thread watchdog([&] {
+        for (int wait = 0; !released && wait < 10000; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        released = true;
+        released.notify_all();
+    });
+    bool workerHeld = false;
+    pieces.Run([&] {
+        EXPECT_NE(pieces.Await(0), Made::kNot);
+        workerHeld = held;
+        const Made second = pieces.Await(1);
+        EXPECT_EQ(second, workerHeld ? Made::kInSpare : Made::kInPlace);
+        released = true;
+        released.notify_all();
+    });
+    watchdog.join();
+    if (!workerHeld) GTEST_SKIP() << "no worker took the second piece";
 }
 
 }  // namespace
