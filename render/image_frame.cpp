@@ -44,6 +44,14 @@ constexpr ImageLayer kDataLayer = {&RBaseEntFields::m_pDataDC, &RBaseEntFields::
 constexpr ImageLayer kCloseOrder[] = {kFrameLayer, kLegendLayer, kOverlayLayer, kDataLayer};
 constexpr ImageLayer kComposeOrder[] = {kDataLayer, kFrameLayer, kLegendLayer, kOverlayLayer};
 
+// The data layer, composed first, is drawn straight into the display
+// recording while nothing is drawn there yet: a dense layer's records are
+// then written once, not recorded and copied, and its metafile is made of
+// them only when read.  An export draws every layer there anyway.
+bool DrawnIntoDisplay(const RBaseEntFields& chart, const ImageLayer& layer) {
+    return !chart.m_bExporting && layer.dc == kDataLayer.dc;
+}
+
 void DeleteMeta(HMETAFILE& hMeta) {
     if (hMeta) DeleteMetaFile(hMeta);
     hMeta = HMETAFILE();
@@ -148,7 +156,14 @@ void DeleteReplacedMetafiles(RBaseEntFields& chart, int nAction) {
 
 // A build left unfinished keeps no DC into the next one, so no layer that
 // the next action keeps is drawn into by mistake.
+// A layer drawn into the display recording has no DC of its own.
+void ForgetLayersInDisplay(RBaseEntFields& chart) {
+    for (const ImageLayer& layer : kCloseOrder)
+        if (chart.*layer.dc == chart.m_pMetaDC) chart.*layer.dc = nullptr;
+}
+
 void DeleteBuildDCs(RBaseEntFields& chart) {
+    ForgetLayersInDisplay(chart);
     for (const ImageLayer& layer : kCloseOrder) DeleteDCObject(chart.*layer.dc);
     DeleteDCObject(chart.m_pMetaDC);
     DeleteDCObject(chart.m_pMeasureDC);
@@ -162,8 +177,8 @@ void CreateMeasureDC(RBaseEntFields& chart) {
     chart.m_pMeasureDC->SetViewportExt(chart.m_nImageWidth, chart.m_nImageHeight);
 }
 
-void CreateMainMetaDC(RBaseEntFields& chart) {
-    chart.m_pMetaDC = vx::NewRecordingDC();
+void CreateMainMetaDC(RBaseEntFields& chart, size_t reservedBytes) {
+    chart.m_pMetaDC = vx::NewRecordingDC(reservedBytes);
     if (!chart.m_pMetaDC) return;
     chart.m_pMetaDC->SetWindowOrg(0, 0);
     chart.m_pMetaDC->SetWindowExt(chart.m_nLogicalWidth, chart.m_nLogicalHeight);
@@ -173,6 +188,12 @@ void CloseLayers(RBaseEntFields& chart, int nAction) {
     for (const ImageLayer& layer : kCloseOrder) {
         CMetaFileDC*& pLayerDC = chart.*layer.dc;
         if (!layer.rebuiltBy(nAction) || !pLayerDC) continue;
+        if (pLayerDC == chart.m_pMetaDC) {
+            vx::SelectStockObjects(pLayerDC);
+            vxp::gdi::EndLayerRecords(pLayerDC->m_hDC);
+            pLayerDC = nullptr;
+            continue;
+        }
         const bool frameOfExport = chart.m_bExporting && layer.dc == kFrameLayer.dc;
         vx::SelectStockObjects(frameOfExport ? chart.m_pMetaDC : pLayerDC);
         chart.*layer.meta = pLayerDC->Close();
@@ -204,12 +225,18 @@ void RBaseEnt::BeginImage(int* pnAction, int* pcx, int* pcy) {
     }
     SettleImageSizeFor(*this, m_hWnd, pcx, pcy);
     const auto lastBytes = LayerBytes(*this);
+    const size_t lastImageBytes = MetafileBytes(m_bExporting ? m_hExportMeta : m_hDisplayMeta);
     DeleteReplacedMetafiles(*this, *pnAction);
     DeleteBuildDCs(*this);
     CreateMeasureDC(*this);
-    CreateMainMetaDC(*this);
-    for (size_t i = 0; i < std::size(kCloseOrder); ++i)
-        if (kCloseOrder[i].rebuiltBy(*pnAction)) this->*kCloseOrder[i].dc = vx::NewRecordingDC(lastBytes[i]);
+    CreateMainMetaDC(*this, lastImageBytes);
+    for (size_t i = 0; i < std::size(kCloseOrder); ++i) {
+        const ImageLayer& layer = kCloseOrder[i];
+        if (!layer.rebuiltBy(*pnAction)) continue;
+        const bool intoDisplay =
+            DrawnIntoDisplay(*this, layer) && m_pMetaDC && vxp::gdi::BeginLayerRecords(m_pMetaDC->m_hDC);
+        this->*layer.dc = intoDisplay ? m_pMetaDC : vx::NewRecordingDC(lastBytes[i]);
+    }
 }
 
 // Whatever the action, no DC outlives the build: a layer DC that the
@@ -220,8 +247,11 @@ void RBaseEnt::EndImage(int nAction) {
     if (!m_pMetaDC && !m_pMeasureDC) return;  // no build in progress
     if (m_pMetaDC) {
         CloseLayers(*this, nAction);
+        ForgetLayersInDisplay(*this);
         if (!m_bExporting) ComposeLayers(*this);
         (m_bExporting ? m_hExportMeta : m_hDisplayMeta) = m_pMetaDC->Close();
+        if (!m_bExporting)
+            if (const HMETAFILE hData = vxp::gdi::LayerOf(m_hDisplayMeta)) m_hDataMeta = hData;
         DeleteDCObject(m_pMetaDC);
     }
     CDC::DeleteTempMap();

@@ -5,12 +5,17 @@
 using namespace vxp::gdi;
 
 VX_EXTERN_C VXPLATFORM_API UINT GetMetaFileBitsEx(HMETAFILE metafile, UINT size, LPVOID buffer) {
+    // Asking the size puts no kept layer's bytes together.
+    if (buffer == nullptr) {
+        const size_t bytes = MetafileSize(metafile);
+        if (bytes == 0) SetLastError(ERROR_INVALID_HANDLE);
+        return UINT(bytes);
+    }
     const MetafileBits* bits = FindMetafile(metafile);
     if (bits == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;
     }
-    if (buffer == nullptr) return UINT(bits->size());
     if (size < bits->size()) {
         SetLastError(ERROR_INSUFFICIENT_BUFFER);
         return 0;

@@ -30,6 +30,7 @@ VX_EXTERN_C VXPLATFORM_API HMETAFILE CloseMetaFile(HDC handle) {
     }
     MetafileBits bits = recording->Finish();
     wmf::LikeRuns runs = recording->TakeRuns();
+    std::optional<RecordExcerpt> excerpt = recording->TakeExcerpt();
     std::unique_ptr<HeldFile> file = recording->TakeFile();
     DeleteDC(handle);
     if (file && !file->Write(bits)) {
@@ -37,7 +38,7 @@ VX_EXTERN_C VXPLATFORM_API HMETAFILE CloseMetaFile(HDC handle) {
         SetLastError(ERROR_WRITE_PROTECT);
         return HMETAFILE();
     }
-    return AddMetafile(std::move(bits), std::move(file), std::move(runs));
+    return AddMetafile(std::move(bits), std::move(file), std::move(runs), excerpt);
 }
 
 // Room that cannot be had costs only the head start.
@@ -49,6 +50,17 @@ void vxp::gdi::ReserveMetafileBytes(HDC dc, size_t bytes) {
     } catch (const std::bad_alloc&) {
     }
 }
+
+bool vxp::gdi::BeginLayerRecords(HDC dc) {
+    MetafileRecording* recording = RecordingOf(dc);
+    return recording && recording->BeginExcerpt();
+}
+
+void vxp::gdi::EndLayerRecords(HDC dc) {
+    if (MetafileRecording* recording = RecordingOf(dc)) recording->EndExcerpt(dc);
+}
+
+HMETAFILE vxp::gdi::LayerOf(HMETAFILE metafile) { return ExcerptOf(metafile); }
 
 bool vxp::gdi::RecordLineTos(HDC dc, const uint8_t* records, size_t count) {
     MetafileRecording* recording = RecordingOf(dc);

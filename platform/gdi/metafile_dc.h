@@ -14,6 +14,20 @@ namespace vxp::gdi {
 // other DC is left alone.
 VXPLATFORM_API void ReserveMetafileBytes(HDC dc, size_t bytes);
 
+// A layer drawn straight into the recording of the picture it is composed
+// into, first in it: its records run from BeginLayerRecords, which needs a
+// recording that has recorded no object and saved no state (false, marking
+// nothing, otherwise and on other DCs), to EndLayerRecords, which leaves the
+// recording as composing the layer's own metafile would: the objects the
+// layer recorded let go of as the player deletes the objects it made, and
+// records that playing would record otherwise (blits) played again.  Once
+// the recording is closed, LayerOf gives the layer's metafile, the bytes a
+// recording of its own would have made (put together when first read), or
+// null when no layer was marked.
+VXPLATFORM_API bool BeginLayerRecords(HDC dc);
+VXPLATFORM_API void EndLayerRecords(HDC dc);
+VXPLATFORM_API HMETAFILE LayerOf(HMETAFILE metafile);
+
 // LineTo records made ahead of the recording, on any thread: at out, the
 // bytes that a metafile DC's LineTo to `to` records, kLineToRecordBytes long.
 inline constexpr size_t kLineToRecordBytes = wmf::kLineToBytes;

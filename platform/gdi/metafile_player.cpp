@@ -146,16 +146,22 @@ bool PlayStretchDib(HDC dc, const Record& r) {
     return true;
 }
 
+// The object a creation record plays as.  Palettes and old-style pattern
+// brushes are not played; a hollow brush holds their slot so later indices
+// stay right.
+HGDIOBJ PlayedObject(const Record& r) {
+    const HGDIOBJ object = wmf::CreateObjectFromRecord(r);
+    if (!object && (r.function == META_CREATEPALETTE || r.function == META_CREATEPATTERNBRUSH))
+        return GetStockObject(NULL_BRUSH);
+    return object;
+}
+
 // Creation records fill the lowest empty slot.
 bool PlayCreate(HGDIOBJ* objects, size_t count, const Record& r) {
     size_t slot = 0;
     while (slot < count && objects[slot]) ++slot;
     if (slot == count) return false;
-    HGDIOBJ object = wmf::CreateObjectFromRecord(r);
-    // Palettes and old-style pattern brushes are not played; a hollow brush
-    // holds their slot so later indices stay right.
-    if (!object && (r.function == META_CREATEPALETTE || r.function == META_CREATEPATTERNBRUSH))
-        object = GetStockObject(NULL_BRUSH);
+    const HGDIOBJ object = PlayedObject(r);
     if (!object) return false;
     objects[slot] = object;
     return true;
@@ -287,6 +293,20 @@ bool PlayBoxed(HDC dc, const Record& r) {
 }
 
 }  // namespace
+
+bool PlaysAsStockObject(const wmf::ObjectRecord& made) {
+    const std::span<const uint8_t> params = made.params.Data();
+    std::vector<uint8_t> bytes(wmf::kRecordHeaderBytes + params.size());
+    wmf::StoreDword(bytes.data(), uint32_t(bytes.size() / 2));
+    wmf::StoreWord(bytes.data() + 4, made.function);
+    std::copy(params.begin(), params.end(), bytes.begin() + wmf::kRecordHeaderBytes);
+    const Record record{made.function, uint32_t(bytes.size() / 2), bytes.data(), params.size() / 2};
+    const HGDIOBJ object = PlayedObject(record);
+    const GdiObject* found = FindObject(object);
+    const bool stock = found && found->stock;
+    if (found && !stock) DeleteObject(object);
+    return stock;
+}
 
 bool PlayRecord(HDC dc, HGDIOBJ* objects, size_t count, const Record& r) {
     if (wmf::IsCreateRecord(r.function)) return PlayCreate(objects, count, r);

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/gdi/metafile_objects.h"
 #include "platform/gdi/metafile_records.h"
 #include "platform/gdi/metafile_store.h"
 #include "vxplatform.h"
@@ -65,6 +66,10 @@ private:
     std::optional<wmf::RecordReader> reader_;
     wmf::RecordReader::Step step_ = wmf::RecordReader::Step::Fault;
 };
+
+// Whether playing the creation record gives a stock object (a null pen or
+// brush), which the player's clean-up leaves as it is.
+bool PlaysAsStockObject(const wmf::ObjectRecord& made);
 
 // Walks a metafile's records, visit(table, record, objects) on each until
 // it returns false.  True when every record was visited up to the end.

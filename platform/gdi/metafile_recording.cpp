@@ -9,6 +9,8 @@
 #include "platform/gdi/dib_section.h"
 #include "platform/gdi/metafile_dib.h"
 #include "platform/gdi/metafile_objects.h"
+#include "platform/gdi/metafile_player.h"
+#include "platform/gdi/metafile_verbatim.h"
 
 namespace vxp::gdi {
 namespace {
@@ -182,6 +184,53 @@ void MetafileRecording::ReleaseOrphans() {
         Write(META_DELETEOBJECT, wmf::Params().Word(uint16_t(i)));
         ReleaseSlot(slot);
     }
+}
+
+bool MetafileRecording::BeginExcerpt() {
+    if (!slots_.empty() || !saved_.empty() || finished_) return false;
+    excerptStart_ = writer_.Here();
+    excerptPlaysAlike_ = true;
+    excerpt_.reset();
+    return true;
+}
+
+// The records stay where they were written when playing them records them
+// unchanged; otherwise (a blit plays as StretchDIBits) the layer's own
+// metafile is made of them and played in their place, as composing it does.
+void MetafileRecording::EndExcerpt(HDC dc) {
+    if (!excerptStart_) return;
+    const wmf::RecordWriter::Mark start = *std::exchange(excerptStart_, std::nullopt);
+    const std::span<const uint8_t> records = writer_.Bytes().subspan(start.bytes);
+    RecordExcerpt excerpt{start.bytes, start.bytes + records.size(), uint16_t(slots_.size()), nullptr, {}};
+    if (excerptPlaysAlike_) {
+        OrphanObjects();
+    } else {
+        excerpt.made = std::make_shared<const MetafileBits>(
+            wmf::MetafileOfRecords(records, excerpt.objects, writer_.RunsSince(start), excerpt.madeRuns));
+        writer_.Truncate(start);
+        ReleaseAll();
+        slots_.clear();
+        state_ = State();
+        saved_.clear();
+        PlayIntoRecording(dc, *this, *excerpt.made);
+    }
+    excerpt_ = std::move(excerpt);
+}
+
+std::optional<RecordExcerpt> MetafileRecording::TakeExcerpt() { return std::exchange(excerpt_, std::nullopt); }
+
+// As the player leaves a recording it played into: it deletes the objects
+// it made of the create records, but not the stock ones it was given.
+void MetafileRecording::OrphanObjects() {
+    for (Slot& slot : slots_) {
+        if (!slot.used || !slot.source) continue;
+        const GdiObject* found = FindObject(slot.source);
+        const std::optional<wmf::ObjectRecord> made = found ? wmf::CreateRecordOf(*found) : std::nullopt;
+        if (made && PlaysAsStockObject(*made)) continue;
+        slot.orphaned = true;
+        slotOf_.erase(slot.source.value);
+    }
+    ReleaseOrphans();
 }
 
 void MetafileRecording::ObjectDeleted(HGDIOBJ object) {
@@ -479,6 +528,7 @@ BOOL MetafileRecording::BitBlt(int x, int y, int width, int height, HDC source, 
     if (dib.empty()) return FALSE;
     wmf::Params params = wmf::Params().Dword(rop).Coord(area.top).Coord(area.left);
     params.Coord(height).Coord(width).Coord(y).Coord(x).Bytes(dib.data(), dib.size());
+    excerptPlaysAlike_ = false;  // played back as StretchDIBits
     return Shape(META_DIBBITBLT, params);
 }
 
@@ -492,6 +542,7 @@ BOOL MetafileRecording::StretchBlt(int x, int y, int width, int height, HDC sour
     wmf::Params params = wmf::Params().Dword(rop).Coord(area.bottom - area.top).Coord(area.right - area.left);
     params.Coord(area.top).Coord(area.left).Coord(height).Coord(width).Coord(y).Coord(x);
     params.Bytes(dib.data(), dib.size());
+    excerptPlaysAlike_ = false;  // played back as StretchDIBits
     return Shape(META_DIBSTRETCHBLT, params);
 }
 

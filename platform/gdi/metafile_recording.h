@@ -40,6 +40,14 @@ public:
                       std::span<const wmf::LikeRun> runs = {});
     // Room for `bytes` more of records, for a caller about to write them.
     void ReserveRecords(size_t bytes);
+    // The records from here on up to EndExcerpt make a metafile of their
+    // own once the recording is closed; only from a fresh state (no object
+    // recorded, nothing saved), false otherwise.  EndExcerpt leaves the
+    // recording as playing that metafile into it would.
+    bool BeginExcerpt();
+    void EndExcerpt(HDC dc);
+    // After Finish: the records marked, when both marks were made.
+    std::optional<RecordExcerpt> TakeExcerpt();
 
     int SetMapMode(int mode) override;
     BOOL SetWindowOrgEx(int x, int y, LPPOINT old) override;
@@ -142,6 +150,7 @@ private:
     void ReleaseOrphans();
     void ReleaseSlot(Slot& slot);
     void ReleaseAll();
+    void OrphanObjects();
     int* SelectionFor(ObjectKind kind);
     HGDIOBJ SelectedObject(int slot, int stockIndex) const;
     // Writes region as a temporary object, lets use record with its slot,
@@ -161,6 +170,9 @@ private:
     std::vector<State> saved_;
     std::vector<Slot> slots_;
     std::unordered_map<uint32_t, uint16_t> slotOf_;
+    std::optional<wmf::RecordWriter::Mark> excerptStart_;
+    bool excerptPlaysAlike_ = true;
+    std::optional<RecordExcerpt> excerpt_;
 };
 
 }  // namespace vxp::gdi

@@ -57,6 +57,46 @@ void RecordWriter::WriteRecords(std::span<const uint8_t> records, uint32_t maxRe
     }
 }
 
+void RecordWriter::Truncate(const Mark& mark) {
+    bytes_.Resize(mark.bytes);
+    maxRecordWords_ = mark.maxRecordWords;
+    runs_.resize(mark.runs);
+    last_ = mark.last;
+}
+
+LikeRuns RecordWriter::RunsSince(const Mark& mark) const {
+    LikeRuns since(runs_.begin() + ptrdiff_t(std::min(mark.runs, runs_.size())), runs_.end());
+    if (last_.count >= kLeastKeptRun) since.push_back(last_);
+    std::erase_if(since, [&](const LikeRun& run) { return run.offset < mark.bytes; });
+    for (LikeRun& run : since) run.offset -= mark.bytes;
+    return since;
+}
+
+namespace {
+
+uint32_t LongestRecordWords(std::span<const uint8_t> records) {
+    uint32_t longest = 0;
+    for (size_t at = 0; at + kRecordHeaderBytes <= records.size();) {
+        const uint32_t words = ReadDword(records.data() + at);
+        if (words < kRecordHeaderBytes / 2) break;
+        longest = std::max(longest, words);
+        at += size_t(words) * 2;
+    }
+    return longest;
+}
+
+}  // namespace
+
+ByteBuffer MetafileOfRecords(std::span<const uint8_t> records, uint16_t objects, std::span<const LikeRun> runs,
+                             LikeRuns& keptRuns) {
+    RecordWriter writer;
+    writer.Reserve(records.size());
+    writer.WriteRecords(records, LongestRecordWords(records), runs);
+    ByteBuffer bits = writer.Finish(MEMORYMETAFILE, objects);
+    keptRuns = writer.TakeRuns();
+    return bits;
+}
+
 ByteBuffer RecordWriter::Finish(uint16_t type, uint16_t objects) {
     KeepLastRun();
     last_ = LikeRun();

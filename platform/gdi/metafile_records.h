@@ -106,6 +106,20 @@ public:
     void WriteRecords(std::span<const uint8_t> records, uint32_t maxRecordWords, std::span<const LikeRun> runs = {});
     // Room for `bytes` more of records.
     void Reserve(size_t bytes) { bytes_.Reserve(bytes_.size() + bytes); }
+    // Where the writer stands, to come back to by Truncate.
+    struct Mark {
+        size_t bytes;
+        uint32_t maxRecordWords;
+        size_t runs;
+        LikeRun last;
+    };
+    Mark Here() const { return {bytes_.size(), maxRecordWords_, runs_.size(), last_}; }
+    // Drops everything written since the mark.
+    void Truncate(const Mark& mark);
+    // The runs written since the mark, counted from it.
+    LikeRuns RunsSince(const Mark& mark) const;
+    // The bytes written so far, the header's room included.
+    std::span<const uint8_t> Bytes() const { return {bytes_.data(), bytes_.size()}; }
     // Appends the end record and fills in the header; the writer is spent
     // but for TakeRuns.
     ByteBuffer Finish(uint16_t type, uint16_t objects);
@@ -150,6 +164,12 @@ private:
     LikeRuns runs_;
     LikeRun last_;  // the latest run, kept once it is long and over
 };
+
+// A metafile of whole records as a recording of them alone writes it, with
+// `objects` in its header and `runs` among the records as in WriteRecords;
+// the runs it keeps go to keptRuns.
+ByteBuffer MetafileOfRecords(std::span<const uint8_t> records, uint16_t objects, std::span<const LikeRun> runs,
+                             LikeRuns& keptRuns);
 
 // One record inside a metafile's bytes.
 struct Record {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "platform/gdi/metafile_format.h"
@@ -15,15 +16,57 @@
 namespace vxp::gdi {
 namespace {
 
+// Bytes shared with the excerpts made of them, which may outlive their
+// handle.
+using SharedBits = std::shared_ptr<const MetafileBits>;
+
+// An excerpt's records where they lie, until it is first read.
+struct PendingExcerpt {
+    SharedBits whole;
+    RecordExcerpt records;
+    wmf::LikeRuns runs;  // of the whole, counted from the records' start
+};
+
 struct StoredMetafile {
-    MetafileBits bits;
+    SharedBits bits;
     std::unique_ptr<HeldFile> file;
     wmf::LikeRuns runs;
+    std::optional<RecordExcerpt> marked;
+    std::optional<PendingExcerpt> pending;
+    std::once_flag made;
 };
 
 HandleTable<StoredMetafile>& Metafiles() {
     static HandleTable<StoredMetafile> table(HandleKind::Metafile);
     return table;
+}
+
+// The runs of the whole that lie among the records, counted from their
+// start.
+wmf::LikeRuns RunsAmong(std::span<const wmf::LikeRun> runs, const RecordExcerpt& records) {
+    wmf::LikeRuns among;
+    for (const wmf::LikeRun& run : runs)
+        if (run.offset >= records.first && run.End() <= records.end)
+            among.push_back({run.offset - records.first, run.count, run.recordBytes, run.function});
+    return among;
+}
+
+// An excerpt's bytes are written as a recording of its records alone
+// writes them.
+void MakePending(StoredMetafile& stored) {
+    if (!stored.pending) return;
+    const PendingExcerpt& pending = *stored.pending;
+    const std::span<const uint8_t> records(pending.whole->data() + pending.records.first,
+                                           pending.records.end - pending.records.first);
+    stored.bits = std::make_shared<const MetafileBits>(
+        wmf::MetafileOfRecords(records, pending.records.objects, pending.runs, stored.runs));
+    stored.pending.reset();
+}
+
+StoredMetafile* FindMade(HMETAFILE metafile) {
+    StoredMetafile* stored = Metafiles().Find(metafile.value);
+    if (stored) std::call_once(stored->made, MakePending, *stored);
+    return stored;
 }
 
 }  // namespace
@@ -47,19 +90,47 @@ void HeldFile::Discard() {
     DeleteFileA(path_.c_str());
 }
 
-HMETAFILE AddMetafile(MetafileBits bits, std::unique_ptr<HeldFile> file, wmf::LikeRuns runs) {
-    auto stored =
-        std::make_unique<StoredMetafile>(StoredMetafile{std::move(bits), std::move(file), std::move(runs)});
+HMETAFILE AddMetafile(MetafileBits bits, std::unique_ptr<HeldFile> file, wmf::LikeRuns runs,
+                      std::optional<RecordExcerpt> excerpt) {
+    auto stored = std::make_unique<StoredMetafile>();
+    stored->bits = std::make_shared<const MetafileBits>(std::move(bits));
+    stored->file = std::move(file);
+    stored->runs = std::move(runs);
+    stored->marked = excerpt;
+    return HMETAFILE(Metafiles().Add(std::move(stored)));
+}
+
+HMETAFILE ExcerptOf(HMETAFILE whole) {
+    const StoredMetafile* source = FindMade(whole);
+    if (!source || !source->marked) return HMETAFILE();
+    const RecordExcerpt& marked = *source->marked;
+    auto stored = std::make_unique<StoredMetafile>();
+    if (marked.made) {
+        stored->bits = marked.made;
+        stored->runs = marked.madeRuns;
+    } else if (marked.end <= source->bits->size()) {
+        stored->pending = PendingExcerpt{source->bits, marked, RunsAmong(source->runs, marked)};
+    } else {
+        return HMETAFILE();
+    }
     return HMETAFILE(Metafiles().Add(std::move(stored)));
 }
 
 const MetafileBits* FindMetafile(HMETAFILE metafile) {
+    const StoredMetafile* stored = FindMade(metafile);
+    return stored ? stored->bits.get() : nullptr;
+}
+
+size_t MetafileSize(HMETAFILE metafile) {
     const StoredMetafile* stored = Metafiles().Find(metafile.value);
-    return stored ? &stored->bits : nullptr;
+    if (!stored) return 0;
+    if (const std::optional<PendingExcerpt>& pending = stored->pending)
+        return wmf::kHeaderBytes + (pending->records.end - pending->records.first) + wmf::kRecordHeaderBytes;
+    return stored->bits->size();
 }
 
 std::span<const wmf::LikeRun> FindMetafileRuns(HMETAFILE metafile) {
-    const StoredMetafile* stored = Metafiles().Find(metafile.value);
+    const StoredMetafile* stored = FindMade(metafile);
     return stored ? std::span<const wmf::LikeRun>(stored->runs) : std::span<const wmf::LikeRun>();
 }
 

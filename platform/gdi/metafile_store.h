@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,12 +37,34 @@ private:
     HANDLE handle_;
 };
 
+// The records of a metafile from byte `first` up to `end` that a metafile of
+// their own is made of, with the object slots their recording had at the
+// end: a layer recorded straight into the picture it is composed into.
+// Or, where the picture holds them played again, that metafile made.
+struct RecordExcerpt {
+    size_t first = 0;
+    size_t end = 0;
+    uint16_t objects = 0;
+    std::shared_ptr<const ByteBuffer> made;
+    wmf::LikeRuns madeRuns;
+};
+
 // A metafile handle; one from a disk recording holds its file until
 // DeleteMetaFile.  `runs` are the runs of like records its writer kept
-// (bytes from elsewhere have none: their readers look at every record).
-HMETAFILE AddMetafile(MetafileBits bits, std::unique_ptr<HeldFile> file = nullptr, wmf::LikeRuns runs = {});
+// (bytes from elsewhere have none: their readers look at every record);
+// `excerpt`, records its recording marked for ExcerptOf.
+HMETAFILE AddMetafile(MetafileBits bits, std::unique_ptr<HeldFile> file = nullptr, wmf::LikeRuns runs = {},
+                      std::optional<RecordExcerpt> excerpt = std::nullopt);
+// The metafile of the records the recording of `whole` marked, as a
+// recording of them alone would have been; null when it marked none.  Its
+// bytes are put together when it is first read, so that one only kept
+// costs no copy.
+HMETAFILE ExcerptOf(HMETAFILE whole);
 // Null for a handle that is not a live metafile.
 const MetafileBits* FindMetafile(HMETAFILE metafile);
+// The size of a live metafile's bytes (0 for any other handle), without
+// putting an excerpt's together.
+size_t MetafileSize(HMETAFILE metafile);
 // The runs kept with a live metafile's bytes; none for any other handle.
 std::span<const wmf::LikeRun> FindMetafileRuns(HMETAFILE metafile);
 bool RemoveMetafile(HMETAFILE metafile);

@@ -292,6 +292,8 @@ TEST_F(ImageFrameTest, EndImageLeavesNoDCWhateverTheBuildLacks) {
         int action = c.beginAction, cx = 400, cy = 300;
         chart->BeginImage(&action, &cx, &cy);
         if (c.mainRecordingLost) {
+            // As BeginImage leaves it then: no layer draws into the lost recording.
+            if (chart->m_pDataDC == chart->m_pMetaDC) chart->m_pDataDC = nullptr;
             delete chart->m_pMetaDC;
             chart->m_pMetaDC = nullptr;
         }
