@@ -2,11 +2,12 @@
 // push into every row while the oldest (or newest) ones drop out, in place.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <type_traits>
+
+#include "platform/kernel/worker_pool.h"
 
 namespace vx {
 
@@ -30,6 +31,10 @@ inline bool ScrollAppendApplies(const MatrixShape& shape, int count) {
            shape.CellCount() <= std::numeric_limits<int>::max();
 }
 
+// A row at least this long moves while the pool's threads move the others:
+// a shorter one moves faster than a sleeping thread wakes.
+inline constexpr size_t kRowBytesOnThreads = size_t(256) << 10;
+
 // `data` holds at least shape.CellCount() elements.  `source`, when given,
 // holds the `count` new points of every row in the matrix's layout with
 // `points` replaced by `count`; without it the new cells get `fill`.
@@ -48,16 +53,17 @@ void ScrollAppendMatrix(T* data, const MatrixShape& shape, int count, bool towar
     const size_t cellsPerPoint = shape.subsetMajor ? 1 : size_t(rows);
     const size_t shift = size_t(count) * cellsPerPoint;
     const size_t kept = size_t(points - count) * cellsPerPoint;
-    // On this one thread: the cells are cold when a host appends, and a
-    // pool thread that took a share and was then descheduled on a busy
-    // machine held the append up for far longer than the whole move takes.
-    for (int run = 0; run < runs; ++run) {
-        T* cells = data + size_t(run) * size_t(points);
+    auto moveRun = [&](size_t run) {
+        T* cells = data + run * size_t(points);
         if (towardsStart)
             std::memmove(cells, cells + shift, kept * sizeof(T));
         else
             std::memmove(cells + shift, cells, kept * sizeof(T));
-    }
+    };
+    if (kept * sizeof(T) >= kRowBytesOnThreads)
+        vxp::ForEachTask(size_t(runs), moveRun);
+    else
+        for (int run = 0; run < runs; ++run) moveRun(size_t(run));
     const int first = towardsStart ? points - count : 0;
     const MatrixShape sourceShape{rows, count, shape.subsetMajor};
     for (int r = 0; r < rows; ++r) {

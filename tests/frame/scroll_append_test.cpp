@@ -88,8 +88,9 @@ TEST(ScrollAppend, CellsMoveBitForBit) {
     EXPECT_EQ(std::bit_cast<uint32_t>(floats.GetAt(2)), 0x7FA00001u);
 }
 
-// Rows of hundreds of kilobytes, shifted by a few points or by a third of
-// the row, end up as short ones do.
+// Rows of hundreds of kilobytes move on several threads at once; each row
+// still ends up as one move alone would leave it, shifted by a few points
+// or by a third of the row.
 TEST(ScrollAppend, LongRowsMoveAsShortOnesDo) {
     constexpr int kRows = 5, kPoints = 60000;
     const std::tuple<bool, bool, int> kCases[] = {{true, true, 3},      {true, false, 3},    {false, true, 3},
