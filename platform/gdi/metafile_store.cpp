@@ -28,6 +28,8 @@ struct PendingExcerpt {
 };
 
 struct StoredMetafile {
+    // Known from the start, also while an excerpt is being put together.
+    size_t size = 0;
     SharedBits bits;
     std::unique_ptr<HeldFile> file;
     wmf::LikeRuns runs;
@@ -93,6 +95,7 @@ void HeldFile::Discard() {
 HMETAFILE AddMetafile(MetafileBits bits, std::unique_ptr<HeldFile> file, wmf::LikeRuns runs,
                       std::optional<RecordExcerpt> excerpt) {
     auto stored = std::make_unique<StoredMetafile>();
+    stored->size = bits.size();
     stored->bits = std::make_shared<const MetafileBits>(std::move(bits));
     stored->file = std::move(file);
     stored->runs = std::move(runs);
@@ -106,9 +109,11 @@ HMETAFILE ExcerptOf(HMETAFILE whole) {
     const RecordExcerpt& marked = *source->marked;
     auto stored = std::make_unique<StoredMetafile>();
     if (marked.made) {
+        stored->size = marked.made->size();
         stored->bits = marked.made;
         stored->runs = marked.madeRuns;
     } else if (marked.end <= source->bits->size()) {
+        stored->size = wmf::kHeaderBytes + (marked.end - marked.first) + wmf::kRecordHeaderBytes;
         stored->pending = PendingExcerpt{source->bits, marked, RunsAmong(source->runs, marked)};
     } else {
         return HMETAFILE();
@@ -123,10 +128,7 @@ const MetafileBits* FindMetafile(HMETAFILE metafile) {
 
 size_t MetafileSize(HMETAFILE metafile) {
     const StoredMetafile* stored = Metafiles().Find(metafile.value);
-    if (!stored) return 0;
-    if (const std::optional<PendingExcerpt>& pending = stored->pending)
-        return wmf::kHeaderBytes + (pending->records.end - pending->records.first) + wmf::kRecordHeaderBytes;
-    return stored->bits->size();
+    return stored ? stored->size : 0;
 }
 
 std::span<const wmf::LikeRun> FindMetafileRuns(HMETAFILE metafile) {
