@@ -64,12 +64,20 @@ void RecordWriter::Truncate(const Mark& mark) {
     last_ = mark.last;
 }
 
+LikeRuns RunsWithin(std::span<const LikeRun> runs, size_t first, size_t end) {
+    LikeRuns within;
+    for (LikeRun run : runs) {
+        if (run.offset < first || run.End() > end) continue;
+        run.offset -= first;
+        within.push_back(run);
+    }
+    return within;
+}
+
 LikeRuns RecordWriter::RunsSince(const Mark& mark) const {
-    LikeRuns since(runs_.begin() + ptrdiff_t(std::min(mark.runs, runs_.size())), runs_.end());
-    if (last_.count >= kLeastKeptRun) since.push_back(last_);
-    std::erase_if(since, [&](const LikeRun& run) { return run.offset < mark.bytes; });
-    for (LikeRun& run : since) run.offset -= mark.bytes;
-    return since;
+    LikeRuns runs = runs_;
+    if (last_.count >= kLeastKeptRun) runs.push_back(last_);
+    return RunsWithin(runs, mark.bytes, bytes_.size());
 }
 
 namespace {

@@ -74,6 +74,8 @@ struct LikeRun {
     }
 };
 using LikeRuns = std::vector<LikeRun>;
+// The runs lying wholly from byte `first` up to `end`, counted from first.
+LikeRuns RunsWithin(std::span<const LikeRun> runs, size_t first, size_t end);
 
 // Runs shorter than this are not kept: a reader passes over them as fast
 // as it would look them up.

@@ -24,7 +24,7 @@ using SharedBits = std::shared_ptr<const MetafileBits>;
 struct PendingExcerpt {
     SharedBits whole;
     RecordExcerpt records;
-    wmf::LikeRuns runs;  // of the whole, counted from the records' start
+    wmf::LikeRuns runs;  // among the records, counted from their start
 };
 
 struct StoredMetafile {
@@ -41,16 +41,6 @@ struct StoredMetafile {
 HandleTable<StoredMetafile>& Metafiles() {
     static HandleTable<StoredMetafile> table(HandleKind::Metafile);
     return table;
-}
-
-// The runs of the whole that lie among the records, counted from their
-// start.
-wmf::LikeRuns RunsAmong(std::span<const wmf::LikeRun> runs, const RecordExcerpt& records) {
-    wmf::LikeRuns among;
-    for (const wmf::LikeRun& run : runs)
-        if (run.offset >= records.first && run.End() <= records.end)
-            among.push_back({run.offset - records.first, run.count, run.recordBytes, run.function});
-    return among;
 }
 
 // An excerpt's bytes are written as a recording of its records alone
@@ -114,7 +104,7 @@ HMETAFILE ExcerptOf(HMETAFILE whole) {
         stored->runs = marked.madeRuns;
     } else if (marked.end <= source->bits->size()) {
         stored->size = wmf::kHeaderBytes + (marked.end - marked.first) + wmf::kRecordHeaderBytes;
-        stored->pending = PendingExcerpt{source->bits, marked, RunsAmong(source->runs, marked)};
+        stored->pending = PendingExcerpt{source->bits, marked, wmf::RunsWithin(source->runs, marked.first, marked.end)};
     } else {
         return HMETAFILE();
     }
