@@ -154,14 +154,14 @@ void DeleteReplacedMetafiles(RBaseEntFields& chart, int nAction) {
         if (layer.rebuiltBy(nAction)) DeleteMeta(chart.*layer.meta);
 }
 
-// A build left unfinished keeps no DC into the next one, so no layer that
-// the next action keeps is drawn into by mistake.
 // A layer drawn into the display recording has no DC of its own.
 void ForgetLayersInDisplay(RBaseEntFields& chart) {
     for (const ImageLayer& layer : kCloseOrder)
         if (chart.*layer.dc == chart.m_pMetaDC) chart.*layer.dc = nullptr;
 }
 
+// A build left unfinished keeps no DC into the next one, so no layer that
+// the next action keeps is drawn into by mistake.
 void DeleteBuildDCs(RBaseEntFields& chart) {
     ForgetLayersInDisplay(chart);
     for (const ImageLayer& layer : kCloseOrder) DeleteDCObject(chart.*layer.dc);
