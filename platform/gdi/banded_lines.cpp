@@ -21,14 +21,26 @@ constexpr size_t kPiece = 4096;
 constexpr size_t kLeastOnThreads = 32768;
 constexpr size_t kLeastStretch = 8192;
 constexpr LONG kLeastBandRows = 8;
+// Lines whose rows are kept together, so that a band passes over the
+// blocks of them that lie wholly above or below it.
+constexpr size_t kBlockLines = 32;
+
+// The rows from top to last, both held: those of a block's lines.
+struct RowSpan {
+    LONG top = 0, last = 0;
+    bool Meets(LONG from, LONG to) const { return top < to && last >= from; }
+};
 
 // Points [first, end) of one run in surface pixels, cut down, after the
 // point before them (so that the first line joins the stretch before), and
-// the rows those points lie in, which hold every pixel of their lines.
+// the rows those points lie in, which hold every pixel of their lines: of
+// each block (block b: the lines from points[b * kBlockLines] on to
+// points[(b + 1) * kBlockLines] or the last), and of them all.
 struct Stretch {
     size_t run = 0;
     size_t first = 0, end = 0;
     std::vector<POINT> points;
+    std::vector<RowSpan> blocks;
     int64_t top = 0, bottom = 0;  // bottom left out, which may lie past the last LONG
 };
 
@@ -88,10 +100,29 @@ private:
             const std::span<const POINT> kept = taken.pen.CutDown(std::span(piece.data(), count + 1), cut);
             stretch.points.insert(stretch.points.end(), kept.begin() + 1, kept.end());
         }
-        const auto [low, high] = std::minmax_element(stretch.points.begin(), stretch.points.end(),
-                                                     [](POINT a, POINT b) { return a.y < b.y; });
-        stretch.top = low->y;
-        stretch.bottom = int64_t(high->y) + 1;
+        SpanRows(stretch);
+    }
+
+    // A line's pixels lie in the rows between its ends, so a block's rows
+    // are those of its lines' ends.
+    static void SpanRows(Stretch& stretch) {
+        const std::vector<POINT>& points = stretch.points;
+        const size_t lines = points.size() - 1;
+        stretch.blocks.resize((lines + kBlockLines - 1) / kBlockLines);
+        LONG top = points[0].y, last = points[0].y;
+        for (size_t block = 0; block < stretch.blocks.size(); ++block) {
+            LONG low = points[block * kBlockLines].y, high = low;
+            const size_t end = std::min((block + 1) * kBlockLines, lines);
+            for (size_t i = block * kBlockLines + 1; i <= end; ++i) {
+                low = std::min(low, points[i].y);
+                high = std::max(high, points[i].y);
+            }
+            stretch.blocks[block] = RowSpan{low, high};
+            top = std::min(top, low);
+            last = std::max(last, high);
+        }
+        stretch.top = top;
+        stretch.bottom = int64_t(last) + 1;
     }
 
     // The rows the lines may touch inside the clip.
@@ -105,15 +136,30 @@ private:
         bottom = LONG(std::min<int64_t>(high, canvas_.Bounds().bottom));
     }
 
-    // Every stretch that reaches into the rows, in order.  A stretch's
-    // lines take no state from the lines before them: a pen copy each.
+    // The lines of every block that reaches into the rows, in order.  A
+    // stretch's lines take no state from the lines before them (a pen copy
+    // each), nor does a line from another (a dashed pattern starts afresh
+    // on each), so the blocks passed over change nothing of the others.
     void DrawBand(LONG top, LONG bottom) const {
         Canvas band(canvas_, int(top), int(bottom));
         if (!band.Drawable()) return;
         for (const Stretch& stretch : stretches_) {
             if (stretch.top >= bottom || stretch.bottom <= top) continue;
             PenStroke pen = runs_[stretch.run].pen;
-            pen.SeparateLines(band, stretch.points, PenStroke::Runs::CutDown);
+            const std::vector<RowSpan>& blocks = stretch.blocks;
+            for (size_t block = 0; block < blocks.size();) {
+                if (!blocks[block].Meets(top, bottom)) {
+                    ++block;
+                    continue;
+                }
+                size_t end = block + 1;
+                while (end < blocks.size() && blocks[end].Meets(top, bottom)) ++end;
+                const size_t first = block * kBlockLines;
+                const size_t last = std::min(end * kBlockLines, stretch.points.size() - 1);
+                pen.SeparateLines(band, std::span(stretch.points).subspan(first, last - first + 1),
+                                  PenStroke::Runs::CutDown);
+                block = end;
+            }
         }
     }
 
@@ -152,9 +198,13 @@ void BandedLines::Draw(DcRecord& dc, BandSplit split) {
             const size_t points = runs_[r].run.count;
             const size_t parts = split.stretches ? split.stretches : std::clamp<size_t>(points / kLeastStretch, 1, threads);
             if (stretches.size() < count + parts) stretches.resize(count + parts);
-            for (size_t part = 0; part < parts; ++part, ++count)
-                stretches[count] = Stretch{r, points * part / parts, points * (part + 1) / parts,
-                                           std::move(stretches[count].points)};
+            // Each stretch keeps its buffers from the last drawing.
+            for (size_t part = 0; part < parts; ++part, ++count) {
+                Stretch& stretch = stretches[count];
+                stretch.run = r;
+                stretch.first = points * part / parts;
+                stretch.end = points * (part + 1) / parts;
+            }
         }
         const LONG rows = canvas.Bounds().bottom - canvas.Bounds().top;
         const size_t bands = split.bands ? split.bands : std::clamp<size_t>(size_t(rows / kLeastBandRows), 1, threads);
