@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <new>
 #include <span>
+#include <thread>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/draw_context.h"
@@ -19,8 +25,11 @@ constexpr size_t kPiece = 4096;
 // Below this many points the lines are drawn sooner on the calling thread
 // alone than the workers wake up for them.
 constexpr size_t kLeastOnThreads = 32768;
-constexpr size_t kLeastStretch = 8192;
+constexpr size_t kLeastStretch = 2048;
 constexpr LONG kLeastBandRows = 8;
+// Waits, of a pause each, for a stretch being read before a band gives up
+// its core: some thousand cycles.
+constexpr int kSpinsBeforeYield = 64;
 // Lines whose rows are kept together, so that a band passes over the
 // blocks of them that lie wholly above or below it.
 constexpr size_t kBlockLines = 32;
@@ -46,34 +55,36 @@ struct Stretch {
 
 using Taken = BandedLines::Taken;
 
+void Relax() {
+#ifdef __SSE2__
+    _mm_pause();
+#endif
+}
+
 class BandedJob {
 public:
     BandedJob(const DcRecord& dc, const Canvas& canvas, const std::vector<Taken>& runs, std::span<Stretch> stretches,
               size_t bands)
         : toSurface_(dc), unchanged_(toSurface_.Unchanged()), canvas_(canvas), runs_(runs), stretches_(stretches),
-          bands_(bands) {}
+          read_(std::make_unique<std::atomic<bool>[]>(stretches.size())), bands_(bands) {}
 
-    // On every thread: stretches while there are any; once all are read
-    // (every one is being read by a thread that took it), bands.  A
-    // stretch that runs out of memory still counts as read, or the others
-    // would wait for it for ever: nothing is drawn then.
+    // On every thread: stretches while there are any, then bands, each of
+    // which draws the stretches in order as they come read (every one is
+    // being read by a thread that took it).  A stretch that runs out of
+    // memory still counts as read, or the bands would wait for it for
+    // ever: they stop there.
     void Work() {
-        const size_t stretches = stretches_.size();
-        for (size_t index; (index = nextStretch_++) < stretches;) {
+        for (size_t index; (index = nextStretch_++) < stretches_.size();) {
             try {
                 Read(stretches_[index]);
             } catch (const std::bad_alloc&) {
                 outOfMemory_ = true;
             }
-            if (++read_ == stretches) read_.notify_all();
+            read_[index].store(true, std::memory_order_release);
         }
-        for (size_t seen; (seen = read_.load()) < stretches;) read_.wait(seen);
-        if (outOfMemory_) return;
-        LONG top = 0, bottom = 0;
-        Rows(top, bottom);
-        if (top >= bottom) return;
-        const size_t bands = std::min(bands_, size_t(bottom - top));
-        const int64_t rows = bottom - top;
+        const LONG top = canvas_.Bounds().top;
+        const int64_t rows = canvas_.Bounds().bottom - top;
+        const size_t bands = std::min(bands_, size_t(rows));
         for (size_t band; (band = nextBand_++) < bands;)
             DrawBand(top + LONG(rows * int64_t(band) / int64_t(bands)),
                      top + LONG(rows * int64_t(band + 1) / int64_t(bands)));
@@ -125,15 +136,15 @@ private:
         stretch.bottom = int64_t(last) + 1;
     }
 
-    // The rows the lines may touch inside the clip.
-    void Rows(LONG& top, LONG& bottom) const {
-        int64_t low = canvas_.Bounds().bottom, high = canvas_.Bounds().top;
-        for (const Stretch& stretch : stretches_) {
-            low = std::min(low, stretch.top);
-            high = std::max(high, stretch.bottom);
+    // A stretch is read in microseconds, sooner than a sleeping thread
+    // wakes: a band waits for it on its core, and lets another thread have
+    // the core only after a while, in case the reader was put off it.
+    bool AwaitRead(size_t index) const {
+        for (int spins = 0; !read_[index].load(std::memory_order_acquire); ++spins) {
+            if (spins < kSpinsBeforeYield) Relax();
+            else std::this_thread::yield();
         }
-        top = LONG(std::max<int64_t>(low, canvas_.Bounds().top));
-        bottom = LONG(std::min<int64_t>(high, canvas_.Bounds().bottom));
+        return !outOfMemory_;
     }
 
     // The lines of every block that reaches into the rows, in order.  A
@@ -143,7 +154,9 @@ private:
     void DrawBand(LONG top, LONG bottom) const {
         Canvas band(canvas_, int(top), int(bottom));
         if (!band.Drawable()) return;
-        for (const Stretch& stretch : stretches_) {
+        for (size_t index = 0; index < stretches_.size(); ++index) {
+            if (!AwaitRead(index)) return;
+            const Stretch& stretch = stretches_[index];
             if (stretch.top >= bottom || stretch.bottom <= top) continue;
             PenStroke pen = runs_[stretch.run].pen;
             const std::vector<RowSpan>& blocks = stretch.blocks;
@@ -168,8 +181,9 @@ private:
     const Canvas& canvas_;
     const std::vector<Taken>& runs_;
     const std::span<Stretch> stretches_;
+    const std::unique_ptr<std::atomic<bool>[]> read_;
     const size_t bands_;
-    std::atomic<size_t> nextStretch_{0}, read_{0}, nextBand_{0};
+    std::atomic<size_t> nextStretch_{0}, nextBand_{0};
     std::atomic<bool> outOfMemory_{false};
 };
 

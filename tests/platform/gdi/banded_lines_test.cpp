@@ -3,11 +3,14 @@
 // any split into stretches and bands, any pen and ROP2 the path takes, any
 // clip, and lines crossing the bands' edges at every slope.
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <new>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "gdi_test_support.h"
@@ -241,6 +244,47 @@ TEST_F(BandedLinesTest, AStretchOutOfMemoryFailsTheDrawingWithoutAWait) {
         ASSERT_TRUE(banded.Add(*FindDc(dc), RunOf(points, 0, 1)));
         ASSERT_TRUE(banded.Add(*FindDc(dc), run));
         EXPECT_THROW(banded.Draw(*FindDc(dc), split), std::bad_alloc);
+    }
+}
+
+// Set once the last points of the second run are read: the first points
+// of the first run are read only then (or after a while, on one thread).
+std::atomic<bool> secondRunRead{false};
+
+void ReadSecondRun(const LineRun& run, size_t first, size_t count, POINT* out) {
+    ReadPoints(run, first, count, out);
+    if (first + count == run.count) secondRunRead = true;
+}
+
+void ReadFirstRunLate(const LineRun& run, size_t first, size_t count, POINT* out) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    if (first == 0)
+        while (!secondRunRead && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+    ReadPoints(run, first, count, out);
+}
+
+// A band draws a stretch only once it is read, and the stretches in their
+// order: here the first is read last, while the threads that read the
+// others go on to their bands.
+TEST_F(BandedLinesTest, AStretchReadLateIsDrawnInItsPlace) {
+    if (PoolThreads() < 2) GTEST_SKIP() << "one core";
+    std::mt19937 random(5);
+    const Points points = DenseWalk(20000, random);
+    HDC expected = Prepared(kPens[0], kClips[0]);
+    DrawTwoRuns(expected, points, [&](HDC dc, size_t first, size_t count) {
+        ASSERT_TRUE(LinesTo(*FindDc(dc), points.data() + first, count));
+    });
+    for (int round = 0; round < 5; ++round) {
+        HDC dc = Prepared(kPens[0], kClips[0]);
+        BandedLines banded;
+        DrawTwoRuns(dc, points, [&](HDC target, size_t first, size_t count) {
+            LineRun run = RunOf(points, first, count);
+            run.read = first == 1 ? &ReadFirstRunLate : &ReadSecondRun;
+            ASSERT_TRUE(banded.Add(*FindDc(target), run));
+        });
+        secondRunRead = false;
+        banded.Draw(*FindDc(dc), BandSplit{2, 2});
+        EXPECT_EQ(Pixels(dc), Pixels(expected));
     }
 }
 
