@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
-#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -18,6 +17,7 @@
 #include "graph2d/plot/aspect_extents.h"
 #include "graph2d/plot/data_labels.h"
 #include "graph2d/plot/line_class_width.h"
+#include "graph2d/plot/line_to_fills.h"
 #include "graph2d/plot/ordered_pieces.h"
 #include "graph2d/plot/pass_over_scan.h"
 #include "graph2d/plot/plotted_position.h"
@@ -53,6 +53,9 @@ constexpr size_t kPiecesPerThread = 2;
 constexpr int kPiecePoints = 1 << 14;
 // The most lines a plain run of a dense line records in one call.
 constexpr size_t kBatchPoints = 1024;
+// Each piece scanned ahead may hand the records of kHandedRunsPerPiece
+// runs shorter than a LineToFills part to the pool's threads.
+constexpr size_t kHandedRunsPerPiece = 4;
 
 enum class Pass { kShadow, kNormal, kOverlay };
 
@@ -64,13 +67,10 @@ struct DrawnPoint {
 };
 
 // A piece of a dense line's points off the last drawn one.  Where the
-// normal pass draws its runs by plain lines, made with it: the LineTo
-// record of each off (the one of off k at k * kLineToRecordBytes, left
-// unwritten where the off is not placed) and the offs a plain run stops
-// at, offs.size() last.
+// normal pass draws its runs by plain lines, found with it: the offs a
+// plain run stops at, offs.size() last (none otherwise).
 struct OffPiece {
     vx::PointOffs offs;
-    std::unique_ptr<uint8_t[]> lineTos;
     std::vector<size_t> stops;
 };
 
@@ -84,6 +84,15 @@ struct ScanPiece {
     size_t entry, piece;
     int from, to;
 };
+
+// Room for the parts the pieces' runs hand: one for each part's points,
+// and a few short runs; parts beyond it are written at once.
+size_t HandedPartsOf(const std::vector<ScanPiece>& pieces) {
+    size_t most = 0;
+    for (const ScanPiece& piece : pieces)
+        most += size_t(piece.to - piece.from + 1) / vx::LineToFills::kPartLines + kHandedRunsPerPiece;
+    return most;
+}
 
 // The value type of an array's cells.
 template <class Cells>
@@ -177,13 +186,14 @@ private:
     // Whether a pass with that work pending draws every point so.
     bool PlainLinesWith(bool pendingWork) const;
     // Whether the normal pass draws the subset's dense line by plain lines
-    // from the records a scan ahead makes.
-    bool RecordsAhead(UINT subset) const;
-    // The LineTo records and stops of a piece just scanned, for the normal
-    // pass; count is the number of points.
-    static void RecordAhead(OffPiece& piece, int count);
-    // The plain run of the piece from offs[k] on, by its records made ahead,
-    // as PlotPlainLines draws it; where the next point starts.
+    // from the stops a scan ahead finds.
+    bool StopsAhead(UINT subset) const;
+    // The stops of a piece just scanned, for the normal pass; count is the
+    // number of points.
+    static void FindStops(OffPiece& piece, int count);
+    // The plain run of the piece from offs[k] on, up to its next stop, as
+    // PlotPlainLines draws it, its records written by the fills; where the
+    // next point starts.
     template <class Scan>
     size_t PlotRecordedLines(const OffPiece& piece, size_t k, const Scan& scan, int count, int& done);
     // Whether a plain run can start at *first, after the point at done.
@@ -278,6 +288,7 @@ private:
     std::vector<std::optional<OffPieces>> offs_, spares_;
     vx::OrderedPieces* ahead_ = nullptr;
     std::vector<size_t> firstAhead_;
+    vx::LineToFills* fills_ = nullptr;
 
     // The subset.
     int entry_ = 0;
@@ -373,7 +384,7 @@ void LinePlot::RunScanningAhead(const XCells& xs, const YCells& ys) {
     const size_t first = g_.m_nPlottedSubsetPos >= 0 ? size_t(g_.m_nPlottedSubsetPos) : 0;
     const size_t last = g_.m_nPlottedSubsetPos >= 0 ? first : offs_.size() - 1;
     std::vector<std::optional<ScanOf<XCells, YCells>>> scans;
-    std::vector<bool> recordsAhead;
+    std::vector<bool> stopsAhead;
     std::vector<ScanPiece> pieces;
     try {
         scans.reserve(offs_.size());
@@ -383,7 +394,7 @@ void LinePlot::RunScanningAhead(const XCells& xs, const YCells& ys) {
             const std::optional<vx::StraightPlacing> straight =
                 ahead ? placer_.Straight(vx::SubsetAxesOf(g_, int(pos_), subset)) : std::nullopt;
             scans.push_back(straight ? DenseScan(xs, ys, subset, *straight, count) : std::nullopt);
-            recordsAhead.push_back(RecordsAhead(subset));
+            stopsAhead.push_back(StopsAhead(subset));
         }
         pieces = PiecesAhead(scans, count);
     } catch (const std::exception&) {
@@ -401,15 +412,18 @@ void LinePlot::RunScanningAhead(const XCells& xs, const YCells& ys) {
             ScanOf<XCells, YCells> scan = *scans[piece.entry];
             OffPiece& made = (*(spare ? spares_ : offs_)[piece.entry])[piece.piece];
             made.offs = scan.PointsOff(piece.from, piece.to);
-            if (recordsAhead[piece.entry]) RecordAhead(made, count);
+            if (stopsAhead[piece.entry]) FindStops(made, count);
             return true;
         } catch (const std::exception&) {
             return false;
         }
     });
+    vx::LineToFills fills(dc_->m_hDC, HandedPartsOf(pieces));
     ahead_ = &ahead;
-    ahead.Run([this] { RunPasses(); });
+    fills_ = &fills;
+    ahead.Run([this] { RunPasses(); }, &fills.Handed());
     ahead_ = nullptr;
+    fills_ = nullptr;
 }
 
 template <class Scan>
@@ -634,8 +648,8 @@ int LinePlot::PlotOffs(const XCells& xs, const YCells& ys, const OffPieces& piec
         if (!ready) return done + 1;
         const OffPiece& made = *ready;
         const vx::PointOffs& offs = made.offs;
-        // The records were made without the shadow's offset.
-        const bool recorded = made.lineTos && offset_.x == 0 && offset_.y == 0;
+        // The fills write the records without the shadow's offset.
+        const bool recorded = !made.stops.empty() && fills_ && offset_.x == 0 && offset_.y == 0;
         for (size_t k = 0; k < offs.size(); ++k) {
             if (g_.m_bStopDrawing) return count + 1;
             if (plain && !first_)
@@ -663,22 +677,14 @@ bool LinePlot::PlainLinesWith(bool pendingWork) const {
 }
 
 // Point colours keep the normal pass off the dense scan.
-bool LinePlot::RecordsAhead(UINT subset) const { return PlainLinesWith(LeavesWork(subset)) && !ColorsPoints(subset); }
+bool LinePlot::StopsAhead(UINT subset) const { return PlainLinesWith(LeavesWork(subset)) && !ColorsPoints(subset); }
 
-// The offs and the records are reached through locals: a record's byte
-// stores could be the piece's own fields, which would be read again after
-// each record.
-void LinePlot::RecordAhead(OffPiece& piece, int count) {
+// A plain run stops at a missing point and at the line's last.
+void LinePlot::FindStops(OffPiece& piece, int count) {
     const vx::PointOff* const offs = piece.offs.data();
     const size_t n = piece.offs.size();
-    piece.lineTos = std::make_unique_for_overwrite<uint8_t[]>(n * vxp::gdi::kLineToRecordBytes);
-    uint8_t* const records = piece.lineTos.get();
-    for (size_t k = 0; k < n; ++k) {
-        if (offs[k].placed && offs[k].i != count)
-            vxp::gdi::StoreLineToRecord(records + k * vxp::gdi::kLineToRecordBytes, offs[k].at);
-        else
-            piece.stops.push_back(k);
-    }
+    for (size_t k = 0; k < n; ++k)
+        if (!offs[k].placed || offs[k].i == count) piece.stops.push_back(k);
     piece.stops.push_back(n);
 }
 
@@ -705,15 +711,14 @@ void LinePlot::EndPlainRun(const vx::PointOff& last, const Scan& scan, int& done
 }
 
 // Only the run's last off is read here, and its first ones where a null
-// gap is pending: the records and stops came from the cores that scanned.
+// gap is pending: the offs and stops came from the cores that scanned.
 template <class Scan>
 size_t LinePlot::PlotRecordedLines(const OffPiece& piece, size_t k, const Scan& scan, int count, int& done) {
     const vx::PointOff* const first = piece.offs.data() + k;
     if (!OpensPlainRun(first, piece.offs.data() + piece.offs.size(), count, done)) return k;
     const size_t stop = *std::lower_bound(piece.stops.begin(), piece.stops.end(), k);
     const vx::PointOff* const last = piece.offs.data() + stop - 1;
-    const uint8_t* records = piece.lineTos.get() + k * vxp::gdi::kLineToRecordBytes;
-    if (!vxp::gdi::RecordLineTos(dc_->m_hDC, records, stop - k)) return PlotPlainLines(piece.offs, k, scan, count, done);
+    if (!fills_->Record({first, stop - k})) return PlotPlainLines(piece.offs, k, scan, count, done);
     if (gapPending_ && PassesOver(first, last, done)) gapPending_ = false;
     EndPlainRun(*last, scan, done);
     return stop;

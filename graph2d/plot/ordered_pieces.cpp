@@ -34,19 +34,28 @@ OrderedPieces::OrderedPieces(size_t count, std::function<bool(size_t, bool)> mak
     : count_(count), make_(std::move(make)), states_(std::make_unique<std::atomic<uint8_t>[]>(count)) {}
 
 // A task for each of the pool's threads: the calling thread's first runs
-// use, the others take pieces and then wait until use has begun, so that
-// no worker takes a second task and the caller is sure to get one.  With
-// the pool busy the caller runs the tasks in turn, use first, and Await
-// makes the pieces it needs.
-void OrderedPieces::Run(const std::function<void()>& use) {
+// use, the others take pieces, serve the handed work, and then wait until
+// use has begun, so that no worker takes a second task and the caller is
+// sure to get one.  With the pool busy the caller runs the tasks in turn,
+// use first, Await makes the pieces it needs and the handed work is done
+// as use settles it.
+void OrderedPieces::Run(const std::function<void()>& use, HandedWork* handed) {
     const std::thread::id caller = std::this_thread::get_id();
     std::atomic<bool> begun{false};
     vxp::ForEachTask(vxp::PoolThreads(), [&](size_t) {
         if (std::this_thread::get_id() == caller && !begun.exchange(true)) {
             begun.notify_all();
+            // The servers leave even where use throws.
+            const struct Closing {
+                HandedWork* handed;
+                ~Closing() {
+                    if (handed) handed->Settle(), handed->Close();
+                }
+            } closing{handed};
             return use();
         }
         MakeRest();
+        if (handed) handed->Serve();
         begun.wait(false);
     });
 }

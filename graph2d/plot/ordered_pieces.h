@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "graph2d/plot/handed_work.h"
+
 namespace vx {
 
 class OrderedPieces {
@@ -20,8 +22,10 @@ public:
     OrderedPieces(size_t count, std::function<bool(size_t, bool)> make);
 
     // Runs use on the calling thread while the pool's threads make the
-    // pieces; returns once use has returned and every piece taken is made.
-    void Run(const std::function<void()>& use);
+    // pieces, and then serve `handed` (where there is one) until use has
+    // returned and what it handed is done; returns once use has returned
+    // and every piece taken is made.
+    void Run(const std::function<void()>& use, HandedWork* handed = nullptr);
     // Where piece k was made, in which place the caller finds it.
     enum class Made { kNot, kInPlace, kInSpare };
     // Piece k: made by this thread when no thread has begun it (the pieces

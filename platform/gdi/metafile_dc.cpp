@@ -62,11 +62,11 @@ void vxp::gdi::EndLayerRecords(HDC dc) {
 
 HMETAFILE vxp::gdi::LayerOf(HMETAFILE metafile) { return ExcerptOf(metafile); }
 
-bool vxp::gdi::RecordLineTos(HDC dc, const uint8_t* records, size_t count) {
+uint8_t* vxp::gdi::HoldLineTos(HDC dc, size_t count, wmf::LateRecords& late) {
     MetafileRecording* recording = RecordingOf(dc);
-    if (!recording) return false;
-    if (count == 0) return true;
-    const wmf::LikeRun run{0, count, kLineToRecordBytes, META_LINETO};
-    recording->WriteRecords({records, count * kLineToRecordBytes}, uint32_t(kLineToRecordBytes / 2), {&run, 1});
-    return true;
+    return recording ? recording->HoldRecords(META_LINETO, count, kLineToRecordBytes, late) : nullptr;
+}
+
+void vxp::gdi::SettleLineTos(HDC dc) {
+    if (MetafileRecording* recording = RecordingOf(dc)) recording->SettleRecords();
 }

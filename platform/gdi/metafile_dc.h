@@ -28,13 +28,18 @@ VXPLATFORM_API bool BeginLayerRecords(HDC dc);
 VXPLATFORM_API void EndLayerRecords(HDC dc);
 VXPLATFORM_API HMETAFILE LayerOf(HMETAFILE metafile);
 
-// LineTo records made ahead of the recording, on any thread: at out, the
-// bytes that a metafile DC's LineTo to `to` records, kLineToRecordBytes long.
+// LineTo records written into the recording later, on any thread: at out,
+// the bytes that a metafile DC's LineTo to `to` records, kLineToRecordBytes
+// long.
 inline constexpr size_t kLineToRecordBytes = wmf::kLineToBytes;
 inline void StoreLineToRecord(uint8_t* out, POINT to) { wmf::StoreLineTo(out, to.x, to.y); }
-// Records `count` records that StoreLineToRecord made, one after another,
-// in a metafile DC, as a PolylineTo through their points would; false,
-// recording nothing, on any other DC.
-VXPLATFORM_API bool RecordLineTos(HDC dc, const uint8_t* records, size_t count);
+// Room in a metafile DC's recording for `count` LineTo records, one after
+// another as a PolylineTo through their points records them, for
+// StoreLineToRecord to fill in; null, recording nothing, on any other DC.
+// late.Settle() returns once every room it holds is filled: the recording
+// calls it before its bytes move or are read, SettleLineTos before `late`
+// goes.
+VXPLATFORM_API uint8_t* HoldLineTos(HDC dc, size_t count, wmf::LateRecords& late);
+VXPLATFORM_API void SettleLineTos(HDC dc);
 
 }  // namespace vxp::gdi

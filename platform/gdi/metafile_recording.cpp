@@ -68,6 +68,11 @@ void MetafileRecording::WriteRecords(std::span<const uint8_t> records, uint32_t 
     if (!finished_) writer_.WriteRecords(records, maxRecordWords, runs);
 }
 
+uint8_t* MetafileRecording::HoldRecords(uint16_t function, size_t count, size_t recordBytes,
+                                        wmf::LateRecords& late) {
+    return finished_ ? nullptr : writer_.Hold(function, count, uint32_t(recordBytes / 2), late);
+}
+
 void MetafileRecording::ReserveRecords(size_t bytes) {
     if (!finished_) writer_.Reserve(bytes);
 }

@@ -38,6 +38,12 @@ public:
     // among them, counted from their start.
     void WriteRecords(std::span<const uint8_t> records, uint32_t maxRecordWords,
                       std::span<const wmf::LikeRun> runs = {});
+    // Room for `count` records of `recordBytes` each, all of `function`,
+    // that `late` writes later, on other threads, at the answer (see
+    // wmf::RecordWriter::Hold); null once finished.
+    uint8_t* HoldRecords(uint16_t function, size_t count, size_t recordBytes, wmf::LateRecords& late);
+    // Every room held written.
+    void SettleRecords() { writer_.Settle(); }
     // Room for `bytes` more of records, for a caller about to write them.
     void ReserveRecords(size_t bytes);
     // The records from here on up to EndExcerpt make a metafile of their

@@ -57,7 +57,18 @@ void RecordWriter::WriteRecords(std::span<const uint8_t> records, uint32_t maxRe
     }
 }
 
+uint8_t* RecordWriter::Hold(uint16_t function, size_t count, uint32_t recordWords, LateRecords& late) {
+    if (late_ != &late) Settle();
+    const size_t start = bytes_.size();
+    if (count == 0) return bytes_.data() + start;
+    uint8_t* room = Extend(count * recordWords * 2, recordWords);
+    late_ = &late;
+    NoteRun(LikeRun{start, count, size_t(recordWords) * 2, function});
+    return room;
+}
+
 void RecordWriter::Truncate(const Mark& mark) {
+    Settle();
     bytes_.Resize(mark.bytes);
     maxRecordWords_ = mark.maxRecordWords;
     runs_.resize(mark.runs);
@@ -106,6 +117,7 @@ ByteBuffer MetafileOfRecords(std::span<const uint8_t> records, uint16_t objects,
 }
 
 ByteBuffer RecordWriter::Finish(uint16_t type, uint16_t objects) {
+    Settle();
     KeepLastRun();
     last_ = LikeRun();
     Append(kEndFunction, 0);

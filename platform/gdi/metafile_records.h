@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/metafile_format.h"
@@ -81,11 +82,25 @@ LikeRuns RunsWithin(std::span<const LikeRun> runs, size_t first, size_t end);
 // as it would look them up.
 inline constexpr size_t kLeastKeptRun = 16;
 
+// Records whose room a writer handed out to be written later, on other
+// threads: Settle returns once every room handed out so far is written.
+class LateRecords {
+public:
+    virtual void Settle() = 0;
+
+protected:
+    ~LateRecords() = default;
+};
+
 // The records of one metafile, with the header kept up to date at the end,
 // and the runs of like records it was handed or wrote in one call.
 class RecordWriter {
 public:
     RecordWriter();
+    // Room held for late records is written before the bytes go.
+    ~RecordWriter() { Settle(); }
+    RecordWriter(const RecordWriter&) = delete;
+    RecordWriter& operator=(const RecordWriter&) = delete;
     void Write(uint16_t function, const Params& params = Params());
     // A record of 16-bit words, stored straight into the bytes.
     template <size_t N>
@@ -106,8 +121,21 @@ public:
     // Whole records as they stand, the longest of them maxRecordWords long;
     // `runs` are runs of like records among them, counted from their start.
     void WriteRecords(std::span<const uint8_t> records, uint32_t maxRecordWords, std::span<const LikeRun> runs = {});
+    // Room for `count` records of `recordWords` words each, all of
+    // `function`, that `late` writes later at the answer: the writer
+    // settles `late` before its bytes move or are read (growing past their
+    // room, Truncate, Bytes, Finish), before it holds room for another, and
+    // at Settle.
+    uint8_t* Hold(uint16_t function, size_t count, uint32_t recordWords, LateRecords& late);
+    // Every room held written.
+    void Settle() {
+        if (late_) std::exchange(late_, nullptr)->Settle();
+    }
     // Room for `bytes` more of records.
-    void Reserve(size_t bytes) { bytes_.Reserve(bytes_.size() + bytes); }
+    void Reserve(size_t bytes) {
+        SettleBeforeGrowing(bytes);
+        bytes_.Reserve(bytes_.size() + bytes);
+    }
     // Where the writer stands, to come back to by Truncate.
     struct Mark {
         size_t bytes;
@@ -121,7 +149,10 @@ public:
     // The runs written since the mark, counted from it.
     LikeRuns RunsSince(const Mark& mark) const;
     // The bytes written so far, the header's room included.
-    std::span<const uint8_t> Bytes() const { return {bytes_.data(), bytes_.size()}; }
+    std::span<const uint8_t> Bytes() {
+        Settle();
+        return {bytes_.data(), bytes_.size()};
+    }
     // Appends the end record and fills in the header; the writer is spent
     // but for TakeRuns.
     ByteBuffer Finish(uint16_t type, uint16_t objects);
@@ -152,8 +183,13 @@ private:
         return record + kRecordHeaderBytes;
     }
 
+    // The bytes may move when they grow past their room.
+    void SettleBeforeGrowing(size_t bytes) {
+        if (late_ && bytes_.size() + bytes > bytes_.capacity()) Settle();
+    }
     // Room for bytes more of records, none of them longer than words.
     uint8_t* Extend(size_t bytes, uint32_t words) {
+        SettleBeforeGrowing(bytes);
         const size_t start = bytes_.size();
         bytes_.Resize(start + bytes);
         maxRecordWords_ = std::max(maxRecordWords_, words);
@@ -165,6 +201,7 @@ private:
     uint32_t maxRecordWords_ = kEndRecordWords;
     LikeRuns runs_;
     LikeRun last_;  // the latest run, kept once it is long and over
+    LateRecords* late_ = nullptr;  // writing room held, until settled
 };
 
 // A metafile of whole records as a recording of them alone writes it, with

@@ -1,6 +1,7 @@
 // Pieces made on the worker pool while the calling thread takes them in
 // order: each made once, a failed or throwing one reported, and the same
-// when the pool is busy and everything runs on the calling thread.
+// when the pool is busy and everything runs on the calling thread; work
+// the caller hands on meanwhile done once each by the time Run returns.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -98,6 +99,39 @@ TEST(OrderedPieces, APieceHeldUpOnAWorkerIsMadeByTheCallerInItsSpare) {
     });
     watchdog.join();
     if (!workerHeld) GTEST_SKIP() << "no worker took the second piece";
+}
+
+// Work handed while the pieces are taken is done once each: what Settle
+// found handed is done when it returns, everything handed when Run does,
+// nothing that was not handed; and so when use throws, with no thread
+// left serving.
+void HandAll(bool throwing) {
+    constexpr size_t kMost = 3 * kPieces;
+    std::vector<std::atomic<int>> done(kMost + 1);
+    vx::HandedWork handed(kMost, [&](size_t j) { ++done[j]; });
+    vx::OrderedPieces pieces(kPieces, [](size_t, bool) { return true; });
+    const auto use = [&] {
+        for (size_t k = 0; k < kPieces; ++k) {
+            pieces.Await(k);
+            for (int item = 0; item < 4 && handed.CanHand(); ++item) handed.Hand();
+            if (k != kPieces / 2) continue;
+            handed.Settle();
+            for (size_t j = 0; j < handed.Next(); ++j) ASSERT_EQ(done[j].load(), 1) << "item " << j;
+            if (throwing) throw std::runtime_error("no memory");
+        }
+        EXPECT_FALSE(handed.CanHand());
+    };
+    if (throwing)
+        EXPECT_THROW(pieces.Run(use, &handed), std::runtime_error);
+    else
+        pieces.Run(use, &handed);
+    for (size_t j = 0; j <= kMost; ++j) EXPECT_EQ(done[j].load(), j < handed.Next() ? 1 : 0) << "item " << j;
+}
+
+TEST(OrderedPieces, HandedWorkIsDoneOnceEachByTheTimeRunReturns) {
+    for (int round = 0; round < 20; ++round) HandAll(false);
+    HandAll(true);
+    vxp::ForEachTask(3, [](size_t) { HandAll(false); });
 }
 
 }  // namespace

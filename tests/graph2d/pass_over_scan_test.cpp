@@ -301,24 +301,31 @@ protected:
     }
 };
 
-// Enough points that the later subsets are scanned on threads of their own.
+// Enough points that the later subsets are scanned on threads of their
+// own; with nulls the plain runs are short, without them long enough that
+// the pool's threads write their records.
 TEST_F(DenseLineTest, ScannedCellsDrawAsPointsReadOneByOne) {
     constexpr int kSubsets = 3, kPoints = 40000;
     Random random;
-    vxtest::PlotData graph{.subsets = kSubsets}, scientific{.type = VXOT_SGRAPH, .subsets = kSubsets};
-    for (int s = 0; s < kSubsets; ++s) {
-        // Null value 0: the walks skip it but where they are set to it.
-        for (float v : WalkOf<float>({50.0 + 10.0 * s, 0.5, 30, 0}, kPoints, random)) {
-            graph.y.push_back(v == float(kNull) ? 0.0f : v);
-            scientific.y.push_back(v == float(kNull) ? 0.0f : v);
-            scientific.x.push_back(float(scientific.x.size() % kPoints) + float(random.Step()) * 0.4f);
+    std::vector<std::pair<vxtest::PlotData, const char*>> cases;
+    for (uint32_t nullsOneIn : {30u, 0u}) {
+        vxtest::PlotData graph{.subsets = kSubsets}, scientific{.type = VXOT_SGRAPH, .subsets = kSubsets};
+        for (int s = 0; s < kSubsets; ++s) {
+            // Null value 0: the walks skip it but where they are set to it.
+            for (float v : WalkOf<float>({50.0 + 10.0 * s, 0.5, nullsOneIn, 0}, kPoints, random)) {
+                graph.y.push_back(v == float(kNull) ? 0.0f : v);
+                scientific.y.push_back(v == float(kNull) ? 0.0f : v);
+                scientific.x.push_back(float(scientific.x.size() % kPoints) + float(random.Step()) * 0.4f);
+            }
         }
+        const char* what = nullsOneIn ? "nulls" : "no nulls";
+        cases.insert(cases.end(), {{graph, what}, {scientific, what}});
     }
-    for (const vxtest::PlotData& data : {graph, scientific}) {
+    for (const auto& [data, what] : cases) {
         for (int tolerance : {0, 4}) {
             for (bool nullGaps : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "type " << data.type << ", tolerance " << tolerance
-                                                << (nullGaps ? ", null gaps" : ""));
+                SCOPED_TRACE(testing::Message() << "type " << data.type << ", " << what << ", tolerance "
+                                                << tolerance << (nullGaps ? ", null gaps" : ""));
                 const auto scanned = Records(data, true, tolerance, nullGaps);
                 const auto oneByOne = Records(data, false, tolerance, nullGaps);
                 ASSERT_EQ(scanned.size(), oneByOne.size());

@@ -415,36 +415,53 @@ TEST(MetafileDc, ReservedRoomRecordsTheSameBytes) {
     EXPECT_TRUE(DeleteDC(memory));
 }
 
-// Records made ahead, on another thread, record what PolylineTo through
-// their points records, header included; other DCs take none.
-TEST(MetafileDc, LineToRecordsMadeAheadRecordAsPolylineTo) {
+// LineTo records held in a recording and written later, on another
+// thread, record what PolylineTo through their points records, header and
+// runs included: the recording has them written before its bytes grow past
+// their room (a write after the move would land in freed memory) and when
+// it closes, and SettleLineTos lets go of them.  Other DCs hold none.
+TEST(MetafileDc, LineTosHeldAndWrittenLaterRecordAsPolylineTo) {
     const std::vector<POINT> points = {{1, 2}, {70000, -70000}, {-3, 40000}, {32767, -32768}};
-    std::vector<uint8_t> records(points.size() * kLineToRecordBytes);
-    std::thread([&] {
-        for (size_t k = 0; k < points.size(); ++k) StoreLineToRecord(records.data() + k * kLineToRecordBytes, points[k]);
-    }).join();
-    auto record = [&](auto draw) {
+    std::vector<POINT> many;
+    for (int i = 0; i < 5000; ++i) many.push_back({i % 700, i % 13});
+    auto record = [](auto draw) {
         HDC dc = CreateMetaFileA(nullptr);
         draw(dc);
         HMETAFILE metafile = CloseMetaFile(dc);
-        std::vector<uint8_t> bits = testing::BitsOf(metafile);
+        std::pair bits(testing::BitsOf(metafile), std::vector<wmf::LikeRun>(FindMetafileRuns(metafile).begin(),
+                                                                             FindMetafileRuns(metafile).end()));
         DeleteMetaFile(metafile);
         return bits;
     };
-    const std::vector<uint8_t> expected =
-        record([&](HDC dc) { PolylineTo(dc, points.data(), DWORD(points.size())); });
+    const auto expected = record([&](HDC dc) {
+        PolylineTo(dc, points.data(), DWORD(points.size()));
+        for (POINT p : many) LineTo(dc, p.x, p.y);
+        SetBkColor(dc, RGB(1, 2, 3));
+        PolylineTo(dc, many.data(), DWORD(many.size()));
+        PolylineTo(dc, points.data(), DWORD(points.size()));
+    });
+    testing::LateLineTos late;
     EXPECT_EQ(record([&](HDC dc) {
-                  EXPECT_TRUE(RecordLineTos(dc, records.data(), 0));
-                  EXPECT_TRUE(RecordLineTos(dc, records.data(), 1));
-                  EXPECT_TRUE(RecordLineTos(dc, records.data() + kLineToRecordBytes, points.size() - 1));
+                  EXPECT_TRUE(late.Hold(dc, {}));
+                  EXPECT_TRUE(late.Hold(dc, {points[0]}));
+                  EXPECT_TRUE(late.Hold(dc, {points.begin() + 1, points.end()}));
+                  for (POINT p : many) LineTo(dc, p.x, p.y);
+                  EXPECT_EQ(late.settles, 1) << "settled as the bytes grew";
+                  SetBkColor(dc, RGB(1, 2, 3));
+                  EXPECT_TRUE(late.Hold(dc, many));
+                  SettleLineTos(dc);
+                  SettleLineTos(dc);
+                  EXPECT_EQ(late.settles, 2) << "settled once, then let go of";
+                  EXPECT_TRUE(late.Hold(dc, points));
               }),
               expected);
-    EXPECT_EQ(record([&](HDC dc) { RecordLineTos(dc, records.data(), 0); }), record([](HDC) {}))
+    EXPECT_EQ(late.settles, 3) << "settled as the recording closed";
+    EXPECT_EQ(record([&](HDC dc) { EXPECT_TRUE(late.Hold(dc, {})); }), record([](HDC) {}))
         << "no records, no change to the longest record";
 
     HDC memory = CreateCompatibleDC(HDC());
-    EXPECT_FALSE(RecordLineTos(memory, records.data(), points.size()));
-    EXPECT_FALSE(RecordLineTos(HDC(), records.data(), points.size()));
+    EXPECT_FALSE(late.Hold(memory, points));
+    EXPECT_FALSE(late.Hold(HDC(), points));
     EXPECT_TRUE(DeleteDC(memory));
 }
 

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <span>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/gdi/metafile_dc.h"
 #include "platform/gdi/metafile_records.h"
 #include "platform/gdi/metafile_store.h"
 #include "platform/kernel/handle_table.h"
@@ -56,6 +58,37 @@ inline std::vector<uint8_t> BitsOf(HMETAFILE metafile) {
     GetMetaFileBitsEx(metafile, UINT(bits.size()), bits.data());
     return bits;
 }
+
+// LineTo records held in recordings and written only when a recording
+// settles them, on another thread, as the line routine's pool threads do.
+class LateLineTos final : public wmf::LateRecords {
+public:
+    // Holds room for LineTos to the points; false on a DC that takes none.
+    bool Hold(HDC dc, std::vector<POINT> points) {
+        uint8_t* room = HoldLineTos(dc, points.size(), *this);
+        if (!room) return false;
+        held_.push_back({room, std::move(points)});
+        return true;
+    }
+    void Settle() override {
+        ++settles;
+        std::thread([this] {
+            for (const Held& held : held_)
+                for (size_t k = 0; k < held.points.size(); ++k)
+                    StoreLineToRecord(held.room + k * kLineToRecordBytes, held.points[k]);
+        }).join();
+        held_.clear();
+    }
+
+    int settles = 0;
+
+private:
+    struct Held {
+        uint8_t* room;
+        std::vector<POINT> points;
+    };
+    std::vector<Held> held_;
+};
 
 // Live handles of the kinds a metafile test creates.
 struct HandleCounts {

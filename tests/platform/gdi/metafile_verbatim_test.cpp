@@ -151,19 +151,20 @@ HMETAFILE ComposedAfterPrelude(HMETAFILE layer) {
 }
 
 // A recording keeps its runs of like records beside its bytes, made by
-// calls or ahead, and so does a composing of it; bytes from elsewhere have
-// none, yet compose and play the same.
+// calls or held and written later, and so does a composing of it; bytes
+// from elsewhere have none, yet compose and play the same.
 TEST(MetafileVerbatim, RunsKeptWithALayerAreKeptWithItsComposing) {
     const HandleCounts before;
-    std::vector<uint8_t> ahead(300 * kLineToRecordBytes);
-    for (size_t k = 0; k < 300; ++k) StoreLineToRecord(ahead.data() + k * kLineToRecordBytes, {LONG(k % 150), 7});
+    std::vector<POINT> ahead;
+    for (LONG k = 0; k < 300; ++k) ahead.push_back({k % 150, 7});
+    testing::LateLineTos late;
     HMETAFILE layer = Record([&](HDC dc) {
         MoveToEx(dc, 0, 0, nullptr);
         for (int i = 0; i < 2000; ++i) LineTo(dc, i % 150, (i * 7) % 110);
-        RecordLineTos(dc, ahead.data(), 300);
+        late.Hold(dc, ahead);
         MoveToEx(dc, 3, 3, nullptr);
-        RecordLineTos(dc, ahead.data(), 100);
-        RecordLineTos(dc, ahead.data(), 200);
+        late.Hold(dc, {ahead.begin(), ahead.begin() + 100});
+        late.Hold(dc, {ahead.begin() + 100, ahead.end()});
         SetBkColor(dc, RGB(1, 2, 3));
     });
     const std::vector<uint8_t> bits = BitsOf(layer);
