@@ -80,9 +80,14 @@ public:
 
     void Run(Canvas& canvas) {
         RECT box = mapping_.DestBox();
+        const bool plainCopy = PlainCopy();
         for (const RECT& clip : canvas.ClipRects()) {
             RECT r{std::max(box.left, clip.left), std::max(box.top, clip.top), std::min(box.right, clip.right),
                    std::min(box.bottom, clip.bottom)};
+            if (plainCopy) {
+                CopyRows(canvas, r);
+                continue;
+            }
             for (int y = r.top; y < r.bottom; ++y) Row(canvas, y, r.left, r.right);
         }
     }
@@ -90,6 +95,19 @@ public:
 private:
     bool PlainCopy() const {
         return code_ == Rop3Code(SRCCOPY) && mapping_.Identity() && source_.monochrome == dest_.monochrome;
+    }
+
+    // A plain copy takes each pixel of the box from the source pixel one
+    // offset away, so the part of `r` the source holds goes row by row.
+    void CopyRows(Canvas& canvas, const RECT& r) {
+        const Surface& from = *source_.surface;
+        const RECT box = mapping_.DestBox();
+        const int dx = mapping_.SourceX(box.left) - box.left, dy = mapping_.SourceY(box.top) - box.top;
+        const int left = std::max(int(r.left), -dx), right = std::min(int(r.right), from.Width() - dx);
+        const int top = std::max(int(r.top), -dy), bottom = std::min(int(r.bottom), from.Height() - dy);
+        if (left >= right) return;
+        for (int y = top; y < bottom; ++y)
+            std::memcpy(canvas.Pixels().Row(y) + left, from.Row(y + dy) + left + dx, size_t(right - left) * 4);
     }
 
     // The source pixel as the destination's format sees it.
@@ -118,14 +136,6 @@ private:
 
     void Row(Canvas& canvas, int y, int left, int right) {
         uint32_t* row = canvas.Pixels().Row(y);
-        if (PlainCopy()) {
-            int sy = mapping_.SourceY(y);
-            if (sy < 0 || sy >= source_.surface->Height()) return;
-            int shift = mapping_.SourceX(left) - left;
-            int a = std::max(left, -shift), b = std::min(right, source_.surface->Width() - shift);
-            if (a < b) std::memcpy(row + a, source_.surface->Row(sy) + a + shift, size_t(b - a) * 4);
-            return;
-        }
         for (int x = left; x < right; ++x) {
             uint32_t s;
             if (!SourcePixel(x, y, s)) continue;

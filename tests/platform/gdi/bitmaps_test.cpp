@@ -248,6 +248,65 @@ TEST_F(BitmapsTest, StretchBltModes) {
     DeleteObject(brush);
 }
 
+// A copy of like formats at one scale takes each pixel from the source
+// pixel one offset away: only where the destination's clip, the blit's
+// box and the source all hold it, whichever way the source's rows run.
+TEST_F(BitmapsTest, PlainCopiesTakeEachPixelFromTheSourceOneOffsetAway) {
+    constexpr int kWidth = 16, kHeight = 12, kDestWidth = 24, kDestHeight = 18;
+    constexpr COLORREF kUntouched = RGB(1, 2, 3);
+    auto sourceColour = [](int x, int y) { return RGB(x * 10, y * 10, 7); };
+    BITMAPINFO info{};
+    info.bmiHeader = Header(kWidth, kHeight, 32);  // rows stored bottom-up
+    void* bits = nullptr;
+    HBITMAP section = CreateDIBSection(HDC(), &info, DIB_RGB_COLORS, &bits, HANDLE(), 0);
+    ASSERT_TRUE(section && bits);
+    HDC bottomUp = CreateCompatibleDC(HDC());
+    HGDIOBJ old = SelectObject(bottomUp, section);
+    HDC topDown = Canvas(kWidth, kHeight);
+    for (HDC source : {bottomUp, topDown})
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) SetPixel(source, x, y, sourceColour(x, y));
+    const struct {
+        int x, y, sourceX, sourceY, width, height;
+    } blits[] = {
+        {3, 2, -4, -3, 20, 14},   // the source rectangle juts out at its top left
+        {-5, -2, 6, 5, 30, 20},   // the box juts out of the destination, the source rectangle at its bottom right
+        {0, 0, 0, 0, kWidth, kHeight},
+    };
+    HRGN clip = CreateRectRgn(0, 0, kDestWidth, 7);
+    HRGN lower = CreateRectRgn(5, 9, 20, kDestHeight);
+    CombineRgn(clip, clip, lower, RGN_OR);
+    const RECT all{0, 0, kDestWidth, kDestHeight};
+    HBRUSH untouched = CreateSolidBrush(kUntouched);
+    for (HDC source : {bottomUp, topDown})
+        for (const auto& b : blits) {
+            SCOPED_TRACE(::testing::Message() << (source == bottomUp ? "bottom-up" : "top-down") << " source, box at "
+                                              << b.x << "," << b.y << " from " << b.sourceX << "," << b.sourceY);
+            HDC dest = Canvas(kDestWidth, kDestHeight);
+            FillRect(dest, &all, untouched);
+            SelectClipRgn(dest, clip);
+            EXPECT_TRUE(BitBlt(dest, b.x, b.y, b.width, b.height, source, b.sourceX, b.sourceY, SRCCOPY));
+            SelectClipRgn(dest, HRGN());
+            int wrong = 0;
+            for (int y = 0; y < kDestHeight; ++y)
+                for (int x = 0; x < kDestWidth; ++x) {
+                    const int sx = x - b.x + b.sourceX, sy = y - b.y + b.sourceY;
+                    const bool copied = PtInRegion(clip, x, y) && x >= b.x && x < b.x + b.width && y >= b.y &&
+                                        y < b.y + b.height && sx >= 0 && sx < kWidth && sy >= 0 && sy < kHeight;
+                    const COLORREF expected = copied ? sourceColour(sx, sy) : kUntouched;
+                    if (GetPixel(dest, x, y) != expected && wrong++ == 0)
+                        ADD_FAILURE() << "first wrong pixel " << x << "," << y;
+                }
+            EXPECT_EQ(wrong, 0);
+        }
+    DeleteObject(untouched);
+    DeleteObject(lower);
+    DeleteObject(clip);
+    SelectObject(bottomUp, old);
+    DeleteDC(bottomUp);
+    DeleteObject(section);
+}
+
 TEST_F(BitmapsTest, OverlappingBlitWithinOneDcReadsTheOldPixels) {
     HDC dc = Canvas(6, 1);
     for (int x = 0; x < 4; ++x) SetPixel(dc, x, 0, RGB(x * 10, 0, 0));
