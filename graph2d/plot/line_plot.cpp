@@ -188,9 +188,9 @@ private:
     // Whether the normal pass draws the subset's dense line by plain lines
     // from the stops a scan ahead finds.
     bool StopsAhead(UINT subset) const;
-    // The stops of a piece just scanned, for the normal pass; count is the
-    // number of points.
-    static void FindStops(OffPiece& piece, int count);
+    // The stops of a piece just scanned, for the normal pass, whose scan
+    // gave the offs not placed; count is the number of points.
+    static void EndStops(OffPiece& piece, int count);
     // The plain run of the piece from offs[k] on, up to its next stop, as
     // PlotPlainLines draws it, its records written by the fills; where the
     // next point starts.
@@ -411,8 +411,9 @@ void LinePlot::RunScanningAhead(const XCells& xs, const YCells& ys) {
         try {
             ScanOf<XCells, YCells> scan = *scans[piece.entry];
             OffPiece& made = (*(spare ? spares_ : offs_)[piece.entry])[piece.piece];
-            made.offs = scan.PointsOff(piece.from, piece.to);
-            if (stopsAhead[piece.entry]) FindStops(made, count);
+            const bool stops = stopsAhead[piece.entry];
+            made.offs = scan.PointsOff(piece.from, piece.to, stops ? &made.stops : nullptr);
+            if (stops) EndStops(made, count);
             return true;
         } catch (const std::exception&) {
             return false;
@@ -679,12 +680,11 @@ bool LinePlot::PlainLinesWith(bool pendingWork) const {
 // Point colours keep the normal pass off the dense scan.
 bool LinePlot::StopsAhead(UINT subset) const { return PlainLinesWith(LeavesWork(subset)) && !ColorsPoints(subset); }
 
-// A plain run stops at a missing point and at the line's last.
-void LinePlot::FindStops(OffPiece& piece, int count) {
-    const vx::PointOff* const offs = piece.offs.data();
+// A plain run stops at a missing point and at the line's last, which
+// only the piece's last off can be.
+void LinePlot::EndStops(OffPiece& piece, int count) {
     const size_t n = piece.offs.size();
-    for (size_t k = 0; k < n; ++k)
-        if (!offs[k].placed || offs[k].i == count) piece.stops.push_back(k);
+    if (n > 0 && piece.offs.back().i == count && piece.offs.back().placed) piece.stops.push_back(n - 1);
     piece.stops.push_back(n);
 }
 

@@ -294,9 +294,10 @@ public:
     bool SplitsAnywhere() const { return tolerance_ == 0; }
     // The points of PointsOff() at positions from .. to, found from those
     // alone and the last point placed before them; from > 1 only where the
-    // line SplitsAnywhere.
-    PointOffs PointsOff(int from, int to) {
-        if (SplitsAnywhere()) return PointsOffPlacingEach(from, to);
+    // line SplitsAnywhere.  Where `unplaced` is given, the index of each
+    // off that is not placed goes to it, in order.
+    PointOffs PointsOff(int from, int to, std::vector<size_t>* unplaced = nullptr) {
+        if (SplitsAnywhere()) return PointsOffPlacingEach(from, to, unplaced);
         PointOffs offs;
         // Room for the points off of most pieces at once, so that they seldom
         // move as they grow; bounded, since a dense line draws few of its points.
@@ -310,6 +311,7 @@ public:
             else
                 drawn = off.placed = placing_.PlaceAt(X(i), Y(i), off.at);
             if (off.i > to) break;
+            if (!off.placed && unplaced) unplaced->push_back(offs.size());
             offs.push_back(off);
             if (off.placed) last = off.at;
             i = off.i;
@@ -329,6 +331,8 @@ private:
     class OffsOut {
     public:
         explicit OffsOut(PointOffs& offs) : offs_(offs), data_(offs.data()), room_(offs.size()) {}
+        // The offs written so far.
+        size_t Count() const { return n_; }
         void Push(const PointOff& off) {
             MakeRoom();
             data_[n_++] = off;
@@ -375,7 +379,7 @@ private:
     // the point placed before it, or none was: after the first placed
     // point, four points are placed and compared at a time, and placed
     // one by one where any value of them is null or not finite.
-    PointOffs PointsOffPlacingEach(int from, int to) const {
+    PointOffs PointsOffPlacingEach(int from, int to, std::vector<size_t>* unplaced) const {
         PointOffs offs(size_t(std::clamp(to - from + 1, 4, kReservedOffs)));
         OffsOut out(offs);
         POINT last{};
@@ -384,6 +388,7 @@ private:
             POINT at{};
             const bool placed = placing_.PlaceAt(X(i), Y(i), at);
             if (placed && drawn && at.x == last.x && at.y == last.y) return;
+            if (!placed && unplaced) unplaced->push_back(out.Count());
             out.Push({i, placed, at});
             if (placed) last = at, drawn = true;
         };

@@ -113,8 +113,16 @@ std::vector<Off> OneByOneOffs(const vx::StraightPlacing& p, int tolerance, const
     return offs;
 }
 
-void Append(std::vector<Off>& offs, const vx::PointOffs& found) {
-    for (const vx::PointOff& off : found) offs.push_back({off.i, off.placed ? std::optional(off.at) : std::nullopt});
+// The offs a scan found from..to, which also tells the ones not placed.
+template <class Scan>
+void Append(std::vector<Off>& offs, Scan& scan, int from, int to) {
+    std::vector<size_t> unplaced, expected;
+    const vx::PointOffs found = scan.PointsOff(from, to, &unplaced);
+    for (size_t k = 0; k < found.size(); ++k) {
+        offs.push_back({found[k].i, found[k].placed ? std::optional(found[k].at) : std::nullopt});
+        if (!found[k].placed) expected.push_back(k);
+    }
+    EXPECT_EQ(unplaced, expected);
 }
 
 void ExpectOffs(const std::vector<Off>& offs, const std::vector<Off>& expected) {
@@ -134,8 +142,15 @@ void ExpectScanPlacesAsOneByOne(const vx::StraightPlacing& p, int tolerance, con
     const std::vector<Off> expected = OneByOneOffs(p, tolerance, xs, ys);
     ASSERT_GT(expected.size(), 1u);
     std::vector<Off> offs;
-    Append(offs, scan.PointsOff());
+    Append(offs, scan, 1, count);
     ExpectOffs(offs, expected);
+    {
+        vx::PassOverScan<X, Y> whole(p, tolerance, xs.empty() ? nullptr : xs.data(), ys.data(), count);
+        std::vector<Off> wholeOffs;
+        for (const vx::PointOff& off : whole.PointsOff())
+            wholeOffs.push_back({off.i, off.placed ? std::optional(off.at) : std::nullopt});
+        ExpectOffs(wholeOffs, expected);
+    }
     EXPECT_EQ(scan.SplitsAnywhere(), tolerance == 0);
     if (!scan.SplitsAnywhere()) return;
     for (int piece : {1, 2, 5, 64, 4999}) {
@@ -143,7 +158,7 @@ void ExpectScanPlacesAsOneByOne(const vx::StraightPlacing& p, int tolerance, con
         std::vector<Off> pieced;
         for (int from = 1; from <= count; from += piece) {
             vx::PassOverScan<X, Y> fresh(p, tolerance, xs.empty() ? nullptr : xs.data(), ys.data(), count);
-            Append(pieced, fresh.PointsOff(from, std::min(from + piece - 1, count)));
+            Append(pieced, fresh, from, std::min(from + piece - 1, count));
         }
         ExpectOffs(pieced, expected);
     }
