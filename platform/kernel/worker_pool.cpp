@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <climits>
 #include <exception>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include <linux/futex.h>
+#include <sched.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -39,6 +41,13 @@ void Wake(std::atomic<uint32_t>& word, int threads) {
 // virtual machine), so the caller wakes only a few workers and each woken
 // one passes the wake-up on to as many more.
 constexpr int kWakesPassedOn = 2;
+
+// A sleeping worker takes tens to hundreds of microseconds to run again in a
+// virtual machine whose idle cores halt, while a chart's build and paint
+// offer job after job a few hundred microseconds apart: a worker that ends a
+// job looks for the next one this long before it sleeps, giving its core
+// away to any other runnable thread meanwhile.
+constexpr auto kAwakeAfterJob = std::chrono::microseconds(500);
 
 // The tasks of one call at a time.  The job is the pool's, not on the
 // caller's stack, so a worker that wakes after the last task was taken
@@ -137,6 +146,7 @@ public:
 private:
     void StartWorkers();
     void Serve();
+    bool AwaitOfferAwake(uint32_t seen) const;
     void WaitForOffer(uint32_t seen);
     void PassWakeOn();
 
@@ -193,7 +203,18 @@ void WorkerPool::PassWakeOn() {
     if (sleeping_ > 0) Wake(offers_, kWakesPassedOn);
 }
 
+// True when an offer came before the time ran out.
+bool WorkerPool::AwaitOfferAwake(uint32_t seen) const {
+    const auto until = std::chrono::steady_clock::now() + kAwakeAfterJob;
+    while (offers_ == seen) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        sched_yield();
+    }
+    return true;
+}
+
 void WorkerPool::WaitForOffer(uint32_t seen) {
+    if (AwaitOfferAwake(seen)) return;
     while (offers_ == seen) {
         ++sleeping_;
         if (offers_ == seen) SleepWhile(offers_, seen);
