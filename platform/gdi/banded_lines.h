@@ -2,11 +2,11 @@
 // drawn together on the worker pool with exactly the pixels one thread
 // draws: the points are read, mapped and cut down in stretches on every
 // thread, then every thread draws the lines within a band of rows of its
-// own, each stretch's once it is read.  Each pixel of a band is written by the same lines in the same
-// order as in the whole drawing: a one-pixel line clipped to a rectangle
-// keeps exactly its own pixels inside it (its steps are counted from its
-// start, not started afresh at the edge), and its dashes and ROP2 follow
-// the line, not the clip.
+// own, each stretch's once it is read.  Each pixel of a band is written by
+// the same lines in the same order as in the whole drawing: a one-pixel
+// line clipped to a rectangle keeps exactly its own pixels inside it (its
+// steps are counted from its start, not started afresh at the edge), and
+// its dashes and ROP2 follow the line, not the clip.
 #pragma once
 
 #include <cstddef>
