@@ -2,10 +2,13 @@
 // push into every row while the oldest (or newest) ones drop out, in place.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 #include "platform/kernel/worker_pool.h"
 
@@ -31,9 +34,63 @@ inline bool ScrollAppendApplies(const MatrixShape& shape, int count) {
            shape.CellCount() <= std::numeric_limits<int>::max();
 }
 
-// A row at least this long moves while the pool's threads move the others:
-// a shorter one moves faster than a sleeping thread wakes.
-inline constexpr size_t kRowBytesOnThreads = size_t(256) << 10;
+// Moves of at least this many bytes in all go on the pool's threads, in
+// pieces of at least kPieceBytes: less moves faster than a sleeping thread
+// wakes.  The cells are cold by the time a host appends (the chart's scan
+// and paint ran since), so one thread moves only about 10 GB/s.
+inline constexpr size_t kMoveBytesOnThreads = size_t(256) << 10;
+inline constexpr size_t kPieceBytes = size_t(64) << 10;
+
+// `runs` runs of cells, `stride` apart, each moving its first (towardsStart)
+// or last `kept` cells `shift` cells along, cut into pieces of at least
+// `leastPiece` cells that may move at once on several threads.  Towards the
+// start a piece's last `shift` cells come from the next piece's first,
+// which that piece overwrites; the other way a piece's first cells come
+// from the previous piece's last.  Those borders are set aside before any
+// piece moves, so the pieces are independent.
+template <class T>
+class PieceMoves {
+public:
+    PieceMoves(T* data, size_t runs, size_t stride, size_t kept, size_t shift, bool towardsStart, size_t leastPiece)
+        : data_(data), stride_(stride), kept_(kept), shift_(shift), towardsStart_(towardsStart),
+          pieces_(std::max<size_t>(1, kept / std::max(leastPiece, shift))), step_(kept / pieces_),
+          tasks_(runs * pieces_), borders_(pieces_ > 1 ? tasks_ * shift : 0) {
+        for (size_t task = 0; task < tasks_; ++task)
+            if (HasBorder(Piece(task)))
+                std::memcpy(borders_.data() + BorderAt(task), Source(Run(task)) + BorderStart(Piece(task)),
+                            BorderBytes());
+    }
+
+    size_t Tasks() const { return tasks_; }
+
+    void Move(size_t task) const {
+        const size_t run = Run(task), piece = Piece(task);
+        const size_t first = piece * step_, end = piece + 1 == pieces_ ? kept_ : first + step_;
+        const size_t border = HasBorder(piece) ? shift_ : 0;
+        const size_t from = towardsStart_ ? first : first + border, to = towardsStart_ ? end - border : end;
+        std::memmove(Target(run) + from, Source(run) + from, (to - from) * sizeof(T));
+        if (border) std::memcpy(Target(run) + BorderStart(piece), borders_.data() + BorderAt(task), BorderBytes());
+    }
+
+private:
+    size_t Run(size_t task) const { return task / pieces_; }
+    size_t Piece(size_t task) const { return task % pieces_; }
+    T* Source(size_t run) const { return data_ + run * stride_ + (towardsStart_ ? shift_ : 0); }
+    T* Target(size_t run) const { return data_ + run * stride_ + (towardsStart_ ? 0 : shift_); }
+    bool HasBorder(size_t piece) const { return towardsStart_ ? piece + 1 < pieces_ : piece > 0; }
+    // Where in its run a piece's border lies, and where it is set aside.
+    size_t BorderStart(size_t piece) const { return towardsStart_ ? (piece + 1) * step_ - shift_ : piece * step_; }
+    size_t BorderAt(size_t task) const { return task * shift_; }
+    size_t BorderBytes() const { return shift_ * sizeof(T); }
+
+    T* data_;
+    size_t stride_, kept_, shift_;
+    bool towardsStart_;
+    // Each piece but the last is step_ cells long, the last takes the rest;
+    // every one at least shift_ cells, so a border lies within its piece.
+    size_t pieces_, step_, tasks_;
+    std::vector<T> borders_;
+};
 
 // `data` holds at least shape.CellCount() elements.  `source`, when given,
 // holds the `count` new points of every row in the matrix's layout with
@@ -53,17 +110,13 @@ void ScrollAppendMatrix(T* data, const MatrixShape& shape, int count, bool towar
     const size_t cellsPerPoint = shape.subsetMajor ? 1 : size_t(rows);
     const size_t shift = size_t(count) * cellsPerPoint;
     const size_t kept = size_t(points - count) * cellsPerPoint;
-    auto moveRun = [&](size_t run) {
-        T* cells = data + run * size_t(points);
-        if (towardsStart)
-            std::memmove(cells, cells + shift, kept * sizeof(T));
-        else
-            std::memmove(cells + shift, cells, kept * sizeof(T));
-    };
-    if (kept * sizeof(T) >= kRowBytesOnThreads)
-        vxp::ForEachTask(size_t(runs), moveRun);
+    const bool onThreads = size_t(runs) * kept * sizeof(T) >= kMoveBytesOnThreads && vxp::PoolThreads() > 1;
+    const PieceMoves<T> moves(data, size_t(runs), size_t(points), kept, shift, towardsStart,
+                              onThreads ? kPieceBytes / sizeof(T) : kept);
+    if (onThreads)
+        vxp::ForEachTask(moves.Tasks(), [&](size_t task) { moves.Move(task); });
     else
-        for (int run = 0; run < runs; ++run) moveRun(size_t(run));
+        for (size_t task = 0; task < moves.Tasks(); ++task) moves.Move(task);
     const int first = towardsStart ? points - count : 0;
     const MatrixShape sourceShape{rows, count, shape.subsetMajor};
     for (int r = 0; r < rows; ++r) {
