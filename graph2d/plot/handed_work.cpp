@@ -3,7 +3,7 @@
 #include <chrono>
 #include <utility>
 
-#include <emmintrin.h>
+#include "platform/kernel/worker_pool.h"
 
 namespace vx {
 namespace {
@@ -38,7 +38,7 @@ void HandedWork::Settle() {
     while (DoOne()) {
     }
     const size_t handed = handed_.load(std::memory_order_relaxed);
-    while (done_.load(std::memory_order_acquire) < handed) _mm_pause();
+    while (done_.load(std::memory_order_acquire) < handed) vxp::SpinPause();
 }
 
 void HandedWork::Serve() {
@@ -49,7 +49,7 @@ void HandedWork::Serve() {
             continue;
         }
         if (Clock::now() - idleSince >= kAwake) return;
-        _mm_pause();
+        vxp::SpinPause();
     }
 }
 

@@ -4,8 +4,6 @@
 #include <thread>
 #include <utility>
 
-#include <emmintrin.h>
-
 #include "platform/kernel/worker_pool.h"
 
 namespace vx {
@@ -80,7 +78,7 @@ void OrderedPieces::WaitOrMakeSpare(size_t k) {
             if (MakeSafely(make_, k, true)) Finish(k, kMadeSpare);
             return;
         } else {
-            _mm_pause();
+            vxp::SpinPause();
         }
 }
 

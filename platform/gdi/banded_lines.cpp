@@ -7,10 +7,6 @@
 #include <span>
 #include <thread>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/draw_context.h"
 #include "platform/gdi/draw_lines.h"
@@ -54,12 +50,6 @@ struct Stretch {
 };
 
 using Taken = BandedLines::Taken;
-
-void Relax() {
-#ifdef __SSE2__
-    _mm_pause();
-#endif
-}
 
 class BandedJob {
 public:
@@ -141,7 +131,7 @@ private:
     // the core only after a while, in case the reader was put off it.
     bool AwaitRead(size_t index) const {
         for (int spins = 0; !read_[index].load(std::memory_order_acquire); ++spins) {
-            if (spins < kSpinsBeforeYield) Relax();
+            if (spins < kSpinsBeforeYield) vxp::SpinPause();
             else std::this_thread::yield();
         }
         return !outOfMemory_;

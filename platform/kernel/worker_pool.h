@@ -26,6 +26,14 @@ VXPLATFORM_API void RunTasks(size_t count, TaskFunction task, void* context);
 // what a caller splits its work by.  At least 1.
 VXPLATFORM_API size_t PoolThreads() noexcept;
 
+// One step of a thread's busy wait for another's work, where the wait is
+// shorter than a sleep and a wake-up: the core is told that it spins.
+inline void SpinPause() noexcept {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
 // task(0) ... task(count - 1) as RunTasks runs them.
 template <class Task>
 void ForEachTask(size_t count, Task&& task) {
