@@ -95,6 +95,15 @@ void ScrollAppendArray(A& array, const T* source, int rows, int points, int coun
     const MatrixShape shape{rows, points, subsetMajor};
     if (!ScrollAppendApplies(shape, count)) return;
     if (SizeOf(array) < shape.CellCount()) array.SetSize(int(shape.CellCount()));
+    // Towards the start, every kept cell moves as far as the cells an array
+    // of just the matrix drops in front: dropping them moves none.
+    if constexpr (requires { array.DropFront(count); }) {
+        if (towardsStart && SizeOf(array) == shape.CellCount() &&
+            array.DropFront(count * int(shape.CellsPerPoint()))) {
+            WriteNewPoints(array.GetData(), shape, count, towardsStart, source, fill);
+            return;
+        }
+    }
     ScrollAppendMatrix(array.GetData(), shape, count, towardsStart, source, fill);
 }
 

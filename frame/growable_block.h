@@ -24,7 +24,7 @@ class GrowableBlock {
 
 public:
     GrowableBlock() = default;
-    ~GrowableBlock() { vxp::FreeBlock(data_, Bytes(capacity_)); }
+    ~GrowableBlock() { vxp::FreeBlock(Storage(), Bytes(front_ + capacity_)); }
     GrowableBlock(const GrowableBlock&) = delete;
     GrowableBlock& operator=(const GrowableBlock&) = delete;
 
@@ -68,14 +68,48 @@ public:
         if (n >= 0 && n < size_) size_ = n;
     }
 
+    // Drops the first `count` elements, the size unchanged: element i + count
+    // becomes element i, and the last `count` elements are the caller's to
+    // write.  The block's start moves along its storage, so the elements
+    // move only once the room behind them is used up (an eighth of the size
+    // is kept there for this).  False, with the block as it was, when the
+    // count is out of range or that room cannot be had.
+    bool DropFront(int count) {
+        if (count <= 0 || count > size_) return false;
+        if (capacity_ - size_ < count && !MakeRoomBehind(std::max(count, size_ / 8))) return false;
+        data_ += count;
+        front_ += count;
+        capacity_ -= count;
+        zeroFrom_ = std::max(zeroFrom_ - count, size_);
+        return true;
+    }
+
     void Free() {
-        vxp::FreeBlock(data_, Bytes(capacity_));
+        vxp::FreeBlock(Storage(), Bytes(front_ + capacity_));
         data_ = nullptr;
-        size_ = capacity_ = zeroFrom_ = 0;
+        size_ = capacity_ = zeroFrom_ = front_ = 0;
     }
 
 private:
     static size_t Bytes(int count) { return sizeof(T) * size_t(count); }
+
+    T* Storage() const { return data_ - front_; }
+
+    // `room` free elements behind the last one: the elements move back to
+    // the storage's start when the storage has that room, else to fresh
+    // storage.
+    bool MakeRoomBehind(int room) {
+        const int64_t needed = int64_t(size_) + room;
+        if (needed > std::numeric_limits<int>::max()) return false;
+        if (front_ + capacity_ < needed) return TryReallocate(int(needed));
+        T* storage = Storage();
+        std::memmove(static_cast<void*>(storage), data_, Bytes(size_));
+        data_ = storage;
+        capacity_ += front_;
+        zeroFrom_ += front_;
+        front_ = 0;
+        return true;
+    }
 
     // Zeros in the elements from..to-1, which then belong to the array;
     // those from zeroFrom_ on still hold the system's zeros.
@@ -93,18 +127,25 @@ private:
     }
 
     void Reallocate(int capacity) {
+        if (!TryReallocate(capacity)) ThrowOutOfMemory();
+    }
+
+    bool TryReallocate(int capacity) {
         T* fresh = static_cast<T*>(vxp::AllocateBlock(Bytes(capacity)));
-        if (!fresh) ThrowOutOfMemory();
+        if (!fresh) return false;
         if (size_ > 0) std::memcpy(static_cast<void*>(fresh), data_, Bytes(size_));
-        vxp::FreeBlock(data_, Bytes(capacity_));
+        vxp::FreeBlock(Storage(), Bytes(front_ + capacity_));
         data_ = fresh;
+        front_ = 0;
         capacity_ = capacity;
         zeroFrom_ = vxp::StartsZeroFilled(Bytes(capacity)) ? size_ : capacity;
+        return true;
     }
 
     T* data_ = nullptr;
+    int front_ = 0;  // elements of the storage before data_, dropped
     int size_ = 0;
-    int capacity_ = 0;
+    int capacity_ = 0;  // from data_ on
     int zeroFrom_ = 0;
     int growBy_ = 0;
 };

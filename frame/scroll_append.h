@@ -22,6 +22,8 @@ struct MatrixShape {
     bool subsetMajor;
 
     int64_t CellCount() const { return int64_t(rows) * points; }
+    // The cells of one point: one per row where its cells lie together.
+    size_t CellsPerPoint() const { return subsetMajor ? 1 : size_t(rows); }
     int64_t Index(int row, int point) const {
         return subsetMajor ? point + int64_t(points) * row : row + int64_t(rows) * point;
     }
@@ -92,6 +94,18 @@ private:
     std::vector<T> borders_;
 };
 
+// The `count` new points of every row, at the end (towardsStart) or in front.
+template <class T>
+void WriteNewPoints(T* data, const MatrixShape& shape, int count, bool towardsStart, const T* source, T fill) {
+    const int first = towardsStart ? shape.points - count : 0;
+    const MatrixShape sourceShape{shape.rows, count, shape.subsetMajor};
+    for (int r = 0; r < shape.rows; ++r) {
+        for (int k = 0; k < count; ++k) {
+            data[shape.Index(r, first + k)] = source ? source[sourceShape.Index(r, k)] : fill;
+        }
+    }
+}
+
 // `data` holds at least shape.CellCount() elements.  `source`, when given,
 // holds the `count` new points of every row in the matrix's layout with
 // `points` replaced by `count`; without it the new cells get `fill`.
@@ -101,29 +115,20 @@ template <class T>
 void ScrollAppendMatrix(T* data, const MatrixShape& shape, int count, bool towardsStart, const T* source,
                         T fill) {
     static_assert(std::is_trivially_copyable_v<T>, "cells move bit for bit");
-    const int rows = shape.rows;
-    const int points = shape.points;
     // The kept points of a row lie together when the rows follow one
     // another, and the kept points of all rows do otherwise: each such run
     // moves as one block.
-    const int runs = shape.subsetMajor ? rows : 1;
-    const size_t cellsPerPoint = shape.subsetMajor ? 1 : size_t(rows);
-    const size_t shift = size_t(count) * cellsPerPoint;
-    const size_t kept = size_t(points - count) * cellsPerPoint;
+    const int runs = shape.subsetMajor ? shape.rows : 1;
+    const size_t shift = size_t(count) * shape.CellsPerPoint();
+    const size_t kept = size_t(shape.points - count) * shape.CellsPerPoint();
     const bool onThreads = size_t(runs) * kept * sizeof(T) >= kMoveBytesOnThreads && vxp::PoolThreads() > 1;
-    const PieceMoves<T> moves(data, size_t(runs), size_t(points), kept, shift, towardsStart,
+    const PieceMoves<T> moves(data, size_t(runs), size_t(shape.points), kept, shift, towardsStart,
                               onThreads ? kPieceBytes / sizeof(T) : kept);
     if (onThreads)
         vxp::ForEachTask(moves.Tasks(), [&](size_t task) { moves.Move(task); });
     else
         for (size_t task = 0; task < moves.Tasks(); ++task) moves.Move(task);
-    const int first = towardsStart ? points - count : 0;
-    const MatrixShape sourceShape{rows, count, shape.subsetMajor};
-    for (int r = 0; r < rows; ++r) {
-        for (int k = 0; k < count; ++k) {
-            data[shape.Index(r, first + k)] = source ? source[sourceShape.Index(r, k)] : fill;
-        }
-    }
+    WriteNewPoints(data, shape, count, towardsStart, source, fill);
 }
 
 }  // namespace vx

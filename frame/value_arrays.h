@@ -19,6 +19,9 @@ public:
     void RemoveAll() { block_.Free(); }
     T* GetData() { return block_.GetData(); }
     const T* GetData() const { return block_.GetData(); }
+    // Drops the first `count` elements, the size unchanged, the last
+    // `count` left to the caller to write (see vx::GrowableBlock::DropFront).
+    bool DropFront(int count) { return block_.DropFront(count); }
 
     T GetAt(int i) const { return vx::BoundedGetAt<T>(*this, i); }
     void SetAt(int i, T value) { vx::BoundedSetAt(*this, i, value); }

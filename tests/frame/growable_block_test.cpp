@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -74,6 +75,35 @@ TEST(GrowableBlock, AppendsInPlaceOnlyIntoRoomItHas) {
     block.SetSize(kLarge);
     EXPECT_EQ(block.GetData()[0], 1);
     EXPECT_TRUE(std::all_of(block.GetData() + 1, block.GetData() + kLarge, [](int v) { return v == 0; }));
+}
+
+// Dropping the front moves the block's start: the elements stay where
+// they were until the room kept behind them is used up, and then move back
+// to the start of the same storage.  Growing afterwards reads zeros.
+TEST(GrowableBlock, DroppingTheFrontKeepsTheSizeAndTheElementsInOrder) {
+    for (const int size : {16, int(vxp::kLargeBlockBytes / sizeof(int)) + 16}) {
+        SCOPED_TRACE(size);
+        vx::GrowableBlock<int> block;
+        block.SetSize(size);
+        for (int i = 0; i < size; ++i) block.GetData()[i] = i;
+        EXPECT_FALSE(block.DropFront(0));
+        EXPECT_FALSE(block.DropFront(size + 1));
+        int next = size;  // the value the caller writes into each new last element
+        std::vector<const int*> starts;
+        for (int drop = 0; drop < 3 * (size / 8 + 1); ++drop) {
+            ASSERT_TRUE(block.DropFront(1));
+            block.GetData()[size - 1] = next++;
+            starts.push_back(block.GetData());
+        }
+        ASSERT_EQ(block.GetSize(), size);
+        for (int i = 0; i < size; ++i) ASSERT_EQ(block.GetData()[i], next - size + i) << i;
+        // One reallocation with room behind, then moves within that storage.
+        std::sort(starts.begin(), starts.end());
+        EXPECT_LT(starts.back() - starts.front(), size / 8 + 2);
+        block.SetSize(size + 40);
+        EXPECT_EQ(block.GetData()[size - 1], next - 1);
+        EXPECT_TRUE(std::all_of(block.GetData() + size, block.GetData() + size + 40, [](int v) { return v == 0; }));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <deque>
 #include <tuple>
 #include <vector>
 
@@ -116,6 +117,51 @@ TEST(ScrollAppend, LongRowsMoveAsShortOnesDo) {
                 ASSERT_EQ(array.GetAt(int(shape.Index(r, p))), expected) << "row " << r << ", point " << p;
             }
         }
+    }
+}
+
+// Many scrolls in a row, of varying counts, each leave the matrix as a
+// row-by-row model says; the cells an array holds past its matrix stay.
+TEST(ScrollAppend, SuccessiveScrollsKeepEveryRowInOrder) {
+    constexpr int kRows = 3, kPoints = 50, kScrolls = 120;
+    const std::tuple<bool, bool, int> kCases[] = {
+        {true, true, 0}, {true, false, 0}, {false, true, 0}, {true, true, 2}, {true, false, 2}};
+    for (const auto& [towardsStart, subsetMajor, beyond] : kCases) {
+        SCOPED_TRACE(testing::Message() << "towards start " << towardsStart << ", subset major " << subsetMajor
+                                        << ", cells beyond " << beyond);
+        const vx::MatrixShape shape{kRows, kPoints, subsetMajor};
+        std::vector<std::deque<double>> rows(kRows);
+        std::vector<double> data(size_t(shape.CellCount()) + size_t(beyond), 42);
+        for (int r = 0; r < kRows; ++r)
+            for (int p = 0; p < kPoints; ++p) rows[size_t(r)].push_back(data[size_t(shape.Index(r, p))] = r * 1000 + p);
+        NCDoubleArray array;
+        array.SetFromBuffer(data.data(), int(data.size()));
+        double next = 1e6;
+        for (int scroll = 0; scroll < kScrolls; ++scroll) {
+            const int count = 1 + scroll % 3;
+            std::vector<double> source(size_t(kRows) * size_t(count));
+            const vx::MatrixShape sourceShape{kRows, count, subsetMajor};
+            for (int r = 0; r < kRows; ++r) {
+                for (int k = 0; k < count; ++k) {
+                    const double value = next++;
+                    source[size_t(sourceShape.Index(r, k))] = value;
+                    std::deque<double>& row = rows[size_t(r)];
+                    if (towardsStart) {
+                        row.pop_front();
+                        row.push_back(value);
+                    } else {
+                        row.pop_back();
+                        row.insert(row.begin() + k, value);
+                    }
+                }
+            }
+            array.ScrollAppend(source.data(), kRows, kPoints, count, towardsStart, subsetMajor);
+        }
+        ASSERT_EQ(array.GetSize(), int(data.size()));
+        for (int r = 0; r < kRows; ++r)
+            for (int p = 0; p < kPoints; ++p)
+                ASSERT_EQ(array.GetAt(int(shape.Index(r, p))), rows[size_t(r)][size_t(p)]) << "row " << r << ", point " << p;
+        for (int i = 0; i < beyond; ++i) EXPECT_EQ(array.GetAt(int(shape.CellCount()) + i), 42);
     }
 }
 
