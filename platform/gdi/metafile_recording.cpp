@@ -183,12 +183,14 @@ bool MetafileRecording::InUse(size_t slot) const {
 }
 
 void MetafileRecording::ReleaseOrphans() {
-    for (size_t i = 0; i < slots_.size(); ++i) {
-        Slot& slot = slots_[i];
-        if (!slot.used || !slot.orphaned || InUse(i)) continue;
-        Write(META_DELETEOBJECT, wmf::Params().Word(uint16_t(i)));
-        ReleaseSlot(slot);
-    }
+    for (size_t i = 0; i < slots_.size(); ++i) ReleaseIfOrphan(i);
+}
+
+void MetafileRecording::ReleaseIfOrphan(size_t index) {
+    Slot& slot = slots_[index];
+    if (!slot.used || !slot.orphaned || InUse(index)) return;
+    Write(META_DELETEOBJECT, wmf::Params().Word(uint16_t(index)));
+    ReleaseSlot(slot);
 }
 
 bool MetafileRecording::BeginExcerpt() {
@@ -276,7 +278,9 @@ HGDIOBJ MetafileRecording::SelectObject(HGDIOBJ object) {
     const int previous = std::exchange(*selection, int(*slot));
     const int stockIndex = kind == ObjectKind::Pen ? BLACK_PEN : kind == ObjectKind::Brush ? WHITE_BRUSH : SYSTEM_FONT;
     const HGDIOBJ result = SelectedObject(previous, stockIndex);
-    ReleaseOrphans();
+    // No orphan is left unused after any call, so only the object this
+    // selection replaced can be one to release now.
+    if (previous != kDefault) ReleaseIfOrphan(size_t(previous));
     return result;
 }
 

@@ -154,6 +154,7 @@ private:
     std::optional<uint16_t> TakeFreeSlot();
     bool InUse(size_t slot) const;
     void ReleaseOrphans();
+    void ReleaseIfOrphan(size_t slot);
     void ReleaseSlot(Slot& slot);
     void ReleaseAll();
     void OrphanObjects();
