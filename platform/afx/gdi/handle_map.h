@@ -3,6 +3,7 @@
 // temporary wrappers that FromHandle makes for foreign handles.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -53,9 +54,14 @@ public:
     void DeleteTemporaries() {
         for (auto& [handle, object] : temporary_) forget_(*object);
         temporary_.clear();
+        // Clearing wipes every bucket: after a burst of temporaries each
+        // later call would wipe a table sized for the burst.
+        if (temporary_.bucket_count() > kKeptBuckets) temporary_.rehash(0);
     }
 
 private:
+    static constexpr size_t kKeptBuckets = 64;
+
     void (*forget_)(Object&);
     std::unordered_map<uint32_t, Object*> permanent_;
     std::unordered_multimap<uint32_t, std::unique_ptr<Object>> temporary_;
