@@ -397,13 +397,17 @@ public:
         for (size_t k = 0; k < count2D; ++k) ApplyRule(rules2D[k]);
         std::sort(properties_.begin(), properties_.end(),
                   [](const Property& a, const Property& b) { return a.row->id < b.row->id; });
-        for (const Property& property : properties_) sorted_.push_back(&property);
+        for (const Property& property : properties_) {
+            sorted_.push_back(&property);
+            ids_.push_back(property.row->id);
+        }
     }
 
+    // Searched among the ids alone, which lie together: a lookup touches a
+    // few cache lines where one through each property touched two a step.
     const Property* Find(UINT id) const {
-        auto found = std::lower_bound(sorted_.begin(), sorted_.end(), id,
-                                      [](const Property* p, UINT key) { return p->row->id < key; });
-        return (found != sorted_.end() && (*found)->row->id == id) ? *found : nullptr;
+        const auto found = std::lower_bound(ids_.begin(), ids_.end(), id);
+        return (found != ids_.end() && *found == id) ? sorted_[size_t(found - ids_.begin())] : nullptr;
     }
 
     const std::vector<const Property*>& All() const { return sorted_; }
@@ -452,6 +456,7 @@ private:
 
     std::vector<Property> properties_;
     std::vector<const Property*> sorted_;
+    std::vector<UINT> ids_;  // sorted_'s ids, in its order
     // Element rows of the colour sets; a deque keeps their addresses.
     std::deque<PropertyRow> stepRows_;
 };
