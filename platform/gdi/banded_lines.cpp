@@ -4,6 +4,7 @@
 #include <atomic>
 #include <memory>
 #include <new>
+#include <optional>
 #include <span>
 #include <thread>
 
@@ -50,13 +51,14 @@ struct Stretch {
 };
 
 using Taken = BandedLines::Taken;
+using Fill = BandedLines::Fill;
 
 class BandedJob {
 public:
-    BandedJob(const DcRecord& dc, const Canvas& canvas, const std::vector<Taken>& runs, std::span<Stretch> stretches,
-              size_t bands)
-        : toSurface_(dc), unchanged_(toSurface_.Unchanged()), canvas_(canvas), runs_(runs), stretches_(stretches),
-          read_(std::make_unique<std::atomic<bool>[]>(stretches.size())), bands_(bands) {}
+    BandedJob(const DcRecord& dc, const Canvas& canvas, const std::vector<Taken>& runs,
+              const std::vector<Fill>& fills, std::span<Stretch> stretches, size_t bands)
+        : toSurface_(dc), unchanged_(toSurface_.Unchanged()), canvas_(canvas), runs_(runs), fills_(fills),
+          stretches_(stretches), read_(std::make_unique<std::atomic<bool>[]>(stretches.size())), bands_(bands) {}
 
     // On every thread: stretches while there are any, then bands, each of
     // which draws the stretches in order as they come read (every one is
@@ -137,14 +139,18 @@ private:
         return !outOfMemory_;
     }
 
-    // The lines of every block that reaches into the rows, in order.  A
-    // stretch's lines take no state from the lines before them (a pen copy
-    // each), nor does a line from another (a dashed pattern starts afresh
-    // on each), so the blocks passed over change nothing of the others.
+    // The fills' rows and the lines of every block that reaches into them,
+    // in order.  A stretch's lines take no state from the lines before them
+    // (a pen copy each), nor does a line from another (a dashed pattern
+    // starts afresh on each), so the blocks passed over change nothing of
+    // the others.
     void DrawBand(LONG top, LONG bottom) const {
         Canvas band(canvas_, int(top), int(bottom));
         if (!band.Drawable()) return;
+        size_t fill = 0;
         for (size_t index = 0; index < stretches_.size(); ++index) {
+            for (; fill < fills_.size() && fills_[fill].beforeRun <= stretches_[index].run; ++fill)
+                band.FillRect(fills_[fill].box, fills_[fill].paint);
             if (!AwaitRead(index)) return;
             const Stretch& stretch = stretches_[index];
             if (stretch.top >= bottom || stretch.bottom <= top) continue;
@@ -164,12 +170,14 @@ private:
                 block = end;
             }
         }
+        for (; fill < fills_.size(); ++fill) band.FillRect(fills_[fill].box, fills_[fill].paint);
     }
 
     const SurfaceMapper toSurface_;
     const bool unchanged_;
     const Canvas& canvas_;
     const std::vector<Taken>& runs_;
+    const std::vector<Fill>& fills_;
     const std::span<Stretch> stretches_;
     const std::unique_ptr<std::atomic<bool>[]> read_;
     const size_t bands_;
@@ -177,11 +185,15 @@ private:
     std::atomic<bool> outOfMemory_{false};
 };
 
+// Whether what the DC draws may wait: its pixels are its surface's, not a
+// recording's, nor those of bits brought level with the surface each call.
+bool DrawsLater(const DcRecord& dc) { return !dc.recorder && !DrawsCallByCall(dc); }
+
 }  // namespace
 
 bool BandedLines::Add(DcRecord& dc, const LineRun& run) {
     const PenStroke pen(dc);
-    if (dc.recorder || DrawsCallByCall(dc) || pen.Width() != 1) return false;
+    if (!DrawsLater(dc) || pen.Width() != 1) return false;
     if (run.count == 0) return true;
     runs_.push_back(Taken{run, pen, dc.state.position});
     points_ += run.count;
@@ -189,9 +201,28 @@ bool BandedLines::Add(DcRecord& dc, const LineRun& run) {
     return true;
 }
 
+bool BandedLines::AddFill(DcRecord& dc, const RECT& box, const LineRun& outline) {
+    const PenStroke pen(dc);
+    const std::optional<Paint> brush = BrushPaint(dc, dc.state.brush);
+    if (!DrawsLater(dc) || (pen.Visible() && (pen.Width() != 1 || pen.Dashed())) ||
+        (brush && brush->kind != Paint::Kind::Solid))
+        return false;
+    if (brush) fills_.push_back(Fill{box, *brush, runs_.size()});
+    // Drawn from its last point round to it again: the outline's own lines,
+    // one after another from a corner on.  All take one pen, so each pixel
+    // comes out as in any other order.
+    if (pen.Visible() && outline.count > 0) {
+        POINT last;
+        outline.read(outline, outline.count - 1, 1, &last);
+        runs_.push_back(Taken{outline, pen, last});
+        points_ += outline.count;
+    }
+    return true;
+}
+
 void BandedLines::Draw(DcRecord& dc, BandSplit split) {
     const Canvas canvas(dc);
-    if (canvas.Drawable() && !runs_.empty()) {
+    if (canvas.Drawable() && !Empty()) {
         const bool alone = points_ < kLeastOnThreads && split.stretches == 0 && split.bands == 0;
         const size_t threads = alone ? 1 : PoolThreads();
         // Kept by the calling thread and only ever growing: every playback
@@ -212,12 +243,13 @@ void BandedLines::Draw(DcRecord& dc, BandSplit split) {
         }
         const LONG rows = canvas.Bounds().bottom - canvas.Bounds().top;
         const size_t bands = split.bands ? split.bands : std::clamp<size_t>(size_t(rows / kLeastBandRows), 1, threads);
-        BandedJob job(dc, canvas, runs_, std::span(stretches.data(), count), bands);
+        BandedJob job(dc, canvas, runs_, fills_, std::span(stretches.data(), count), bands);
         ForEachTask(std::min(threads, std::max(count, bands)), [&job](size_t) { job.Work(); });
         // As the calling thread alone would have failed.
         if (job.OutOfMemory()) throw std::bad_alloc();
     }
     runs_.clear();
+    fills_.clear();
     points_ = 0;
 }
 

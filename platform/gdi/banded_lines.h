@@ -1,12 +1,15 @@
 // Long runs of one-pixel lines, as the LineTo records of a dense chart come,
+// and the solid fills of boxes among them (the plot area's background),
 // drawn together on the worker pool with exactly the pixels one thread
 // draws: the points are read, mapped and cut down in stretches on every
-// thread, then every thread draws the lines within a band of rows of its
-// own, each stretch's once it is read.  Each pixel of a band is written by
-// the same lines in the same order as in the whole drawing: a one-pixel
-// line clipped to a rectangle keeps exactly its own pixels inside it (its
-// steps are counted from its start, not started afresh at the edge), and
-// its dashes and ROP2 follow the line, not the clip.
+// thread, then every thread draws the fills and lines within a band of rows
+// of its own, each stretch's once it is read, so that the rows a band fills
+// are in its own cache when its lines cross them.  Each pixel of a band is
+// written by the same fills and lines in the same order as in the whole
+// drawing: a fill clipped to the band's rows is the band's part of it, a
+// one-pixel line clipped to a rectangle keeps exactly its own pixels inside
+// it (its steps are counted from its start, not started afresh at the
+// edge), and its dashes and ROP2 follow the line, not the clip.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/paint.h"
 #include "platform/gdi/pen_stroke.h"
 
 namespace vxp::gdi {
@@ -35,10 +39,10 @@ struct BandSplit {
     size_t bands = 0;
 };
 
-// Runs of LineTo drawn later, together.  Between the first Add and Draw
-// the caller changes nothing of the DC but its current position, pen,
-// brush, font, colours and modes: what the drawing depends on (surface,
-// clip, mapping) stays, and the pixels wait for Draw.
+// Runs of LineTo and fills drawn later, together.  Between the first Add
+// and Draw the caller changes nothing of the DC but its current position,
+// pen, brush, font, colours and modes: what the drawing depends on
+// (surface, clip, mapping) stays, and the pixels wait for Draw.
 class BandedLines {
 public:
     // Takes LinesTo through the run's points, the DC's current position
@@ -46,9 +50,16 @@ public:
     // lines are not one pixel wide or the DC does not draw into 32-bit
     // pixels (a recording, a DIB section below 32 bits).
     bool Add(DcRecord& dc, const LineRun& run);
-    bool Empty() const { return runs_.empty(); }
+    // Takes the fill of `box` (surface pixels within the clip's bounds) with
+    // the DC's brush, then the closed outline through the points of
+    // `outline` with its pen, as Polygon draws them; the current position
+    // stays.  False (nothing taken) where Add takes no lines, where the
+    // brush is neither solid nor null, or where the pen is dashed: a
+    // polygon's pattern runs on round its corners, a line's starts afresh.
+    bool AddFill(DcRecord& dc, const RECT& box, const LineRun& outline);
+    bool Empty() const { return runs_.empty() && fills_.empty(); }
     size_t Points() const { return points_; }
-    // Draws the runs taken, in their order; they are spent.
+    // Draws the fills and runs taken, in their order; they are spent.
     void Draw(DcRecord& dc, BandSplit split = BandSplit());
 
     // A run as taken: its points, its pen and the position it starts from.
@@ -57,9 +68,17 @@ public:
         PenStroke pen;
         POINT start;
     };
+    // A fill as taken, drawn before the run of index `beforeRun` (the runs
+    // taken before it) and after the fills taken before it.
+    struct Fill {
+        RECT box;
+        Paint paint;
+        size_t beforeRun;
+    };
 
 private:
     std::vector<Taken> runs_;
+    std::vector<Fill> fills_;
     size_t points_ = 0;
 };
 

@@ -7,7 +7,6 @@
 #include "platform/gdi/metafile_objects.h"
 #include "platform/gdi/metafile_player.h"
 #include "platform/gdi/paint.h"
-#include "platform/gdi/scan_convert.h"
 #include "platform/gdi/shape_geometry.h"
 
 namespace vxp::gdi {
@@ -62,17 +61,13 @@ RECT PatternBlitBox(const DcRecord& dc, const wmf::Record& r) {
 // brush, by the same steps as Polygon: none for any other shape or paint,
 // or a clip of several rectangles.
 std::optional<RECT> OpaqueBox(DcRecord& dc, const wmf::Record& r) {
-    constexpr size_t kCorners = 4;
-    if (!r.Has(1) || r.Word(0) != kCorners || !r.Has(1 + 2 * kCorners) || !dc.surface) return std::nullopt;
+    const std::optional<LineRun> polygon = OnePolygon(r);
+    if (!polygon || !dc.surface) return std::nullopt;
     const std::optional<Paint> brush = BrushPaint(dc, dc.state.brush);
     if (!brush || !brush->IsPlainCopy()) return std::nullopt;
     const auto clip = dc.SurfaceClipRects();
     if (clip->size() != 1) return std::nullopt;
-    POINT corners[kCorners];
-    for (size_t i = 0; i < kCorners; ++i) corners[i] = POINT{r.Short(1 + 2 * i), r.Short(2 + 2 * i)};
-    std::vector<PointF> fill;
-    for (const POINT q : SurfacePoints(dc, corners, kCorners)) fill.push_back(PointF{double(q.x), double(q.y)});
-    return RectangleFill({fill}, clip->front());
+    return UprightRectangleFill(dc, *polygon, clip->front());
 }
 
 }  // namespace

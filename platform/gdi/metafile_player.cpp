@@ -9,10 +9,12 @@
 
 #include "platform/gdi/banded_lines.h"
 #include "platform/gdi/dc.h"
+#include "platform/gdi/draw_context.h"
 #include "platform/gdi/draw_lines.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/metafile_dib.h"
 #include "platform/gdi/metafile_objects.h"
+#include "platform/gdi/scan_convert.h"
 
 namespace vxp::gdi {
 namespace {
@@ -340,6 +342,37 @@ bool PlayRecord(HDC dc, HGDIOBJ* objects, size_t count, const Record& r) {
 
 namespace {
 
+// Points of a Polygon record, stored x first.
+void ReadPolygonPoints(const LineRun& run, size_t first, size_t count, POINT* out) {
+    const uint8_t* point = run.data + first * run.stride;
+    for (size_t i = 0; i < count; ++i, point += run.stride)
+        out[i] = POINT{int16_t(wmf::ReadWord(point)), int16_t(wmf::ReadWord(point + 2))};
+}
+
+}  // namespace
+
+std::optional<LineRun> OnePolygon(const Record& r) {
+    // A PolyPolygon record holds the count of polygons, then each one's count.
+    const size_t first = r.function == META_POLYGON ? 1 : 2;
+    if ((r.function != META_POLYGON && r.function != META_POLYPOLYGON) || !r.Has(first)) return std::nullopt;
+    if (r.function == META_POLYPOLYGON && r.Word(0) != 1) return std::nullopt;
+    const size_t count = r.Word(first - 1);
+    if (!r.Has(first + 2 * count)) return std::nullopt;
+    return LineRun{count, r.ParamBytes(first), 4, &ReadPolygonPoints};
+}
+
+std::optional<RECT> UprightRectangleFill(const DcRecord& dc, const LineRun& polygon, const RECT& limit) {
+    constexpr size_t kCorners = 4;
+    if (polygon.count != kCorners) return std::nullopt;
+    POINT corners[kCorners];
+    polygon.read(polygon, 0, kCorners, corners);
+    std::vector<PointF> fill;
+    for (const POINT q : SurfacePoints(dc, corners, kCorners)) fill.push_back(PointF{double(q.x), double(q.y)});
+    return RectangleFill({fill}, limit);
+}
+
+namespace {
+
 // A LineTo record's point, stored y first.
 POINT LineToPoint(const uint8_t* record) {
     const uint8_t* params = record + wmf::kRecordHeaderBytes;
@@ -393,6 +426,7 @@ public:
             return true;
         }
         FinishHeld();
+        if (GatherFill(r)) return true;
         if (!banded_.Empty() && !LeavesLinesWaiting(objects_, count_, r)) FinishBanded();
         return PlayRecord(dc_, objects_, count_, r);
     }
@@ -407,6 +441,25 @@ private:
     static constexpr size_t kHeldRun = 4096;
     // The shortest run that starts lines waiting for the pool.
     static constexpr size_t kLeastBanded = 4096;
+    // The fewest pixels of a fill that start fills and lines waiting: a
+    // plot area's background, whose rows the lines after it cross.
+    static constexpr int64_t kLeastBandedFill = 65536;
+
+    // A fill of an upright rectangle, as a plot area's background comes,
+    // joins what waits for the pool, or starts it when large; the lines
+    // after it are drawn into its rows by the threads that fill them.
+    bool GatherFill(const Record& r) {
+        const std::optional<LineRun> polygon = OnePolygon(r);
+        DcRecord* dc = polygon ? FindDc(dc_) : nullptr;
+        if (!dc || !dc->surface) return false;
+        const std::optional<RECT> box = UprightRectangleFill(*dc, *polygon, dc->SurfaceClip().Box());
+        if (!box || (banded_.Empty() && Pixels(*box) < kLeastBandedFill)) return false;
+        return banded_.AddFill(*dc, *box, *polygon);
+    }
+
+    static int64_t Pixels(const RECT& box) {
+        return std::max<int64_t>(0, int64_t(box.right) - box.left) * std::max<int64_t>(0, int64_t(box.bottom) - box.top);
+    }
 
     bool Band(const LineRun& run) {
         if (banded_.Empty() && run.count < kLeastBanded) return false;

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/gdi/banded_lines.h"
 #include "platform/gdi/metafile_objects.h"
 #include "platform/gdi/metafile_records.h"
 #include "platform/gdi/metafile_store.h"
@@ -19,10 +20,21 @@ namespace vxp::gdi {
 // out of range or empty.  Records of unknown kinds are passed over.
 bool PlayRecord(HDC dc, HGDIOBJ* objects, size_t count, const wmf::Record& record);
 
+// The points of a Polygon record, or of a PolyPolygon record of one
+// polygon, read where they lie; nothing for any other record or one too
+// short for its points.
+std::optional<LineRun> OnePolygon(const wmf::Record& record);
+// The surface pixels Polygon fills within `limit` for the polygon on dc
+// when its points are the corners of an upright rectangle; nothing for any
+// other shape.
+std::optional<RECT> UprightRectangleFill(const DcRecord& dc, const LineRun& polygon, const RECT& limit);
+
 // PlayMetaFile: every record played onto the DC, a run of LineTo records
 // drawn in one call (nothing else happens between them, so the DC draws
 // them as it would one by one), found through the runs kept with the bits
-// where there are any.  True when it played up to the end record.
+// where there are any; a large fill of the plot area's kind and the lines
+// after it drawn together on the worker pool.  True when it played up to
+// the end record.
 bool PlayMetafile(HDC dc, const MetafileBits& bits, std::span<const wmf::LikeRun> runs = {});
 
 // A metafile's records walked as a playback does: the DC's state saved

@@ -18,6 +18,8 @@ public:
     // Width in device pixels; 1 for cosmetic pens.
     int Width() const { return width_; }
     bool InsideFrame() const { return insideFrame_; }
+    // Whether it draws a cosmetic dash pattern.
+    bool Dashed() const { return !thin_.dash.Solid(); }
 
     // Lines through surface pixels; each line leaves out its end point, so a
     // closed outline touches every pixel once.

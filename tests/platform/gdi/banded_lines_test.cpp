@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <new>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/draw_lines.h"
 #include "platform/gdi/gdi_object.h"
+#include "platform/gdi/metafile_player.h"
 #include "platform/kernel/worker_pool.h"
 
 namespace vxp::gdi::testing {
@@ -110,6 +112,26 @@ const ClipCase kClips[] = {{"no clip", [](HDC) {}},
                                 ExcludeClipRect(dc, 60, 40, 90, 70);
                             }}};
 
+struct FillCase {
+    const char* name;
+    int penStyle, rop;
+    bool nullBrush;
+};
+
+// The fills the banded path takes: a solid brush or none, at any ROP2,
+// outlined with a one-pixel solid pen or none.
+const FillCase kFills[] = {{"outlined copy", PS_SOLID, R2_COPYPEN, false},
+                           {"no outline", PS_NULL, R2_COPYPEN, false},
+                           {"outlined xor", PS_SOLID, R2_XORPEN, false},
+                           {"outline alone, not-xor", PS_SOLID, R2_NOTXORPEN, true}};
+
+// Boxes filled before, between and after two runs, each with its corners in
+// another order: the plot area's, one over the lines jutting out of the
+// bitmap, and one of no width.
+const Points kBoxes[] = {{{10, 8}, {150, 8}, {150, 112}, {10, 112}},
+                         {{100, -5}, {100, 60}, {170, 60}, {170, -5}},
+                         {{40, 90}, {40, 90}, {40, 30}, {40, 30}}};
+
 // Stretches and bands: one of each, a few, more than rows to a band, the
 // pool's, and as many as the path picks (0).
 const BandSplit kSplits[] = {{1, 1}, {2, 2}, {3, 3}, {7, 7}, {5, 0}, {0, 0}, {0, 1}, {1, 0}};
@@ -157,6 +179,32 @@ protected:
         SelectObject(dc, first);
         DeleteObject(second);
     }
+
+    // The boxes filled with a brush and a pen of their own colours, the
+    // first before the runs, the others after each.
+    static void FillsAndRuns(HDC dc, const FillCase& fill, const Points& points,
+                             const std::function<void(HDC, const Points&)>& box,
+                             const std::function<void(HDC, size_t, size_t)>& lines) {
+        SetROP2(dc, fill.rop);
+        const auto filled = [&](size_t index) {
+            const int shade = int(index) * 60;
+            HBRUSH brush = fill.nullBrush ? HBRUSH(GetStockObject(NULL_BRUSH))
+                                          : CreateSolidBrush(RGB(40 + shade, 200 - shade, 90));
+            HPEN pen = CreatePen(fill.penStyle, 0, RGB(250 - shade, 20, 20 + shade));
+            const HGDIOBJ oldBrush = SelectObject(dc, brush), oldPen = SelectObject(dc, pen);
+            box(dc, kBoxes[index]);
+            SelectObject(dc, oldBrush);
+            SelectObject(dc, oldPen);
+            DeleteObject(brush);
+            DeleteObject(pen);
+        };
+        filled(0);
+        size_t next = 1;
+        DrawTwoRuns(dc, points, [&](HDC target, size_t first, size_t count) {
+            lines(target, first, count);
+            filled(next++);
+        });
+    }
 };
 
 TEST_F(BandedLinesTest, EverySplitDrawsThePixelsOfOneThread) {
@@ -189,6 +237,94 @@ TEST_F(BandedLinesTest, EverySplitDrawsThePixelsOfOneThread) {
             }
         }
     }
+}
+
+// The fills' pixels in each band come before and after the lines' as
+// Polygon's do on one thread, at every split, under every clip.
+TEST_F(BandedLinesTest, FillsAmongTheRunsDrawAsPolygonDrawsThem) {
+    std::mt19937 random(17);
+    const Points points = DenseWalk(20000, random);
+    const PenCase& solid = kPens[0];
+    for (const FillCase& fill : kFills) {
+        for (const ClipCase& clip : kClips) {
+            HDC expected = Prepared(solid, clip);
+            FillsAndRuns(
+                expected, fill, points, [](HDC dc, const Points& box) { Polygon(dc, box.data(), int(box.size())); },
+                [&](HDC dc, size_t first, size_t count) {
+                    ASSERT_TRUE(LinesTo(*FindDc(dc), points.data() + first, count));
+                });
+            const std::vector<uint32_t> wanted = Pixels(expected);
+            for (const BandSplit& split : kSplits) {
+                SCOPED_TRACE(std::string(fill.name) + ", " + clip.name + ", " + std::to_string(split.stretches) +
+                             " stretches, " + std::to_string(split.bands) + " bands");
+                HDC dc = Prepared(solid, clip);
+                BandedLines banded;
+                const auto taken = [&](HDC target, const Points& box) {
+                    DcRecord& record = *FindDc(target);
+                    const LineRun corners = RunOf(box, 0, box.size());
+                    const std::optional<RECT> pixels =
+                        UprightRectangleFill(record, corners, record.SurfaceClip().Box());
+                    ASSERT_TRUE(pixels);
+                    ASSERT_TRUE(banded.AddFill(record, *pixels, corners));
+                };
+                FillsAndRuns(dc, fill, points, taken, [&](HDC target, size_t first, size_t count) {
+                    ASSERT_TRUE(banded.Add(*FindDc(target), RunOf(points, first, count)));
+                });
+                banded.Draw(*FindDc(dc), split);
+                EXPECT_EQ(Pixels(dc), wanted);
+            }
+        }
+    }
+}
+
+// A dashed outline runs its pattern on round the corners, which separate
+// lines do not; a pattern or hatch brush and a wide pen go their own ways.
+TEST_F(BandedLinesTest, FillsThatBandsCannotDrawExactlyAreLeftToTheCaller) {
+    const Points& box = kBoxes[0];
+    const LineRun corners = RunOf(box, 0, box.size());
+    const RECT pixels{10, 8, 150, 112};
+    struct Refused {
+        const char* name;
+        int penStyle, penWidth;
+        HBRUSH (*brush)();
+    };
+    const Refused refused[] = {
+        {"dashed pen", PS_DASH, 0, [] { return CreateSolidBrush(RGB(1, 2, 3)); }},
+        {"wide pen", PS_SOLID, 3, [] { return CreateSolidBrush(RGB(1, 2, 3)); }},
+        {"hatch brush", PS_SOLID, 0, [] { return CreateHatchBrush(HS_CROSS, RGB(1, 2, 3)); }},
+    };
+    for (const Refused& each : refused) {
+        SCOPED_TRACE(each.name);
+        HDC dc = Canvas(kWidth, kHeight);
+        HPEN pen = CreatePen(each.penStyle, each.penWidth, RGB(9, 9, 9));
+        HBRUSH brush = each.brush();
+        const HGDIOBJ oldPen = SelectObject(dc, pen), oldBrush = SelectObject(dc, brush);
+        BandedLines banded;
+        EXPECT_FALSE(banded.AddFill(*FindDc(dc), pixels, corners));
+        EXPECT_TRUE(banded.Empty());
+        SelectObject(dc, oldPen);
+        SelectObject(dc, oldBrush);
+        DeleteObject(pen);
+        DeleteObject(brush);
+    }
+    // Nor can a recording's fill wait, or one into bits below 32 a pixel,
+    // even without an outline.
+    HDC recording = CreateMetaFileA(nullptr);
+    BandedLines banded;
+    EXPECT_FALSE(banded.AddFill(*FindDc(recording), pixels, corners));
+    DeleteMetaFile(CloseMetaFile(recording));
+    BITMAPINFO info{};
+    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), kWidth, kHeight, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP section = CreateDIBSection(HDC(), &info, DIB_RGB_COLORS, &bits, HANDLE(), 0);
+    HDC dc = CreateCompatibleDC(HDC());
+    const HGDIOBJ oldBitmap = SelectObject(dc, section), oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+    EXPECT_FALSE(banded.AddFill(*FindDc(dc), pixels, corners));
+    EXPECT_TRUE(banded.Empty());
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBitmap);
+    DeleteDC(dc);
+    DeleteObject(section);
 }
 
 TEST_F(BandedLinesTest, MappedPointsDrawAsLinesToDrawsThem) {
@@ -350,6 +486,96 @@ TEST_F(BandedLinesTest, PlayedLineToRunsDrawAsTheRecordsPlayedOneByOne) {
     EXPECT_EQ(Pixels(played), Pixels(direct));
     DeleteMetaFile(metafile);
     EXPECT_EQ(HandleCounts().metafiles, before.metafiles);
+}
+
+struct PlotCase {
+    const char* name;
+    int penStyle, rop;
+    bool polyPolygon;
+};
+
+// The plot area's fill as charts record it, and ones the banded path
+// leaves to the records played one by one (a dashed outline).
+const PlotCase kPlots[] = {{"polygon, solid outline", PS_SOLID, R2_COPYPEN, false},
+                           {"poly-polygon, no outline", PS_NULL, R2_COPYPEN, true},
+                           {"xor", PS_SOLID, R2_XORPEN, false},
+                           {"dashed outline", PS_DOT, R2_COPYPEN, false}};
+
+constexpr int kPlotWidth = 400, kPlotHeight = 300;
+
+void FillBox(HDC dc, const RECT& box, bool polyPolygon) {
+    const POINT corners[] = {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+    const INT counts[] = {4};
+    if (polyPolygon) PolyPolygon(dc, corners, counts, 1);
+    else Polygon(dc, corners, 4);
+}
+
+// A chart's picture: the plot area's fill, grid lines of pens of their
+// own, dense runs with a legend box filled among them and a shape that is
+// no box, then a clip and the margins' fills around the plot area.
+void DrawPlotChart(HDC dc, const PlotCase& plot) {
+    std::mt19937 random(99);
+    PatBlt(dc, 0, 0, kPlotWidth, kPlotHeight, WHITENESS);
+    const auto selected = [dc](HGDIOBJ object, const std::function<void()>& draw) {
+        const HGDIOBJ old = SelectObject(dc, object);
+        draw();
+        SelectObject(dc, old);
+        DeleteObject(object);
+    };
+    const auto filled = [&](COLORREF color, int penStyle, const std::function<void()>& draw) {
+        selected(CreateSolidBrush(color), [&] { selected(CreatePen(penStyle, 0, RGB(0, 0, 0)), draw); });
+    };
+    SetROP2(dc, plot.rop);
+    filled(RGB(250, 250, 240), plot.penStyle, [&] { FillBox(dc, RECT{5, 5, 395, 295}, plot.polyPolygon); });
+    SetROP2(dc, R2_COPYPEN);
+    for (int x = 10; x < kPlotWidth; x += 30)
+        selected(CreatePen(PS_SOLID, 0, RGB(200, 200, x % 256)), [&] {
+            MoveToEx(dc, x, 5, nullptr);
+            LineTo(dc, x, 295);
+        });
+    const auto run = [&](COLORREF color, size_t points) {
+        selected(CreatePen(PS_SOLID, 0, color), [&] {
+            const Points walk = DenseWalk(points, random);
+            MoveToEx(dc, walk[0].x, walk[0].y, nullptr);
+            for (const POINT& p : walk) LineTo(dc, p.x, p.y);
+        });
+    };
+    run(RGB(0, 128, 0), 12000);
+    run(RGB(0, 0, 128), 12000);
+    filled(RGB(255, 255, 0), PS_SOLID, [&] { FillBox(dc, RECT{60, 30, 120, 70}, false); });
+    run(RGB(128, 0, 0), 12000);
+    const POINT triangle[] = {{20, 20}, {150, 100}, {30, 110}};
+    filled(RGB(0, 200, 200), PS_NULL, [&] { Polygon(dc, triangle, 3); });
+    run(RGB(128, 0, 128), 12000);
+    IntersectClipRect(dc, 0, 0, kPlotWidth, kPlotHeight);
+    filled(RGB(255, 255, 255), PS_NULL, [&] {
+        FillBox(dc, RECT{0, 0, kPlotWidth, 5}, false);
+        FillBox(dc, RECT{0, 295, kPlotWidth, kPlotHeight}, false);
+    });
+}
+
+// The player gathers the plot area's fill with the lines after it; every
+// pixel is what the records give played one by one, and drawn directly.
+TEST_F(BandedLinesTest, APlotAreaFilledWithItsLinesDrawsAsTheRecordsPlayedOneByOne) {
+    for (const PlotCase& plot : kPlots) {
+        SCOPED_TRACE(plot.name);
+        HDC recording = CreateMetaFileA(nullptr);
+        DrawPlotChart(recording, plot);
+        HMETAFILE metafile = CloseMetaFile(recording);
+        HDC one = Canvas(kPlotWidth, kPlotHeight);
+        ASSERT_TRUE(EnumMetaFile(one, metafile, PlayOneRecord, 0));
+        HDC played = Canvas(kPlotWidth, kPlotHeight);
+        ASSERT_TRUE(PlayMetaFile(played, metafile));
+        HDC direct = Canvas(kPlotWidth, kPlotHeight);
+        DrawPlotChart(direct, plot);
+        const auto pixels = [](HDC dc) {
+            const Surface& surface = *FindDc(dc)->surface;
+            return std::vector<uint32_t>(surface.Bits(), surface.Bits() + size_t(kPlotWidth) * kPlotHeight);
+        };
+        EXPECT_EQ(pixels(played), pixels(one));
+        EXPECT_EQ(pixels(played), pixels(direct));
+        DeleteMetaFile(metafile);
+    }
 }
 
 }  // namespace
