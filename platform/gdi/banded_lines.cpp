@@ -52,13 +52,45 @@ struct Stretch {
 
 using Taken = BandedLines::Taken;
 using Fill = BandedLines::Fill;
+using Clips = BandedLines::Clips;
+
+// Rows from top on, bottom left out.
+struct Rows {
+    LONG top = INT32_MAX, bottom = INT32_MIN;
+};
+
+// A band's rows of each clip the drawing takes, made as the runs and fills
+// come to them: their clips come in order.
+class BandRows {
+public:
+    BandRows(const Canvas& whole, const Clips& clips, LONG top, LONG bottom)
+        : whole_(whole), clips_(clips), top_(top), bottom_(bottom) {}
+
+    Canvas& Under(size_t clip) {
+        if (clip != clip_) {
+            canvas_.emplace(whole_, *clips_[clip], int(top_), int(bottom_));
+            clip_ = clip;
+        }
+        return *canvas_;
+    }
+
+private:
+    const Canvas& whole_;
+    const Clips& clips_;
+    const LONG top_, bottom_;
+    std::optional<Canvas> canvas_;
+    size_t clip_ = SIZE_MAX;
+};
 
 class BandedJob {
 public:
+    // rows: those of every clip taken, which the bands split.
     BandedJob(const DcRecord& dc, const Canvas& canvas, const std::vector<Taken>& runs,
-              const std::vector<Fill>& fills, std::span<Stretch> stretches, size_t bands)
+              const std::vector<Fill>& fills, const Clips& clips, std::span<Stretch> stretches, Rows rows,
+              size_t bands)
         : toSurface_(dc), unchanged_(toSurface_.Unchanged()), canvas_(canvas), runs_(runs), fills_(fills),
-          stretches_(stretches), read_(std::make_unique<std::atomic<bool>[]>(stretches.size())), bands_(bands) {}
+          clips_(clips), stretches_(stretches), read_(std::make_unique<std::atomic<bool>[]>(stretches.size())),
+          rows_(rows), bands_(bands) {}
 
     // On every thread: stretches while there are any, then bands, each of
     // which draws the stretches in order as they come read (every one is
@@ -74,8 +106,8 @@ public:
             }
             read_[index].store(true, std::memory_order_release);
         }
-        const LONG top = canvas_.Bounds().top;
-        const int64_t rows = canvas_.Bounds().bottom - top;
+        const LONG top = rows_.top;
+        const int64_t rows = rows_.bottom - top;
         const size_t bands = std::min(bands_, size_t(rows));
         for (size_t band; (band = nextBand_++) < bands;)
             DrawBand(top + LONG(rows * int64_t(band) / int64_t(bands)),
@@ -145,16 +177,17 @@ private:
     // starts afresh on each), so the blocks passed over change nothing of
     // the others.
     void DrawBand(LONG top, LONG bottom) const {
-        Canvas band(canvas_, int(top), int(bottom));
-        if (!band.Drawable()) return;
+        BandRows band(canvas_, clips_, top, bottom);
         size_t fill = 0;
         for (size_t index = 0; index < stretches_.size(); ++index) {
-            for (; fill < fills_.size() && fills_[fill].beforeRun <= stretches_[index].run; ++fill)
-                band.FillRect(fills_[fill].box, fills_[fill].paint);
-            if (!AwaitRead(index)) return;
             const Stretch& stretch = stretches_[index];
+            for (; fill < fills_.size() && fills_[fill].beforeRun <= stretch.run; ++fill) DrawFill(band, fill);
+            if (!AwaitRead(index)) return;
             if (stretch.top >= bottom || stretch.bottom <= top) continue;
-            PenStroke pen = runs_[stretch.run].pen;
+            const Taken& taken = runs_[stretch.run];
+            Canvas& canvas = band.Under(taken.clip);
+            if (!canvas.Drawable()) continue;
+            PenStroke pen = taken.pen;
             const std::vector<RowSpan>& blocks = stretch.blocks;
             for (size_t block = 0; block < blocks.size();) {
                 if (!blocks[block].Meets(top, bottom)) {
@@ -165,12 +198,17 @@ private:
                 while (end < blocks.size() && blocks[end].Meets(top, bottom)) ++end;
                 const size_t first = block * kBlockLines;
                 const size_t last = std::min(end * kBlockLines, stretch.points.size() - 1);
-                pen.SeparateLines(band, std::span(stretch.points).subspan(first, last - first + 1),
+                pen.SeparateLines(canvas, std::span(stretch.points).subspan(first, last - first + 1),
                                   PenStroke::Runs::CutDown);
                 block = end;
             }
         }
-        for (; fill < fills_.size(); ++fill) band.FillRect(fills_[fill].box, fills_[fill].paint);
+        for (; fill < fills_.size(); ++fill) DrawFill(band, fill);
+    }
+
+    void DrawFill(BandRows& band, size_t index) const {
+        const Fill& fill = fills_[index];
+        band.Under(fill.clip).FillRect(fill.box, fill.paint);
     }
 
     const SurfaceMapper toSurface_;
@@ -178,8 +216,10 @@ private:
     const Canvas& canvas_;
     const std::vector<Taken>& runs_;
     const std::vector<Fill>& fills_;
+    const Clips& clips_;
     const std::span<Stretch> stretches_;
     const std::unique_ptr<std::atomic<bool>[]> read_;
+    const Rows rows_;
     const size_t bands_;
     std::atomic<size_t> nextStretch_{0}, nextBand_{0};
     std::atomic<bool> outOfMemory_{false};
@@ -189,13 +229,24 @@ private:
 // recording's, nor those of bits brought level with the surface each call.
 bool DrawsLater(const DcRecord& dc) { return !dc.recorder && !DrawsCallByCall(dc); }
 
+// The rows from the top of the highest clip to the bottom of the lowest.
+Rows RowsOf(const Clips& clips) {
+    Rows rows;
+    for (const auto& clip : clips)
+        for (const RECT& r : *clip) {
+            rows.top = std::min(rows.top, r.top);
+            rows.bottom = std::max(rows.bottom, r.bottom);
+        }
+    return rows;
+}
+
 }  // namespace
 
 bool BandedLines::Add(DcRecord& dc, const LineRun& run) {
     const PenStroke pen(dc);
     if (!DrawsLater(dc) || pen.Width() != 1) return false;
     if (run.count == 0) return true;
-    runs_.push_back(Taken{run, pen, dc.state.position});
+    runs_.push_back(Taken{run, pen, dc.state.position, ClipOf(dc)});
     points_ += run.count;
     run.read(run, run.count - 1, 1, &dc.state.position);
     return true;
@@ -207,22 +258,29 @@ bool BandedLines::AddFill(DcRecord& dc, const RECT& box, const LineRun& outline)
     if (!DrawsLater(dc) || (pen.Visible() && (pen.Width() != 1 || pen.Dashed())) ||
         (brush && brush->kind != Paint::Kind::Solid))
         return false;
-    if (brush) fills_.push_back(Fill{box, *brush, runs_.size()});
+    if (brush) fills_.push_back(Fill{box, *brush, runs_.size(), ClipOf(dc)});
     // Drawn from its last point round to it again: the outline's own lines,
     // one after another from a corner on.  All take one pen, so each pixel
     // comes out as in any other order.
     if (pen.Visible() && outline.count > 0) {
         POINT last;
         outline.read(outline, outline.count - 1, 1, &last);
-        runs_.push_back(Taken{outline, pen, last});
+        runs_.push_back(Taken{outline, pen, last, ClipOf(dc)});
         points_ += outline.count;
     }
     return true;
 }
 
+size_t BandedLines::ClipOf(DcRecord& dc) {
+    std::shared_ptr<const std::vector<RECT>> clip = dc.SurfaceClipRects();
+    if (clips_.empty() || clips_.back() != clip) clips_.push_back(std::move(clip));
+    return clips_.size() - 1;
+}
+
 void BandedLines::Draw(DcRecord& dc, BandSplit split) {
     const Canvas canvas(dc);
-    if (canvas.Drawable() && !Empty()) {
+    const Rows rows = RowsOf(clips_);
+    if (dc.surface && rows.top < rows.bottom) {
         const bool alone = points_ < kLeastOnThreads && split.stretches == 0 && split.bands == 0;
         const size_t threads = alone ? 1 : PoolThreads();
         // Kept by the calling thread and only ever growing: every playback
@@ -241,15 +299,16 @@ void BandedLines::Draw(DcRecord& dc, BandSplit split) {
                 stretch.end = points * (part + 1) / parts;
             }
         }
-        const LONG rows = canvas.Bounds().bottom - canvas.Bounds().top;
-        const size_t bands = split.bands ? split.bands : std::clamp<size_t>(size_t(rows / kLeastBandRows), 1, threads);
-        BandedJob job(dc, canvas, runs_, fills_, std::span(stretches.data(), count), bands);
+        const LONG height = rows.bottom - rows.top;
+        const size_t bands = split.bands ? split.bands : std::clamp<size_t>(size_t(height / kLeastBandRows), 1, threads);
+        BandedJob job(dc, canvas, runs_, fills_, clips_, std::span(stretches.data(), count), rows, bands);
         ForEachTask(std::min(threads, std::max(count, bands)), [&job](size_t) { job.Work(); });
         // As the calling thread alone would have failed.
         if (job.OutOfMemory()) throw std::bad_alloc();
     }
     runs_.clear();
     fills_.clear();
+    clips_.clear();
     points_ = 0;
 }
 

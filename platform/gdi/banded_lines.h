@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/gdi/dc.h"
@@ -39,10 +40,11 @@ struct BandSplit {
     size_t bands = 0;
 };
 
-// Runs of LineTo and fills drawn later, together.  Between the first Add
-// and Draw the caller changes nothing of the DC but its current position,
-// pen, brush, font, colours and modes: what the drawing depends on
-// (surface, clip, mapping) stays, and the pixels wait for Draw.
+// Runs of LineTo and fills drawn later, together, each under the clip it
+// was taken with.  Between the first Add and Draw the caller changes
+// nothing of the DC but its current position, pen, brush, font, colours,
+// modes and clip: what the drawing depends on (surface, mapping) stays,
+// and the pixels wait for Draw.
 class BandedLines {
 public:
     // Takes LinesTo through the run's points, the DC's current position
@@ -62,11 +64,13 @@ public:
     // Draws the fills and runs taken, in their order; they are spent.
     void Draw(DcRecord& dc, BandSplit split = BandSplit());
 
-    // A run as taken: its points, its pen and the position it starts from.
+    // A run as taken: its points, its pen, the position it starts from and
+    // the index of its clip among those taken.
     struct Taken {
         LineRun run;
         PenStroke pen;
         POINT start;
+        size_t clip;
     };
     // A fill as taken, drawn before the run of index `beforeRun` (the runs
     // taken before it) and after the fills taken before it.
@@ -74,11 +78,19 @@ public:
         RECT box;
         Paint paint;
         size_t beforeRun;
+        size_t clip;
     };
+    // The clips the runs and fills take, in surface pixels, in the order
+    // they came.
+    using Clips = std::vector<std::shared_ptr<const std::vector<RECT>>>;
 
 private:
+    // The index of the DC's clip among those taken, taken if new.
+    size_t ClipOf(DcRecord& dc);
+
     std::vector<Taken> runs_;
     std::vector<Fill> fills_;
+    Clips clips_;
     size_t points_ = 0;
 };
 

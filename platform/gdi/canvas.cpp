@@ -59,10 +59,12 @@ Canvas::Canvas(DcRecord& dc) : section_(dc), surface_(dc.surface.get()) {
     bounds_ = dc.SurfaceClip().Box();
 }
 
-Canvas::Canvas(const Canvas& whole, int top, int bottom)
+Canvas::Canvas(const Canvas& whole, int top, int bottom) : Canvas(whole, whole.ClipRects(), top, bottom) {}
+
+Canvas::Canvas(const Canvas& whole, const std::vector<RECT>& clip, int top, int bottom)
     : section_(static_cast<BitmapObject*>(nullptr)), surface_(whole.surface_) {
     auto rects = std::make_shared<std::vector<RECT>>();
-    for (RECT r : whole.ClipRects()) {
+    for (RECT r : clip) {
         r.top = std::max(r.top, LONG(top));
         r.bottom = std::min(r.bottom, LONG(bottom));
         if (r.top >= r.bottom) continue;

@@ -18,6 +18,9 @@ public:
     // into one surface, each in rows of its own.  It holds no DIB section
     // use of its own: `whole` does, and outlives it.
     Canvas(const Canvas& whole, int top, int bottom);
+    // The rows [top, bottom) of the rectangles of `clip` on whole's surface:
+    // for one drawn under a clip the DC held before.
+    Canvas(const Canvas& whole, const std::vector<RECT>& clip, int top, int bottom);
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 

@@ -385,8 +385,9 @@ void ReadLineToPoints(const LineRun& run, size_t first, size_t count, POINT* out
     for (size_t i = 0; i < count; ++i, record += run.stride) out[i] = LineToPoint(record);
 }
 
-// Whether a record leaves what lines waiting to be drawn depend on as it
-// is (the surface, the clip, the mapping) and draws nothing itself.
+// Whether a record leaves what lines and fills waiting to be drawn depend
+// on as it is (the surface, the mapping) and draws nothing itself: each
+// keeps the clip it was taken with.
 bool LeavesLinesWaiting(HGDIOBJ* objects, size_t count, const Record& r) {
     if (wmf::IsCreateRecord(r.function)) return true;
     switch (r.function) {
@@ -397,22 +398,27 @@ bool LeavesLinesWaiting(HGDIOBJ* objects, size_t count, const Record& r) {
     case META_SETROP2:
     case META_SETTEXTALIGN:
     case META_SETPOLYFILLMODE:
-    case META_SETSTRETCHBLTMODE: return true;
+    case META_SETSTRETCHBLTMODE:
+    case META_SELECTCLIPREGION:
+    case META_INTERSECTCLIPRECT:
+    case META_EXCLUDECLIPRECT:
+    case META_OFFSETCLIPRGN: return true;
     case META_SELECTOBJECT:
     case META_DELETEOBJECT: {
+        // Selecting a region selects a copy of it as the clip.
         const GdiObject* object = r.Has(1) ? FindObject(SlotObject(objects, count, r.Word(0))) : nullptr;
         return object && (object->kind == ObjectKind::Pen || object->kind == ObjectKind::Brush ||
-                          object->kind == ObjectKind::Font);
+                          object->kind == ObjectKind::Font || object->kind == ObjectKind::Region);
     }
     default: return false;
     }
 }
 
 // Plays the walk's records as PlayRecord does, but draws a run of LineTo
-// records in one call: long runs, and the runs after them while nothing
-// but a change of pen or position comes between, together on the worker
-// pool where the DC allows; any other run held back in turns.  Finish
-// draws what waits.
+// records in one call: long runs and large fills of upright boxes, and the
+// runs and such fills after them while nothing but a change of pen, brush,
+// position or clip comes between, together on the worker pool where the DC
+// allows; any other run held back in turns.  Finish draws what waits.
 class RecordPlayer {
 public:
     RecordPlayer(HDC dc, MetafileWalk& walk)

@@ -429,8 +429,8 @@ int CALLBACK PlayOneRecord(HDC dc, HANDLETABLE* table, METARECORD* record, int o
 }
 
 // A dense chart's picture and what may come between its runs of LineTo
-// records: pen changes and moves (the runs wait for each other), then a
-// clip, a mapping, text across many bands, a fill and a wide pen (each
+// records: pen changes, moves and a clip (the runs wait for each other),
+// then a mapping, text across many bands, a fill and a wide pen (each
 // draws the runs before it first).
 void DrawDenseChart(HDC dc) {
     std::mt19937 random(12345);
@@ -510,9 +510,16 @@ void FillBox(HDC dc, const RECT& box, bool polyPolygon) {
     else Polygon(dc, corners, 4);
 }
 
+void SelectClipBox(HDC dc, const RECT& box) {
+    HRGN region = CreateRectRgn(box.left, box.top, box.right, box.bottom);
+    SelectClipRgn(dc, region);
+    DeleteObject(region);
+}
+
 // A chart's picture: the plot area's fill, grid lines of pens of their
-// own, dense runs with a legend box filled among them and a shape that is
-// no box, then a clip and the margins' fills around the plot area.
+// own, dense runs clipped to the plot area with a legend box filled among
+// them and a shape that is no box, then the margins' fills around the plot
+// area and its frame under the whole bitmap's clip, and a pattern blit.
 void DrawPlotChart(HDC dc, const PlotCase& plot) {
     std::mt19937 random(99);
     PatBlt(dc, 0, 0, kPlotWidth, kPlotHeight, WHITENESS);
@@ -540,6 +547,7 @@ void DrawPlotChart(HDC dc, const PlotCase& plot) {
             for (const POINT& p : walk) LineTo(dc, p.x, p.y);
         });
     };
+    SelectClipBox(dc, RECT{8, 8, 150, 112});
     run(RGB(0, 128, 0), 12000);
     run(RGB(0, 0, 128), 12000);
     filled(RGB(255, 255, 0), PS_SOLID, [&] { FillBox(dc, RECT{60, 30, 120, 70}, false); });
@@ -547,11 +555,16 @@ void DrawPlotChart(HDC dc, const PlotCase& plot) {
     const POINT triangle[] = {{20, 20}, {150, 100}, {30, 110}};
     filled(RGB(0, 200, 200), PS_NULL, [&] { Polygon(dc, triangle, 3); });
     run(RGB(128, 0, 128), 12000);
-    IntersectClipRect(dc, 0, 0, kPlotWidth, kPlotHeight);
+    SelectClipBox(dc, RECT{0, 0, kPlotWidth, kPlotHeight});
     filled(RGB(255, 255, 255), PS_NULL, [&] {
         FillBox(dc, RECT{0, 0, kPlotWidth, 5}, false);
         FillBox(dc, RECT{0, 295, kPlotWidth, kPlotHeight}, false);
     });
+    const POINT frame[] = {{5, 5}, {395, 5}, {395, 295}, {5, 295}, {5, 5}};
+    MoveToEx(dc, frame[0].x, frame[0].y, nullptr);
+    for (const POINT& p : frame) LineTo(dc, p.x, p.y);
+    PatBlt(dc, 100, 0, 50, 300, DSTINVERT);
+    run(RGB(0, 0, 0), 300);
 }
 
 // The player gathers the plot area's fill with the lines after it; every
