@@ -243,9 +243,10 @@ void MetafileRecording::OrphanObjects() {
 void MetafileRecording::ObjectDeleted(HGDIOBJ object) {
     auto it = slotOf_.find(object.value);
     if (it == slotOf_.end()) return;
-    slots_[it->second].orphaned = true;
+    const size_t slot = it->second;
+    slots_[slot].orphaned = true;
     slotOf_.erase(it);
-    ReleaseOrphans();
+    ReleaseIfOrphan(slot);
 }
 
 int* MetafileRecording::SelectionFor(ObjectKind kind) {
