@@ -75,8 +75,10 @@ BOOL BaseGrph::BuildImage(int nAction, int cx, int cy) {
     m_bFixedFontSizeWork = m_bFixedFontSize;
     m_nFontSize = m_bUseCustomSet ? m_nFontSizeCustom : m_nFontSizeOrig;
     bool laidOut = true;
+    // The entries serve the legend's layout and drawing alone, so an action
+    // that keeps the legend layer keeps them as they are.
     if (nAction == VXRI_TOTAL) laidOut = FitLayout(cx, cy);
-    else BuildLegendEntries();
+    else if (nAction < VXRI_OVERLAY) BuildLegendEntries();
     if (laidOut) DrawImageSequence(nAction);
     waiting.reset();
     const bool exporting = m_bExporting;

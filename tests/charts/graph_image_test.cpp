@@ -277,6 +277,23 @@ TEST_F(GraphImageTest, EachActionRebuildsItsLayers) {
     EXPECT_NE(Trace(g.m_hFrameMeta).find("Another title"), std::string::npos);
 }
 
+// Overlay rebuilds in between leave nothing behind that a later legend
+// rebuild would draw differently.
+TEST_F(GraphImageTest, ALegendRebuiltAfterOverlayRebuildsIsTheSame) {
+    ScriptedGraph& g = MakeGraph();
+    ASSERT_EQ(VXnset(handle, VXP_nSUBSETS, 3), 1);
+    ASSERT_EQ(VXvset(handle, VXP_aszSUBSETLABELS, "First\tSecond\tThird", 3), 1);
+    ASSERT_TRUE(VXreinitialize(handle));
+    ASSERT_TRUE(g.ResetImage(VXRI_TOTAL, 400, 300));
+    ASSERT_TRUE(g.ResetImage(VXRI_LEGEND, 400, 300));
+    const std::string legend = Trace(g.m_hLegendMeta), display = Trace(g.m_hDisplayMeta);
+    ASSERT_NE(legend.find("Third"), std::string::npos);
+    for (int k = 0; k < 2; ++k) ASSERT_TRUE(g.ResetImage(VXRI_OVERLAY, 400, 300));
+    ASSERT_TRUE(g.ResetImage(VXRI_LEGEND, 400, 300));
+    EXPECT_EQ(Trace(g.m_hLegendMeta), legend);
+    EXPECT_EQ(Trace(g.m_hDisplayMeta), display);
+}
+
 TEST_F(GraphImageTest, AnExportBuildTakesTheTotalPathAndKeepsTheDisplayImage) {
     ScriptedGraph& g = MakeGraph();
     ASSERT_TRUE(VXresetimage(handle, 400, 300));
