@@ -10,6 +10,7 @@
 #include "platform/gdi/draw_context.h"
 #include "platform/gdi/metafile_recorder.h"
 #include "platform/gdi/raster_ops.h"
+#include "platform/kernel/worker_pool.h"
 
 namespace vxp::gdi {
 
@@ -51,6 +52,10 @@ std::shared_ptr<Surface> SnapshotIfShared(const Surface& source, const Surface* 
 }
 
 namespace {
+
+// A thread's share of a plain copy is at least this much: below it, the
+// pool's hand-over costs more than the copying it takes off the caller.
+constexpr size_t kCopyShareBytes = size_t(256) << 10;
 
 // Box average of the source pixels a shrinking HALFTONE blit puts in one
 // destination pixel.
@@ -98,16 +103,24 @@ private:
     }
 
     // A plain copy takes each pixel of the box from the source pixel one
-    // offset away, so the part of `r` the source holds goes row by row.
+    // offset away, so the part of `r` the source holds goes row by row; a
+    // large one in shares of rows on the pool, since a paint's memory bitmap
+    // was mostly drawn by the pool's threads, and several cores then pull
+    // its lines from their caches at once.
     void CopyRows(Canvas& canvas, const RECT& r) {
         const Surface& from = *source_.surface;
+        Surface& to = canvas.Pixels();
         const RECT box = mapping_.DestBox();
         const int dx = mapping_.SourceX(box.left) - box.left, dy = mapping_.SourceY(box.top) - box.top;
         const int left = std::max(int(r.left), -dx), right = std::min(int(r.right), from.Width() - dx);
         const int top = std::max(int(r.top), -dy), bottom = std::min(int(r.bottom), from.Height() - dy);
-        if (left >= right) return;
-        for (int y = top; y < bottom; ++y)
-            std::memcpy(canvas.Pixels().Row(y) + left, from.Row(y + dy) + left + dx, size_t(right - left) * 4);
+        if (left >= right || top >= bottom) return;
+        const size_t rowBytes = size_t(right - left) * 4;
+        const vxp::Shares shares(size_t(bottom - top), std::max<size_t>(1, kCopyShareBytes / rowBytes));
+        vxp::ForEachShare(shares, [&](size_t, size_t first, size_t end) {
+            for (int y = top + int(first); y < top + int(end); ++y)
+                std::memcpy(to.Row(y) + left, from.Row(y + dy) + left + dx, rowBytes);
+        });
     }
 
     // The source pixel as the destination's format sees it.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -305,6 +306,74 @@ TEST_F(BitmapsTest, PlainCopiesTakeEachPixelFromTheSourceOneOffsetAway) {
     SelectObject(bottomUp, old);
     DeleteDC(bottomUp);
     DeleteObject(section);
+}
+
+// A copy large enough to go in shares of rows over the worker pool still
+// takes each pixel from the source pixel one offset away, and none beyond
+// the clip, the box or the source, where shares and clip rectangles meet
+// at rows of their own.
+TEST_F(BitmapsTest, ALargePlainCopyPutsEveryRowInPlace) {
+    constexpr int kWidth = 1000, kHeight = 700, kDestWidth = 1040, kDestHeight = 720;
+    constexpr uint32_t kUntouched = 0x010203;
+    auto sourcePixel = [](int x, int y) { return uint32_t(y) << 11 | uint32_t(x); };
+    struct Section {
+        HDC dc;
+        HBITMAP bitmap;
+        HGDIOBJ old;
+        uint32_t* bits;
+    };
+    auto makeSection = [](int width, int height) {
+        BITMAPINFO info{};
+        info.bmiHeader = Header(width, -height, 32);  // rows stored top-down
+        void* bits = nullptr;
+        const HDC dc = CreateCompatibleDC(HDC());
+        const HBITMAP bitmap = CreateDIBSection(HDC(), &info, DIB_RGB_COLORS, &bits, HANDLE(), 0);
+        return Section{dc, bitmap, SelectObject(dc, bitmap), static_cast<uint32_t*>(bits)};
+    };
+    auto release = [](const Section& s) {
+        SelectObject(s.dc, s.old);
+        DeleteDC(s.dc);
+        DeleteObject(s.bitmap);
+    };
+    const Section source = makeSection(kWidth, kHeight), dest = makeSection(kDestWidth, kDestHeight);
+    ASSERT_TRUE(source.bits && dest.bits);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) source.bits[size_t(y) * kWidth + x] = sourcePixel(x, y);
+    const RECT upper{0, 0, kDestWidth, 333}, lower{100, 341, 900, kDestHeight};
+    HRGN clip = CreateRectRgnIndirect(&upper);
+    HRGN lowerRegion = CreateRectRgnIndirect(&lower);
+    CombineRgn(clip, clip, lowerRegion, RGN_OR);
+    const struct {
+        int x, y, sourceX, sourceY, width, height;
+    } blits[] = {
+        {0, 0, 0, 0, kWidth, kHeight},
+        {17, -9, -5, 3, kWidth + 30, kHeight + 20},  // the box juts out at the top, the source rectangle on both sides
+    };
+    for (const auto& b : blits) {
+        SCOPED_TRACE(::testing::Message() << "box at " << b.x << "," << b.y << " from " << b.sourceX << ","
+                                          << b.sourceY);
+        std::fill_n(dest.bits, size_t(kDestWidth) * kDestHeight, kUntouched);
+        SelectClipRgn(dest.dc, clip);
+        EXPECT_TRUE(BitBlt(dest.dc, b.x, b.y, b.width, b.height, source.dc, b.sourceX, b.sourceY, SRCCOPY));
+        SelectClipRgn(dest.dc, HRGN());
+        int wrong = 0;
+        for (int y = 0; y < kDestHeight; ++y)
+            for (int x = 0; x < kDestWidth; ++x) {
+                const POINT p{x, y};
+                const int sx = x - b.x + b.sourceX, sy = y - b.y + b.sourceY;
+                const bool copied = (PtInRect(&upper, p) || PtInRect(&lower, p)) && x >= b.x &&
+                                    x < b.x + b.width && y >= b.y && y < b.y + b.height && sx >= 0 && sx < kWidth &&
+                                    sy >= 0 && sy < kHeight;
+                const uint32_t expected = copied ? sourcePixel(sx, sy) : kUntouched;
+                if (dest.bits[size_t(y) * kDestWidth + x] != expected && wrong++ == 0)
+                    ADD_FAILURE() << "first wrong pixel " << x << "," << y;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+    DeleteObject(lowerRegion);
+    DeleteObject(clip);
+    release(source);
+    release(dest);
 }
 
 TEST_F(BitmapsTest, OverlappingBlitWithinOneDcReadsTheOldPixels) {
