@@ -229,7 +229,12 @@ void RBaseEnt::PaintThroughMemory(HDC hDC, const RECT& client, bool refill) {
     // source rectangle in logical units needs the image's own window extent.
     ::SetWindowExtEx(m_hMemDC, m_nLogicalWidth, m_nLogicalHeight, nullptr);
     ::SetViewportExtEx(m_hMemDC, client.right, client.bottom, nullptr);
-    if (refill) {
+    if (refill && m_hDisplayMeta && !vx::WantsBackground(*this)) {
+        // The picture paints most of the white over (its plot area and
+        // margins), so the white goes only where it does not.
+        MapImage(m_hMemDC, MapModeOfImage(), m_nLogicalWidth, m_nLogicalHeight, client);
+        vxp::gdi::PlayMetaFileOverBlank(m_hMemDC, m_hDisplayMeta, client, RGB(255, 255, 255));
+    } else if (refill) {
         // Looked for in the state the playback starts from: the white fill
         // and the backgrounds leave the DC's state as it is, and no pixel
         // they paint depends on another.

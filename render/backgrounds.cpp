@@ -99,12 +99,6 @@ HBITMAP DeskBitmap(RBaseEntFields& chart) {
     return chart.m_hBackBitmap;
 }
 
-bool WantsBackground(const RBaseEntFields& chart) {
-    return chart.m_bBitmapGradients &&
-           (chart.m_crDeskBack == vx::kStyledBackground || chart.m_crGraphBack == vx::kStyledBackground ||
-            (chart.m_nActiveGraphTableMode && chart.m_crTableBack == vx::kStyledBackground));
-}
-
 // Two black work bitmaps, blended at half transparency over the target
 // for the shadow strips of one group of codes.
 class ShadowStrips {
@@ -227,6 +221,12 @@ HBITMAP LoadNamedBitmap(const RBaseEntFields& chart, UINT nNameBit, LPCSTR pszNa
         if (hImage) return HBITMAP(hImage);
     }
     return CreateBackgroundTexture(int(number));
+}
+
+bool WantsBackground(const RBaseEntFields& chart) {
+    return chart.m_bBitmapGradients &&
+           (chart.m_crDeskBack == vx::kStyledBackground || chart.m_crGraphBack == vx::kStyledBackground ||
+            (chart.m_nActiveGraphTableMode && chart.m_crTableBack == vx::kStyledBackground));
 }
 
 void PaintBackground(RBaseEntFields& chart, HDC hReference, HDC hTarget, const RECT* prcTarget) {

@@ -41,6 +41,9 @@ constexpr UINT AreaBitmapName(size_t area) { return 4u << area; }
 // choose which file the library reads. Null when nothing gives one.
 HBITMAP LoadNamedBitmap(const RBaseEntFields& chart, UINT nNameBit, LPCSTR pszName);
 
+// Whether PaintBackground paints anything for the chart.
+bool WantsBackground(const RBaseEntFields& chart);
+
 // Paints the desk gradient and bitmap, the shadow strips and the recorded
 // areas into hTarget; *prcTarget is the target's area, whose top-left
 // corner is the origin of the records.  hReference is the DC the work

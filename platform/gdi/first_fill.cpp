@@ -1,9 +1,12 @@
 #include "platform/gdi/first_fill.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "platform/gdi/draw_context.h"
+#include "platform/gdi/draw_lines.h"
+#include "platform/gdi/pen_stroke.h"
 #include "platform/gdi/metafile_objects.h"
 #include "platform/gdi/metafile_player.h"
 #include "platform/gdi/paint.h"
@@ -70,7 +73,101 @@ std::optional<RECT> OpaqueBox(DcRecord& dc, const wmf::Record& r) {
     return UprightRectangleFill(dc, *polygon, clip->front());
 }
 
+// Drawing records whose pixels lie within the clip and depend on no pixel
+// but their own: each needs only its own pixels' blank before it.
+bool DrawsWithinClipOnly(uint16_t function) {
+    switch (function) {
+    case META_LINETO:
+    case META_POLYLINE:
+    case META_POLYGON:
+    case META_POLYPOLYGON:
+    case META_RECTANGLE:
+    case META_ROUNDRECT:
+    case META_ELLIPSE:
+    case META_ARC:
+    case META_PIE:
+    case META_CHORD:
+    case META_TEXTOUT:
+    case META_EXTTEXTOUT:
+    case META_PATBLT:
+    case META_SETPIXEL:
+    case META_DIBBITBLT:
+    case META_DIBSTRETCHBLT:
+    case META_STRETCHDIB:
+    case META_FILLREGION:
+    case META_FRAMEREGION:
+    case META_INVERTREGION:
+    case META_PAINTREGION: return true;
+    default: return false;
+    }
+}
+
+RECT Inflated(RECT r, int by) { return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by}; }
+
 }  // namespace
+
+PendingBlank::PendingBlank(DcRecord& dc, const Region& blank, COLORREF color)
+    : pending_(blank), pixel_(DevicePixel(dc, color)) {}
+
+void PendingBlank::Before(DcRecord& dc, const wmf::Record& record) {
+    if (pending_.Empty() || DrawsNothing(record.function) || CoversBox(dc, record)) return;
+    if (record.function == META_PATBLT && record.Has(6)) return Settle(dc, PatternBlitBox(dc, record));
+    if (DrawsWithinClipOnly(record.function)) return SettleWithin(dc);
+    Finish(dc);
+}
+
+// A lone LineTo draws within the box of its ends, its pen's width around.
+void PendingBlank::BeforeLines(DcRecord& dc, size_t count, POINT first) {
+    if (pending_.Empty()) return;
+    if (count != 1) return SettleWithin(dc);
+    const POINT ends[] = {dc.state.position, first};
+    const std::vector<POINT> at = SurfacePoints(dc, ends, 2);
+    const RECT box{std::min(at[0].x, at[1].x), std::min(at[0].y, at[1].y), std::max(at[0].x, at[1].x) + 1,
+                   std::max(at[0].y, at[1].y) + 1};
+    Settle(dc, Inflated(box, PenStroke(dc).Width() + 1));
+}
+
+// An upright box of a solid brush at a plain copy (a Polygon), or a
+// pattern copy of a solid brush (a PatBlt), paints every pixel of it
+// within the clip, whatever they held: those are owed nothing.  A pen's
+// outline reaches beyond the box, where the pixels get their blank first.
+bool PendingBlank::CoversBox(DcRecord& dc, const wmf::Record& record) {
+    if (record.function == META_PATBLT && record.Has(6)) {
+        const uint32_t rop = uint32_t(record.Word(0)) | uint32_t(record.Word(1)) << 16;
+        const std::optional<Paint> brush = BrushPaint(dc, dc.state.brush);
+        if (rop != PATCOPY || !brush || brush->kind != Paint::Kind::Solid) return false;
+        Cover(dc, PatternBlitBox(dc, record));
+        return true;
+    }
+    const std::optional<RECT> box = OpaqueBox(dc, record);
+    if (!box) return false;
+    Cover(dc, *box);
+    const PenStroke pen(dc);
+    if (pen.Visible()) Settle(dc, Inflated(*box, pen.Width() + 1));
+    return true;
+}
+
+void PendingBlank::Finish(DcRecord& dc) { Settle(dc, pending_.Box()); }
+
+void PendingBlank::SettleWithin(DcRecord& dc) { Settle(dc, dc.SurfaceClip().Box()); }
+
+void PendingBlank::Cover(DcRecord& dc, const RECT& box) {
+    Region painted(box);
+    painted.Intersect(dc.SurfaceClip());
+    pending_.Subtract(painted);
+}
+
+void PendingBlank::Settle(DcRecord& dc, const RECT& bounds) {
+    if (!pending_.Overlaps(bounds)) return;
+    Region owed(pending_);
+    owed.IntersectRect(bounds);
+    for (const RECT& r : owed.Rects())
+        for (int y = r.top; y < r.bottom; ++y) {
+            uint32_t* row = dc.surface->Row(y);
+            std::fill(row + r.left, row + r.right, pixel_);
+        }
+    pending_.Subtract(owed);
+}
 
 RECT FirstOpaqueFill(HDC dc, HMETAFILE metafile) {
     const MetafileBits* bits = FindMetafile(metafile);
@@ -100,6 +197,38 @@ RECT FirstOpaqueFill(HDC dc, HMETAFILE metafile) {
             return RECT{};
     }
     return RECT{};
+}
+
+namespace {
+
+// The blank filled at once through the DC, as a paint would before playing.
+void FillDevicePixels(HDC dc, const RECT& blank, COLORREF color) {
+    const int saved = SaveDC(dc);
+    SetMapMode(dc, MM_TEXT);
+    SetWindowOrgEx(dc, 0, 0, nullptr);
+    SetViewportOrgEx(dc, 0, 0, nullptr);
+    const HBRUSH brush = CreateSolidBrush(color);
+    FillRect(dc, &blank, brush);
+    DeleteObject(brush);
+    RestoreDC(dc, saved);
+}
+
+}  // namespace
+
+BOOL PlayMetaFileOverBlank(HDC dc, HMETAFILE metafile, const RECT& blank, COLORREF color) {
+    DcRecord* target = FindDc(dc);
+    const MetafileBits* bits = FindMetafile(metafile);
+    if (!target || !bits) return FALSE;
+    if (target->recorder || !target->surface || DrawsCallByCall(*target)) {
+        FillDevicePixels(dc, blank, color);
+        return PlayMetaFile(dc, metafile);
+    }
+    const POINT from = target->ToSurface(POINT{blank.left, blank.top});
+    const POINT to = target->ToSurface(POINT{blank.right, blank.bottom});
+    Region owed(RECT{from.x, from.y, to.x, to.y});
+    owed.Intersect(target->SurfaceClip());
+    PendingBlank pending(*target, owed, color);
+    return PlayMetafile(dc, *bits, FindMetafileRuns(metafile), &pending) ? TRUE : FALSE;
 }
 
 }  // namespace vxp::gdi

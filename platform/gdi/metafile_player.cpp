@@ -11,6 +11,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/draw_context.h"
 #include "platform/gdi/draw_lines.h"
+#include "platform/gdi/first_fill.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/metafile_dib.h"
 #include "platform/gdi/metafile_objects.h"
@@ -421,17 +422,21 @@ bool LeavesLinesWaiting(HGDIOBJ* objects, size_t count, const Record& r) {
 // allows; any other run held back in turns.  Finish draws what waits.
 class RecordPlayer {
 public:
-    RecordPlayer(HDC dc, MetafileWalk& walk)
-        : dc_(dc), walk_(walk), objects_(walk.Table()->objectHandle), count_(walk.Objects()), run_(kHeldRun) {}
+    RecordPlayer(HDC dc, MetafileWalk& walk, PendingBlank* blank)
+        : dc_(dc), walk_(walk), objects_(walk.Table()->objectHandle), count_(walk.Objects()), run_(kHeldRun),
+          blank_(blank) {}
 
     bool Play(const Record& r) {
         if (r.function == META_LINETO && r.Has(2)) {
             // The LineTo records right behind it are read where they lie.
             const LineRun run{walk_.SkipLike(r, SIZE_MAX) + 1, r.start, size_t(r.sizeWords) * 2, &ReadLineToPoints};
+            if (blank_) BlankBeforeLines(run);
             if (!Band(run)) Hold(run);
             return true;
         }
         FinishHeld();
+        if (blank_)
+            if (DcRecord* dc = FindDc(dc_)) blank_->Before(*dc, r);
         if (GatherFill(r)) return true;
         if (!banded_.Empty() && !LeavesLinesWaiting(objects_, count_, r)) FinishBanded();
         return PlayRecord(dc_, objects_, count_, r);
@@ -440,6 +445,8 @@ public:
     void Finish() {
         FinishHeld();
         FinishBanded();
+        if (blank_)
+            if (DcRecord* dc = FindDc(dc_)) blank_->Finish(*dc);
     }
 
 private:
@@ -465,6 +472,18 @@ private:
 
     static int64_t Pixels(const RECT& box) {
         return std::max<int64_t>(0, int64_t(box.right) - box.left) * std::max<int64_t>(0, int64_t(box.bottom) - box.top);
+    }
+
+    // Lines held back start from the position the last of them leaves.
+    void BlankBeforeLines(const LineRun& run) {
+        DcRecord* dc = FindDc(dc_);
+        if (!dc) return;
+        POINT first;
+        run.read(run, 0, 1, &first);
+        const POINT position = dc->state.position;
+        if (held_ > 0) dc->state.position = run_[held_ - 1];
+        blank_->BeforeLines(*dc, run.count, first);
+        dc->state.position = position;
     }
 
     bool Band(const LineRun& run) {
@@ -504,14 +523,15 @@ private:
     std::vector<POINT> run_;
     size_t held_ = 0;
     BandedLines banded_;
+    PendingBlank* blank_;
 };
 
 }  // namespace
 
-bool PlayMetafile(HDC dc, const MetafileBits& bits, std::span<const wmf::LikeRun> runs) {
+bool PlayMetafile(HDC dc, const MetafileBits& bits, std::span<const wmf::LikeRun> runs, PendingBlank* blank) {
     // No callback runs while the records play, so they are read in place.
     MetafileWalk walk(dc, bits, MetafileWalk::Bytes::Borrowed, runs);
-    RecordPlayer player(dc, walk);
+    RecordPlayer player(dc, walk, blank);
     Record record;
     while (walk.Next(record))
         if (!player.Play(record)) break;

@@ -35,7 +35,10 @@ std::optional<RECT> UprightRectangleFill(const DcRecord& dc, const LineRun& poly
 // where there are any; a large fill of the plot area's kind and the lines
 // after it drawn together on the worker pool.  True when it played up to
 // the end record.
-bool PlayMetafile(HDC dc, const MetafileBits& bits, std::span<const wmf::LikeRun> runs = {});
+// With `blank`, each record is shown to it before it plays, and what it
+// still owes is filled at the end.
+bool PlayMetafile(HDC dc, const MetafileBits& bits, std::span<const wmf::LikeRun> runs = {},
+                  class PendingBlank* blank = nullptr);
 
 // A metafile's records walked as a playback does: the DC's state saved
 // for the walk and restored after it, the object table freed.

@@ -157,5 +157,82 @@ TEST_F(FirstOpaqueFillTest, TakesTheDcMappingAndLeavesItsState) {
     DeleteMetaFile(picture);
 }
 
+// Played over a blank left owed, every pixel comes out as after the blank
+// filled first: opaque boxes and pattern copies take their pixels off what
+// is owed, and whatever else draws, reads or is clipped gets its blank
+// before it.  Over stripes, so that a pixel left unfilled shows.
+TEST_F(FirstOpaqueFillTest, AnOwedBlankGivesThePixelsOfTheBlankFilledFirst) {
+    const RECT blank{4, 2, 60, 44};
+    const auto solidBox = [](HDC meta) {
+        SolidBrush(meta, kBlue);
+        Box(meta, 10, 8, 40, 30);
+    };
+    const auto xorAcross = [](HDC meta) {
+        SetROP2(meta, R2_XORPEN);
+        MoveToEx(meta, 0, 20, nullptr);
+        LineTo(meta, kWidth, 24);
+        SetROP2(meta, R2_COPYPEN);
+    };
+    struct Case {
+        const char* name;
+        Recording picture;
+    };
+    const Case cases[] = {
+        {"a box, then a line that reads the pixels across it", [&](HDC meta) { solidBox(meta); xorAcross(meta); }},
+        {"a box without an outline, then text over its edge",
+         [&](HDC meta) {
+             SelectObject(meta, GetStockObject(NULL_PEN));
+             solidBox(meta);
+             TextOutA(meta, 30, 25, "Wg", 2);
+         }},
+        {"a pattern copy beside a hatched box",
+         [](HDC meta) {
+             SolidBrush(meta, RGB(128, 128, 128));
+             PatBlt(meta, 6, 30, 40, 6, PATCOPY);
+             const HBRUSH hatch = CreateHatchBrush(HS_CROSS, RGB(255, 0, 0));
+             SelectObject(meta, hatch);
+             DeleteObject(hatch);
+             Box(meta, 20, 4, 50, 40);
+         }},
+        {"a box and a pattern copy half clipped away, then a wide line into the blank",
+         [&](HDC meta) {
+             IntersectClipRect(meta, 0, 0, 25, kHeight);
+             solidBox(meta);
+             PatBlt(meta, 6, 32, 40, 6, PATCOPY);
+             const HPEN wide = CreatePen(PS_SOLID, 5, RGB(0, 128, 0));
+             SelectObject(meta, wide);
+             DeleteObject(wide);
+             MoveToEx(meta, 12, 40, nullptr);
+             LineTo(meta, 12, 46);
+         }},
+        {"two boxes that cover the blank between them, then lines over both",
+         [&](HDC meta) {
+             SelectObject(meta, GetStockObject(NULL_PEN));
+             SolidBrush(meta, RGB(0, 200, 0));
+             Box(meta, 0, 0, kWidth, 20);
+             Box(meta, 0, 20, kWidth, kHeight);
+             SelectObject(meta, GetStockObject(BLACK_PEN));
+             xorAcross(meta);
+         }},
+        {"nothing drawn", [](HDC) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HMETAFILE picture = Record(c.picture);
+        HDC dcs[2];
+        for (HDC& dc : dcs) {
+            dc = Canvas(kWidth, kHeight);
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) SetPixel(dc, x, y, RGB(x * 4, y * 5, (x + y) % 7 * 30));
+        }
+        FillRect(dcs[0], &blank, HBRUSH(GetStockObject(WHITE_BRUSH)));
+        ASSERT_TRUE(PlayMetaFile(dcs[0], picture));
+        ASSERT_TRUE(PlayMetaFileOverBlank(dcs[1], picture, blank, RGB(255, 255, 255)));
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) ASSERT_EQ(GetPixel(dcs[1], x, y), GetPixel(dcs[0], x, y)) << x << ", " << y;
+        DeleteMetaFile(picture);
+    }
+}
+
 }  // namespace
 }  // namespace vxp::gdi::testing
