@@ -120,11 +120,9 @@ void PendingBlank::Before(DcRecord& dc, const wmf::Record& record) {
 void PendingBlank::BeforeLines(DcRecord& dc, size_t count, POINT first) {
     if (pending_.Empty()) return;
     if (count != 1) return SettleWithin(dc);
-    const POINT ends[] = {dc.state.position, first};
-    const std::vector<POINT> at = SurfacePoints(dc, ends, 2);
-    const RECT box{std::min(at[0].x, at[1].x), std::min(at[0].y, at[1].y), std::max(at[0].x, at[1].x) + 1,
-                   std::max(at[0].y, at[1].y) + 1};
-    Settle(dc, Inflated(box, PenStroke(dc).Width() + 1));
+    const POINT from = dc.state.position;
+    const RECT ends = Normalized(SurfaceRect(dc, from.x, from.y, first.x, first.y));
+    Settle(dc, Inflated(ends, PenStroke(dc).Width() + 1));
 }
 
 // An upright box of a solid brush at a plain copy (a Polygon), or a
