@@ -19,7 +19,7 @@ namespace vxp::gdi {
 namespace {
 
 HandleTable<DcRecord>& Dcs() {
-    static HandleTable<DcRecord> table(HandleKind::Dc);
+    static HandleTable<DcRecord>& table = *new HandleTable<DcRecord>(HandleKind::Dc);
     return table;
 }
 

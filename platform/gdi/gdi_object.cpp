@@ -125,7 +125,7 @@ private:
 };
 
 ObjectTable& Objects() {
-    static ObjectTable table;
+    static ObjectTable& table = *new ObjectTable;
     return table;
 }
 

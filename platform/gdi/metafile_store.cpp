@@ -39,7 +39,7 @@ struct StoredMetafile {
 };
 
 HandleTable<StoredMetafile>& Metafiles() {
-    static HandleTable<StoredMetafile> table(HandleKind::Metafile);
+    static HandleTable<StoredMetafile>& table = *new HandleTable<StoredMetafile>(HandleKind::Metafile);
     return table;
 }
 

@@ -6,7 +6,7 @@ namespace vxp::print {
 namespace {
 
 HandleTable<PrinterConfig>& OpenPrinters() {
-    static HandleTable<PrinterConfig> table(HandleKind::Printer);
+    static HandleTable<PrinterConfig>& table = *new HandleTable<PrinterConfig>(HandleKind::Printer);
     return table;
 }
 

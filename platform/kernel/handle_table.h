@@ -1,6 +1,10 @@
 // Per-kind tables of 32-bit handle values.  Values encode their kind, are
 // never 0 and never fall in 1..32000 (a windowless chart's number), and a
 // value is not handed out again while it is live.
+// The tables of handles and what they hold are made with new and never
+// destroyed: the library deletes the charts a host left at exit after the
+// static destructors ran, and those charts still delete their windows,
+// menus, DCs and objects.
 #pragma once
 
 #include <array>

@@ -31,9 +31,9 @@ void DropModuleImages(HMODULE module);
 // Images die with their module, as the system frees a module's shared
 // icons when the module goes.
 CursorTables& Tables() {
-    static CursorTables tables = [] {
+    static CursorTables& tables = *[] {
         ModuleRegistry::Instance().AddFreeHandler(DropModuleImages);
-        return CursorTables();
+        return new CursorTables;
     }();
     return tables;
 }

@@ -11,7 +11,7 @@ namespace vxp::user {
 namespace {
 
 std::map<uint32_t, DialogRecord>& Records() {
-    static std::map<uint32_t, DialogRecord> records;
+    static std::map<uint32_t, DialogRecord>& records = *new std::map<uint32_t, DialogRecord>;
     return records;
 }
 

@@ -16,7 +16,7 @@ struct Hook {
 };
 
 HandleTable<Hook>& Hooks() {
-    static HandleTable<Hook> table(HandleKind::Hook);
+    static HandleTable<Hook>& table = *new HandleTable<Hook>(HandleKind::Hook);
     return table;
 }
 

@@ -13,7 +13,7 @@ constexpr UINT kStateFlags = MF_CHECKED | MF_GRAYED | MF_DISABLED | MF_HILITE;
 constexpr UINT kNotFound = 0xFFFFFFFFu;
 
 HandleTable<Menu>& Menus() {
-    static HandleTable<Menu> table(HandleKind::Menu);
+    static HandleTable<Menu>& table = *new HandleTable<Menu>(HandleKind::Menu);
     return table;
 }
 

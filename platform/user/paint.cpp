@@ -35,7 +35,7 @@ struct PaintTables {
 };
 
 PaintTables& Tables() {
-    static PaintTables tables;
+    static PaintTables& tables = *new PaintTables;
     return tables;
 }
 

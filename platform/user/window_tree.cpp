@@ -7,11 +7,11 @@
 namespace vxp::user {
 namespace {
 HandleTable<Window>& Windows() {
-    static HandleTable<Window> table(HandleKind::Window);
+    static HandleTable<Window>& table = *new HandleTable<Window>(HandleKind::Window);
     return table;
 }
 std::vector<HWND>& TopLevelList() {
-    static std::vector<HWND> list;
+    static std::vector<HWND>& list = *new std::vector<HWND>;
     return list;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/afx/wnd/wnd.h"
 #include "library_host.h"
 #include "resources/string_table.h"
+#include "vxgraphs.h"
 
 namespace {
 
@@ -218,6 +220,35 @@ TEST(LibraryLoad, LoadsAndUnloadsCleanly) {
             _exit(dlclose(library) == 0 ? 0 : 4);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// A host's life in a process of its own: a dozen charts made through the
+// library as loaded at `path`, none destroyed, and the process ended.
+[[noreturn]] void LeaveChartsAndExit(const std::string& path) {
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) _exit(2);
+    const auto registerClass = reinterpret_cast<decltype(&RegisterClass)>(dlsym(library, "RegisterClass"));
+    const auto createWindow = reinterpret_cast<decltype(&CreateWindowEx)>(dlsym(library, "CreateWindowEx"));
+    const auto create = reinterpret_cast<decltype(&VXcreate)>(dlsym(library, "VXcreate"));
+    if (!registerClass || !createWindow || !create) _exit(3);
+    WNDCLASS host{};
+    host.lpfnWndProc = reinterpret_cast<WNDPROC>(dlsym(library, "DefWindowProc"));
+    host.lpszClassName = "LeftoverHost";
+    registerClass(&host);
+    const HWND parent =
+        createWindow(0, "LeftoverHost", "host", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, HWND(), HMENU(), HINSTANCE(), nullptr);
+    const RECT rect = {0, 0, 300, 200};
+    for (int k = 0; k < 12; ++k)
+        if (!create(k % 2 ? VXOT_SGRAPH : VXOT_GRAPH, WS_VISIBLE, &rect, parent, UINT(1000 + k))) _exit(4);
+    std::exit(0);
+}
+
+// Charts the host never destroyed are deleted after the process's static
+// destructors ran, and still find the windows, menus and DCs they let go.
+TEST(LibraryLoad, ChartsLeftAtExitAreDeletedCleanly) {
+    const std::string path = std::filesystem::absolute("libvxgraphs.so").string();
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "libvxgraphs.so is not built";
+    EXPECT_EXIT(LeaveChartsAndExit(path), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
