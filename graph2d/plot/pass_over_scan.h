@@ -341,6 +341,7 @@ private:
         // (x, y) of its lane.
         void PushFour(int i, __m128i x, __m128i y, unsigned which) {
             MakeRoom();
+            FetchForWriting(data_ + std::min(n_ + kWriteAhead, room_ - 1));
             const __m128i index = _mm_add_epi32(_mm_set1_epi32(i), _mm_setr_epi32(0, 1, 2, 3));
             const __m128i placed = _mm_set1_epi32(1);
             const __m128i headLo = _mm_unpacklo_epi32(index, placed), headHi = _mm_unpackhi_epi32(index, placed);
@@ -358,6 +359,15 @@ private:
         // int, then at.
         static_assert(sizeof(PointOff) == 16 && offsetof(PointOff, placed) == 4 && offsetof(PointOff, at) == 8);
 
+        // The offs' memory was read last by the cores that drew from it: a
+        // store that waits for each line to be taken from them holds the
+        // scan up about twice as long as the placing itself.  Asking for
+        // the lines this far ahead, for writing, takes them while the scan
+        // goes on (PREFETCHW, which a core without it takes as a no-op).
+        static constexpr size_t kWriteAhead = 64;
+        static void FetchForWriting(const PointOff* p) {
+            asm volatile("prefetchw %0" : : "m"(*reinterpret_cast<const char*>(p)));
+        }
         void MakeRoom() {
             if (room_ - n_ >= 4) return;
             Grow(offs_);
