@@ -208,7 +208,16 @@ private:
 
     void DrawFill(BandRows& band, size_t index) const {
         const Fill& fill = fills_[index];
-        band.Under(fill.clip).FillRect(fill.box, fill.paint);
+        Canvas& canvas = band.Under(fill.clip);
+        if (fill.coverage.empty()) return canvas.FillRect(fill.box, fill.paint);
+        const RECT& box = fill.box;
+        for (const RECT& clip : canvas.ClipRects()) {
+            const RECT r{std::max(box.left, clip.left), std::max(box.top, clip.top), std::min(box.right, clip.right),
+                         std::min(box.bottom, clip.bottom)};
+            if (r.left < r.right && r.top < r.bottom)
+                BlendCoverageRect(canvas.Pixels(), r, fill.coverage.data(), POINT{box.left, box.top},
+                                  int(box.right - box.left), fill.pixel);
+        }
     }
 
     const SurfaceMapper toSurface_;
@@ -258,7 +267,7 @@ bool BandedLines::AddFill(DcRecord& dc, const RECT& box, const LineRun& outline)
     if (!DrawsLater(dc) || (pen.Visible() && (pen.Width() != 1 || pen.Dashed())) ||
         (brush && brush->kind != Paint::Kind::Solid))
         return false;
-    if (brush) fills_.push_back(Fill{box, *brush, runs_.size(), ClipOf(dc)});
+    if (brush) fills_.push_back(Fill{box, *brush, runs_.size(), ClipOf(dc), {}, 0});
     // Drawn from its last point round to it again: the outline's own lines,
     // one after another from a corner on.  All take one pen, so each pixel
     // comes out as in any other order.
@@ -269,6 +278,21 @@ bool BandedLines::AddFill(DcRecord& dc, const RECT& box, const LineRun& outline)
         points_ += outline.count;
     }
     return true;
+}
+
+bool BandedLines::AddBox(DcRecord& dc, const RECT& box, const Paint& paint) {
+    if (!DrawsLater(dc) || paint.kind != Paint::Kind::Solid) return false;
+    fills_.push_back(Fill{box, paint, runs_.size(), ClipOf(dc), {}, 0});
+    return true;
+}
+
+bool BandedLines::HoldsBlends(const DcRecord& dc) { return DrawsLater(dc); }
+
+void BandedLines::AddBlend(DcRecord& dc, const RECT& box, const uint8_t* mask, int pitch, uint32_t pixel) {
+    const size_t width = size_t(box.right - box.left), height = size_t(box.bottom - box.top);
+    std::vector<uint8_t> coverage(width * height);
+    for (size_t row = 0; row < height; ++row) std::copy_n(mask + ptrdiff_t(row) * pitch, width, &coverage[row * width]);
+    fills_.push_back(Fill{box, Paint(), runs_.size(), ClipOf(dc), std::move(coverage), pixel});
 }
 
 size_t BandedLines::ClipOf(DcRecord& dc) {

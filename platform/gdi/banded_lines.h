@@ -59,6 +59,17 @@ public:
     // brush is neither solid nor null, or where the pen is dashed: a
     // polygon's pattern runs on round its corners, a line's starts afresh.
     bool AddFill(DcRecord& dc, const RECT& box, const LineRun& outline);
+    // Takes the fill of `box` (surface pixels within the clip) with a solid
+    // paint, as a pattern blit makes it: false (nothing taken) where Add
+    // takes no lines or the paint is not solid.
+    bool AddBox(DcRecord& dc, const RECT& box, const Paint& paint);
+    // Whether the DC's coverage blends may wait here (see DcRecord's
+    // heldBlends): as for Add.
+    static bool HoldsBlends(const DcRecord& dc);
+    // Takes the blend of `mask` (`pitch` bytes a row) over `box` (surface
+    // pixels, its top-left the mask's) in `pixel` within the clip, as
+    // BlendCoverage draws it.
+    void AddBlend(DcRecord& dc, const RECT& box, const uint8_t* mask, int pitch, uint32_t pixel);
     bool Empty() const { return runs_.empty() && fills_.empty(); }
     size_t Points() const { return points_; }
     // Draws the fills and runs taken, in their order; they are spent.
@@ -73,12 +84,16 @@ public:
         size_t clip;
     };
     // A fill as taken, drawn before the run of index `beforeRun` (the runs
-    // taken before it) and after the fills taken before it.
+    // taken before it) and after the fills taken before it; with coverage
+    // (one byte for each pixel of the box, row after row), a blend in
+    // `pixel` instead.
     struct Fill {
         RECT box;
         Paint paint;
         size_t beforeRun;
         size_t clip;
+        std::vector<uint8_t> coverage;
+        uint32_t pixel = 0;
     };
     // The clips the runs and fills take, in surface pixels, in the order
     // they came.

@@ -172,13 +172,17 @@ BlitRect DestRect(const DcRecord& dc, int x, int y, int width, int height) {
     return BlitRect{r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
+// The paint of a blit without a source; nothing for a null brush.
+std::optional<Paint> PatternPaint(const DcRecord& dest, uint8_t code) {
+    std::optional<Paint> paint = Rop3UsesPattern(code) ? BrushPaint(dest, dest.state.brush) : Paint{};
+    if (paint) paint->rop2 = Rop3ToRop2(code);
+    return paint;
+}
+
 // The blit without a source: PatBlt and the source-free ROP3 codes.
 void FillPattern(DcRecord& dest, Canvas& canvas, const BlitRect& rect, uint8_t code) {
-    std::optional<Paint> paint = Rop3UsesPattern(code) ? BrushPaint(dest, dest.state.brush) : Paint{};
-    if (!paint) return;
-    paint->rop2 = Rop3ToRop2(code);
-    BlitMapping mapping(rect, rect);
-    canvas.FillRect(mapping.DestBox(), *paint);
+    const std::optional<Paint> paint = PatternPaint(dest, code);
+    if (paint) canvas.FillRect(BlitMapping(rect, rect).DestBox(), *paint);
 }
 
 BOOL Blit(DcRecord& dest, const BlitRect& destRect, const BlitSource* source, const BlitRect& sourceRect,
@@ -221,6 +225,16 @@ BOOL BlitFromDc(HDC destHandle, const BlitRect& destRect, HDC sourceHandle, int 
 }
 
 }  // namespace
+
+std::optional<BoxFill> PatternBlitFill(const DcRecord& dc, int x, int y, int width, int height, DWORD rop) {
+    const uint8_t code = Rop3Code(rop);
+    if (Rop3UsesSource(code)) return std::nullopt;
+    const std::optional<Paint> paint = PatternPaint(dc, code);
+    if (!paint) return std::nullopt;
+    const BlitRect rect = DestRect(dc, x, y, width, height);
+    return BoxFill{BlitMapping(rect, rect).DestBox(), *paint};
+}
+
 }  // namespace vxp::gdi
 
 using namespace vxp::gdi;

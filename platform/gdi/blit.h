@@ -4,8 +4,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/paint.h"
 
 namespace vxp::gdi {
 
@@ -49,5 +51,14 @@ struct BlitSource {
 // A copy of the source surface when it is also the destination, so
 // overlapping blits read the pixels as they were.
 std::shared_ptr<Surface> SnapshotIfShared(const Surface& source, const Surface* dest);
+
+// What PatBlt(dc, x, y, width, height, rop) fills: the box (surface pixels,
+// drawn within the clip) and its paint; nothing where it draws nothing (a
+// ROP that takes a source, a null brush).
+struct BoxFill {
+    RECT box;
+    Paint paint;
+};
+std::optional<BoxFill> PatternBlitFill(const DcRecord& dc, int x, int y, int width, int height, DWORD rop);
 
 }  // namespace vxp::gdi

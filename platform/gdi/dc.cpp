@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/gdi/banded_lines.h"
 #include "platform/gdi/dib_section.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/metafile_recorder.h"
@@ -218,27 +219,31 @@ void BlendFour(uint32_t* pixels, uint32_t coverage, uint32_t source) {
 void BlendCoverage(DcRecord& dc, int deviceX, int deviceY, const uint8_t* mask, int width, int height, int pitch,
                    COLORREF color) {
     if (!mask || width <= 0 || height <= 0 || !dc.surface) return;
+    const POINT at = dc.ToSurface(POINT{deviceX, deviceY});
+    const RECT box{at.x, at.y, at.x + width, at.y + height};
+    const uint32_t pixel = ColorToPixel(color & 0xFFFFFF);
+    if (dc.heldBlends) return dc.heldBlends->AddBlend(dc, box, mask, pitch, pixel);
     const SectionUse section(dc);
-    POINT at = dc.ToSurface(POINT{deviceX, deviceY});
-    Region area(RECT{at.x, at.y, at.x + width, at.y + height});
+    Region area(box);
     area.Intersect(dc.SurfaceClip());
-    uint32_t pixel = ColorToPixel(color & 0xFFFFFF);
-    for (const RECT& r : area.Rects()) {
-        for (int y = r.top; y < r.bottom; ++y) {
-            uint32_t* row = dc.surface->Row(y);
-            const uint8_t* coverage = mask + ptrdiff_t(y - at.y) * pitch - at.x;
-            int x = r.left;
+    for (const RECT& r : area.Rects()) BlendCoverageRect(*dc.surface, r, mask, at, pitch, pixel);
+}
+
+void BlendCoverageRect(Surface& surface, const RECT& r, const uint8_t* mask, POINT at, int pitch, uint32_t pixel) {
+    for (int y = r.top; y < r.bottom; ++y) {
+        uint32_t* row = surface.Row(y);
+        const uint8_t* coverage = mask + ptrdiff_t(y - at.y) * pitch - at.x;
+        int x = r.left;
 #if defined(__SSE2__)
-            // Most of a label's box is empty: four empty pixels cost one test.
-            for (; x + 4 <= r.right; x += 4) {
-                uint32_t four = 0;
-                std::memcpy(&four, coverage + x, sizeof four);
-                if (four) BlendFour(row + x, four, pixel);
-            }
-#endif
-            for (; x < r.right; ++x)
-                if (const unsigned a = coverage[x]) row[x] = BlendPixel(pixel, row[x], a);
+        // Most of a label's box is empty: four empty pixels cost one test.
+        for (; x + 4 <= r.right; x += 4) {
+            uint32_t four = 0;
+            std::memcpy(&four, coverage + x, sizeof four);
+            if (four) BlendFour(row + x, four, pixel);
         }
+#endif
+        for (; x < r.right; ++x)
+            if (const unsigned a = coverage[x]) row[x] = BlendPixel(pixel, row[x], a);
     }
 }
 

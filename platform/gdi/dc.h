@@ -101,6 +101,9 @@ struct DcRecord {
     std::shared_ptr<MetafileRecorder> recorder;
     // Set on printer DCs: the page geometry and the document being printed.
     std::shared_ptr<PrinterDevice> printer;
+    // Set while a playback plays a record whose pixels wait for the worker
+    // pool with the drawing held before it: its coverage blends go there.
+    class BandedLines* heldBlends = nullptr;
 
     // Drawing helpers, in device coordinates of the surface.
     POINT ToDevice(int x, int y) const { return state.mapping.ToDevice(POINT{x, y}); }
@@ -146,8 +149,13 @@ const ScreenSettings& Screen();
 void SetScreen(const ScreenSettings& settings);
 
 // Blends an 8-bit coverage mask (glyphs) in color onto the DC's surface with
-// its top-left at device (deviceX, deviceY), within the clip.
+// its top-left at device (deviceX, deviceY), within the clip; or hands it to
+// the DC's held blends.
 void BlendCoverage(DcRecord& dc, int deviceX, int deviceY, const uint8_t* mask, int width, int height, int pitch,
                    COLORREF color);
+// Blends the pixels of `rect` (surface pixels within the mask) in `pixel`,
+// each by its coverage in the mask whose top-left lies at `at`, `pitch`
+// bytes a row.
+void BlendCoverageRect(Surface& surface, const RECT& rect, const uint8_t* mask, POINT at, int pitch, uint32_t pixel);
 
 }  // namespace vxp::gdi

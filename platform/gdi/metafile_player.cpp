@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gdi/banded_lines.h"
+#include "platform/gdi/blit.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/draw_context.h"
 #include "platform/gdi/draw_lines.h"
@@ -438,7 +439,10 @@ public:
         if (blank_)
             if (DcRecord* dc = FindDc(dc_)) blank_->Before(*dc, r);
         if (GatherFill(r)) return true;
-        if (!banded_.Empty() && !LeavesLinesWaiting(objects_, count_, r)) FinishBanded();
+        if (!banded_.Empty()) {
+            if (const std::optional<bool> played = PlayHeld(r)) return *played;
+            if (!LeavesLinesWaiting(objects_, count_, r)) FinishBanded();
+        }
         return PlayRecord(dc_, objects_, count_, r);
     }
 
@@ -469,6 +473,36 @@ private:
         if (!box || (banded_.Empty() && Pixels(*box) < kLeastBandedFill)) return false;
         return banded_.AddFill(*dc, *box, *polygon);
     }
+
+    // Text and pattern blits after what waits for the pool join it: the
+    // threads that drew the rows under them draw them there.  Whether the
+    // record played, or nothing where it cannot wait.
+    std::optional<bool> PlayHeld(const Record& r) {
+        const bool blit = r.function == META_PATBLT && r.Has(6);
+        if (!blit && r.function != META_TEXTOUT && r.function != META_EXTTEXTOUT) return std::nullopt;
+        DcRecord* dc = FindDc(dc_);
+        if (!dc || !BandedLines::HoldsBlends(*dc)) return std::nullopt;
+        if (blit) {
+            const std::optional<BoxFill> fill =
+                PatternBlitFill(*dc, r.Short(5), r.Short(4), r.Short(3), r.Short(2), r.Dword(0));
+            if (fill && !banded_.AddBox(*dc, fill->box, fill->paint)) return std::nullopt;
+            return true;
+        }
+        const HeldBlends held(*dc, banded_);
+        return PlayRecord(dc_, objects_, count_, r);
+    }
+
+    // The DC's blends go to what waits for the pool while it lives.
+    class HeldBlends {
+    public:
+        HeldBlends(DcRecord& dc, BandedLines& banded) : dc_(dc) { dc_.heldBlends = &banded; }
+        ~HeldBlends() { dc_.heldBlends = nullptr; }
+        HeldBlends(const HeldBlends&) = delete;
+        HeldBlends& operator=(const HeldBlends&) = delete;
+
+    private:
+        DcRecord& dc_;
+    };
 
     static int64_t Pixels(const RECT& box) {
         return std::max<int64_t>(0, int64_t(box.right) - box.left) * std::max<int64_t>(0, int64_t(box.bottom) - box.top);

@@ -591,5 +591,85 @@ TEST_F(BandedLinesTest, APlotAreaFilledWithItsLinesDrawsAsTheRecordsPlayedOneByO
     }
 }
 
+// Labels and pattern blits after a plot's lines, as a chart's axes and
+// shadows come: text of several sizes across the bands' edges, clipped by
+// a rectangle and by a region of two, opaque and with an opaque
+// background, moving the current position; blits of a solid brush and
+// without a brush, then one of a hatched brush and text after it.
+void DrawLabelledPlot(HDC dc) {
+    std::mt19937 random(7);
+    const auto selected = [dc](HGDIOBJ object, const std::function<void()>& draw) {
+        const HGDIOBJ old = SelectObject(dc, object);
+        draw();
+        SelectObject(dc, old);
+        DeleteObject(object);
+    };
+    selected(CreateSolidBrush(RGB(250, 250, 240)), [&] { FillBox(dc, RECT{5, 5, 395, 295}, false); });
+    for (COLORREF color : {RGB(0, 128, 0), RGB(0, 0, 128), RGB(128, 0, 0)})
+        selected(CreatePen(PS_SOLID, 0, color), [&] {
+            const Points walk = DenseWalk(12000, random);
+            MoveToEx(dc, walk[0].x, walk[0].y, nullptr);
+            for (const POINT& p : walk) LineTo(dc, p.x, p.y);
+        });
+    selected(CreateSolidBrush(RGB(90, 90, 90)), [&] { PatBlt(dc, 12, 290, 380, 6, PATCOPY); });
+    PatBlt(dc, 200, 100, 30, 150, DSTINVERT);
+    const auto label = [&](int height, const std::function<void()>& draw) {
+        LOGFONTA font{};
+        font.lfHeight = -height;
+        std::snprintf(font.lfFaceName, sizeof font.lfFaceName, "Arial");
+        selected(CreateFontIndirectA(&font), draw);
+    };
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(20, 20, 20));
+    label(11, [&] {
+        for (int y = 0; y < kPlotHeight; y += 23) TextOutA(dc, 2, y, "1234.5", 6);
+    });
+    label(60, [&] { TextOutA(dc, 40, 90, "Walks", 5); });
+    SetBkMode(dc, OPAQUE);
+    SetBkColor(dc, RGB(255, 240, 200));
+    SetTextColor(dc, RGB(200, 0, 0));
+    label(17, [&] {
+        const RECT box{150, 140, 260, 175};
+        ExtTextOutA(dc, 150, 140, ETO_OPAQUE | ETO_CLIPPED, &box, "Legend entry", 12, nullptr);
+        HRGN two = CreateRectRgn(0, 180, 120, 230);
+        HRGN second = CreateRectRgn(200, 200, 400, 260);
+        CombineRgn(two, two, second, RGN_OR);
+        DeleteObject(second);
+        SelectClipRgn(dc, two);
+        DeleteObject(two);
+        SetTextAlign(dc, TA_UPDATECP);
+        MoveToEx(dc, 60, 190, nullptr);
+        TextOutA(dc, 0, 0, "Clipped ", 8);
+        TextOutA(dc, 0, 0, "and moved along", 15);
+        SetTextAlign(dc, TA_LEFT | TA_TOP);
+        SelectClipRgn(dc, nullptr);
+    });
+    // The threads draw what waits before it: its brush is not solid.
+    selected(CreateHatchBrush(HS_DIAGCROSS, RGB(0, 0, 200)), [&] { PatBlt(dc, 390, 10, 6, 280, PATCOPY); });
+    TextOutA(dc, 300, 20, "last", 4);
+}
+
+// The player draws text and pattern blits after the lines in the pool's
+// bands with them; every pixel is what the records give played one by
+// one, and drawn directly.
+TEST_F(BandedLinesTest, LabelsAndBlitsAfterTheLinesDrawAsTheRecordsPlayedOneByOne) {
+    HDC recording = CreateMetaFileA(nullptr);
+    DrawLabelledPlot(recording);
+    HMETAFILE metafile = CloseMetaFile(recording);
+    HDC one = Canvas(kPlotWidth, kPlotHeight);
+    ASSERT_TRUE(EnumMetaFile(one, metafile, PlayOneRecord, 0));
+    HDC played = Canvas(kPlotWidth, kPlotHeight);
+    ASSERT_TRUE(PlayMetaFile(played, metafile));
+    HDC direct = Canvas(kPlotWidth, kPlotHeight);
+    DrawLabelledPlot(direct);
+    const auto pixels = [](HDC dc) {
+        const Surface& surface = *FindDc(dc)->surface;
+        return std::vector<uint32_t>(surface.Bits(), surface.Bits() + size_t(kPlotWidth) * kPlotHeight);
+    };
+    EXPECT_EQ(pixels(played), pixels(one));
+    EXPECT_EQ(pixels(played), pixels(direct));
+    DeleteMetaFile(metafile);
+}
+
 }  // namespace
 }  // namespace vxp::gdi::testing
