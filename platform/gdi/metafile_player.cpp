@@ -439,10 +439,8 @@ public:
         if (blank_)
             if (DcRecord* dc = FindDc(dc_)) blank_->Before(*dc, r);
         if (GatherFill(r)) return true;
-        if (!banded_.Empty()) {
-            if (const std::optional<bool> played = PlayHeld(r)) return *played;
-            if (!LeavesLinesWaiting(objects_, count_, r)) FinishBanded();
-        }
+        if (const std::optional<bool> played = PlayHeld(r)) return *played;
+        if (!banded_.Empty() && !LeavesLinesWaiting(objects_, count_, r)) FinishBanded();
         return PlayRecord(dc_, objects_, count_, r);
     }
 
@@ -474,12 +472,14 @@ private:
         return banded_.AddFill(*dc, *box, *polygon);
     }
 
-    // Text and pattern blits after what waits for the pool join it: the
-    // threads that drew the rows under them draw them there.  Whether the
+    // Text after what waits for the pool joins it, and pattern blits join
+    // it or start it (the shadows a chart blits before its plot area): the
+    // threads that draw the rows under them draw them there.  Whether the
     // record played, or nothing where it cannot wait.
     std::optional<bool> PlayHeld(const Record& r) {
         const bool blit = r.function == META_PATBLT && r.Has(6);
-        if (!blit && r.function != META_TEXTOUT && r.function != META_EXTTEXTOUT) return std::nullopt;
+        if (!blit && (banded_.Empty() || (r.function != META_TEXTOUT && r.function != META_EXTTEXTOUT)))
+            return std::nullopt;
         DcRecord* dc = FindDc(dc_);
         if (!dc || !BandedLines::HoldsBlends(*dc)) return std::nullopt;
         if (blit) {
