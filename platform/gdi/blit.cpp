@@ -55,7 +55,9 @@ namespace {
 
 // A thread's share of a plain copy is at least this much: below it, the
 // pool's hand-over costs more than the copying it takes off the caller.
-constexpr size_t kCopyShareBytes = size_t(256) << 10;
+// A chart window's memory bitmap (800 x 600) goes in a share for every
+// thread, as the bands that drew it: shares twice as large took longer.
+constexpr size_t kCopyShareBytes = size_t(128) << 10;
 
 // Box average of the source pixels a shrinking HALFTONE blit puts in one
 // destination pixel.
