@@ -74,8 +74,7 @@ public:
         ++settles;
         std::thread([this] {
             for (const Held& held : held_)
-                for (size_t k = 0; k < held.points.size(); ++k)
-                    StoreLineToRecord(held.room + k * kLineToRecordBytes, held.points[k]);
+                StoreLineToRecords(held.room, held.points.data(), held.points.size(), sizeof(POINT));
         }).join();
         held_.clear();
     }
