@@ -122,7 +122,7 @@ private:
         stretch.points.clear();
         POINT from = taken.start;
         if (stretch.first > 0) taken.run.read(taken.run, stretch.first - 1, 1, &from);
-        stretch.points.push_back(toSurface_(from));
+        stretch.points.push_back(taken.inSurface ? from : toSurface_(from));
         thread_local std::vector<POINT> piece, cut;
         piece.resize(kPiece + 1);
         for (size_t done = stretch.first; done < stretch.end; done += kPiece) {
@@ -130,7 +130,7 @@ private:
             piece[0] = stretch.points.back();
             taken.run.read(taken.run, done, count, piece.data() + 1);
             // Most often the mapping leaves the points as they are.
-            if (!unchanged_) toSurface_.Map(piece.data() + 1, count, piece.data() + 1);
+            if (!unchanged_ && !taken.inSurface) toSurface_.Map(piece.data() + 1, count, piece.data() + 1);
             // Cut down, the piece keeps its first point: the last one kept.
             const std::span<const POINT> kept = taken.pen.CutDown(std::span(piece.data(), count + 1), cut);
             stretch.points.insert(stretch.points.end(), kept.begin() + 1, kept.end());
@@ -234,6 +234,11 @@ private:
     std::atomic<bool> outOfMemory_{false};
 };
 
+// Points kept as they are.
+void ReadPoints(const LineRun& run, size_t first, size_t count, POINT* out) {
+    std::copy_n(reinterpret_cast<const POINT*>(run.data + first * run.stride), count, out);
+}
+
 // Whether what the DC draws may wait: its pixels are its surface's, not a
 // recording's, nor those of bits brought level with the surface each call.
 bool DrawsLater(const DcRecord& dc) { return !dc.recorder && !DrawsCallByCall(dc); }
@@ -261,12 +266,15 @@ bool BandedLines::Add(DcRecord& dc, const LineRun& run) {
     return true;
 }
 
+bool BandedLines::TakesShape(const DcRecord& dc, const PenStroke& pen, const std::optional<Paint>& brush) {
+    return DrawsLater(dc) && (!pen.Visible() || (pen.Width() == 1 && !pen.Dashed())) &&
+           (!brush || brush->kind == Paint::Kind::Solid);
+}
+
 bool BandedLines::AddFill(DcRecord& dc, const RECT& box, const LineRun& outline) {
     const PenStroke pen(dc);
     const std::optional<Paint> brush = BrushPaint(dc, dc.state.brush);
-    if (!DrawsLater(dc) || (pen.Visible() && (pen.Width() != 1 || pen.Dashed())) ||
-        (brush && brush->kind != Paint::Kind::Solid))
-        return false;
+    if (!TakesShape(dc, pen, brush)) return false;
     if (brush) fills_.push_back(Fill{box, *brush, runs_.size(), ClipOf(dc), {}, 0});
     // Drawn from its last point round to it again: the outline's own lines,
     // one after another from a corner on.  All take one pen, so each pixel
@@ -280,13 +288,28 @@ bool BandedLines::AddFill(DcRecord& dc, const RECT& box, const LineRun& outline)
     return true;
 }
 
+bool BandedLines::AddRectangle(DcRecord& dc, const RectangleParts& parts) {
+    const PenStroke pen(dc);
+    const std::optional<Paint> brush = BrushPaint(dc, dc.state.brush);
+    if (!TakesShape(dc, pen, brush)) return false;
+    if (brush) fills_.push_back(Fill{parts.inside, *brush, runs_.size(), ClipOf(dc), {}, 0});
+    // Round from the last corner, as AddFill draws a polygon's outline.
+    if (pen.Visible()) {
+        const std::array<POINT, 4>& corners = corners_.emplace_back(parts.corners);
+        const LineRun run{corners.size(), reinterpret_cast<const uint8_t*>(corners.data()), sizeof(POINT), &ReadPoints};
+        runs_.push_back(Taken{run, pen, corners.back(), ClipOf(dc), true});
+        points_ += corners.size();
+    }
+    return true;
+}
+
 bool BandedLines::AddBox(DcRecord& dc, const RECT& box, const Paint& paint) {
     if (!DrawsLater(dc) || paint.kind != Paint::Kind::Solid) return false;
     fills_.push_back(Fill{box, paint, runs_.size(), ClipOf(dc), {}, 0});
     return true;
 }
 
-bool BandedLines::HoldsBlends(const DcRecord& dc) { return DrawsLater(dc); }
+bool BandedLines::HoldsDrawing(const DcRecord& dc) { return DrawsLater(dc); }
 
 void BandedLines::AddBlend(DcRecord& dc, const RECT& box, const uint8_t* mask, int pitch, uint32_t pixel) {
     const size_t width = size_t(box.right - box.left), height = size_t(box.bottom - box.top);
@@ -333,6 +356,7 @@ void BandedLines::Draw(DcRecord& dc, BandSplit split) {
     runs_.clear();
     fills_.clear();
     clips_.clear();
+    corners_.clear();
     points_ = 0;
 }
 

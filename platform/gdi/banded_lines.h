@@ -13,11 +13,15 @@
 #pragma once
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/draw_shapes.h"
 #include "platform/gdi/paint.h"
 #include "platform/gdi/pen_stroke.h"
 
@@ -59,13 +63,17 @@ public:
     // brush is neither solid nor null, or where the pen is dashed: a
     // polygon's pattern runs on round its corners, a line's starts afresh.
     bool AddFill(DcRecord& dc, const RECT& box, const LineRun& outline);
+    // Takes Rectangle's drawing (the fill with the DC's brush, then the
+    // outline with its pen), as AddFill takes a polygon's: false (nothing
+    // taken) where AddFill would take nothing.
+    bool AddRectangle(DcRecord& dc, const RectangleParts& parts);
     // Takes the fill of `box` (surface pixels within the clip) with a solid
     // paint, as a pattern blit makes it: false (nothing taken) where Add
     // takes no lines or the paint is not solid.
     bool AddBox(DcRecord& dc, const RECT& box, const Paint& paint);
-    // Whether the DC's coverage blends may wait here (see DcRecord's
-    // heldBlends): as for Add.
-    static bool HoldsBlends(const DcRecord& dc);
+    // Whether what the DC draws may wait here, its coverage blends too (see
+    // DcRecord's heldBlends): as for Add.
+    static bool HoldsDrawing(const DcRecord& dc);
     // Takes the blend of `mask` (`pitch` bytes a row) over `box` (surface
     // pixels, its top-left the mask's) in `pixel` within the clip, as
     // BlendCoverage draws it.
@@ -76,12 +84,14 @@ public:
     void Draw(DcRecord& dc, BandSplit split = BandSplit());
 
     // A run as taken: its points, its pen, the position it starts from and
-    // the index of its clip among those taken.
+    // the index of its clip among those taken; in surface pixels already,
+    // or logical.
     struct Taken {
         LineRun run;
         PenStroke pen;
         POINT start;
         size_t clip;
+        bool inSurface = false;
     };
     // A fill as taken, drawn before the run of index `beforeRun` (the runs
     // taken before it) and after the fills taken before it; with coverage
@@ -102,10 +112,14 @@ public:
 private:
     // The index of the DC's clip among those taken, taken if new.
     size_t ClipOf(DcRecord& dc);
+    // Whether a shape filled with `brush` and outlined with `pen` may wait.
+    static bool TakesShape(const DcRecord& dc, const PenStroke& pen, const std::optional<Paint>& brush);
 
     std::vector<Taken> runs_;
     std::vector<Fill> fills_;
     Clips clips_;
+    // The corners of the rectangles taken, where their runs read them.
+    std::deque<std::array<POINT, 4>> corners_;
     size_t points_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/draw_context.h"
+#include "platform/gdi/draw_shapes.h"
 #include "platform/gdi/metafile_recorder.h"
 #include "platform/gdi/pen_stroke.h"
 #include "platform/gdi/shape_geometry.h"
@@ -79,19 +80,23 @@ BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) {
     if (dc->recorder) return dc->recorder->Rectangle(left, top, right, bottom);
     Canvas canvas(*dc);
     PenStroke pen(*dc);
-    RECT box = FrameBox(pen, Normalized(SurfaceRect(*dc, left, top, right, bottom)));
-    if (Degenerate(box) || !canvas.Drawable()) return TRUE;
-    if (std::optional<Paint> brush = BrushPaint(*dc, dc->state.brush)) {
-        // Without a pen the fill takes the outline's place, still leaving out
-        // the right and bottom edges.
-        RECT inside = pen.Visible() ? RECT{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}
-                                    : RECT{box.left, box.top, box.right - 1, box.bottom - 1};
-        canvas.FillRect(inside, *brush);
-    }
-    LONG r = box.right - 1, b = box.bottom - 1;
-    const POINT corners[] = {{box.left, box.top}, {r, box.top}, {r, b}, {box.left, b}};
-    pen.Lines(canvas, corners, true);
+    const std::optional<RectangleParts> parts = RectangleOf(*dc, pen, left, top, right, bottom);
+    if (!parts || !canvas.Drawable()) return TRUE;
+    if (std::optional<Paint> brush = BrushPaint(*dc, dc->state.brush)) canvas.FillRect(parts->inside, *brush);
+    pen.Lines(canvas, parts->corners, true);
     return TRUE;
+}
+
+std::optional<RectangleParts> vxp::gdi::RectangleOf(const DcRecord& dc, const PenStroke& pen, int left, int top,
+                                                    int right, int bottom) {
+    const RECT box = FrameBox(pen, Normalized(SurfaceRect(dc, left, top, right, bottom)));
+    if (Degenerate(box)) return std::nullopt;
+    // Without a pen the fill takes the outline's place, still leaving out
+    // the right and bottom edges.
+    const RECT inside = pen.Visible() ? RECT{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}
+                                      : RECT{box.left, box.top, box.right - 1, box.bottom - 1};
+    const LONG r = box.right - 1, b = box.bottom - 1;
+    return RectangleParts{inside, {POINT{box.left, box.top}, POINT{r, box.top}, POINT{r, b}, POINT{box.left, b}}};
 }
 
 BOOL RoundRect(HDC handle, int left, int top, int right, int bottom, int width, int height) {

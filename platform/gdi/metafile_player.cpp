@@ -12,6 +12,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/draw_context.h"
 #include "platform/gdi/draw_lines.h"
+#include "platform/gdi/draw_shapes.h"
 #include "platform/gdi/first_fill.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/metafile_dib.h"
@@ -472,20 +473,28 @@ private:
         return banded_.AddFill(*dc, *box, *polygon);
     }
 
-    // Text after what waits for the pool joins it, and pattern blits join
-    // it or start it (the shadows a chart blits before its plot area): the
-    // threads that draw the rows under them draw them there.  Whether the
-    // record played, or nothing where it cannot wait.
+    // Text and rectangles (a legend's) after what waits for the pool join
+    // it, and pattern blits join it or start it (the shadows a chart blits
+    // before its plot area): the threads that draw the rows under them draw
+    // them there.  Whether the record played, or nothing where it cannot
+    // wait.
     std::optional<bool> PlayHeld(const Record& r) {
         const bool blit = r.function == META_PATBLT && r.Has(6);
-        if (!blit && (banded_.Empty() || (r.function != META_TEXTOUT && r.function != META_EXTTEXTOUT)))
-            return std::nullopt;
+        const bool rectangle = r.function == META_RECTANGLE && r.Has(4);
+        const bool text = r.function == META_TEXTOUT || r.function == META_EXTTEXTOUT;
+        if (!blit && (banded_.Empty() || (!rectangle && !text))) return std::nullopt;
         DcRecord* dc = FindDc(dc_);
-        if (!dc || !BandedLines::HoldsBlends(*dc)) return std::nullopt;
+        if (!dc || !BandedLines::HoldsDrawing(*dc)) return std::nullopt;
         if (blit) {
             const std::optional<BoxFill> fill =
                 PatternBlitFill(*dc, r.Short(5), r.Short(4), r.Short(3), r.Short(2), r.Dword(0));
             if (fill && !banded_.AddBox(*dc, fill->box, fill->paint)) return std::nullopt;
+            return true;
+        }
+        if (rectangle) {
+            const std::optional<RectangleParts> parts =
+                RectangleOf(*dc, PenStroke(*dc), r.Short(3), r.Short(2), r.Short(1), r.Short(0));
+            if (parts && !banded_.AddRectangle(*dc, *parts)) return std::nullopt;
             return true;
         }
         const HeldBlends held(*dc, banded_);

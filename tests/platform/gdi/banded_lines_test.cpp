@@ -595,9 +595,12 @@ TEST_F(BandedLinesTest, APlotAreaFilledWithItsLinesDrawsAsTheRecordsPlayedOneByO
 // shadows come: text of several sizes across the bands' edges, clipped by
 // a rectangle and by a region of two, opaque and with an opaque
 // background, moving the current position; blits of a solid brush and
-// without a brush, then one of a hatched brush and text after it.
+// without a brush; a legend's boxes; then a blit of a hatched brush and
+// text after it.  All of it a few pixels off the logical origin.
 void DrawLabelledPlot(HDC dc) {
     std::mt19937 random(7);
+    // Shifted, so that logical points are not surface pixels.
+    SetViewportOrgEx(dc, 3, 2, nullptr);
     const auto selected = [dc](HGDIOBJ object, const std::function<void()>& draw) {
         const HGDIOBJ old = SelectObject(dc, object);
         draw();
@@ -644,6 +647,18 @@ void DrawLabelledPlot(HDC dc) {
         SetTextAlign(dc, TA_LEFT | TA_TOP);
         SelectClipRgn(dc, nullptr);
     });
+    // A legend's boxes: filled and outlined, filled alone, outlined alone,
+    // across the bands' edges and over the lines.
+    selected(CreateSolidBrush(RGB(0, 160, 160)), [&] {
+        Rectangle(dc, 300, 60, 340, 140);
+        selected(CreatePen(PS_NULL, 0, 0), [&] { Rectangle(dc, 345, 60, 360, 200); });
+        SetROP2(dc, R2_XORPEN);
+        selected(CreatePen(PS_SOLID, 0, RGB(255, 0, 0)), [&] { Rectangle(dc, 20, 20, 120, 100); });
+        SetROP2(dc, R2_COPYPEN);
+    });
+    const HGDIOBJ brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    Rectangle(dc, 140, 5, 170, 110);
+    SelectObject(dc, brush);
     // The threads draw what waits before it: its brush is not solid.
     selected(CreateHatchBrush(HS_DIAGCROSS, RGB(0, 0, 200)), [&] { PatBlt(dc, 390, 10, 6, 280, PATCOPY); });
     TextOutA(dc, 300, 20, "last", 4);
