@@ -25,9 +25,13 @@ bool LineToFills::Record(std::span<const PointOff> offs) {
     return true;
 }
 
-// A part holds one off at least.
+// Through locals: a record's byte stores could be the part's own fields,
+// which would be read again after each record.
 void LineToFills::Write(const Part& part) {
-    vxp::gdi::StoreLineToRecords(part.room, &part.offs.front().at, part.offs.size(), sizeof(PointOff));
+    const PointOff* const offs = part.offs.data();
+    const size_t n = part.offs.size();
+    uint8_t* const room = part.room;
+    for (size_t k = 0; k < n; ++k) vxp::gdi::StoreLineToRecord(room + k * vxp::gdi::kLineToRecordBytes, offs[k].at);
 }
 
 }  // namespace vx

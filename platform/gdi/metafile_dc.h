@@ -28,16 +28,14 @@ VXPLATFORM_API bool BeginLayerRecords(HDC dc);
 VXPLATFORM_API void EndLayerRecords(HDC dc);
 VXPLATFORM_API HMETAFILE LayerOf(HMETAFILE metafile);
 
-// LineTo records written into the recording later, on any thread: from out
-// on, the bytes that a metafile DC's LineTos to `count` points record, each
-// kLineToRecordBytes long, and not a byte past them.  The k-th point lies
-// k * stride bytes after the first (the stride of the entries it is a field
-// of).
+// LineTo records written into the recording later, on any thread: at out,
+// the bytes that a metafile DC's LineTo to `to` records, kLineToRecordBytes
+// long.
 inline constexpr size_t kLineToRecordBytes = wmf::kLineToBytes;
-VXPLATFORM_API void StoreLineToRecords(uint8_t* out, const POINT* first, size_t count, size_t stride);
+inline void StoreLineToRecord(uint8_t* out, POINT to) { wmf::StoreLineTo(out, to.x, to.y); }
 // Room in a metafile DC's recording for `count` LineTo records, one after
 // another as a PolylineTo through their points records them, for
-// StoreLineToRecords to fill in; null, recording nothing, on any other DC.
+// StoreLineToRecord to fill in; null, recording nothing, on any other DC.
 // late.Settle() returns once every room it holds is filled: the recording
 // calls it before its bytes move or are read, SettleLineTos before `late`
 // goes.

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <climits>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -464,29 +463,6 @@ TEST(MetafileDc, LineTosHeldAndWrittenLaterRecordAsPolylineTo) {
     EXPECT_FALSE(late.Hold(memory, points));
     EXPECT_FALSE(late.Hold(HDC(), points));
     EXPECT_TRUE(DeleteDC(memory));
-}
-
-// The records of points that are fields of larger entries, for every
-// count about the four written at a time: each as a LineTo records it,
-// coordinates saturated, and no byte past the last touched.
-TEST(MetafileDc, LineToRecordsOfStridedPointsAreEachALineTosRecord) {
-    struct Entry {
-        int before;
-        POINT at;
-        int after;
-    };
-    const std::vector<POINT> points = {{1, 2},      {70000, -70000}, {-3, 40000}, {32767, -32768}, {INT_MIN, INT_MAX},
-                                       {-32769, 0}, {0, 32768},      {-1, -1},    {12345, -6789}};
-    for (size_t count = 0; count <= points.size(); ++count) {
-        std::vector<Entry> entries;
-        for (size_t k = 0; k < count; ++k) entries.push_back({-7, points[k], -9});
-        constexpr uint8_t kUntouched = 0xA5;
-        std::vector<uint8_t> out((count + 1) * kLineToRecordBytes, kUntouched);
-        StoreLineToRecords(out.data(), entries.empty() ? nullptr : &entries.front().at, count, sizeof(Entry));
-        std::vector<uint8_t> expected(out.size(), kUntouched);
-        for (size_t k = 0; k < count; ++k) wmf::StoreLineTo(&expected[k * kLineToRecordBytes], points[k].x, points[k].y);
-        EXPECT_EQ(out, expected) << count << " points";
-    }
 }
 
 class MetafileFile : public ::testing::Test {

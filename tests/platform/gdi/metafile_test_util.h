@@ -74,7 +74,8 @@ public:
         ++settles;
         std::thread([this] {
             for (const Held& held : held_)
-                StoreLineToRecords(held.room, held.points.data(), held.points.size(), sizeof(POINT));
+                for (size_t k = 0; k < held.points.size(); ++k)
+                    StoreLineToRecord(held.room + k * kLineToRecordBytes, held.points[k]);
         }).join();
         held_.clear();
     }
