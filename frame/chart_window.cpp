@@ -3,6 +3,7 @@
 // image that ResetImage built, straight or through a memory bitmap.
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "frame/chart_guard.h"
 #include "frame/handle_maps.h"
@@ -229,11 +230,17 @@ void RBaseEnt::PaintThroughMemory(HDC hDC, const RECT& client, bool refill) {
     // source rectangle in logical units needs the image's own window extent.
     ::SetWindowExtEx(m_hMemDC, m_nLogicalWidth, m_nLogicalHeight, nullptr);
     ::SetViewportExtEx(m_hMemDC, client.right, client.bottom, nullptr);
+    bool shown = false;
     if (refill && m_hDisplayMeta && !vx::WantsBackground(*this)) {
         // The picture paints most of the white over (its plot area and
-        // margins), so the white goes only where it does not.
+        // margins), so the white goes only where it does not; the threads
+        // that draw its rows show them.
         MapImage(m_hMemDC, MapModeOfImage(), m_nLogicalWidth, m_nLogicalHeight, client);
-        vxp::gdi::PlayMetaFileOverBlank(m_hMemDC, m_hDisplayMeta, client, RGB(255, 255, 255));
+        const std::optional<vxp::gdi::PlainCopy> show = vxp::gdi::PlainCopyOf(
+            hDC, 0, 0, client.right, client.bottom, m_hMemDC, 0, 0, m_nLogicalWidth, m_nLogicalHeight, SRCCOPY);
+        const COLORREF white = RGB(255, 255, 255);
+        if (show) shown = vxp::gdi::PlayMetaFileOverBlankCopying(m_hMemDC, m_hDisplayMeta, client, white, *show);
+        else vxp::gdi::PlayMetaFileOverBlank(m_hMemDC, m_hDisplayMeta, client, white);
     } else if (refill) {
         // Looked for in the state the playback starts from: the white fill
         // and the backgrounds leave the DC's state as it is, and no pixel
@@ -246,8 +253,9 @@ void RBaseEnt::PaintThroughMemory(HDC hDC, const RECT& client, bool refill) {
         MapImage(m_hMemDC, MapModeOfImage(), m_nLogicalWidth, m_nLogicalHeight, client);
         if (m_hDisplayMeta) ::PlayMetaFile(m_hMemDC, m_hDisplayMeta);
     }
-    ::StretchBlt(hDC, 0, 0, client.right, client.bottom, m_hMemDC, 0, 0, m_nLogicalWidth, m_nLogicalHeight,
-                 SRCCOPY);
+    if (!shown)
+        ::StretchBlt(hDC, 0, 0, client.right, client.bottom, m_hMemDC, 0, 0, m_nLogicalWidth, m_nLogicalHeight,
+                     SRCCOPY);
     ::SelectObject(m_hMemDC, previous);
     m_bCacheDirty = FALSE;
 }

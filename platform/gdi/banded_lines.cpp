@@ -86,11 +86,11 @@ class BandedJob {
 public:
     // rows: those of every clip taken, which the bands split.
     BandedJob(const DcRecord& dc, const Canvas& canvas, const std::vector<Taken>& runs,
-              const std::vector<Fill>& fills, const Clips& clips, std::span<Stretch> stretches, Rows rows,
-              size_t bands)
+              const std::vector<Fill>& fills, const Clips& clips, const PlainCopy* copy, std::span<Stretch> stretches,
+              Rows rows, size_t bands)
         : toSurface_(dc), unchanged_(toSurface_.Unchanged()), canvas_(canvas), runs_(runs), fills_(fills),
-          clips_(clips), stretches_(stretches), read_(std::make_unique<std::atomic<bool>[]>(stretches.size())),
-          rows_(rows), bands_(bands) {}
+          clips_(clips), copy_(copy), stretches_(stretches),
+          read_(std::make_unique<std::atomic<bool>[]>(stretches.size())), rows_(rows), bands_(bands) {}
 
     // On every thread: stretches while there are any, then bands, each of
     // which draws the stretches in order as they come read (every one is
@@ -204,6 +204,8 @@ private:
             }
         }
         for (; fill < fills_.size(); ++fill) DrawFill(band, fill);
+        if (copy_)
+            for (const RECT& r : copy_->rects) copy_->CopyRows(r, top, bottom);
     }
 
     void DrawFill(BandRows& band, size_t index) const {
@@ -226,6 +228,7 @@ private:
     const std::vector<Taken>& runs_;
     const std::vector<Fill>& fills_;
     const Clips& clips_;
+    const PlainCopy* copy_;
     const std::span<Stretch> stretches_;
     const std::unique_ptr<std::atomic<bool>[]> read_;
     const Rows rows_;
@@ -326,7 +329,13 @@ size_t BandedLines::ClipOf(DcRecord& dc) {
 
 void BandedLines::Draw(DcRecord& dc, BandSplit split) {
     const Canvas canvas(dc);
-    const Rows rows = RowsOf(clips_);
+    Rows rows = RowsOf(clips_);
+    // The bands take the rows copied after the drawing too.
+    if (copy_)
+        for (const RECT& r : copy_->rects) {
+            rows.top = std::min(rows.top, LONG(r.top + copy_->dy));
+            rows.bottom = std::max(rows.bottom, LONG(r.bottom + copy_->dy));
+        }
     if (dc.surface && rows.top < rows.bottom) {
         const bool alone = points_ < kLeastOnThreads && split.stretches == 0 && split.bands == 0;
         const size_t threads = alone ? 1 : PoolThreads();
@@ -348,7 +357,7 @@ void BandedLines::Draw(DcRecord& dc, BandSplit split) {
         }
         const LONG height = rows.bottom - rows.top;
         const size_t bands = split.bands ? split.bands : std::clamp<size_t>(size_t(height / kLeastBandRows), 1, threads);
-        BandedJob job(dc, canvas, runs_, fills_, clips_, std::span(stretches.data(), count), rows, bands);
+        BandedJob job(dc, canvas, runs_, fills_, clips_, copy_, std::span(stretches.data(), count), rows, bands);
         ForEachTask(std::min(threads, std::max(count, bands)), [&job](size_t) { job.Work(); });
         // As the calling thread alone would have failed.
         if (job.OutOfMemory()) throw std::bad_alloc();
@@ -357,6 +366,7 @@ void BandedLines::Draw(DcRecord& dc, BandSplit split) {
     fills_.clear();
     clips_.clear();
     corners_.clear();
+    copy_ = nullptr;
     points_ = 0;
 }
 

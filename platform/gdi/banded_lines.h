@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/gdi/blit.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/draw_shapes.h"
 #include "platform/gdi/paint.h"
@@ -78,6 +79,9 @@ public:
     // pixels, its top-left the mask's) in `pixel` within the clip, as
     // BlendCoverage draws it.
     void AddBlend(DcRecord& dc, const RECT& box, const uint8_t* mask, int pitch, uint32_t pixel);
+    // Has `copy` (from the DC's surface) done after the drawing, each band's
+    // thread copying the rows it drew; kept by the caller until Draw.
+    void CopyAfter(const PlainCopy& copy) { copy_ = &copy; }
     bool Empty() const { return runs_.empty() && fills_.empty(); }
     size_t Points() const { return points_; }
     // Draws the fills and runs taken, in their order; they are spent.
@@ -120,6 +124,7 @@ private:
     Clips clips_;
     // The corners of the rectangles taken, where their runs read them.
     std::deque<std::array<POINT, 4>> corners_;
+    const PlainCopy* copy_ = nullptr;
     size_t points_ = 0;
 };
 

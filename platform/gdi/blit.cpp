@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/dib_section.h"
 #include "platform/gdi/dib_format.h"
 #include "platform/gdi/draw_context.h"
+#include "platform/gdi/draw_lines.h"
 #include "platform/gdi/metafile_recorder.h"
 #include "platform/gdi/raster_ops.h"
 #include "platform/kernel/worker_pool.h"
@@ -75,6 +77,20 @@ uint32_t Average(const Surface& s, int x0, int x1, int y0, int y1) {
     return uint32_t(((sum[0] + n / 2) / n) << 16 | ((sum[1] + n / 2) / n) << 8 | (sum[2] + n / 2) / n);
 }
 
+// How far from each destination pixel of an identity mapping its source
+// pixel lies.
+std::pair<int, int> SourceOffset(const BlitMapping& mapping) {
+    const RECT box = mapping.DestBox();
+    return {mapping.SourceX(box.left) - box.left, mapping.SourceY(box.top) - box.top};
+}
+
+// The part of destination rectangle `r` whose source pixels, dx, dy away,
+// the source holds.
+RECT WithinSource(const RECT& r, int dx, int dy, const Surface& from) {
+    return RECT{std::max(int(r.left), -dx), std::max(int(r.top), -dy), std::min(int(r.right), from.Width() - dx),
+                std::min(int(r.bottom), from.Height() - dy)};
+}
+
 class Blitter {
 public:
     Blitter(DcRecord& dest, const BlitSource& source, const BlitMapping& mapping, uint8_t code,
@@ -112,10 +128,9 @@ private:
     void CopyRows(Canvas& canvas, const RECT& r) {
         const Surface& from = *source_.surface;
         Surface& to = canvas.Pixels();
-        const RECT box = mapping_.DestBox();
-        const int dx = mapping_.SourceX(box.left) - box.left, dy = mapping_.SourceY(box.top) - box.top;
-        const int left = std::max(int(r.left), -dx), right = std::min(int(r.right), from.Width() - dx);
-        const int top = std::max(int(r.top), -dy), bottom = std::min(int(r.bottom), from.Height() - dy);
+        const auto [dx, dy] = SourceOffset(mapping_);
+        const RECT held = WithinSource(r, dx, dy, from);
+        const int left = held.left, right = held.right, top = held.top, bottom = held.bottom;
         if (left >= right || top >= bottom) return;
         const size_t rowBytes = size_t(right - left) * 4;
         const vxp::Shares shares(size_t(bottom - top), std::max<size_t>(1, kCopyShareBytes / rowBytes));
@@ -227,6 +242,36 @@ BOOL BlitFromDc(HDC destHandle, const BlitRect& destRect, HDC sourceHandle, int 
 }
 
 }  // namespace
+
+void PlainCopy::CopyRows(const RECT& r, int top, int bottom) const {
+    const size_t rowBytes = size_t(r.right - r.left) * 4;
+    for (int y = std::max(int(r.top), top - dy); y < std::min(int(r.bottom), bottom - dy); ++y)
+        std::memcpy(to->Row(y) + r.left, from->Row(y + dy) + r.left + dx, rowBytes);
+}
+
+std::optional<PlainCopy> PlainCopyOf(HDC destHandle, int x, int y, int width, int height, HDC sourceHandle, int xSrc,
+                                     int ySrc, int srcWidth, int srcHeight, DWORD rop) {
+    DcRecord* dest = FindDc(destHandle);
+    DcRecord* source = FindDc(sourceHandle);
+    if (!dest || !source || dest->recorder || source->recorder || !dest->surface || !source->surface ||
+        dest->surface == source->surface || DrawsCallByCall(*dest) || DrawsCallByCall(*source) ||
+        Rop3Code(rop) != Rop3Code(SRCCOPY) || dest->monochrome != source->monochrome)
+        return std::nullopt;
+    const BlitRect destRect = DestRect(*dest, x, y, width, height);
+    const BlitRect sourceRect = DestRect(*source, xSrc, ySrc, srcWidth, srcHeight);
+    const BlitMapping mapping(destRect, sourceRect);
+    if (destRect.width == 0 || destRect.height == 0 || !mapping.Identity()) return std::nullopt;
+    const auto [dx, dy] = SourceOffset(mapping);
+    PlainCopy copy{dest->surface.get(), source->surface.get(), {}, dx, dy};
+    const RECT box = mapping.DestBox();
+    for (const RECT& clip : *dest->SurfaceClipRects()) {
+        const RECT r = WithinSource(RECT{std::max(box.left, clip.left), std::max(box.top, clip.top),
+                                         std::min(box.right, clip.right), std::min(box.bottom, clip.bottom)},
+                                    dx, dy, *copy.from);
+        if (r.left < r.right && r.top < r.bottom) copy.rects.push_back(r);
+    }
+    return copy;
+}
 
 std::optional<BoxFill> PatternBlitFill(const DcRecord& dc, int x, int y, int width, int height, DWORD rop) {
     const uint8_t code = Rop3Code(rop);

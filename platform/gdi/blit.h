@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/paint.h"
@@ -51,6 +52,24 @@ struct BlitSource {
 // A copy of the source surface when it is also the destination, so
 // overlapping blits read the pixels as they were.
 std::shared_ptr<Surface> SnapshotIfShared(const Surface& source, const Surface* dest);
+
+// A copy of pixels as they are from one surface to another: the
+// destination's rectangles (surface pixels, within its clip and the
+// source), whose pixels come from the source pixels dx, dy away.
+struct PlainCopy {
+    Surface* to = nullptr;
+    const Surface* from = nullptr;
+    std::vector<RECT> rects;
+    int dx = 0, dy = 0;
+    // The rows of `r` whose source rows lie in [top, bottom).
+    void CopyRows(const RECT& r, int top, int bottom) const;
+};
+// StretchBlt(dest, x, y, width, height, source, xSrc, ySrc, srcWidth,
+// srcHeight, rop) where it is a plain copy of the source's pixels that
+// could as well be done later (nothing is recorded, no DIB section's bits
+// are brought level, the surfaces differ); nothing otherwise.
+VXPLATFORM_API std::optional<PlainCopy> PlainCopyOf(HDC dest, int x, int y, int width, int height, HDC source, int xSrc,
+                                                    int ySrc, int srcWidth, int srcHeight, DWORD rop);
 
 // What PatBlt(dc, x, y, width, height, rop) fills: the box (surface pixels,
 // drawn within the clip) and its paint; nothing where it draws nothing (a

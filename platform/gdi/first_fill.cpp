@@ -213,7 +213,10 @@ void FillDevicePixels(HDC dc, const RECT& blank, COLORREF color) {
 
 }  // namespace
 
-BOOL PlayMetaFileOverBlank(HDC dc, HMETAFILE metafile, const RECT& blank, COLORREF color) {
+namespace {
+
+BOOL PlayOverBlank(HDC dc, HMETAFILE metafile, const RECT& blank, COLORREF color, const PlainCopy* then,
+                   bool* copied) {
     DcRecord* target = FindDc(dc);
     const MetafileBits* bits = FindMetafile(metafile);
     if (!target || !bits) return FALSE;
@@ -226,7 +229,20 @@ BOOL PlayMetaFileOverBlank(HDC dc, HMETAFILE metafile, const RECT& blank, COLORR
     Region owed(RECT{from.x, from.y, to.x, to.y});
     owed.Intersect(target->SurfaceClip());
     PendingBlank pending(*target, owed, color);
-    return PlayMetafile(dc, *bits, FindMetafileRuns(metafile), &pending) ? TRUE : FALSE;
+    return PlayMetafile(dc, *bits, FindMetafileRuns(metafile), &pending, then, copied) ? TRUE : FALSE;
+}
+
+}  // namespace
+
+BOOL PlayMetaFileOverBlank(HDC dc, HMETAFILE metafile, const RECT& blank, COLORREF color) {
+    return PlayOverBlank(dc, metafile, blank, color, nullptr, nullptr);
+}
+
+bool PlayMetaFileOverBlankCopying(HDC dc, HMETAFILE metafile, const RECT& blank, COLORREF color,
+                                  const PlainCopy& copy) {
+    bool copied = false;
+    PlayOverBlank(dc, metafile, blank, color, &copy, &copied);
+    return copied;
 }
 
 }  // namespace vxp::gdi

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/gdi/blit.h"
 #include "platform/gdi/region.h"
 #include "vxplatform.h"
 
@@ -31,6 +32,13 @@ VXPLATFORM_API RECT FirstOpaqueFill(HDC dc, HMETAFILE metafile);
 // fill and then the playback; on a recording, a DIB section or a DC
 // without pixels it is just that.
 VXPLATFORM_API BOOL PlayMetaFileOverBlank(HDC dc, HMETAFILE metafile, const RECT& blank, COLORREF color);
+// PlayMetaFileOverBlank, and `copy` (from dc's surface, as PlainCopyOf gives
+// it for the DC as it stands) done with it where the playback's drawing
+// waits for the worker pool to its end: each thread copies the rows it
+// drew, from its own cache.  Whether the copy was done; if not, the
+// caller's to do.
+VXPLATFORM_API bool PlayMetaFileOverBlankCopying(HDC dc, HMETAFILE metafile, const RECT& blank, COLORREF color,
+                                                 const PlainCopy& copy);
 
 // The part of a blank fill a playback still owes.  Each record is shown to
 // it before it plays: the pixels the record may draw on get their blank

@@ -424,9 +424,9 @@ bool LeavesLinesWaiting(HGDIOBJ* objects, size_t count, const Record& r) {
 // allows; any other run held back in turns.  Finish draws what waits.
 class RecordPlayer {
 public:
-    RecordPlayer(HDC dc, MetafileWalk& walk, PendingBlank* blank)
+    RecordPlayer(HDC dc, MetafileWalk& walk, PendingBlank* blank, const PlainCopy* then)
         : dc_(dc), walk_(walk), objects_(walk.Table()->objectHandle), count_(walk.Objects()), run_(kHeldRun),
-          blank_(blank) {}
+          blank_(blank), then_(then) {}
 
     bool Play(const Record& r) {
         if (r.function == META_LINETO && r.Has(2)) {
@@ -445,11 +445,22 @@ public:
         return PlayRecord(dc_, objects_, count_, r);
     }
 
-    void Finish() {
+    // Whether the copy after the playback was done: by the threads that
+    // draw what waits, each its rows, when something does.  What the blank
+    // still owes no record draws on, so it may be filled before them.
+    bool Finish() {
         FinishHeld();
+        if (then_ && !banded_.Empty())
+            if (DcRecord* dc = FindDc(dc_)) {
+                if (blank_) blank_->Finish(*dc);
+                banded_.CopyAfter(*then_);
+                banded_.Draw(*dc);
+                return true;
+            }
         FinishBanded();
         if (blank_)
             if (DcRecord* dc = FindDc(dc_)) blank_->Finish(*dc);
+        return false;
     }
 
 private:
@@ -567,18 +578,21 @@ private:
     size_t held_ = 0;
     BandedLines banded_;
     PendingBlank* blank_;
+    const PlainCopy* then_;
 };
 
 }  // namespace
 
-bool PlayMetafile(HDC dc, const MetafileBits& bits, std::span<const wmf::LikeRun> runs, PendingBlank* blank) {
+bool PlayMetafile(HDC dc, const MetafileBits& bits, std::span<const wmf::LikeRun> runs, PendingBlank* blank,
+                  const PlainCopy* then, bool* copied) {
     // No callback runs while the records play, so they are read in place.
     MetafileWalk walk(dc, bits, MetafileWalk::Bytes::Borrowed, runs);
-    RecordPlayer player(dc, walk, blank);
+    RecordPlayer player(dc, walk, blank, then);
     Record record;
     while (walk.Next(record))
         if (!player.Play(record)) break;
-    player.Finish();
+    const bool done = player.Finish();
+    if (copied) *copied = done;
     return walk.Complete();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gdi/banded_lines.h"
+#include "platform/gdi/blit.h"
 #include "platform/gdi/metafile_objects.h"
 #include "platform/gdi/metafile_records.h"
 #include "platform/gdi/metafile_store.h"
@@ -36,9 +37,11 @@ std::optional<RECT> UprightRectangleFill(const DcRecord& dc, const LineRun& poly
 // after it drawn together on the worker pool.  True when it played up to
 // the end record.
 // With `blank`, each record is shown to it before it plays, and what it
-// still owes is filled at the end.
+// still owes is filled at the end.  With `then`, a copy from dc's surface
+// to do after the playback, done by the threads that draw its rows where
+// what the pool draws waits to the end; *copied tells whether it was done.
 bool PlayMetafile(HDC dc, const MetafileBits& bits, std::span<const wmf::LikeRun> runs = {},
-                  class PendingBlank* blank = nullptr);
+                  class PendingBlank* blank = nullptr, const PlainCopy* then = nullptr, bool* copied = nullptr);
 
 // A metafile's records walked as a playback does: the DC's state saved
 // for the walk and restored after it, the object table freed.

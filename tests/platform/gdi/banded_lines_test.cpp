@@ -19,6 +19,7 @@
 #include "platform/gdi/banded_lines.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/draw_lines.h"
+#include "platform/gdi/first_fill.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/metafile_player.h"
 #include "platform/kernel/worker_pool.h"
@@ -684,6 +685,75 @@ TEST_F(BandedLinesTest, LabelsAndBlitsAfterTheLinesDrawAsTheRecordsPlayedOneByOn
     EXPECT_EQ(pixels(played), pixels(one));
     EXPECT_EQ(pixels(played), pixels(direct));
     DeleteMetaFile(metafile);
+}
+
+// A paint through a memory bitmap: the picture played over a blank, then
+// its pixels copied to a window's part of a larger surface, a few pixels
+// in and clipped to two rectangles.  The threads that draw a picture whose
+// drawing waits to its end copy its rows themselves; nothing else does,
+// and the caller copies.  Every pixel is the same either way.
+TEST_F(BandedLinesTest, APlaybackThatCopiesTheRowsItDrewShowsWhatTheCopyAfterItShows) {
+    struct CopyCase {
+        const char* name;
+        std::function<void(HDC)> draw;
+        bool copiedByBands;
+    };
+    // The labelled plot's last text comes after its drawing ends.
+    const CopyCase cases[] = {{"a plot chart", [](HDC dc) { DrawPlotChart(dc, kPlots[0]); }, true},
+                              {"a plot chart with xor", [](HDC dc) { DrawPlotChart(dc, kPlots[2]); }, true},
+                              {"a plot area and lines over part of the blank",
+                               [](HDC dc) {
+                                   const HBRUSH brush = CreateSolidBrush(RGB(250, 250, 200));
+                                   const HGDIOBJ old = SelectObject(dc, brush);
+                                   FillBox(dc, RECT{0, 0, 250, kPlotHeight}, false);
+                                   SelectObject(dc, old);
+                                   DeleteObject(brush);
+                                   IntersectClipRect(dc, 0, 0, 250, kPlotHeight);
+                                   std::mt19937 random(3);
+                                   const Points walk = DenseWalk(40000, random);
+                                   MoveToEx(dc, walk[0].x, walk[0].y, nullptr);
+                                   for (const POINT& p : walk) LineTo(dc, p.x, p.y);
+                               },
+                               true},
+                              {"a labelled plot", DrawLabelledPlot, false},
+                              {"an ellipse", [](HDC dc) { Ellipse(dc, 10, 10, 200, 150); }, false}};
+    for (const CopyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        HDC recording = CreateMetaFileA(nullptr);
+        c.draw(recording);
+        HMETAFILE metafile = CloseMetaFile(recording);
+        const RECT all{0, 0, kPlotWidth, kPlotHeight};
+        Region window(RECT{0, 0, 180, 320});
+        window.Unite(Region(RECT{200, 40, 420, 250}));
+        const auto paint = [&](bool together, std::shared_ptr<Surface>& shown) {
+            HDC memory = Canvas(kPlotWidth, kPlotHeight);
+            FillRect(memory, &all, HBRUSH(GetStockObject(GRAY_BRUSH)));
+            shown = Surface::Create(kPlotWidth + 20, kPlotHeight + 20);
+            shown->Fill(0x123456);
+            HDC screen = CreateSurfaceDc(shown, POINT{5, 7}, &window);
+            const std::optional<PlainCopy> copy =
+                PlainCopyOf(screen, 0, 0, kPlotWidth, kPlotHeight, memory, 0, 0, kPlotWidth, kPlotHeight, SRCCOPY);
+            EXPECT_TRUE(copy);
+            bool copied = false;
+            if (together) copied = PlayMetaFileOverBlankCopying(memory, metafile, all, RGB(255, 255, 255), *copy);
+            else PlayMetaFileOverBlank(memory, metafile, all, RGB(255, 255, 255));
+            if (!copied)
+                StretchBlt(screen, 0, 0, kPlotWidth, kPlotHeight, memory, 0, 0, kPlotWidth, kPlotHeight, SRCCOPY);
+            DeleteDC(screen);
+            return copied;
+        };
+        std::shared_ptr<Surface> alone, together;
+        EXPECT_FALSE(paint(false, alone));
+        EXPECT_EQ(paint(true, together), c.copiedByBands);
+        const size_t pixels = size_t(kPlotWidth + 20) * (kPlotHeight + 20);
+        EXPECT_EQ(std::vector<uint32_t>(together->Bits(), together->Bits() + pixels),
+                  std::vector<uint32_t>(alone->Bits(), alone->Bits() + pixels));
+        DeleteMetaFile(metafile);
+    }
+    // Nothing waits for a copy into a recording.
+    HDC recording = CreateMetaFileA(nullptr);
+    EXPECT_FALSE(PlainCopyOf(recording, 0, 0, 10, 10, Canvas(10, 10), 0, 0, 10, 10, SRCCOPY));
+    DeleteMetaFile(CloseMetaFile(recording));
 }
 
 }  // namespace

@@ -214,6 +214,15 @@ TEST_F(FirstOpaqueFillTest, AnOwedBlankGivesThePixelsOfTheBlankFilledFirst) {
              SelectObject(meta, GetStockObject(BLACK_PEN));
              xorAcross(meta);
          }},
+        {"a pattern copy, then an outlined box, text and a line under a smaller clip, drawn together later",
+         [&](HDC meta) {
+             SolidBrush(meta, RGB(128, 128, 128));
+             PatBlt(meta, 6, 38, 40, 4, PATCOPY);
+             solidBox(meta);
+             TextOutA(meta, 30, 25, "Wg", 2);
+             IntersectClipRect(meta, 0, 0, 50, 40);
+             xorAcross(meta);
+         }},
         {"nothing drawn", [](HDC) {}},
     };
     for (const Case& c : cases) {
