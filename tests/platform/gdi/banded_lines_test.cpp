@@ -145,11 +145,32 @@ LineRun RunOf(const Points& points, size_t first, size_t count) {
     return LineRun{count, reinterpret_cast<const uint8_t*>(points.data() + first), sizeof(POINT), &ReadPoints};
 }
 
+int CALLBACK PlayOneRecord(HDC dc, HANDLETABLE* table, METARECORD* record, int objects, LPARAM) {
+    return PlayMetaFileRecord(dc, table, record, UINT(objects));
+}
+
 class BandedLinesTest : public GdiTest {
 protected:
     static std::vector<uint32_t> Pixels(HDC dc) {
         const Surface& surface = *FindDc(dc)->surface;
-        return std::vector<uint32_t>(surface.Bits(), surface.Bits() + size_t(kWidth) * kHeight);
+        return std::vector<uint32_t>(surface.Bits(), surface.Bits() + size_t(surface.Width()) * surface.Height());
+    }
+
+    // What `draw` draws, recorded and played back, against its records
+    // played one by one and against drawing it directly: every pixel alike.
+    void ExpectPlaybackAsDrawn(const std::function<void(HDC)>& draw, int width, int height) {
+        HDC recording = CreateMetaFileA(nullptr);
+        draw(recording);
+        HMETAFILE metafile = CloseMetaFile(recording);
+        HDC one = Canvas(width, height);
+        ASSERT_TRUE(EnumMetaFile(one, metafile, PlayOneRecord, 0));
+        HDC played = Canvas(width, height);
+        ASSERT_TRUE(PlayMetaFile(played, metafile));
+        HDC direct = Canvas(width, height);
+        draw(direct);
+        EXPECT_EQ(Pixels(played), Pixels(one));
+        EXPECT_EQ(Pixels(played), Pixels(direct));
+        DeleteMetaFile(metafile);
     }
 
     // A canvas with the pen case set up (pen selected, ROP2, a grey
@@ -425,10 +446,6 @@ TEST_F(BandedLinesTest, AStretchReadLateIsDrawnInItsPlace) {
     }
 }
 
-int CALLBACK PlayOneRecord(HDC dc, HANDLETABLE* table, METARECORD* record, int objects, LPARAM) {
-    return PlayMetaFileRecord(dc, table, record, UINT(objects));
-}
-
 // A dense chart's picture and what may come between its runs of LineTo
 // records: pen changes, moves and a clip (the runs wait for each other),
 // then a mapping, text across many bands, a fill and a wide pen (each
@@ -474,18 +491,7 @@ void DrawDenseChart(HDC dc) {
 
 TEST_F(BandedLinesTest, PlayedLineToRunsDrawAsTheRecordsPlayedOneByOne) {
     const HandleCounts before;
-    HDC recording = CreateMetaFileA(nullptr);
-    DrawDenseChart(recording);
-    HMETAFILE metafile = CloseMetaFile(recording);
-    HDC one = Canvas(kWidth, kHeight);
-    ASSERT_TRUE(EnumMetaFile(one, metafile, PlayOneRecord, 0));
-    HDC played = Canvas(kWidth, kHeight);
-    ASSERT_TRUE(PlayMetaFile(played, metafile));
-    EXPECT_EQ(Pixels(played), Pixels(one));
-    HDC direct = Canvas(kWidth, kHeight);
-    DrawDenseChart(direct);
-    EXPECT_EQ(Pixels(played), Pixels(direct));
-    DeleteMetaFile(metafile);
+    ExpectPlaybackAsDrawn(DrawDenseChart, kWidth, kHeight);
     EXPECT_EQ(HandleCounts().metafiles, before.metafiles);
 }
 
@@ -573,22 +579,7 @@ void DrawPlotChart(HDC dc, const PlotCase& plot) {
 TEST_F(BandedLinesTest, APlotAreaFilledWithItsLinesDrawsAsTheRecordsPlayedOneByOne) {
     for (const PlotCase& plot : kPlots) {
         SCOPED_TRACE(plot.name);
-        HDC recording = CreateMetaFileA(nullptr);
-        DrawPlotChart(recording, plot);
-        HMETAFILE metafile = CloseMetaFile(recording);
-        HDC one = Canvas(kPlotWidth, kPlotHeight);
-        ASSERT_TRUE(EnumMetaFile(one, metafile, PlayOneRecord, 0));
-        HDC played = Canvas(kPlotWidth, kPlotHeight);
-        ASSERT_TRUE(PlayMetaFile(played, metafile));
-        HDC direct = Canvas(kPlotWidth, kPlotHeight);
-        DrawPlotChart(direct, plot);
-        const auto pixels = [](HDC dc) {
-            const Surface& surface = *FindDc(dc)->surface;
-            return std::vector<uint32_t>(surface.Bits(), surface.Bits() + size_t(kPlotWidth) * kPlotHeight);
-        };
-        EXPECT_EQ(pixels(played), pixels(one));
-        EXPECT_EQ(pixels(played), pixels(direct));
-        DeleteMetaFile(metafile);
+        ExpectPlaybackAsDrawn([&plot](HDC dc) { DrawPlotChart(dc, plot); }, kPlotWidth, kPlotHeight);
     }
 }
 
@@ -669,22 +660,7 @@ void DrawLabelledPlot(HDC dc) {
 // bands with them; every pixel is what the records give played one by
 // one, and drawn directly.
 TEST_F(BandedLinesTest, LabelsAndBlitsAfterTheLinesDrawAsTheRecordsPlayedOneByOne) {
-    HDC recording = CreateMetaFileA(nullptr);
-    DrawLabelledPlot(recording);
-    HMETAFILE metafile = CloseMetaFile(recording);
-    HDC one = Canvas(kPlotWidth, kPlotHeight);
-    ASSERT_TRUE(EnumMetaFile(one, metafile, PlayOneRecord, 0));
-    HDC played = Canvas(kPlotWidth, kPlotHeight);
-    ASSERT_TRUE(PlayMetaFile(played, metafile));
-    HDC direct = Canvas(kPlotWidth, kPlotHeight);
-    DrawLabelledPlot(direct);
-    const auto pixels = [](HDC dc) {
-        const Surface& surface = *FindDc(dc)->surface;
-        return std::vector<uint32_t>(surface.Bits(), surface.Bits() + size_t(kPlotWidth) * kPlotHeight);
-    };
-    EXPECT_EQ(pixels(played), pixels(one));
-    EXPECT_EQ(pixels(played), pixels(direct));
-    DeleteMetaFile(metafile);
+    ExpectPlaybackAsDrawn(DrawLabelledPlot, kPlotWidth, kPlotHeight);
 }
 
 // A paint through a memory bitmap: the picture played over a blank, then
