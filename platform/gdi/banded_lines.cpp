@@ -275,33 +275,30 @@ bool BandedLines::TakesShape(const DcRecord& dc, const PenStroke& pen, const std
 }
 
 bool BandedLines::AddFill(DcRecord& dc, const RECT& box, const LineRun& outline) {
+    return AddShape(dc, box, outline, false);
+}
+
+bool BandedLines::AddRectangle(DcRecord& dc, const RectangleParts& parts) {
+    const std::array<POINT, 4>& corners = corners_.emplace_back(parts.corners);
+    const LineRun outline{corners.size(), reinterpret_cast<const uint8_t*>(corners.data()), sizeof(POINT), &ReadPoints};
+    if (AddShape(dc, parts.inside, outline, true)) return true;
+    corners_.pop_back();
+    return false;
+}
+
+bool BandedLines::AddShape(DcRecord& dc, const RECT& inside, const LineRun& outline, bool inSurface) {
     const PenStroke pen(dc);
     const std::optional<Paint> brush = BrushPaint(dc, dc.state.brush);
     if (!TakesShape(dc, pen, brush)) return false;
-    if (brush) fills_.push_back(Fill{box, *brush, runs_.size(), ClipOf(dc), {}, 0});
+    if (brush) fills_.push_back(Fill{inside, *brush, runs_.size(), ClipOf(dc), {}, 0});
     // Drawn from its last point round to it again: the outline's own lines,
     // one after another from a corner on.  All take one pen, so each pixel
     // comes out as in any other order.
     if (pen.Visible() && outline.count > 0) {
         POINT last;
         outline.read(outline, outline.count - 1, 1, &last);
-        runs_.push_back(Taken{outline, pen, last, ClipOf(dc)});
+        runs_.push_back(Taken{outline, pen, last, ClipOf(dc), inSurface});
         points_ += outline.count;
-    }
-    return true;
-}
-
-bool BandedLines::AddRectangle(DcRecord& dc, const RectangleParts& parts) {
-    const PenStroke pen(dc);
-    const std::optional<Paint> brush = BrushPaint(dc, dc.state.brush);
-    if (!TakesShape(dc, pen, brush)) return false;
-    if (brush) fills_.push_back(Fill{parts.inside, *brush, runs_.size(), ClipOf(dc), {}, 0});
-    // Round from the last corner, as AddFill draws a polygon's outline.
-    if (pen.Visible()) {
-        const std::array<POINT, 4>& corners = corners_.emplace_back(parts.corners);
-        const LineRun run{corners.size(), reinterpret_cast<const uint8_t*>(corners.data()), sizeof(POINT), &ReadPoints};
-        runs_.push_back(Taken{run, pen, corners.back(), ClipOf(dc), true});
-        points_ += corners.size();
     }
     return true;
 }

@@ -118,6 +118,9 @@ private:
     size_t ClipOf(DcRecord& dc);
     // Whether a shape filled with `brush` and outlined with `pen` may wait.
     static bool TakesShape(const DcRecord& dc, const PenStroke& pen, const std::optional<Paint>& brush);
+    // The fill of `inside` with the DC's brush and the closed outline with
+    // its pen (points in surface pixels, or logical), where TakesShape.
+    bool AddShape(DcRecord& dc, const RECT& inside, const LineRun& outline, bool inSurface);
 
     std::vector<Taken> runs_;
     std::vector<Fill> fills_;

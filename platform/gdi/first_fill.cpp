@@ -131,10 +131,9 @@ void PendingBlank::BeforeLines(DcRecord& dc, size_t count, POINT first) {
 // outline reaches beyond the box, where the pixels get their blank first.
 bool PendingBlank::CoversBox(DcRecord& dc, const wmf::Record& record) {
     if (record.function == META_PATBLT && record.Has(6)) {
-        const uint32_t rop = uint32_t(record.Word(0)) | uint32_t(record.Word(1)) << 16;
-        const std::optional<Paint> brush = BrushPaint(dc, dc.state.brush);
-        if (rop != PATCOPY || !brush || brush->kind != Paint::Kind::Solid) return false;
-        Cover(dc, PatternBlitBox(dc, record));
+        const std::optional<BoxFill> fill = PatternBlitFill(dc, record);
+        if (!fill || !fill->paint.IsPlainCopy()) return false;
+        Cover(dc, fill->box);
         return true;
     }
     const std::optional<RECT> box = OpaqueBox(dc, record);
@@ -210,10 +209,6 @@ void FillDevicePixels(HDC dc, const RECT& blank, COLORREF color) {
     DeleteObject(brush);
     RestoreDC(dc, saved);
 }
-
-}  // namespace
-
-namespace {
 
 BOOL PlayOverBlank(HDC dc, HMETAFILE metafile, const RECT& blank, COLORREF color, const PlainCopy* then,
                    bool* copied) {

@@ -374,6 +374,11 @@ std::optional<RECT> UprightRectangleFill(const DcRecord& dc, const LineRun& poly
     return RectangleFill({fill}, limit);
 }
 
+std::optional<BoxFill> PatternBlitFill(const DcRecord& dc, const Record& r) {
+    if (r.function != META_PATBLT || !r.Has(6)) return std::nullopt;
+    return PatternBlitFill(dc, r.Short(5), r.Short(4), r.Short(3), r.Short(2), r.Dword(0));
+}
+
 namespace {
 
 // A LineTo record's point, stored y first.
@@ -497,8 +502,7 @@ private:
         DcRecord* dc = FindDc(dc_);
         if (!dc || !BandedLines::HoldsDrawing(*dc)) return std::nullopt;
         if (blit) {
-            const std::optional<BoxFill> fill =
-                PatternBlitFill(*dc, r.Short(5), r.Short(4), r.Short(3), r.Short(2), r.Dword(0));
+            const std::optional<BoxFill> fill = PatternBlitFill(*dc, r);
             if (fill && !banded_.AddBox(*dc, fill->box, fill->paint)) return std::nullopt;
             return true;
         }

@@ -29,6 +29,9 @@ std::optional<LineRun> OnePolygon(const wmf::Record& record);
 // when its points are the corners of an upright rectangle; nothing for any
 // other shape.
 std::optional<RECT> UprightRectangleFill(const DcRecord& dc, const LineRun& polygon, const RECT& limit);
+// What a PatBlt record fills on dc, as PatternBlitFill gives it; nothing
+// for a record too short for its parameters or one that fills nothing.
+std::optional<BoxFill> PatternBlitFill(const DcRecord& dc, const wmf::Record& record);
 
 // PlayMetaFile: every record played onto the DC, a run of LineTo records
 // drawn in one call (nothing else happens between them, so the DC draws
