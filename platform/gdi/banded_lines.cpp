@@ -11,6 +11,7 @@
 #include "platform/gdi/canvas.h"
 #include "platform/gdi/draw_context.h"
 #include "platform/gdi/draw_lines.h"
+#include "platform/gdi/font_coverage.h"
 #include "platform/kernel/worker_pool.h"
 
 namespace vxp::gdi {
@@ -214,8 +215,7 @@ private:
         if (fill.coverage.empty()) return canvas.FillRect(fill.box, fill.paint);
         const RECT& box = fill.box;
         for (const RECT& clip : canvas.ClipRects()) {
-            const RECT r{std::max(box.left, clip.left), std::max(box.top, clip.top), std::min(box.right, clip.right),
-                         std::min(box.bottom, clip.bottom)};
+            const RECT r = font::IntersectRects(box, clip);
             if (r.left < r.right && r.top < r.bottom)
                 BlendCoverageRect(canvas.Pixels(), r, fill.coverage.data(), POINT{box.left, box.top},
                                   int(box.right - box.left), fill.pixel);

@@ -10,6 +10,7 @@
 #include "platform/gdi/dib_format.h"
 #include "platform/gdi/draw_context.h"
 #include "platform/gdi/draw_lines.h"
+#include "platform/gdi/font_coverage.h"
 #include "platform/gdi/metafile_recorder.h"
 #include "platform/gdi/raster_ops.h"
 #include "platform/kernel/worker_pool.h"
@@ -265,9 +266,7 @@ std::optional<PlainCopy> PlainCopyOf(HDC destHandle, int x, int y, int width, in
     PlainCopy copy{dest->surface.get(), source->surface.get(), {}, dx, dy};
     const RECT box = mapping.DestBox();
     for (const RECT& clip : *dest->SurfaceClipRects()) {
-        const RECT r = WithinSource(RECT{std::max(box.left, clip.left), std::max(box.top, clip.top),
-                                         std::min(box.right, clip.right), std::min(box.bottom, clip.bottom)},
-                                    dx, dy, *copy.from);
+        const RECT r = WithinSource(font::IntersectRects(box, clip), dx, dy, *copy.from);
         if (r.left < r.right && r.top < r.bottom) copy.rects.push_back(r);
     }
     return copy;
