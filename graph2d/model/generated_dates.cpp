@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <type_traits>
-#include <vector>
 
 #include "graph2d/model/base_grph.h"
 #include "graph2d/model/data_messages.h"
@@ -123,14 +121,6 @@ private:
     bool awaitsMidnight_ = false;
 };
 
-template <class Array>
-void Fill(Array& xs, const std::vector<double>& values) {
-    xs.SetSize(int(values.size()));
-    auto* cells = xs.GetData();
-    using Cell = std::remove_pointer_t<decltype(cells)>;
-    for (size_t p = 0; p < values.size(); ++p) cells[p] = Cell(values[p]);
-}
-
 }  // namespace
 
 void BaseGrph::GenerateDateXValues() {
@@ -142,11 +132,14 @@ void BaseGrph::GenerateDateXValues() {
         VXDebugOutput(vx::kMsgDataInvalid);
         return;
     }
+    // A float holds a serial date of this century only to about 5.6 minutes:
+    // generated dates are kept in doubles, so that they fall on the times
+    // the host asked for.
+    m_bXDouble = TRUE;
     DateSeries series(*this);
-    std::vector<double> values(size_t(std::max(m_nPoints, 0)));
-    for (double& x : values) x = series.Next();
-    if (m_bXDouble) Fill(m_adXData, values);
-    else Fill(m_afXData, values);
+    m_adXData.SetSize(std::max(m_nPoints, 0));
+    double* xs = m_adXData.GetData();
+    for (int p = 0; p < m_adXData.GetSize(); ++p) xs[p] = series.Next();
     m_dGeneratedDayStart = series.DayStart();
     m_dGeneratedFromStart = m_dDateStart;
 }

@@ -18,6 +18,7 @@
 #include "graph2d/layout/layout_margins.h"
 #include "graph2d/model/serial_date.h"
 #include "platform/afx/gdi/metafile_dc.h"
+#include "render/drawing_test_support.h"
 #include "render/golden_picture.h"
 #include "render/metafile_trace.h"
 #include "vxgraphs.h"
@@ -386,6 +387,71 @@ TEST_F(DateGraphPicture, DailyFiguresOverFiveWeeks) {
     const std::string trace = vxtest::MetafileTrace(image);
     for (const char* text : {"24 Sun", "Apr", "Mar 2024"}) EXPECT_NE(trace.find(text), std::string::npos) << text;
     vxtest::CompareWithGolden(image, kWidth, kHeight, "graph_date_axis");
+}
+
+// Half-hourly figures from Monday 09:30, 13 a day, over two days, built
+// through the exports in the precision the host asks for.
+constexpr int kHalfHours = 26, kHalfHoursADay = 13;
+HWND MakeHalfHourlyGraph(HWND chart, BOOL xInDoubles) {
+    VXnset(chart, VXP_nSUBSETS, 1);
+    VXnset(chart, VXP_nPOINTS, kHalfHours);
+    std::vector<float> values;
+    for (int p = 0; p < kHalfHours; ++p) values.push_back(40.0f + 15.0f * float((p * 5) % 9) / 9.0f);
+    VXvset(chart, VXP_afYDATA, values.data(), kHalfHours);
+    VXnset(chart, VXP_bDOUBLEXDATA, xInDoubles);
+    VXnset(chart, VXP_nDATEMODE, VXSD_EPOCH1899);
+    VXnset(chart, VXP_nDATESTEP, 30);
+    VXnset(chart, VXP_nDATESTEPSPERDAY, kHalfHoursADay);
+    const double start = SerialOf({2005, 3, 7, 9, 30});
+    EXPECT_EQ(VXvset(chart, VXP_dDATESTART, &start, 1), 1);
+    return chart;
+}
+
+// Columns of the picture that are black over the rows [top, bottom): the
+// vertical grid lines and the plot's sides.
+int BlackColumns(HMETAFILE image, int width, int height, int top, int bottom) {
+    vxtest::Canvas canvas(width, height);
+    PlayMetaFile(canvas.dc()->GetSafeHdc(), image);
+    int columns = 0;
+    for (int x = 0; x < width; ++x) {
+        bool black = true;
+        for (int y = top; y < bottom && black; ++y) black = canvas.At(x, y) == 0;
+        columns += black;
+    }
+    return columns;
+}
+
+// A float holds a serial date of this century only every few minutes: the
+// generated dates land on the times asked for in either precision, and the
+// axis labels their hours and draws their grid.
+TEST_F(DateGraphPicture, HalfHourlyDatesLandOnTheirTimesInEitherPrecision) {
+    constexpr int kWidth = 480, kHeight = 300;
+    for (const BOOL xInDoubles : {FALSE, TRUE}) {
+        SCOPED_TRACE(xInDoubles ? "double X" : "single X");
+        const HWND chart = MakeHalfHourlyGraph(AddChart(VXOT_GRAPH), xInDoubles);
+        ASSERT_TRUE(VXreinitialize(chart));
+        ASSERT_TRUE(VXresetimage(chart, kWidth, kHeight));
+        EXPECT_EQ(VXnget(chart, VXP_bDOUBLEXDATA), TRUE) << "generated dates are kept in doubles";
+        for (int p = 0; p < kHalfHours; ++p) {
+            SCOPED_TRACE("point " + std::to_string(p));
+            const int minutes = 9 * 60 + 30 + 30 * (p % kHalfHoursADay);
+            double x = 0.0;
+            ASSERT_TRUE(VXvgetcellEx(chart, VXP_adXDATA, 0, p, &x));
+            EXPECT_NEAR(x, SerialOf({2005, 3, 7 + p / kHalfHoursADay, minutes / 60, minutes % 60}), 1e-9);
+            VXDATEPARTS parts{};
+            ASSERT_TRUE(vx::DecipherSerialDate(x, parts, VXSD_EPOCH1899));
+            EXPECT_EQ(parts.nHour * 60 + parts.nMinute, minutes);
+            EXPECT_EQ(parts.nSecond, 0);
+        }
+        const HMETAFILE image = Chart(chart).m_hDisplayMeta;
+        ASSERT_TRUE(image);
+        const std::string trace = vxtest::MetafileTrace(image);
+        for (const char* text : {"7 Mon", "11am", "1pm", "3pm", "8 Tue"})
+            EXPECT_NE(trace.find(text), std::string::npos) << text;
+        EXPECT_GE(BlackColumns(image, kWidth, kHeight, 100, 115), 12) << "a grid line at every labelled hour";
+        vxtest::WritePlayback(image, kWidth, kHeight,
+                              std::string("graph_half_hourly_") + (xInDoubles ? "double" : "single") + ".png");
+    }
 }
 
 // Vertical point labels: the layout sizes the label band by the measure

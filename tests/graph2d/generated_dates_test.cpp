@@ -168,24 +168,29 @@ TEST_F(GeneratedDatesTest, SeriesInBothDateModes) {
     }
 }
 
-TEST_F(GeneratedDatesTest, SingleXValuesAreTheDoubleSeriesRounded) {
+// A float cannot hold these dates to the minute: a chart in the default
+// precision gets the double series and keeps it in doubles.
+TEST_F(GeneratedDatesTest, SingleXChartsGetTheDoubleSeries) {
     Configure(kSeries[0], VXSD_EPOCH1899);
     graph->m_bXDouble = TRUE;
     graph->GenerateDateXValues();
-    graph->m_bXDouble = FALSE;
+    const std::vector<double> inDoubles(graph->m_adXData.GetData(), graph->m_adXData.GetData() + kSeries[0].points);
+    graph = std::make_unique<Graph>();
+    Configure(kSeries[0], VXSD_EPOCH1899);
     graph->GenerateDateXValues();
-    ASSERT_EQ(graph->m_afXData.GetSize(), kSeries[0].points);
-    for (int p = 0; p < kSeries[0].points; ++p)
-        EXPECT_EQ(graph->m_afXData[p], float(graph->m_adXData.GetAt(p))) << "point " << p;
+    EXPECT_TRUE(graph->m_bXDouble);
+    EXPECT_EQ(graph->m_afXData.GetSize(), 0);
+    ASSERT_EQ(graph->m_adXData.GetSize(), kSeries[0].points);
+    for (int p = 0; p < kSeries[0].points; ++p) EXPECT_EQ(graph->m_adXData.GetAt(p), inDoubles[size_t(p)]) << p;
 }
 
 TEST_F(GeneratedDatesTest, RegeneratingStartsAgainFromTheHostsDate) {
     Configure(kSeries[0], VXSD_EPOCH1899);
     graph->GenerateDateXValues();
-    const float first = graph->m_afXData[0];
-    graph->m_afXData.RemoveAll();
+    const double first = graph->m_adXData.GetAt(0);
+    graph->m_adXData.RemoveAll();
     graph->GenerateDateXValues();
-    EXPECT_EQ(graph->m_afXData[0], first);
+    EXPECT_EQ(graph->m_adXData.GetAt(0), first);
 }
 
 TEST_F(GeneratedDatesTest, WithoutAGenerationTheDayStartsAtTheHostsTimeOfDay) {
@@ -209,7 +214,8 @@ TEST_F(GeneratedDatesTest, StepsOfZeroAndBelowMinusThreeAreRefused) {
         graph->m_nDateStep = step;
         graph->GenerateDateXValues();
         EXPECT_TRUE(TakeLogged(50021));
-        EXPECT_EQ(graph->m_afXData.GetSize(), 0) << "a corrected step still generates later";
+        EXPECT_EQ(graph->m_adXData.GetSize(), 0) << "a corrected step still generates later";
+        EXPECT_FALSE(graph->m_bXDouble);
         EXPECT_EQ(graph->m_dGeneratedDayStart, -1.0);
     }
 }
@@ -218,11 +224,13 @@ TEST_F(GeneratedDatesTest, OnlyAnEmptyXArrayOfAGraphInDateModeIsFilled) {
     graph->m_afXData.Add(5.0f);
     graph->GenerateDateXValues();
     EXPECT_EQ(graph->m_afXData.GetSize(), 1);
+    EXPECT_EQ(graph->m_adXData.GetSize(), 0);
+    EXPECT_FALSE(graph->m_bXDouble) << "the host's own X values stay in use";
 
     graph->m_afXData.RemoveAll();
     graph->m_nDateMode = 0;
     graph->GenerateDateXValues();
-    EXPECT_EQ(graph->m_afXData.GetSize(), 0);
+    EXPECT_EQ(graph->m_adXData.GetSize(), 0);
 
     std::unique_ptr<BaseGrph> scientific = std::make_unique<SGraph>();
     scientific->m_afXData.RemoveAll();
@@ -230,17 +238,18 @@ TEST_F(GeneratedDatesTest, OnlyAnEmptyXArrayOfAGraphInDateModeIsFilled) {
     scientific->m_nDateStep = -1;
     scientific->GenerateDateXValues();
     EXPECT_EQ(scientific->m_afXData.GetSize(), 0);
+    EXPECT_EQ(scientific->m_adXData.GetSize(), 0);
     EXPECT_TRUE(debugLines.empty());
 }
 
 TEST_F(GeneratedDatesTest, ChartsOfNoOrOnePoint) {
     graph->m_nPoints = 0;
     graph->GenerateDateXValues();
-    EXPECT_EQ(graph->m_afXData.GetSize(), 0);
+    EXPECT_EQ(graph->m_adXData.GetSize(), 0);
     graph->m_nPoints = 1;
     graph->GenerateDateXValues();
-    ASSERT_EQ(graph->m_afXData.GetSize(), 1);
-    EXPECT_EQ(graph->m_afXData[0], float(graph->m_dDateStart));
+    ASSERT_EQ(graph->m_adXData.GetSize(), 1);
+    EXPECT_EQ(graph->m_adXData.GetAt(0), graph->m_dDateStart);
 }
 
 // Past 31 December 9999 the day steps go on counting and the month steps
