@@ -1,5 +1,6 @@
 #include "render/symbol_samples.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -179,8 +180,13 @@ private:
             Use(samplePen);
             xc += w;
         }
-        if (real) DrawRealLine(a, xc, yc);
-        else DrawBars(a.symbol, xc, yc, dash, dot, gap, barHeight);
+        if (real) {
+            DrawRealLine(a, xc, yc);
+            return;
+        }
+        const int halfHeight = BarHalfHeight(a.symbol, barHeight);
+        if (!FillShows(halfHeight)) Use(Pen(PS_SOLID, c_.m_nThinLineWidth, a.color));
+        DrawBars(a.symbol, xc, yc, dash, dot, gap, halfHeight);
     }
 
     void DrawRealLine(const Args& a, int xc, int yc) {
@@ -220,24 +226,10 @@ private:
         vx::DrawPointSymbol(c_, kSolidSquare, dc_, x, y, halfWidth, halfHeight, kBlack, FALSE);
     }
 
-    void DrawBars(int code, int xc, int yc, int dash, int dot, int gap, int barHeight) {
-        switch (code) {
-        case 39:
-            Bar(xc, yc, dash / 2, barHeight / 2);
-            Bar(xc + gap + dash, yc, dash / 2, barHeight / 2);
-            return;
-        case 40:
-            for (int i = 0; i < 4; ++i) Bar(xc + i * (gap + dot), yc, dot / 2, barHeight / 2);
-            return;
-        case 41:
-        case 42: {
-            Bar(xc, yc, dash / 2, barHeight / 2);
-            const int dotX = xc + dot / 2 + dash / 2 + gap;
-            Bar(dotX, yc, dot / 2, barHeight / 2);
-            if (code == 42) Bar(dotX + gap + dot, yc, dot / 2, barHeight / 2);
-            return;
-        }
-        }
+    // Half the height of a sample's bars: the dashed codes share the bar
+    // height, each solid code has its own.
+    int BarHalfHeight(int code, int barHeight) const {
+        if (InRange(code, 39, 42)) return barHeight / 2;
         float factor = 0.3f;
         switch (code) {
         case 43: factor = 0.5f; break;
@@ -248,7 +240,37 @@ private:
         case 90: factor = 0.25f; break;
         case 91: factor = 0.2f; break;
         }
-        Bar(xc, yc, vx::TruncatedProduct(3.25f, w_), vx::TruncatedProduct(factor, h_) / 2);
+        return vx::TruncatedProduct(factor, h_) / 2;
+    }
+
+    // Whether a bar keeps at least two rows of its fill between the rows
+    // its outline covers; short bars of small images would otherwise show
+    // the outline alone, and a reader could not tell the subsets apart.
+    bool FillShows(int halfHeight) const {
+        const float units = vx::UnitsPerPixelY(c_);
+        const float outline = std::max(1.0f, float(c_.m_nThinLineWidth) / units);
+        return float(2 * halfHeight) / units - 2.0f * outline >= 2.0f;
+    }
+
+    void DrawBars(int code, int xc, int yc, int dash, int dot, int gap, int halfHeight) {
+        switch (code) {
+        case 39:
+            Bar(xc, yc, dash / 2, halfHeight);
+            Bar(xc + gap + dash, yc, dash / 2, halfHeight);
+            return;
+        case 40:
+            for (int i = 0; i < 4; ++i) Bar(xc + i * (gap + dot), yc, dot / 2, halfHeight);
+            return;
+        case 41:
+        case 42: {
+            Bar(xc, yc, dash / 2, halfHeight);
+            const int dotX = xc + dot / 2 + dash / 2 + gap;
+            Bar(dotX, yc, dot / 2, halfHeight);
+            if (code == 42) Bar(dotX + gap + dot, yc, dot / 2, halfHeight);
+            return;
+        }
+        }
+        Bar(xc, yc, vx::TruncatedProduct(3.25f, w_), halfHeight);
     }
 
     void DrawBoxSample(const Args& a) {
