@@ -125,6 +125,12 @@ void LoadChartState(RBaseEnt& chart, CArchive& ar, BOOL bPartial) {
 
 void SerializeChartBase(RBaseEnt& chart, CArchive& ar, BOOL bPartial) {
     if (ar.IsStoring()) {
+        // Counts asking more cells than the data holds would make the state
+        // one that no chart loads: nothing is written.
+        if (!CountsFitTheData(chart)) {
+            VXDebugOutput(50021);
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        }
         ar.Write(vx::kStateIdentifier.data(), UINT(vx::kStateIdentifier.size()));
         ar << vx::kStateVersion;
     } else {

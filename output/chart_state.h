@@ -26,9 +26,11 @@ inline constexpr DWORD kStateVersion = 4021;
 inline constexpr int kEmptyStateVersion = 1;
 
 // Stores or loads the identifier, the version and the first section
-// (RBaseEnt::Serialize).  Loading an empty state reads 20 bytes and changes
-// nothing but the repaint mark; archive errors raise the framework's
-// exceptions, and what was read before stays.
+// (RBaseEnt::Serialize).  Storing counts that do not fit the data (as
+// LoadChartState asks) writes debug message 50021 and nothing else.
+// Loading an empty state reads 20 bytes and changes nothing but the repaint
+// mark; archive errors raise the framework's exceptions, and what was read
+// before stays.
 void SerializeChartBase(RBaseEnt& chart, CArchive& ar, BOOL bPartial);
 
 // Loads a whole state through the chart's Serialize.  The subset and point

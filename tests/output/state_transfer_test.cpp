@@ -181,6 +181,69 @@ TEST_F(StateTransferTest, ResetWorksForEveryKind) {
     }
 }
 
+// The counts go in through either setter.
+using CountSetter = void (*)(HWND chart, int subsets, int points);
+
+void SetCountsOneByOne(HWND chart, int subsets, int points) {
+    VXnset(chart, VXP_nSUBSETS, subsets);
+    VXnset(chart, VXP_nPOINTS, points);
+}
+
+void SetCountsInTheRecord(HWND chart, int subsets, int points) {
+    VXGLOBALPROPS record{};
+    ASSERT_TRUE(VXgetglobal(chart, &record));
+    record.nSubsets = subsets;
+    record.nPoints = points;
+    ASSERT_TRUE(VXsetglobal(chart, &record));
+}
+
+// Whatever the counts, a chart stores a state that a fresh chart takes
+// back whole, or stores nothing and says why: counts whose cells its data
+// cannot hold are refused.
+TEST_F(StateTransferTest, AStoredStateLoadsBackWholeOrIsRefused) {
+    const struct {
+        const char* setter;
+        CountSetter set;
+    } setters[] = {{"VXnset", SetCountsOneByOne}, {"VXsetglobal", SetCountsInTheRecord}};
+    const struct {
+        int count;
+        bool stores;
+    } counts[] = {{3, true}, {1000, true}, {65536, false}, {INT_MAX, false}};
+    for (const auto& setter : setters) {
+        for (const auto& c : counts) {
+            SCOPED_TRACE(std::string(setter.setter) + " " + std::to_string(c.count));
+            HWND source, target;
+            NewChart(VXOT_GRAPH, &source);
+            SetCountsOneByOne(source, 2, 2);
+            const float values[] = {1.0f, 2.0f, 3.0f, 4.0f};
+            VXvset(source, VXP_afYDATA, values, 4);
+            setter.set(source, c.count, c.count);
+            VXreinitialize(source);
+            debugLines.clear();
+            HGLOBAL block = HGLOBAL(0x1234u);
+            DWORD size = 0;
+            const BOOL stored = VXstore(source, &block, &size);
+            EXPECT_EQ(stored, BOOL(c.stores));
+            if (!stored) {
+                EXPECT_EQ(block, HGLOBAL());
+                EXPECT_TRUE(TakeLogged(50021));
+                continue;
+            }
+            const auto* bytes = static_cast<const BYTE*>(GlobalLock(block));
+            const Bytes state(bytes, bytes + size);
+            GlobalUnlock(block);
+            GlobalFree(block);
+            NewChart(VXOT_GRAPH, &target);
+            const BOOL loaded = Load(target, state);
+            EXPECT_TRUE(loaded);
+            if (!loaded) continue;
+            EXPECT_EQ(VXnget(target, VXP_nSUBSETS), c.count);
+            EXPECT_EQ(VXnget(target, VXP_nPOINTS), c.count);
+            EXPECT_TRUE(Stored(target) == state) << "the fresh chart stores the same bytes";
+        }
+    }
+}
+
 // A state from outside may be cut anywhere or carry any count, length or
 // version.  Each load must end, without crash or leak, with the result named
 // (-1: either result), and the chart must still take a sound state after it.
@@ -205,6 +268,24 @@ protected:
         bytes.insert(bytes.end(), form.begin(), form.end());
         if (keepRest) bytes.insert(bytes.end(), at + long(title.size()), original_.end());
         return bytes;
+    }
+
+    // A Graph's state (partial while dllPartialState is set) carrying counts
+    // that the chart itself would refuse to store.
+    Bytes StateWithCounts(int subsets, int points) {
+        constexpr int kMarkSubsets = 0x0305, kMarkPoints = 0x0507;  // sound, and found nowhere else
+        HWND source;
+        RBaseEnt& chart = NewChart(VXOT_GRAPH, &source);
+        chart.m_nSubsets = kMarkSubsets;
+        chart.m_nPoints = kMarkPoints;
+        Bytes state = Stored(source);
+        const BYTE marks[] = {0x05, 0x03, 0, 0, 0x07, 0x05, 0, 0};
+        const auto at = std::search(state.begin(), state.end(), std::begin(marks), std::end(marks));
+        EXPECT_NE(at, state.end());
+        if (at == state.end()) return state;
+        std::memcpy(&*at, &subsets, sizeof subsets);
+        std::memcpy(&*at + sizeof subsets, &points, sizeof points);
+        return state;
     }
 
     Bytes WithDword(size_t offset, DWORD value) const {
@@ -272,12 +353,8 @@ TEST_F(HostileStateTest, CountsPastTheDataFailAndLeaveTheCountsAsTheyWere) {
         {2, 1 << 20, 1 << 21, TRUE},     {3, 1 << 20, 1 << 21, FALSE},  {-5, INT_MIN, 0, TRUE},
     };
     for (const auto& c : cases) {
-        HWND source;
-        RBaseEnt& damaged = NewChart(VXOT_GRAPH, &source);
-        damaged.m_nSubsets = c.subsets;
-        damaged.m_nPoints = c.points;
         dllPartialState = TRUE;
-        const Bytes partial = Stored(source);
+        const Bytes partial = StateWithCounts(c.subsets, c.points);
         RBaseEnt& target = *vx::FindChart(chart_);
         target.m_afYData.SetSize(c.yValues);
         const int subsets = target.m_nSubsets, points = target.m_nPoints;
@@ -295,11 +372,7 @@ TEST_F(HostileStateTest, CountsPastTheDataFailAndLeaveTheCountsAsTheyWere) {
 // A state cut right after its counts fails on the bytes it lacks; the
 // counts it gave are not kept either.
 TEST_F(HostileStateTest, AStateCutAfterItsCountsLeavesTheCounts) {
-    HWND source;
-    RBaseEnt& damaged = NewChart(VXOT_GRAPH, &source);
-    damaged.m_nSubsets = 0x7FFFFFF0;
-    damaged.m_nPoints = 0x7FFFFFF1;
-    const Bytes stored = Stored(source);
+    const Bytes stored = StateWithCounts(0x7FFFFFF0, 0x7FFFFFF1);
     const BYTE pointsMarker[] = {0xF1, 0xFF, 0xFF, 0x7F};
     const auto at = std::search(stored.begin(), stored.end(), std::begin(pointsMarker), std::end(pointsMarker));
     ASSERT_NE(at, stored.end());
