@@ -282,6 +282,7 @@ static_assert(sizeof(CUSTOMLABELREQUEST) == 64, "CUSTOMLABELREQUEST is exchanged
    side it uses). */
 #define VXPM_LINE 0
 #define VXPM_BAR 1
+#define VXPM_POLARSTICK 1 /* the Polar Graph's reading of 1: a line from each point to the centre */
 #define VXPM_POINT 2
 #define VXPM_AREA 3
 #define VXPM_AREASTACKED 4

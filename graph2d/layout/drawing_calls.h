@@ -44,10 +44,13 @@ public:
     virtual void DrawTableXTitle() = 0;
     virtual void DrawPointLabels(int nWithTable) = 0;
     virtual void DrawDataTable(int nFull) = 0;
+    // Steps of the Polar Graph alone: its two grids.
+    virtual void DrawPolarGrid() = 0;
+    virtual void DrawSmithGrid() = 0;
 };
 
-// The chart's own drawers; the Graph's steps draw nothing here, the
-// Graph's calls add them.
+// The chart's own drawers; the Graph's and the Polar Graph's steps draw
+// nothing here, their own calls add them.
 class ChartDrawingCalls : public DrawingCalls {
 public:
     explicit ChartDrawingCalls(BaseGrph& chart) : g_(chart) {}
@@ -79,6 +82,8 @@ public:
     void DrawTableXTitle() override {}
     void DrawPointLabels(int) override {}
     void DrawDataTable(int) override {}
+    void DrawPolarGrid() override {}
+    void DrawSmithGrid() override {}
 
 private:
     BaseGrph& g_;

@@ -43,7 +43,7 @@ BOOL BaseGrph::BuildGuardedImage(int nAction, int cx, int cy, UINT nForcingMessa
     const ChartBusy busy(*this);
     const BuildingImage building(m_bBuildingImage);
     if (m_bReinitPending && m_bForceUpdate) {
-        VXDebugOutput(nForcingMessage);
+        if (nForcingMessage) VXDebugOutput(nForcingMessage);
         Reinitialize();
         if (!busy.Alive()) return FALSE;
     }

@@ -22,7 +22,7 @@ void ShowRightY(BaseGrph& g, int i) {
 }
 
 void ClearAxisSides(BaseGrph& g, AxisUse use) {
-    g.m_bHasBottomX = use == AxisUse::kGraph;
+    g.m_bHasBottomX = use != AxisUse::kScientific;
     g.m_bHasTopX = FALSE;
     g.m_bAnyLeftY = FALSE;
     g.m_bAnyRightY = FALSE;
@@ -37,7 +37,14 @@ void ShowX(BaseGrph& g, bool topX) {
     else g.m_bHasBottomX = TRUE;
 }
 
-void SetSidesByCode(BaseGrph& g, int i, UINT code) {
+constexpr UINT kFirstRightYCode = 1000;
+
+void SetSidesByCode(BaseGrph& g, int i, UINT code, AxisUse use) {
+    if (use == AxisUse::kPolar) {
+        if (code >= kFirstRightYCode) ShowRightY(g, i);
+        else ShowLeftY(g, i);
+        return;
+    }
     ShowX(g, CodeOnTopX(code));
     if (CodeOnRightY(code)) ShowRightY(g, i);
     else ShowLeftY(g, i);
@@ -76,14 +83,14 @@ void SetAxisSides(BaseGrph& g, AxisUse use) {
         const NCUIntArray& subsets = g.m_aShownAxisSubsets[ShownPos(i)];
         for (int k = 0; k < subsets.GetSize(); ++k) {
             const UINT s = subsets.GetAt(k);
-            if (perSubset) SetSidesByCode(g, i, g.m_aSubsetPlottingMethod.GetAt(int(s)));
+            if (perSubset) SetSidesByCode(g, i, g.m_aSubsetPlottingMethod.GetAt(int(s)), use);
             else SetSidesByLists(g, i, s, use);
         }
         if (g.m_abRightYMirrorsLeft[size_t(AxisAt(g, i))]) ShowRightY(g, i);
     }
     if (use == AxisUse::kScientific) {
         if (g.m_bShowTopXAxis) g.m_bHasTopX = TRUE;
-    } else if (g.m_anCurPlottingMethod[0] == VXPM_HISTOGRAM) {
+    } else if (use == AxisUse::kGraph && g.m_anCurPlottingMethod[0] == VXPM_HISTOGRAM) {
         g.m_abHasRightY[ShownPos(0)] = FALSE;
         g.m_bAnyRightY = FALSE;
     }

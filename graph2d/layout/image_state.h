@@ -22,7 +22,9 @@ void ResetImageHotSpots(BaseGrph& g, int nAction, long long nDataCount);
 // axis, a top one only for per-subset codes on it, and no right Y axis on
 // a histogram; the Scientific Graph draws the X axes its subsets use (the
 // top-X subset list too) and its top one also when m_bShowTopXAxis is set.
-enum class AxisUse { kGraph, kScientific };
+// The Polar Graph has its bottom X axis alone, and every per-subset code from
+// 1000 on puts the subset on its right Y axis.
+enum class AxisUse { kGraph, kScientific, kPolar };
 
 // Which Y and X axes each shown position has, from the per-subset codes or
 // the right-Y and top-X lists, and the comparison and normal subsets in view.

@@ -89,7 +89,7 @@ public:
     // Scientific Graph share (graph2d/layout/image_build.cpp,
     // image_layout_fit.cpp, graph2d/plot/plotting_dispatch.cpp)
     // The whole build under its re-entry guard: a pending forced
-    // reinitialize (debug message nForcingMessage), the data check, the
+    // reinitialize (debug message nForcingMessage unless 0), the data check, the
     // preparation, the layout of a total rebuild, the chart kind's drawing
     // sequence and the end of the image.  1 when an image was ended (also
     // after a layout that did not fit: the picture then holds its
@@ -130,16 +130,19 @@ protected:
     // One layout of the fit loop; virtual so that a test can script the
     // results the loop has to deal with.
     virtual int LayoutOnce();
+    // The layout attempts of a total rebuild with their redo rules.  FALSE:
+    // the ranges or the layout failed, nothing is drawn.  The Polar Graph
+    // lays out its square in passes of its own.
+    virtual BOOL FitLayout(int cx, int cy);
+    // The subsets of shown position nPos in draw order, each pass through
+    // PlotMethod, with no clip of its own.
+    void PlotAxis(int nPos);
 
 private:
     BOOL BuildImage(int nAction, int cx, int cy);
-    // The layout attempts of a total rebuild with their redo rules.  FALSE:
-    // the ranges or the layout failed, nothing is drawn.
-    BOOL FitLayout(int cx, int cy);
     // The plot area and the working axis's area of this image, for
     // VXP_rcPLOTAREA and VXP_rcAXISAREA.
     void RecordPlotAreas();
-    void PlotAxis(int nPos);
 
 public:
     // ---- Partial redraw of appended points (graph2d/plot/partial_redraw.cpp)

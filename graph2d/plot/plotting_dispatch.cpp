@@ -4,10 +4,9 @@
 #include <algorithm>
 
 #include "graph2d/model/base_grph.h"
+#include "graph2d/plot/plot_clips.h"
 #include "graph2d/plot/plotting_passes.h"
 #include "platform/afx/gdi/cdc.h"
-#include "platform/afx/gdi/gdi_objects.h"
-#include "render/backgrounds.h"
 #include "render/image_frame.h"
 #include "vxgraphs.h"
 
@@ -19,42 +18,12 @@ constexpr int kFastPathPoints = 32000;
 constexpr int kFastPathWidePoints = 1000;
 // Below this a maximum X gap breaks lines, which the fast path cannot.
 constexpr double kNoXGap = double(1e30f);
-constexpr int kSunkenBorder = 3;
 
-// A rectangle of logical units in pixels of the image, or of the target
-// area when the image is drawn into one.
-CRect TargetPixels(const BaseGrph& g, const CRect& rc) {
-    CRect pixels(vx::LogicalToTarget(g, rc));
-    if (g.m_nTargetWidth) pixels.OffsetRect(g.m_nTargetX, g.m_nTargetY);
-    return pixels;
-}
-
-// The clip of an axis area, its bottom lowered by nDrop logical units; a
-// sunken border covers the area's top-left edges, any other border its
-// bottom-right ones.
+// The clip of an axis area, its bottom lowered by nDrop logical units.
 CRect AxisClip(const BaseGrph& g, int nPos, int nDrop) {
     CRect area = g.m_arcAxisArea[vx::ShownPos(nPos)];
     area.bottom += nDrop;
-    CRect clip = TargetPixels(g, area);
-    if (g.m_nBorderStyle == kSunkenBorder) {
-        ++clip.left;
-        ++clip.top;
-    } else {
-        ++clip.right;
-        ++clip.bottom;
-    }
-    return clip;
-}
-
-CRect WholePicture(const BaseGrph& g) {
-    if (g.m_nTargetWidth)
-        return CRect(g.m_nTargetX, g.m_nTargetY, g.m_nTargetX + g.m_nTargetWidth, g.m_nTargetY + g.m_nTargetHeight);
-    return CRect(0, 0, g.m_nImageWidth, g.m_nImageHeight);
-}
-
-void SelectClip(CDC* pDC, const CRect& rc) {
-    CRgn region;
-    if (region.CreateRectRgnIndirect(&rc)) pDC->SelectClipRgn(&region);
+    return vx::BorderedClip(g, area);
 }
 
 // Line types 5 and above are wide, but for the thin ones.
@@ -108,10 +77,10 @@ void BaseGrph::PlotHighLowGroup(int nPos, int nMethod) {
 void BaseGrph::PlotShownAxes(int nClipDrop) {
     CDC* clipDC = m_bMetaExport || m_bNoDataClip ? nullptr : vx::LayerDrawingDC(*this, m_pDataDC);
     for (int i = 0; i < ShownAxisCount(); ++i) {
-        if (clipDC) SelectClip(clipDC, AxisClip(*this, i, nClipDrop));
+        if (clipDC) vx::SelectClip(clipDC, AxisClip(*this, i, nClipDrop));
         PlotAxis(i);
     }
-    if (clipDC) SelectClip(clipDC, WholePicture(*this));
+    if (clipDC) vx::SelectClip(clipDC, vx::WholePicture(*this));
 }
 
 void BaseGrph::PlotAxis(int nPos) {

@@ -56,6 +56,8 @@ public:
     void DrawLegendRows(int y) override { Log("DrawLegendRows", {N(y)}); }
     void DrawLegend(int nPassed, int y) override { Log("DrawLegend", {N(nPassed), N(y)}); }
     void DrawContourLegend() override { Log("DrawContourLegend"); }
+    void DrawPolarGrid() override { Log("DrawPolarGrid"); }
+    void DrawSmithGrid() override { Log("DrawSmithGrid"); }
 
 private:
     static std::string N(int v) { return std::to_string(v); }

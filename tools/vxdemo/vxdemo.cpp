@@ -481,6 +481,32 @@ void FillSGraphDates(HWND chart) {
     ShowImage(chart);
 }
 
+// The radiation pattern of two antennas on a Polar Graph: the gain of
+// each over a full turn, every five degrees, on the degree lines and the
+// rings of the polar grid.
+void FillPGraph(HWND chart) {
+    constexpr int kSubsets = 2, kAngles = 73;
+    std::vector<float> x, y;
+    for (int s = 0; s < kSubsets; ++s)
+        for (int p = 0; p < kAngles; ++p) {
+            const float degrees = 5.0f * float(p), t = degrees / 57.29578f;
+            x.push_back(degrees);
+            y.push_back(s == 0 ? 2.0f + 8.0f * std::fabs(std::cos(t)) * std::fabs(std::cos(t))
+                               : 6.0f + 3.0f * std::cos(3.0f * t));
+        }
+    VXnset(chart, VXP_nSUBSETS, kSubsets);
+    VXnset(chart, VXP_nPOINTS, kAngles);
+    VXvset(chart, VXP_afXDATA, x.data(), int(x.size()));
+    VXvset(chart, VXP_afYDATA, y.data(), int(y.size()));
+    VXvset(chart, VXP_aszSUBSETLABELS, "Dipole\tThree-lobe array", kSubsets);
+    const DWORD colors[kSubsets] = {RGB(0, 90, 200), RGB(220, 80, 30)};
+    VXvset(chart, VXP_adwSUBSETCOLORS, colors, kSubsets);
+    VXszset(chart, VXP_szMAINTITLE, "Antenna patterns");
+    VXszset(chart, VXP_szSUBTITLE, "Gain (dB) by bearing");
+    VXnset(chart, VXP_bSHOWLEGEND, 1);
+    ShowImage(chart);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
@@ -498,7 +524,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_GRAPH, "graph-areas", "Graph: areas", FillGraphAreas},
     {VXOT_PIECHART, "pie", "Pie chart", nullptr},
     {VXOT_SGRAPH, "sgraph", "Scientific graph", FillSGraph},
-    {VXOT_PGRAPH, "pgraph", "Polar graph", nullptr},
+    {VXOT_PGRAPH, "pgraph", "Polar graph", FillPGraph},
     {VXOT_SGRAPH3D, "sgraph3d", "3D surface", nullptr},
     {VXOT_GRAPH, "graph-candles", "Graph: high-low and candlesticks", FillGraphCandles},
     {VXOT_GRAPH, "graph-stacked", "Graph: stacked areas", FillGraphStacked},

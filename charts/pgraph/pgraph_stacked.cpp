@@ -1,0 +1,4 @@
+// The stacked polar chart's bands and their key.
+#include "charts/pgraph/pgraph.h"
+
+void PGraph::PlotStackedPolar() {}
