@@ -1,14 +1,13 @@
-// VXcreate, VXdestroy and VXreset: making, re-creating and unmaking charts.
+// Making, re-creating and unmaking charts, whatever their kind: what
+// VXcreate does once the kind is known (charts/chart_kinds.cpp knows them),
+// and VXdestroy.
+#include "frame/chart_create.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "charts/graph/graph.h"
-#include "charts/graph3d/sgraph3d.h"
-#include "charts/pgraph/pgraph.h"
-#include "charts/pie/pie_chart.h"
-#include "charts/sgraph/sgraph.h"
 #include "frame/chart_registry.h"
 #include "frame/export_guard.h"
 #include "frame/library_state.h"
@@ -18,36 +17,6 @@
 namespace {
 
 constexpr UINT kExponentLettersString = 62203;
-constexpr RECT kResetChartRect = {0, 0, 400, 400};
-constexpr UINT kResetChartId = 10001;
-
-struct ChartKind {
-    int objectType;
-    CRuntimeClass* runtimeClass;
-    const char* windowClass;
-};
-
-const ChartKind* FindKind(int objectType) {
-    static const ChartKind kKinds[] = {
-        {VXOT_GRAPH, RUNTIME_CLASS(Graph), "VXGraphClass"},
-        {VXOT_PIECHART, RUNTIME_CLASS(PieChart), "VXPieClass"},
-        {VXOT_SGRAPH, RUNTIME_CLASS(SGraph), "VXSGraphClass"},
-        {VXOT_PGRAPH, RUNTIME_CLASS(PGraph), "VXPGraphClass"},
-        {VXOT_SGRAPH3D, RUNTIME_CLASS(SGraph3D), "VXPGraphClass"},
-    };
-    for (const ChartKind& kind : kKinds) {
-        if (kind.objectType == objectType) return &kind;
-    }
-    return nullptr;
-}
-
-// What VXcreate was asked for, apart from the chart.
-struct Placement {
-    DWORD style;
-    const RECT& rect;
-    HWND parent;
-    UINT id;
-};
 
 // Cut to the field's width, terminator included.
 template <size_t N>
@@ -96,7 +65,7 @@ void CopyLibraryValues(RBaseEnt& chart) {
 // Gives the chart its window (with a parent) or a windowless number and
 // registers it; null, with the chart windowless and unregistered, when
 // either fails.
-HWND PlaceChart(RBaseEnt& chart, const ChartKind& kind, const Placement& placement) {
+HWND PlaceChart(RBaseEnt& chart, const vx::ChartKind& kind, const vx::ChartPlacement& placement) {
     HWND handle;
     if (placement.parent) {
         CWnd* parent = CWnd::FromHandle(placement.parent);
@@ -120,7 +89,7 @@ HWND PlaceChart(RBaseEnt& chart, const ChartKind& kind, const Placement& placeme
 }
 
 // Null when the object cannot be made or refuses its defaults.
-RBaseEnt* MakeChart(const ChartKind& kind) {
+RBaseEnt* MakeChart(const vx::ChartKind& kind) {
     RBaseEnt* chart = nullptr;
     TRY { chart = static_cast<RBaseEnt*>(kind.runtimeClass->CreateObject()); }
     CATCH_ALL(e) {
@@ -135,15 +104,14 @@ RBaseEnt* MakeChart(const ChartKind& kind) {
     return chart;
 }
 
-HWND CreateChart(int objectType, const Placement& placement) {
-    const ChartKind* kind = FindKind(objectType);
-    if (!kind) {
-        VXDebugOutput(50015);
-        return HWND();
-    }
-    RBaseEnt* chart = MakeChart(*kind);
+}  // namespace
+
+namespace vx {
+
+HWND CreateChart(const ChartKind& kind, const ChartPlacement& placement) {
+    RBaseEnt* chart = MakeChart(kind);
     if (!chart) return HWND();
-    const HWND handle = PlaceChart(*chart, *kind, placement);
+    const HWND handle = PlaceChart(*chart, kind, placement);
     if (!handle) {
         delete chart;
         return HWND();
@@ -152,42 +120,23 @@ HWND CreateChart(int objectType, const Placement& placement) {
     return handle;
 }
 
-// The same object under a new window or none.  When that cannot be made the
-// chart stays registered, windowless, under its old handle, so the host
-// keeps its data.
-HWND RecreateChart(RBaseEnt& chart, HWND oldHandle, const Placement& placement) {
-    const ChartKind* kind = FindKind(VXnget(oldHandle, VXP_nOBJECTTYPE));
-    if (!kind) return HWND();
+HWND RecreateChart(RBaseEnt& chart, HWND oldHandle, const ChartKind& kind, const ChartPlacement& placement) {
     // The entry goes before the window, as in VXdestroy: a host that calls
     // back while the old window is destroyed finds no chart to delete
     // under this call.  Only a window still the chart's is destroyed: one
     // the parent destroyed may have passed its handle on.
-    vx::UnregisterChart(oldHandle);
+    UnregisterChart(oldHandle);
     if (chart.GetSafeHwnd()) chart.DestroyWindow();
-    const HWND handle = PlaceChart(chart, *kind, placement);
+    const HWND handle = PlaceChart(chart, kind, placement);
     if (!handle) {
-        vx::RegisterChart(oldHandle, &chart);  // the entry just freed: no allocation
+        RegisterChart(oldHandle, &chart);  // the entry just freed: no allocation
         return HWND();
     }
     CopyLibraryValues(chart);
     return handle;
 }
 
-}  // namespace
-
-VX_EXTERN_C VXGRAPHS_API HWND VXcreate(int nObjectType, DWORD dwStyle, const RECT* pRect, HWND hWndParent,
-                                       UINT nID) {
-    return vx::GuardedExport(HWND(), [&] {
-        if (!pRect || nID == 0) {
-            VXDebugOutput(50014);
-            return HWND();
-        }
-        const Placement placement{dwStyle, *pRect, hWndParent, nID};
-        const HWND existing(static_cast<uint32_t>(nObjectType));
-        if (RBaseEnt* chart = vx::FindChart(existing)) return RecreateChart(*chart, existing, placement);
-        return CreateChart(nObjectType, placement);
-    });
-}
+}  // namespace vx
 
 // The entry goes first, so a host that calls back while the window is
 // destroyed cannot reach a chart half gone.
@@ -200,23 +149,5 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXdestroy(HWND hObject) {
         // Inside one of the chart's own handlers the deletion waits for it.
         if (!chart->DeleteWhenIdle()) delete chart;
         return TRUE;
-    });
-}
-
-VX_EXTERN_C VXGRAPHS_API BOOL VXreset(HWND hObject) {
-    return vx::GuardedExport(BOOL(FALSE), [&] {
-        const HWND fresh = VXcreate(VXnget(hObject, VXP_nOBJECTTYPE), 0, &kResetChartRect, HWND(), kResetChartId);
-        if (!fresh) return FALSE;
-        HGLOBAL state{};
-        DWORD size = 0;
-        const BOOL stored = VXstore(fresh, &state, &size);
-        BOOL reset = FALSE;
-        if (stored && size != 0) {
-            reset = VXload(hObject, &state);
-            if (reset) VXreinitialize(hObject);
-        }
-        if (state) GlobalFree(state);
-        VXdestroy(fresh);
-        return reset;
     });
 }

@@ -9,8 +9,6 @@
 #include "frame/handle_maps.h"
 #include "frame/library_state.h"
 #include "platform/gdi/first_fill.h"
-#include "render/backgrounds.h"
-#include "render/borders.h"
 #include "vxgraphs.h"
 #include "vxgraphs_window.h"
 
@@ -231,7 +229,7 @@ void RBaseEnt::PaintThroughMemory(HDC hDC, const RECT& client, bool refill) {
     ::SetWindowExtEx(m_hMemDC, m_nLogicalWidth, m_nLogicalHeight, nullptr);
     ::SetViewportExtEx(m_hMemDC, client.right, client.bottom, nullptr);
     bool shown = false;
-    if (refill && m_hDisplayMeta && !vx::WantsBackground(*this)) {
+    if (refill && m_hDisplayMeta && !PaintsBackground()) {
         // The picture paints most of the white over (its plot area and
         // margins), so the white goes only where it does not; the threads
         // that draw its rows show them.
@@ -249,7 +247,7 @@ void RBaseEnt::PaintThroughMemory(HDC hDC, const RECT& client, bool refill) {
         const RECT paintedOver = m_hDisplayMeta ? vxp::gdi::FirstOpaqueFill(m_hMemDC, m_hDisplayMeta) : RECT{};
         ::SetMapMode(m_hMemDC, MM_TEXT);
         FillBlank(m_hMemDC, client, paintedOver);
-        vx::PaintBackground(*this, hDC, m_hMemDC, &client);
+        PaintBackgroundInto(hDC, m_hMemDC, &client);
         MapImage(m_hMemDC, MapModeOfImage(), m_nLogicalWidth, m_nLogicalHeight, client);
         if (m_hDisplayMeta) ::PlayMetaFile(m_hMemDC, m_hDisplayMeta);
     }
@@ -269,7 +267,7 @@ void RBaseEnt::PaintDirect(HDC hDC, const RECT& client) {
         // A wrapper of our own: the paint DC stays the caller's.
         CDC dc;
         dc.Attach(hDC);
-        vx::DrawEmptyImage(*this, &dc);
+        DrawPlaceholder(&dc);
         dc.Detach();
     }
     ::SetMapMode(hDC, previousMode);

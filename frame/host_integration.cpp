@@ -7,7 +7,6 @@
 #include "frame/handle_maps.h"
 #include "frame/library_state.h"
 #include "platform/afx/winapp.h"
-#include "render/backgrounds.h"
 #include "vxgraphs.h"
 
 VX_EXTERN_C VXGRAPHS_API int VXgethelpcontext(HWND hWnd) {
@@ -38,7 +37,7 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXbitmapandgradients(HWND hObject, HDC hReferenceD
     return vx::GuardedExport(BOOL(FALSE), [&] {
         RBaseEnt* chart = vx::LookUpChart(hObject);
         if (!chart) return FALSE;
-        vx::PaintBackground(*chart, hReferenceDC, hTargetDC, pRect);
+        chart->PaintBackgroundInto(hReferenceDC, hTargetDC, pRect);
         return TRUE;
     });
 }

@@ -6,8 +6,6 @@ CMapHWndToPtr* dllChartRegistry = nullptr;
 CMapHWndToWord* dllHelpContextMap = nullptr;
 BOOL dllDebugOutput = FALSE;
 BOOL dllPartialState = FALSE;
-HINSTANCE dllResourceInstance;
-int dllResourceCharSet = 0;
 HMODULE dllMsimg32;
 VXGRADIENTFILLPROC dllGradientFill = nullptr;
 VXALPHABLENDPROC dllAlphaBlend = nullptr;

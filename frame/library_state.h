@@ -1,10 +1,11 @@
 // What every chart of the library shares: the registries, the debug switch,
-// the resource library and its character set, the optional graphics entries
-// and the regional settings read at start-up.  Written by the application
+// the resource library and its character set (resources/resource_library.h),
+// the optional graphics entries and the regional settings read at start-up.  Written by the application
 // object's start-up and shutdown; the debug switch and the partial-state
 // flag also by the property interface and persistence.
 #pragma once
 
+#include "resources/resource_library.h"
 #include "vxplatform.h"
 
 class CMapHWndToPtr;
@@ -17,8 +18,6 @@ extern CMapHWndToPtr* dllChartRegistry;     // chart handle to chart object
 extern CMapHWndToWord* dllHelpContextMap;   // window to help context
 extern BOOL dllDebugOutput;                 // VXP_bDEBUGOUTPUT, one switch for all charts
 extern BOOL dllPartialState;                // a partial state transfer is under way
-extern HINSTANCE dllResourceInstance;       // the resource library chosen, or null
-extern int dllResourceCharSet;              // its character set, 0 for no override
 extern HMODULE dllMsimg32;                  // "msimg32.dll", or null
 extern VXGRADIENTFILLPROC dllGradientFill;  // its entries, null when absent
 extern VXALPHABLENDPROC dllAlphaBlend;

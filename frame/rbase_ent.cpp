@@ -1,8 +1,8 @@
 #include "frame/rbase_ent.h"
 
+#include "frame/chart_state.h"
 #include "frame/handle_maps.h"
 #include "vxgraphs_window.h"
-#include "output/chart_state.h"
 
 namespace {
 

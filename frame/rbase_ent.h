@@ -61,6 +61,14 @@ public:
     // Fills pszText with the cursor prompt for the client point; 0: none.
     virtual BOOL GetPromptText(POINT* pt, LPSTR pszText);
     virtual void MoveCursor(int nAction);
+    // What the window shows behind the picture and without one
+    // (render/window_backgrounds.cpp): whether the desk, shadow strips or
+    // recorded areas paint anything, their paint into hTarget (whose area
+    // *prcTarget is; hReference gives the work bitmaps' format), and the
+    // placeholder of a chart without a picture.
+    virtual bool PaintsBackground() const;
+    virtual void PaintBackgroundInto(HDC hReference, HDC hTarget, const RECT* prcTarget);
+    virtual void DrawPlaceholder(CDC* pDC) const;
 
     // The image build frame (render/image_frame.cpp).  BeginImage reads the
     // action and the requested size and writes back the action built (an
@@ -113,7 +121,7 @@ public:
     void ReadDeviceCaps(CDC* pDC);
     void InitDeviceMetrics(CDC* pDC);
 
-    // The dialogs of the chart (frame/dialog_launch.cpp).  The colour and
+    // The dialogs of the chart (ui/dialog_launch.cpp).  The colour and
     // font launches open the customization sheet at that page; the maximize
     // window shows a copy of the chart made from its stored state (0 when
     // maximizing is not allowed or its window cannot be made, else 1).
@@ -129,7 +137,7 @@ public:
     int LaunchPrintDialog(int nWidth, int nHeight, BOOL bFullPage);
 
     // ---- The text export (output/text_export.cpp, export_string_heap.cpp,
-    // text_export_writer.cpp; the dialog's launch in frame/dialog_launch.cpp)
+    // text_export_writer.cpp; the dialog's launch in ui/dialog_launch.cpp)
     // Runs the "Export Text / Data" dialog on pOptions.  Modal: 1 for
     // Export, with the record completed, 2 for Cancel, 0 when the dialog
     // could not run; modeless: 0, and the dialog exports itself.

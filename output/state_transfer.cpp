@@ -1,17 +1,20 @@
-// VXstore and VXload: a chart's state to and from a global memory block.
+// VXstore and VXload: a chart's state to and from a global memory block;
+// VXreset through them.
 #include <cstring>
 #include <memory>
 
 #include "frame/chart_registry.h"
+#include "frame/chart_state.h"
 #include "frame/export_guard.h"
 #include "frame/library_state.h"
-#include "output/chart_state.h"
 #include "vxgraphs.h"
 
 namespace {
 
 constexpr UINT kGrowBytes = 1024;
 constexpr DWORD kLargestSizeOnEntry = 65535;
+constexpr RECT kResetChartRect = {0, 0, 400, 400};
+constexpr UINT kResetChartId = 10001;
 
 // Holds a block locked for as long as it is in use.
 class BlockLock {
@@ -89,5 +92,23 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXload(HWND hObject, HGLOBAL* phGlobal) {
         vx::LoadChartState(*chart, ar, dllPartialState);
         ar.Close();
         return TRUE;
+    });
+}
+
+VX_EXTERN_C VXGRAPHS_API BOOL VXreset(HWND hObject) {
+    return vx::GuardedExport(BOOL(FALSE), [&] {
+        const HWND fresh = VXcreate(VXnget(hObject, VXP_nOBJECTTYPE), 0, &kResetChartRect, HWND(), kResetChartId);
+        if (!fresh) return FALSE;
+        HGLOBAL state{};
+        DWORD size = 0;
+        const BOOL stored = VXstore(fresh, &state, &size);
+        BOOL reset = FALSE;
+        if (stored && size != 0) {
+            reset = VXload(hObject, &state);
+            if (reset) VXreinitialize(hObject);
+        }
+        if (state) GlobalFree(state);
+        VXdestroy(fresh);
+        return reset;
     });
 }

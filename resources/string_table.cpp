@@ -4,8 +4,8 @@
 #include <iterator>
 #include <vector>
 
-#include "frame/library_state.h"
 #include "platform/afx/afx.h"
+#include "resources/resource_library.h"
 
 namespace vx {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frame/chart_host.h"
-#include "output/chart_state.h"
+#include "frame/chart_state.h"
 
 namespace {
 

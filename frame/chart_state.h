@@ -1,6 +1,6 @@
 // The chart state: the persisted description of one chart, written and read
 // by the chart classes' Serialize.  The identifiers and the version open
-// every state; the first section's rows are in output/chart_state_rows.h.
+// every state; the first section's rows are in frame/chart_state_rows.h.
 #pragma once
 
 #include <array>

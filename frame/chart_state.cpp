@@ -1,5 +1,5 @@
 // The first section of every chart's state, behind RBaseEnt::Serialize.
-#include "output/chart_state.h"
+#include "frame/chart_state.h"
 
 #include <algorithm>
 #include <cstring>
@@ -142,7 +142,7 @@ void SerializeChartBase(RBaseEnt& chart, CArchive& ar, BOOL bPartial) {
 #define VX_STATE_FULL(field) \
     if (!bPartial) TransferItem(ar, chart.field);
 #define VX_STATE_RESERVED() TransferReserved(ar);
-#include "output/chart_state_rows.h"
+#include "frame/chart_state_rows.h"
 }
 
 }  // namespace vx

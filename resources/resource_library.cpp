@@ -1,0 +1,4 @@
+#include "resources/resource_library.h"
+
+HINSTANCE dllResourceInstance;
+int dllResourceCharSet = 0;
