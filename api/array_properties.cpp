@@ -9,6 +9,7 @@
 #include "api/array_values.h"
 #include "api/property_frame.h"
 #include "api/property_rules_2d.h"
+#include "api/property_rules_3d.h"
 #include "api/text_values.h"
 #include "frame/chart_guard.h"
 #include "graph2d/model/base_grph.h"
@@ -46,7 +47,7 @@ void ScrollAppend(RBaseEnt& chart, const Property& property, const void* source,
         // Only the data and colour arrays scroll.
         if constexpr (!std::is_same_v<std::remove_reference_t<decltype(array)>, NCUIntArray>) {
             array.ScrollAppend(static_cast<const T*>(source), rows, chart.m_nPoints, n, towardsStart,
-                               chart.m_bSubsetMajor != FALSE);
+                               RowsFollowOneAnother(chart));
         }
     });
 }
@@ -69,6 +70,10 @@ void Store(RBaseEnt& chart, const Property& property, UINT id, const void* sourc
         ScrollAppend(chart, property, source, n);
         return;
     }
+    if (property.rule.action == Action::HostPolygons) {
+        StoreHostPolygons(chart, source, n);
+        return;
+    }
     void* field = FieldOf(chart, property, id);
     if (!field) return;
     const Shape shape = property.row->shape;
@@ -81,7 +86,10 @@ void Store(RBaseEnt& chart, const Property& property, UINT id, const void* sourc
     } else {
         std::memcpy(field, source, ScalarSize(*property.row));
         if (property.rule.action == Action::ExtraAxisRecord) TerminateExtraAxis(field);
-        if (property.rule.action == Action::MissingValue) SpreadMissingValue(chart, id, *static_cast<double*>(field));
+        if (property.rule.action == Action::MissingValue) {
+            SpreadMissingValue(chart, id, *static_cast<double*>(field));
+            SpreadSurfaceMissingValue(chart, id, *static_cast<double*>(field));
+        }
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include "api/array_values.h"
 #include "api/property_frame.h"
+#include "api/property_rules_3d.h"
+#include "charts/graph3d/sgraph3d.h"
 #include "api/text_values.h"
 
 namespace vx::props {
@@ -149,7 +151,9 @@ bool CellIndex(const RBaseEnt& chart, UINT id, int a, int b, int& index) {
         if (a > kMenuGrid || b > kMenuGrid) return false;
         result = int64_t(a) * kMenuGrid + b;
     } else {
-        result = chart.m_bSubsetMajor ? int64_t(a) * chart.m_nPoints + b : int64_t(b) * chart.m_nSubsets + a;
+        result = chart.m_wObjectType == VXOT_SGRAPH3D ? static_cast<const SGraph3D&>(chart).CellIndex(a, b)
+                 : chart.m_bSubsetMajor                ? int64_t(a) * chart.m_nPoints + b
+                                                       : int64_t(b) * chart.m_nSubsets + a;
     }
     if (result < 0 || result > INT32_MAX) return false;
     index = int(result);
@@ -169,6 +173,11 @@ VX_EXTERN_C VXGRAPHS_API int VXvsetcell(HWND hChart, UINT nProperty, int nIndex,
         }
         RBaseEnt* chart = vx::LookUpChart(hChart);
         if (!chart || !Accepts(*chart, nProperty)) return 0;
+        if (SurfaceColorCell(*chart, nProperty, nIndex)) {
+            StoreSurfaceColorCell(*chart, nIndex, *static_cast<const COLORREF*>(lpData));
+            chart->m_bReinitPending = TRUE;
+            return 1;
+        }
         const Property* property = KnownProperty(nProperty, HasSetCells);
         if (!property) return 0;
         void* field = FieldOf(*chart, *property, nProperty);
@@ -199,6 +208,10 @@ VX_EXTERN_C VXGRAPHS_API int VXvgetcell(HWND hChart, UINT nProperty, int nIndex,
         if (!lpDest) {
             VXDebugOutput(kMsgNullDestination);
             return 0;
+        }
+        if (const COLORREF* color = SurfaceColorCell(*chart, nProperty, nIndex)) {
+            std::memcpy(lpDest, color, sizeof(*color));
+            return 1;
         }
         void* field = FieldOf(*chart, *property, nProperty);
         if (!field || !WithinBound(*chart, property->rule.getBound, SizeOfField(*property->row, field), nIndex, false))

@@ -6,6 +6,7 @@
 #include "api/array_values.h"
 #include "api/property_frame.h"
 #include "api/property_rules_2d.h"
+#include "api/property_rules_3d.h"
 #include "frame/chart_guard.h"
 #include "graph2d/model/as_graph.h"
 #include "vxgraphs_window.h"
@@ -162,6 +163,9 @@ bool Store(HWND hChart, RBaseEnt& chart, const Property& property, UINT id, int 
     case Action::Graph2D:
         if (!AdjustGraphValue(chart, id, value)) return true;
         break;
+    case Action::IntAsDouble:
+        if (field) *static_cast<double*>(field) = value;
+        return true;
     case Action::LegendStyle:
         chart.m_nLegendStyleBase = -1;
         chart.m_nSavedLegendStyle = -1;
@@ -180,6 +184,7 @@ bool Store(HWND hChart, RBaseEnt& chart, const Property& property, UINT id, int 
 int Read(RBaseEnt& chart, const Property& property, UINT id) {
     const void* field = FieldOf(chart, property, id);
     if (!field) return 0;
+    if (property.rule.action == Action::IntAsDouble) return TruncatedInt(*static_cast<const double*>(field));
     if (property.row->shape == Shape::Word) return *static_cast<const WORD*>(field);
     int value;
     std::memcpy(&value, field, sizeof(value));

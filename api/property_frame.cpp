@@ -8,6 +8,10 @@ namespace vx::props {
 
 bool Accepts(const RBaseEnt& chart, UINT id) { return VXValidateProperty(int(chart.m_wObjectType), id) != 0; }
 
+bool RowsFollowOneAnother(const RBaseEnt& chart) {
+    return chart.m_wObjectType == VXOT_SGRAPH3D || chart.m_bSubsetMajor != FALSE;
+}
+
 bool ReadIntSetting(RBaseEnt& chart, UINT id, int& value) {
     const Property* property = FindProperty(id);
     if (!property || property->row->shape != Shape::Int) return false;

@@ -22,6 +22,10 @@ inline constexpr UINT kMsgMemory = 50013;
 // The id check of VXValidateProperty for the chart's type.
 bool Accepts(const RBaseEnt& chart, UINT id);
 
+// Whether the data cells of a subset lie together (cell = subset x points
+// + point): the chart's own setting, always on the 3D chart.
+bool RowsFollowOneAnother(const RBaseEnt& chart);
+
 // An integer setting that a chart kind keeps in its own part, read
 // through its id; false when this chart has no such field.
 bool ReadIntSetting(RBaseEnt& chart, UINT id, int& value);

@@ -244,7 +244,6 @@ const PropertyRow kAccessorRows[] = {
     VX_ROW(VXP_adwAPPENDPOINTCOLORS, DWordArray, &Access<&RBaseEntFields::m_acrPointColors>),
     VX_ROW(VXP_aszAPPENDPOINTLABELS, Labels, &Access<&RBaseEntFields::m_aszPointLabels>),
     // The 3D chart's own double data.
-    VX_SURFACE_ROW(VXP_adYDATA, DoubleArray, m_adYData),
     VX_SURFACE_ROW(VXP_adAPPENDXDATA, DoubleArray, m_adXData),
     VX_SURFACE_ROW(VXP_adAPPENDYDATA, DoubleArray, m_adYData),
     VX_SURFACE_ROW(VXP_adAPPENDZDATA, DoubleArray, m_adZData),
@@ -391,10 +390,15 @@ public:
         size_t count2D = 0;
         const PropertyRow* rows2D = GraphRows2D(count2D);
         for (size_t k = 0; k < count2D; ++k) AddRow(rows2D[k]);
+        size_t count3D = 0;
+        const PropertyRow* rows3D = SurfaceRows3D(count3D);
+        for (size_t k = 0; k < count3D; ++k) AddRow(rows3D[k]);
         for (const PropertyRow& row : kAccessorRows) AddRow(row);
         for (const PropertyRule& rule : kRules) ApplyRule(rule);
         const PropertyRule* rules2D = GraphRules2D(count2D);
         for (size_t k = 0; k < count2D; ++k) ApplyRule(rules2D[k]);
+        const PropertyRule* rules3D = SurfaceRules3D(count3D);
+        for (size_t k = 0; k < count3D; ++k) ApplyRule(rules3D[k]);
         std::sort(properties_.begin(), properties_.end(),
                   [](const Property& a, const Property& b) { return a.row->id < b.row->id; });
         for (const Property& property : properties_) {

@@ -83,7 +83,9 @@ enum class Action : uint8_t {
     TableLocation,  // 2961: only codes that have a place
     Graph2D,        // 2D graph ids with clamps or side effects (api/property_rules_2d.h)
     ExtraAxisRecord,  // 3693, 3694: the record's texts are terminated on store
-    MissingValue,     // 3268, 3656: also the fill value of the matching data arrays
+    MissingValue,     // 3268, 3656, 4050: also the fill value of the matching data arrays
+    IntAsDouble,      // 4030: an integer id kept in a double, read back truncated
+    HostPolygons,     // 4014: the host's records replace the 3D chart's polygons
 };
 
 // The part of a chart that holds a row's field.  One id may have a row for
@@ -133,6 +135,10 @@ const Property* FindProperty(UINT id);
 // The rows and rules of the 2D graph object's fields (api/property_table_2d.cpp).
 const PropertyRow* GraphRows2D(size_t& count);
 const PropertyRule* GraphRules2D(size_t& count);
+
+// The rows and rules of the 3D chart beyond its member table (api/property_table_3d.cpp).
+const PropertyRow* SurfaceRows3D(size_t& count);
+const PropertyRule* SurfaceRules3D(size_t& count);
 
 // Every known id in ascending order, for tests that walk the table.
 const Property* const* AllProperties(size_t& count);

@@ -42,14 +42,65 @@ typedef struct tagEXTRAAXISINFO {
     COLORREF crColor;     /* colour of the tick labels and the title, 1 = the desk foreground */
 } EXTRAAXISINFO;
 
-/* One polygon of the 3D Surface Graph (VXP_apgPOLYGONS), 64 bytes. */
+/* One vertex of the 3D Surface Graph's model cube (-10..10 on each axis), 12 bytes. */
+typedef struct tagVERTEX3D {
+    float x;
+    float y;
+    float z;
+} VERTEX3D;
+
+/* One polygon of the 3D Surface Graph (VXP_apgPOLYGONS, and the saved polygon
+   list of VXPD_POLYGONS), 64 bytes, little-endian. */
 typedef struct tagPOLYGON3D {
-    float afVertex[4][3]; /* x, y, z of up to four vertices */
-    INT nVertices;        /* 3 or 4 */
-    COLORREF crFill;
-    DWORD dwFlags; /* shade 0..31 in bits 0..5, row and column codes above */
-    float fDepth;
+    VERTEX3D vtx[4];  /* in drawing order; the fourth is ignored for a triangle */
+    INT nVertices;    /* 3 or 4; any other count makes the polygon empty */
+    COLORREF crColor; /* fill colour */
+    DWORD dwFlags;    /* shade 0..31 in bits 0..5, grid row in 6..18, grid column in 19..31 */
+    float fDepth;     /* depth-sort key: the polygon drawn first sorts first */
 } POLYGON3D;
+
+/* The row or column code of a skirt polygon (dwFlags); grid positions run
+   from 0 to 8190. */
+#define VXPF_SKIRT 8191
+
+/* Polygon modes of the 3D Surface Graph (VXP_nPOLYMODE). */
+#define VXPD_AUTO 0
+#define VXPD_SURFACE 1
+#define VXPD_BAR 2
+#define VXPD_POLYGONS 3
+#define VXPD_SCATTER 4
+
+/* Plotting styles of the 3D Surface Graph outside scatter mode (VXP_nPLOTTINGMETHOD). */
+#define VXPS_WIREFRAME 0
+#define VXPS_SURFACE 1
+#define VXPS_SHADING 2
+#define VXPS_PIXELS 3
+#define VXPS_CONTOUR 4
+
+/* The 3D Surface Graph's single colours, as cells of VXP_adwSUBSETCOLORS. */
+#define VXCI_WIREFRAMECOLOR 32000
+#define VXCI_SURFACECOLOR 32001
+
+/* Shading of white or of the polygon colour (VXP_nSHADINGSTYLE). */
+#define VXSH_WHITE 0
+#define VXSH_COLOR 1
+
+/* Drawing while rotating (VXP_nROTATIONDETAIL). */
+#define VXRD_WIREFRAME 0
+#define VXRD_PLOTSTYLE 1
+#define VXRD_FULL 2
+
+/* Cube edges (VXP_nBOUNDINGBOX). */
+#define VXBB_WHILEROTATING 0
+#define VXBB_ALWAYS 1
+#define VXBB_NEVER 2
+
+/* Contours on the top or bottom plane (VXP_n2DCONTOUR). */
+#define VXCT_OFF 0
+#define VXCT_LINESTOP 1
+#define VXCT_LINESBOTTOM 2
+#define VXCT_COLORSTOP 3
+#define VXCT_COLORSBOTTOM 4
 
 /* The common settings in one record (VXsetglobal, VXgetglobal), 776 bytes.
    Texts are zero-terminated within their 48 bytes. */
@@ -110,7 +161,13 @@ static_assert(sizeof(EXTRAAXISINFO) == 120 && offsetof(EXTRAAXISINFO, szLabel) =
                   offsetof(EXTRAAXISINFO, nReserved) == 104 && offsetof(EXTRAAXISINFO, bInvert) == 108 &&
                   offsetof(EXTRAAXISINFO, bLog) == 112 && offsetof(EXTRAAXISINFO, crColor) == 116,
               "EXTRAAXISINFO keeps its 120-byte layout");
-static_assert(sizeof(POLYGON3D) == 64 && offsetof(POLYGON3D, nVertices) == 48, "POLYGON3D keeps its 64-byte layout");
+static_assert(sizeof(VERTEX3D) == 12 && offsetof(VERTEX3D, y) == 4 && offsetof(VERTEX3D, z) == 8,
+              "VERTEX3D keeps its 12-byte layout");
+static_assert(sizeof(POLYGON3D) == 64 && offsetof(POLYGON3D, vtx[1]) == 12 && offsetof(POLYGON3D, vtx[2]) == 24 &&
+                  offsetof(POLYGON3D, vtx[3]) == 36 && offsetof(POLYGON3D, nVertices) == 48 &&
+                  offsetof(POLYGON3D, crColor) == 52 && offsetof(POLYGON3D, dwFlags) == 56 &&
+                  offsetof(POLYGON3D, fDepth) == 60,
+              "POLYGON3D keeps its 64-byte layout");
 static_assert(sizeof(VXGLOBALPROPS) == 776, "VXGLOBALPROPS is exchanged with hosts as 776 bytes");
 static_assert(offsetof(VXGLOBALPROPS, nSubsets) == 100 && offsetof(VXGLOBALPROPS, rcControl) == 156 &&
                   offsetof(VXGLOBALPROPS, acrMono) == 184 && offsetof(VXGLOBALPROPS, nPrecision) == 296 &&
@@ -870,6 +927,7 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXgetpiechart(HWND hChart, void* pReserved);
 #define VXP_dCONTOUREND 4029
 #define VXP_nCONTOURRANGEMODE 4030
 #define VXP_nSHADINGSTYLE 4031
+#define VXP_bRENEWCACHESPERFRAME 4032
 #define VXP_bSHOWZANNOTATIONS 4035
 #define VXP_adZAXISANNOTVALUE 4036
 #define VXP_aszZAXISANNOTTEXT 4037

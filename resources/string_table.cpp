@@ -211,6 +211,10 @@ constexpr StringEntry kBuiltInStrings[] = {
     {62241, "Extend Y Axis Tick Marks"},
     {62243, "Bitmap / Gradient Styles"},
     {62244, "Extend X Axis Tick Marks"},
+    // Axis titles of a new 3D chart.
+    {62260, "X Axis"},
+    {62261, "Y Axis"},
+    {62262, "Z Axis"},
 };
 
 static_assert(std::is_sorted(std::begin(kBuiltInStrings), std::end(kBuiltInStrings),
