@@ -54,6 +54,31 @@ void SetPointLabelSize(BaseGrph& g) {
     g.m_nPointLabelWidth = vx::LabelFontWidth(g);
 }
 
+// The height of a title font's glyphs: its cell without the internal
+// leading, which no plain text inks.
+int TitleInkHeight(const BaseGrph& g, int height, int width) {
+    if (!g.m_pMeasureDC) return 0;
+    const HFONT font = vx::CreateChartFont(g, height, width, 0, 0, FontWeight(g.m_bLabelFontBold, vx::kWeightBold),
+                                           g.m_bLabelFontItalic, g.m_bLabelFontUnderline, FALSE, g.m_nCharSet,
+                                           OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS, PROOF_QUALITY, FF_ROMAN,
+                                           g.m_strLabelFont);
+    if (!font) return 0;
+    const HGDIOBJ old = g.m_pMeasureDC->SelectObject(HGDIOBJ(font));
+    TEXTMETRIC metrics{};
+    const bool measured = g.m_pMeasureDC->GetTextMetrics(&metrics);
+    g.m_pMeasureDC->SelectObject(old);
+    DeleteObject(font);
+    return measured ? int(metrics.tmHeight - metrics.tmInternalLeading) : 0;
+}
+
+// Room for a turned title beside its axis: two title characters, or the
+// title's glyphs across where they are wider, as in small images, whose
+// whole-unit character widths fall far below the text height.
+int TurnedTitleRoom(const BaseGrph& g, const BaseGrph::LayoutCharSizes& c) {
+    const int across = int(std::ceil(float(c.titleInkHeight) / g.m_fAspect));
+    return std::max(2 * c.titleWidth, across);
+}
+
 }  // namespace
 
 BaseGrph::LayoutCharSizes BaseGrph::MeasureLayoutCharSizes() {
@@ -62,6 +87,7 @@ BaseGrph::LayoutCharSizes BaseGrph::MeasureLayoutCharSizes() {
     sizes.titleHeight = vx::TruncatedProduct(m_fAxisTitleScale, m_nTextHeight);
     sizes.titleWidth = vx::TruncatedProduct(m_fAxisTitleScale, m_nTextWidth);
     if (!m_pMeasureDC) return sizes;
+    sizes.titleInkHeight = TitleInkHeight(*this, sizes.titleHeight, sizes.titleWidth);
     const HFONT font = vx::CreateChartFont(*this, vx::LabelFontHeight(*this),
                                            sizes.labelWidth, 0, 0, FontWeight(m_bLabelFontBold, vx::kWeightBold),
                                            m_bLabelFontItalic, m_bLabelFontUnderline, FALSE, m_nCharSet, 0, 0, 0,
@@ -127,7 +153,7 @@ void BaseGrph::ReserveYTitleAndTickRoom(LayoutMeasures& m) {
     if (m_bAnyLeftY) {
         if (!m_bAxesRotated) {
             if (anyStyle(m_anYAxisStyle, m_abHasLeftY, YTitleRoom))
-                m_anLayoutMargins[kLeftTitle] = 2 * m.chars.titleWidth;
+                m_anLayoutMargins[kLeftTitle] = TurnedTitleRoom(*this, m.chars);
             m.leftTracksDecimals = anyStyle(m_anYAxisStyle, m_abHasLeftY, CountsForDecimals);
         } else {
             const int style = m_anYAxisStyle[size_t(firstAxis)];
@@ -140,7 +166,7 @@ void BaseGrph::ReserveYTitleAndTickRoom(LayoutMeasures& m) {
     if (m_bAnyRightY) {
         if (!m_bAxesRotated) {
             if (anyStyle(m_anRightYAxisStyle, m_abHasRightY, YTitleRoom))
-                m_anLayoutMargins[kRightTitle] = 2 * m.chars.titleWidth;
+                m_anLayoutMargins[kRightTitle] = TurnedTitleRoom(*this, m.chars);
             m.rightTracksDecimals = anyStyle(m_anRightYAxisStyle, m_abHasRightY, CountsForDecimals);
         } else {
             const int style = m_anRightYAxisStyle[size_t(firstAxis)];
@@ -226,7 +252,7 @@ void BaseGrph::MeasureXLabelRows(const LayoutMeasures& m) {
             SetPointLabelFont();
             if (LabelsMeasured(m_nXAxisStyle))
                 m_anLayoutMargins[kLeftLabels] = vx::GetWidestPointLabel(*this, FALSE) + c.labelWidth;
-            if (XTitleRoom(m_nXAxisStyle)) m_anLayoutMargins[kLeftTitle] = 2 * c.titleWidth;
+            if (XTitleRoom(m_nXAxisStyle)) m_anLayoutMargins[kLeftTitle] = TurnedTitleRoom(*this, c);
             m_anLayoutMargins[kLeftTicks] = m_nTextWidth;
         } else if (LabelsMeasured(m_nXAxisStyle)) {
             const int lines = std::max(1, m_nPointLabelLines);

@@ -358,6 +358,7 @@ public:
     // The steps of one layout call, each alone; the fit loop sequences them.
     struct LayoutCharSizes {
         int labelHeight = 0, labelWidth = 0, titleHeight = 0, titleWidth = 0;
+        int titleInkHeight = 0;  // of the title font's glyphs, without the leading above them
     };
     // What the steps of one layout call hand on to later steps.
     struct LayoutMeasures {

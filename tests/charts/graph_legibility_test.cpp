@@ -4,6 +4,7 @@
 // and filled through the exports, the picture played as a host plays it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -26,6 +27,11 @@ constexpr int kSubsets = 4;
 constexpr COLORREF kSubsetColors[kSubsets] = {RGB(0, 90, 200), RGB(220, 80, 30), RGB(40, 160, 70),
                                               RGB(150, 60, 170)};
 const char* const kSubsetLabels[kSubsets] = {"North", "South", "East", "West"};
+const char kMonths[] = "Jan\tFeb\tMar\tApr\tMay\tJun\tJul\tAug\tSep\tOct\tNov\tDec";
+
+bool IsNumber(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789,.-") == std::string::npos;
+}
 
 class GraphLegibility : public vx::testing::PropertyHost {
 protected:
@@ -44,6 +50,7 @@ protected:
         VXvset(chart, VXP_adwSUBSETCOLORS, kSubsetColors, kSubsets);
         VXszset(chart, VXP_szMAINTITLE, "Sales by region");
         VXnset(chart, VXP_bSHOWLEGEND, 1);
+        VXvset(chart, VXP_aszPOINTLABELS, kMonths, std::min(points, 12));
         return chart;
     }
 
@@ -84,6 +91,29 @@ TEST_F(GraphLegibility, EveryLegendSampleShowsItsSubsetColour) {
             const int right = s == kSubsets - 1 ? width : (label.right + labels[s + 1]->box.left) / 2;
             const RECT around{left, label.top - 2 * lineHeight, right, label.bottom};
             EXPECT_GT(picture->Count(around, kSubsetColors[s]), 0) << kSubsetLabels[s];
+        }
+    }
+}
+
+// Four-digit labels take the room beside the title; in small images the
+// title's characters are far narrower than it is high.
+TEST_F(GraphLegibility, TheTurnedYTitleKeepsClearOfTheYLabels) {
+    for (const int height : {250, 300}) {
+        for (const int width : {250, 300, 400, 800}) {
+            const std::string size = std::to_string(width) + "x" + std::to_string(height);
+            SCOPED_TRACE(size);
+            const HWND chart = MakeLines(12, 4000.0f);
+            VXszset(chart, VXP_szYAXISLABEL, "Units sold");
+            const auto picture = Picture(chart, width, height, "y_title_" + size);
+            const InkedText* title = Find(*picture, "Units sold");
+            ASSERT_NE(title, nullptr);
+            int labels = 0;
+            for (const InkedText& t : picture->texts()) {
+                if (!IsNumber(t.text) || !vxtest::HasInk(t.box)) continue;
+                ++labels;
+                EXPECT_FALSE(Meet(title->box, t.box)) << t.text;
+            }
+            EXPECT_GE(labels, 3);
         }
     }
 }

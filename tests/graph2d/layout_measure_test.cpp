@@ -1,6 +1,8 @@
 // The measuring steps of the 2D layout, each alone on a small chart.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "charts/sgraph/sgraph.h"
 #include "graph2d/layout/linear_y_axis.h"
 #include "render/legend_base.h"
@@ -155,9 +157,18 @@ TEST(ReserveYTitleAndTickRoom, StyleFourReservesTitleRoomAndMeasuresNoLabels) {
     m.chars = g.MeasureLayoutCharSizes();
     g.ClearLayoutMargins();
     g.ReserveYTitleAndTickRoom(m);
-    EXPECT_EQ(g.m_anLayoutMargins[0], 2 * kTextWidth);
+    // Two title characters, or the turned title's glyphs where they are
+    // wider, as they are here.
+    ASSERT_GT(m.chars.titleInkHeight, 2 * kTextWidth);
+    EXPECT_EQ(g.m_anLayoutMargins[0], int(std::ceil(float(m.chars.titleInkHeight) / g.m_fAspect)));
     EXPECT_EQ(g.m_anLayoutMargins[2], kTextWidth);
     EXPECT_TRUE(m.leftTracksDecimals);
+    g.m_nTextHeight = 2 * kTextWidth;
+    m.chars = g.MeasureLayoutCharSizes();
+    g.ReserveYTitleAndTickRoom(m);
+    EXPECT_EQ(g.m_anLayoutMargins[0], 2 * kTextWidth) << "a title font lower than two characters";
+    g.m_nTextHeight = kTextHeight;
+    m.chars = g.MeasureLayoutCharSizes();
     g.m_anYLabelWidth[kPos] = 77;
     EXPECT_FALSE(g.MeasureYLabelWidths(m, TRUE, FALSE));
     EXPECT_EQ(g.m_anYLabelWidth[kPos], 0);
