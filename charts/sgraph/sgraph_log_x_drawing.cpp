@@ -75,6 +75,7 @@ public:
 
 private:
     int SnapReach() const;
+    UINT LabelAlignment() const;
     void SetUpText();
     void AddAxisHotSpot(int extraIndex);
     void DrawTickLines(vx::AxisPens& pens, int x, const LogTick& tick, bool labelled, bool firstDecade);
@@ -106,12 +107,17 @@ int LogXAxisDrawing::SnapReach() const {
     return c_.m_fAspect > 1.0f ? TruncatedProduct(c_.m_fAspect, reach) : reach;
 }
 
+// The alignment of the mantissa labels' pieces.
+UINT LogXAxisDrawing::LabelAlignment() const {
+    const bool rightAligned = turned_ && (escapement_ == kUpward) != labelsAbove_;
+    return (rightAligned ? TA_RIGHT : TA_LEFT) | TA_TOP;
+}
+
 void LogXAxisDrawing::SetUpText() {
     vx::SelectTextColor(c_, &dc_, c_.m_crDeskFore);
     dc_.SetBkColor(c_.m_crDeskBack);
     if (axis_.labelColor != 1) vx::SelectTextColor(c_, &dc_, axis_.labelColor);
-    const bool rightAligned = turned_ && (escapement_ == kUpward) != labelsAbove_;
-    dc_.SetTextAlign((rightAligned ? TA_RIGHT : TA_LEFT) | TA_TOP);
+    dc_.SetTextAlign(LabelAlignment());
     // The label font and, for mantissa labels, the smaller exponent font.
     const HFONT exponent = c_.m_bLogMantissaLabels ? CreateLogXLabelFont(c_, kExponentFont, escapement_) : HFONT();
     fonts_.emplace(dc_, CreateLogXLabelFont(c_, 1.0f, escapement_), exponent);
@@ -167,7 +173,7 @@ void LogXAxisDrawing::AddHotSpot(const RECT& box, double value) {
 }
 
 void LogXAxisDrawing::DrawPlainLabel(const std::string& text, double value, int x0, int y0) {
-    const UINT align = dc_.SetTextAlign(turned_ ? TA_LEFT | TA_TOP : TA_CENTER | TA_TOP);
+    dc_.SetTextAlign(turned_ ? TA_LEFT | TA_TOP : TA_CENTER | TA_TOP);
     int x = x0, y = y0;
     if (turned_) {
         int length = 0;
@@ -185,7 +191,8 @@ void LogXAxisDrawing::DrawPlainLabel(const std::string& text, double value, int 
         }
     }
     vx::DrawLabelText(c_, dc_, x, y, text);
-    dc_.SetTextAlign(align);
+    // A metafile DC answers TRUE, not the alignment it had.
+    dc_.SetTextAlign(LabelAlignment());
     if (c_.m_bXGridNumberHotSpots)
         vx::AddXLabelHotSpot(c_, {text, value, x, y, escapement_, hL_, wL_},
                              drawnTop_ ? VXHS_TOPXGRIDNUMBER : VXHS_XGRIDNUMBER);

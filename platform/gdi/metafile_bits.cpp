@@ -24,13 +24,16 @@ VX_EXTERN_C VXPLATFORM_API UINT GetMetaFileBitsEx(HMETAFILE metafile, UINT size,
     return UINT(bits->size());
 }
 
+// As on the system: no bytes, or a header that is not a metafile's, is
+// invalid data; bytes that end before the records do fail leaving the
+// last error as it was.
 VX_EXTERN_C VXPLATFORM_API HMETAFILE SetMetaFileBitsEx(UINT size, const BYTE* data) {
-    MetafileBits bits = RepairedMetafileBits(data, size);
-    if (bits.empty()) {
-        SetLastError(ERROR_INVALID_DATA);  // the system's answer, for no bytes and a zeroed header alike
+    if (size == 0 || data == nullptr || (size >= wmf::kHeaderBytes && !wmf::IsMetafileHeader(data))) {
+        SetLastError(ERROR_INVALID_DATA);
         return HMETAFILE();
     }
-    return AddMetafile(std::move(bits));
+    MetafileBits bits = RepairedMetafileBits(data, size);
+    return bits.empty() ? HMETAFILE() : AddMetafile(std::move(bits));
 }
 
 VX_EXTERN_C VXPLATFORM_API HMETAFILE CopyMetaFileA(HMETAFILE metafile, LPCSTR fileName) {
@@ -61,7 +64,10 @@ VX_EXTERN_C VXPLATFORM_API HMETAFILE GetMetaFileA(LPCSTR fileName) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         return HMETAFILE();
     }
-    return SetMetaFileBitsEx(UINT(contents.size()), contents.data());
+    // A file cut short is as invalid as any other that holds no metafile.
+    const HMETAFILE metafile = SetMetaFileBitsEx(UINT(contents.size()), contents.data());
+    if (!metafile) SetLastError(ERROR_INVALID_DATA);
+    return metafile;
 }
 
 VX_EXTERN_C VXPLATFORM_API BOOL DeleteMetaFile(HMETAFILE metafile) {

@@ -12,18 +12,20 @@ void StoreHeader(uint8_t* out, const Header& header) {
     StoreWord(out + 16, 0);
 }
 
+bool IsMetafileHeader(const uint8_t* data) {
+    const uint16_t type = ReadWord(data);
+    const uint16_t version = ReadWord(data + 4);
+    return (type == MEMORYMETAFILE || type == DISKMETAFILE) && ReadWord(data + 2) == kHeaderWords &&
+           (version == kVersion || version == kOldVersion);
+}
+
 std::optional<Header> ParseHeader(const uint8_t* data, size_t size) {
-    if (data == nullptr || size < kHeaderBytes) return std::nullopt;
+    if (data == nullptr || size < kHeaderBytes || !IsMetafileHeader(data)) return std::nullopt;
     Header header;
     header.type = ReadWord(data);
-    const uint16_t headerWords = ReadWord(data + 2);
-    const uint16_t version = ReadWord(data + 4);
     header.sizeWords = ReadDword(data + 6);
     header.objects = ReadWord(data + 10);
     header.maxRecordWords = ReadDword(data + 12);
-    if (header.type != MEMORYMETAFILE && header.type != DISKMETAFILE) return std::nullopt;
-    if (headerWords != kHeaderWords) return std::nullopt;
-    if (version != kVersion && version != kOldVersion) return std::nullopt;
     if (header.sizeWords < kHeaderWords || uint64_t(header.sizeWords) * 2 > size) return std::nullopt;
     return header;
 }

@@ -48,6 +48,9 @@ struct Header {
 };
 
 void StoreHeader(uint8_t* out, const Header& header);
+// Whether the kHeaderBytes at data hold a metafile's type, header size and
+// version, whatever size they claim.
+bool IsMetafileHeader(const uint8_t* data);
 // The header of a metafile of size bytes, or nothing when it is not one or
 // claims more words than there are bytes.
 std::optional<Header> ParseHeader(const uint8_t* data, size_t size);

@@ -171,7 +171,9 @@ Params RegionParams(const Region& region) {
     const RECT box = region.Box();
     Params params;
     params.Word(0).Word(kRegionObjectType).Dword(kRegionObjectCount);
-    params.Word(uint16_t(kRegionHeaderWords * 2 + scans.Data().size()));
+    // The system's size counts one word more than the header and the scans:
+    // 36 bytes for one scan of one pair.
+    params.Word(uint16_t(kRegionHeaderWords * 2 + scans.Data().size() + 2));
     params.Word(uint16_t(scanCount)).Word(uint16_t(maxPairs));
     params.Coord(box.left).Coord(box.top).Coord(box.right).Coord(box.bottom);
     params.Bytes(scans.Data().data(), scans.Data().size());

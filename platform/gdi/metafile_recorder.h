@@ -32,7 +32,8 @@ public:
     virtual BOOL ScaleWindowExtEx(int xNum, int xDenom, int yNum, int yDenom, LPSIZE old) = 0;
     virtual BOOL ScaleViewportExtEx(int xNum, int xDenom, int yNum, int yDenom, LPSIZE old) = 0;
 
-    // Saved states: SaveDC answers 1, RestoreDC succeeds, as on the system.
+    // Saved states: SaveDC answers 1, RestoreDC succeeds and changes nothing
+    // that the other calls report, as on the system.
     virtual int SaveDC() = 0;
     virtual BOOL RestoreDC(int saved) = 0;
 

@@ -146,7 +146,8 @@ BOOL MetafileRecording::RestoreDC(int saved) {
         return TRUE;
     }
     Write(META_RESTOREDC, wmf::Params().Coord(-count));
-    state_ = saved_[size_t(depth - count)];
+    // As on the system, the recording keeps what was selected and set last;
+    // the saved levels only kept their objects from being deleted.
     saved_.resize(size_t(depth - count));
     ReleaseOrphans();
     return TRUE;
@@ -349,12 +350,15 @@ COLORREF MetafileRecording::SetBkColor(COLORREF color) {
     return SetValue(&State::bkColor, color, META_SETBKCOLOR, wmf::Params().Dword(color));
 }
 
+// These two answer TRUE, as on the system, not the previous value.
 int MetafileRecording::SetBkMode(int mode) {
-    return SetValue(&State::bkMode, mode, META_SETBKMODE, wmf::Params().Word(uint16_t(mode)));
+    Write(META_SETBKMODE, wmf::Params().Word(uint16_t(mode)));
+    return TRUE;
 }
 
 UINT MetafileRecording::SetTextAlign(UINT align) {
-    return SetValue(&State::textAlign, align, META_SETTEXTALIGN, wmf::Params().Word(uint16_t(align)));
+    Write(META_SETTEXTALIGN, wmf::Params().Word(uint16_t(align)));
+    return TRUE;
 }
 
 int MetafileRecording::SetTextCharacterExtra(int extra) {
@@ -449,9 +453,10 @@ BOOL MetafileRecording::Chord(int left, int top, int right, int bottom, int xSta
     return Shape(META_CHORD, ArcParams(left, top, right, bottom, xStart, yStart, xEnd, yEnd));
 }
 
+// The system answers 1 here, not the colour set.
 COLORREF MetafileRecording::SetPixel(int x, int y, COLORREF color) {
     Write(META_SETPIXEL, wmf::Params().Dword(color).Coord(y).Coord(x));
-    return color;
+    return 1;
 }
 
 BOOL MetafileRecording::FillRgn(HRGN region, HBRUSH brush) {

@@ -116,13 +116,11 @@ protected:
 private:
     static constexpr int kDefault = -1;  // the DC's initial object, not in the table
 
-    // What the calls report back and SaveDC keeps.
+    // What the calls report back; a saved copy keeps its objects in use.
     struct State {
         int mapMode = MM_TEXT;
         COLORREF textColor = RGB(0, 0, 0);
         COLORREF bkColor = RGB(255, 255, 255);
-        int bkMode = OPAQUE;
-        UINT textAlign = 0;
         int charExtra = 0;
         int rop2 = R2_COPYPEN;
         int polyFillMode = ALTERNATE;

@@ -135,9 +135,37 @@ TEST(MetafileRecording, AttributeCallsReturnThePreviousValues) {
     EXPECT_FALSE(recording.SetWindowExtEx(0, 400, nullptr));
     EXPECT_FALSE(recording.ScaleWindowExtEx(1, 0, 3, 4, nullptr));
     EXPECT_EQ(recording.SetTextColor(RGB(1, 2, 3)), RGB(0, 0, 0));
-    EXPECT_EQ(recording.SetBkMode(TRANSPARENT), OPAQUE);
+    EXPECT_EQ(recording.SetTextColor(RGB(4, 5, 6)), RGB(1, 2, 3));
     EXPECT_EQ(FunctionsOf(recording.Finish()),
-              (std::vector<uint16_t>{META_SETMAPMODE, META_SETTEXTCOLOR, META_SETBKMODE}));
+              (std::vector<uint16_t>{META_SETMAPMODE, META_SETTEXTCOLOR, META_SETTEXTCOLOR}));
+}
+
+// A restore is recorded for the player; the recording itself keeps the
+// objects selected last, as SelectObject then reports, and lets go of an
+// object deleted meanwhile that only the saved level still held.
+TEST(MetafileDc, RestoreDcKeepsTheObjectsSelectedLast) {
+    HDC dc = CreateMetaFileA(nullptr);
+    HPEN saved = CreatePen(PS_SOLID, 1, RGB(1, 0, 0));
+    HPEN last = CreatePen(PS_SOLID, 2, RGB(2, 0, 0));
+    HPEN next = CreatePen(PS_SOLID, 3, RGB(3, 0, 0));
+    SelectObject(dc, saved);
+    EXPECT_EQ(SaveDC(dc), 1);
+    SelectObject(dc, last);
+    DeleteObject(saved);  // the saved level still holds it
+    EXPECT_TRUE(RestoreDC(dc, -1));
+    EXPECT_EQ(SelectObject(dc, next), last) << "not the pen the save held";
+    EXPECT_EQ(SelectObject(dc, GetStockObject(BLACK_PEN)), next);
+    HMETAFILE metafile = CloseMetaFile(dc);
+    const auto records = RecordsOf(testing::BitsOf(metafile));
+    const std::vector<uint16_t> expected = {META_CREATEPENINDIRECT, META_SELECTOBJECT, META_SAVEDC,
+                                            META_CREATEPENINDIRECT, META_SELECTOBJECT, META_RESTOREDC,
+                                            META_DELETEOBJECT,      META_CREATEPENINDIRECT, META_SELECTOBJECT};
+    ASSERT_GE(records.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(records[i].function, expected[i]) << i;
+    EXPECT_EQ(records[5].params, std::vector<uint16_t>{uint16_t(-1)});
+    EXPECT_EQ(records[6].params, std::vector<uint16_t>{0}) << "the saved pen goes once no level holds it";
+    DeleteMetaFile(metafile);
+    for (HPEN pen : {last, next}) DeleteObject(pen);
 }
 
 // What a metafile DC answers, as the system's does: it keeps no state to
@@ -177,6 +205,9 @@ TEST(MetafileDc, AnswersAsTheSystemsDoes) {
         {"SelectObject of a palette", !SelectObject(dc, palette) && GetLastError() == DWORD(ERROR_INVALID_FUNCTION)},
         {"SelectPalette", SelectPalette(dc, palette, FALSE) == HPALETTE(1u)},
         {"RealizePalette", RealizePalette(dc) == 1},
+        {"SetPixel", SetPixel(dc, 3, 4, RGB(10, 20, 30)) == 1},
+        {"SetTextAlign", SetTextAlign(dc, TA_CENTER) == TRUE && SetTextAlign(dc, TA_RIGHT | TA_BOTTOM) == TRUE},
+        {"SetBkMode", SetBkMode(dc, TRANSPARENT) == TRUE && SetBkMode(dc, OPAQUE) == TRUE},
     };
     for (const auto& answer : answers) EXPECT_TRUE(answer.asTheSystem) << answer.call;
     HMETAFILE metafile = CloseMetaFile(dc);
@@ -185,10 +216,14 @@ TEST(MetafileDc, AnswersAsTheSystemsDoes) {
                                      META_SETVIEWPORTORG, META_SETWINDOWEXT, META_SETVIEWPORTEXT,
                                      META_OFFSETWINDOWORG, META_OFFSETVIEWPORTORG, META_SCALEWINDOWEXT,
                                      META_SCALEVIEWPORTEXT, META_MOVETO, META_CREATEPALETTE, META_SELECTPALETTE,
-                                     META_REALIZEPALETTE}));
+                                     META_REALIZEPALETTE, META_SETPIXEL, META_SETTEXTALIGN, META_SETTEXTALIGN,
+                                     META_SETBKMODE, META_SETBKMODE}));
     const auto records = RecordsOf(testing::BitsOf(metafile));
     EXPECT_EQ(records[2].params, (std::vector<uint16_t>{5})) << "a level beyond the saves goes as given";
     EXPECT_EQ(records[13].params, (std::vector<uint16_t>{0x300, 1, 0x0201, 0x0003})) << "the LOGPALETTE";
+    EXPECT_EQ(records[16].params, (std::vector<uint16_t>{0x140A, 0x001E, 4, 3})) << "colour, y, x";
+    EXPECT_EQ(records[18].params, (std::vector<uint16_t>{TA_RIGHT | TA_BOTTOM}));
+    EXPECT_EQ(records[20].params, (std::vector<uint16_t>{OPAQUE}));
     DeleteMetaFile(metafile);
     DeleteObject(palette);
 }
@@ -243,7 +278,10 @@ TEST(MetafileRecording, ClipRegionIsATemporaryObject) {
     // Next in chain, type 6, object count, size, one scan of one pair, the
     // box, then the scan: its count, top and bottom, the pair, its count.
     EXPECT_EQ(records[0].params,
-              (std::vector<uint16_t>{0, 6, 0x2F6, 0, 34, 1, 1, 10, 20, 30, 40, 2, 20, 40, 10, 30, 2}));
+              (std::vector<uint16_t>{0, 6, 0x2F6, 0, 36, 1, 1, 10, 20, 30, 40, 2, 20, 40, 10, 30, 2}));
+    // Of more scans too, the size is a word more than the region's bytes.
+    ASSERT_GT(records[3].params.size(), 17u);
+    EXPECT_EQ(records[3].params[4], 2 * records[3].params.size() + 2);
     // The recorded region reads back as the same pixels.
     wmf::RecordReader reader(bits.data(), bits.size());
     wmf::Record record;
@@ -541,8 +579,18 @@ TEST_F(MetafileFile, AWrongHeaderSizeIsCorrectedFromTheRecords) {
         EXPECT_FALSE(SetMetaFileBitsEx(refused == &bits ? 0 : UINT(zeros.size()), refused->data()));
         EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_DATA));
     }
-    std::vector<uint8_t> cut(bits.begin(), bits.end() - 2);  // the end record cut short
-    EXPECT_FALSE(SetMetaFileBitsEx(UINT(cut.size()), cut.data()));
+    // Bytes that end before the records do fail as the system's, with the
+    // last error left as it was.
+    const struct {
+        const char* what;
+        size_t size;
+    } cuts[] = {{"the end record cut short", bits.size() - 2}, {"an odd size", bits.size() - 1},
+                {"the header alone", wmf::kHeaderBytes}, {"part of the header", 10}};
+    for (const auto& cut : cuts) {
+        SetLastError(12345);
+        EXPECT_FALSE(SetMetaFileBitsEx(UINT(cut.size), bits.data())) << cut.what;
+        EXPECT_EQ(GetLastError(), 12345u) << cut.what;
+    }
 }
 
 TEST_F(MetafileFile, DiscardedDiskMetafileLeavesNoFile) {
