@@ -362,18 +362,23 @@ TEST_F(DateLabelHost, AHostThatDestroysTheChartEndsTheAxis) {
 // and a month labelled under the plot, the month and year below them.
 class DateGraphPicture : public vx::testing::PropertyHost {};
 
+// One subset of figures over `points` points, generated from `start` in
+// steps of `step` (minutes, or -1 a day).
+void SetDatedFigures(HWND chart, int points, int step, const Moment& start) {
+    VXnset(chart, VXP_nSUBSETS, 1);
+    VXnset(chart, VXP_nPOINTS, points);
+    std::vector<float> values;
+    for (int p = 0; p < points; ++p) values.push_back(50.0f + 20.0f * float((p * 7) % 11) / 11.0f);
+    VXvset(chart, VXP_afYDATA, values.data(), points);
+    VXnset(chart, VXP_nDATEMODE, VXSD_EPOCH1899);
+    VXnset(chart, VXP_nDATESTEP, step);
+    const double serial = SerialOf(start);
+    EXPECT_EQ(VXvset(chart, VXP_dDATESTART, &serial, 1), 1);
+}
+
 // Daily figures over five weeks built through the exports.
 HWND MakeDailyGraph(HWND chart) {
-    constexpr int kDays = 36;
-    VXnset(chart, VXP_nSUBSETS, 1);
-    VXnset(chart, VXP_nPOINTS, kDays);
-    std::vector<float> values;
-    for (int p = 0; p < kDays; ++p) values.push_back(50.0f + 20.0f * float((p * 7) % 11) / 11.0f);
-    VXvset(chart, VXP_afYDATA, values.data(), kDays);
-    VXnset(chart, VXP_nDATEMODE, VXSD_EPOCH1899);
-    VXnset(chart, VXP_nDATESTEP, -1);
-    const double start = SerialOf({2024, 3, 18});
-    EXPECT_EQ(VXvset(chart, VXP_dDATESTART, &start, 1), 1);
+    SetDatedFigures(chart, 36, -1, {2024, 3, 18});
     return chart;
 }
 
@@ -393,17 +398,9 @@ TEST_F(DateGraphPicture, DailyFiguresOverFiveWeeks) {
 // through the exports in the precision the host asks for.
 constexpr int kHalfHours = 26, kHalfHoursADay = 13;
 HWND MakeHalfHourlyGraph(HWND chart, BOOL xInDoubles) {
-    VXnset(chart, VXP_nSUBSETS, 1);
-    VXnset(chart, VXP_nPOINTS, kHalfHours);
-    std::vector<float> values;
-    for (int p = 0; p < kHalfHours; ++p) values.push_back(40.0f + 15.0f * float((p * 5) % 9) / 9.0f);
-    VXvset(chart, VXP_afYDATA, values.data(), kHalfHours);
-    VXnset(chart, VXP_bDOUBLEXDATA, xInDoubles);
-    VXnset(chart, VXP_nDATEMODE, VXSD_EPOCH1899);
-    VXnset(chart, VXP_nDATESTEP, 30);
+    SetDatedFigures(chart, kHalfHours, 30, {2005, 3, 7, 9, 30});
     VXnset(chart, VXP_nDATESTEPSPERDAY, kHalfHoursADay);
-    const double start = SerialOf({2005, 3, 7, 9, 30});
-    EXPECT_EQ(VXvset(chart, VXP_dDATESTART, &start, 1), 1);
+    VXnset(chart, VXP_bDOUBLEXDATA, xInDoubles);
     return chart;
 }
 
