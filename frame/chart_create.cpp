@@ -88,10 +88,13 @@ HWND PlaceChart(RBaseEnt& chart, const vx::ChartKind& kind, const vx::ChartPlace
     return handle;
 }
 
-// Null when the object cannot be made or refuses its defaults.
-RBaseEnt* MakeChart(const vx::ChartKind& kind) {
+}  // namespace
+
+namespace vx {
+
+RBaseEnt* MakeChartObject(CRuntimeClass* runtimeClass) {
     RBaseEnt* chart = nullptr;
-    TRY { chart = static_cast<RBaseEnt*>(kind.runtimeClass->CreateObject()); }
+    TRY { chart = static_cast<RBaseEnt*>(runtimeClass->CreateObject()); }
     CATCH_ALL(e) {
         e->Delete();
         return nullptr;
@@ -104,12 +107,8 @@ RBaseEnt* MakeChart(const vx::ChartKind& kind) {
     return chart;
 }
 
-}  // namespace
-
-namespace vx {
-
 HWND CreateChart(const ChartKind& kind, const ChartPlacement& placement) {
-    RBaseEnt* chart = MakeChart(kind);
+    RBaseEnt* chart = MakeChartObject(kind.runtimeClass);
     if (!chart) return HWND();
     const HWND handle = PlaceChart(*chart, kind, placement);
     if (!handle) {

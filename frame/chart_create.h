@@ -25,6 +25,9 @@ struct ChartPlacement {
     UINT id;
 };
 
+// A new object of the class with its defaults, without window or registry
+// entry; null when it cannot be made or refuses its defaults.
+RBaseEnt* MakeChartObject(CRuntimeClass* runtimeClass);
 // The new chart's handle; null, with nothing left behind, when the object,
 // its window or its entry cannot be made.
 HWND CreateChart(const ChartKind& kind, const ChartPlacement& placement);

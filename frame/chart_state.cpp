@@ -2,60 +2,34 @@
 #include "frame/chart_state.h"
 
 #include <algorithm>
-#include <cstring>
+#include <memory>
 
 #include "frame/archive_version.h"
+#include "frame/chart_create.h"
 #include "frame/rbase_ent.h"
+#include "frame/state_codec.h"
 
 namespace {
 
-template <class T>
-void TransferValue(CArchive& ar, T& value) {
-    static_assert(sizeof(T) == sizeof(DWORD), "state values are 4 bytes");
-    DWORD raw = 0;
-    if (ar.IsStoring()) {
-        std::memcpy(&raw, &value, sizeof(raw));
-        ar << raw;
-    } else {
-        ar >> raw;
-        std::memcpy(&value, &raw, sizeof(raw));
-    }
-}
-
-void TransferItem(CArchive& ar, CString& text) {
-    if (ar.IsStoring()) {
-        ar << text;
-    } else {
-        ar >> text;
-    }
-}
-
-void TransferItem(CArchive& ar, CObject& list) { list.Serialize(ar); }
-
-void TransferReserved(CArchive& ar) {
-    DWORD zero = 0;
-    TransferValue(ar, zero);
-}
-
 // Reads identifier and version straight from the file, before the archive
 // has buffered anything.  A state without identifier is read from its first
-// byte with the archive's version unchanged; FALSE for an empty state.
-BOOL ReadStateHeader(CArchive& ar) {
+// byte with the archive's version unchanged, and counts as version 0;
+// FALSE for an empty state.
+BOOL ReadStateHeader(RBaseEnt& chart, CArchive& ar) {
     CFile* file = ar.GetFile();
     const DWORD start = file->GetPosition();
     vx::StateIdentifier identifier{};
     DWORD version = 0;
     const bool whole = file->Read(identifier.data(), UINT(identifier.size())) == identifier.size() &&
                        file->Read(&version, sizeof(version)) == sizeof(version);
-    if (whole && identifier == vx::kEmptyStateIdentifier) {
-        vx::SetArchiveFormatVersion(ar, vx::kEmptyStateVersion);
-        return FALSE;
+    const bool empty = whole && identifier == vx::kEmptyStateIdentifier;
+    if (empty || (whole && identifier == vx::kStateIdentifier)) {
+        chart.m_nStateVersion = int(version);
+        vx::SetArchiveFormatVersion(ar, empty ? vx::kEmptyStateVersion : int(version));
+        return !empty;
     }
-    if (whole && identifier == vx::kStateIdentifier) {
-        vx::SetArchiveFormatVersion(ar, int(version));
-    } else {
-        file->Seek(LONG(start), CFile::begin);
-    }
+    chart.m_nStateVersion = 0;
+    file->Seek(LONG(start), CFile::begin);
     return TRUE;
 }
 
@@ -63,24 +37,16 @@ BOOL ReadStateHeader(CArchive& ar) {
 // many cells, whatever data the chart holds.
 constexpr int64_t kCellsWithoutData = int64_t(1) << 20;
 
-struct ChartCounts {
-    int subsets;
-    int points;
-
-    explicit ChartCounts(const RBaseEnt& chart) : subsets(chart.m_nSubsets), points(chart.m_nPoints) {}
-    void Restore(RBaseEnt& chart) const {
-        chart.m_nSubsets = subsets;
-        chart.m_nPoints = points;
-    }
-};
-
-// Counts below 1 stand for 1, as Reinitialize makes them.
-bool CountsFitTheData(const RBaseEnt& chart) {
-    const int64_t dataCells =
-        std::max({chart.m_afXData.GetSize(), chart.m_afYData.GetSize(), chart.m_afZData.GetSize()});
-    const int64_t cells = std::max<int64_t>(chart.m_nSubsets, 1) * std::max<int64_t>(chart.m_nPoints, 1);
+// Counts below 1 stand for 1, as Reinitialize makes them.  The data is the
+// chart's own unless given apart (a partial state's counts meet the data of
+// the chart that loads it).
+bool CountsFitTheData(const RBaseEnt& counts, const RBaseEnt& data) {
+    const int64_t dataCells = std::max({data.m_afXData.GetSize(), data.m_afYData.GetSize(), data.m_afZData.GetSize()});
+    const int64_t cells = std::max<int64_t>(counts.m_nSubsets, 1) * std::max<int64_t>(counts.m_nPoints, 1);
     return cells <= std::max(dataCells, kCellsWithoutData);
 }
+
+bool CountsFitTheData(const RBaseEnt& chart) { return CountsFitTheData(chart, chart); }
 
 // The override is the chart's count made at Reinitialize: a stored one
 // beyond the list's own count would make the text exports generate labels
@@ -104,21 +70,29 @@ void DistrustRestoredBitmapNames(RBaseEnt& chart) {
     chart.m_nStoredBitmapNames = ~0u;
 }
 
+// A chart of the loading chart's class, made as VXcreate makes one but
+// without window or registry entry, reads the whole state first: only a
+// state that it takes whole, with counts that fit the data the chart then
+// holds, is read again into the chart itself.  Raises what the read raised.
+void ReadIntoScratch(const RBaseEnt& chart, CFile& file, int archiveVersion, BOOL bPartial) {
+    const std::unique_ptr<RBaseEnt> scratch(vx::MakeChartObject(chart.GetRuntimeClass()));
+    if (!scratch) AfxThrowMemoryException();
+    CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete);
+    vx::SetArchiveFormatVersion(ar, archiveVersion);
+    scratch->Serialize(ar, bPartial);
+    if (!CountsFitTheData(*scratch, bPartial ? chart : *scratch)) AfxThrowArchiveException(CArchiveException::badIndex);
+}
+
 }  // namespace
 
 namespace vx {
 
 void LoadChartState(RBaseEnt& chart, CArchive& ar, BOOL bPartial) {
-    const ChartCounts before(chart);
-    try {
-        chart.Serialize(ar, bPartial);
-        if (!CountsFitTheData(chart)) AfxThrowArchiveException(CArchiveException::badIndex);
-    } catch (CException*) {
-        before.Restore(chart);
-        BoundCountOverrides(chart);
-        DistrustRestoredBitmapNames(chart);
-        throw;
-    }
+    CFile* file = ar.GetFile();
+    const DWORD start = file->GetPosition();
+    ReadIntoScratch(chart, *file, GetArchiveFormatVersion(ar), bPartial);
+    file->Seek(LONG(start), CFile::begin);
+    chart.Serialize(ar, bPartial);
     BoundCountOverrides(chart);
     DistrustRestoredBitmapNames(chart);
 }
@@ -135,14 +109,23 @@ void SerializeChartBase(RBaseEnt& chart, CArchive& ar, BOOL bPartial) {
         ar << vx::kStateVersion;
     } else {
         chart.m_bCacheDirty = TRUE;  // the memory bitmap is repainted at the next paint
-        if (!ReadStateHeader(ar)) return;
+        chart.m_bLegendLayoutStale = TRUE;
+        if (!ReadStateHeader(chart, ar)) return;
     }
-#define VX_STATE_VALUE(field) TransferValue(ar, chart.field);
-#define VX_STATE_ITEM(field) TransferItem(ar, chart.field);
+#define VX_STATE_VALUE(field) state::TransferValue(ar, chart.field);
+#define VX_STATE_ITEM(field) state::TransferItem(ar, chart.field);
 #define VX_STATE_FULL(field) \
-    if (!bPartial) TransferItem(ar, chart.field);
-#define VX_STATE_RESERVED() TransferReserved(ar);
+    if (!bPartial) state::TransferItem(ar, chart.field);
+#define VX_STATE_RESERVED() state::TransferReserved(ar);
 #include "frame/chart_state_rows.h"
+#undef VX_STATE_VALUE
+#undef VX_STATE_ITEM
+#undef VX_STATE_FULL
+#undef VX_STATE_RESERVED
+}
+
+bool LoadsEmptyState(const CArchive& ar) {
+    return ar.IsLoading() && GetArchiveFormatVersion(ar) == kEmptyStateVersion;
 }
 
 }  // namespace vx

@@ -28,16 +28,31 @@ inline constexpr int kEmptyStateVersion = 1;
 // Stores or loads the identifier, the version and the first section
 // (RBaseEnt::Serialize).  Storing counts that do not fit the data (as
 // LoadChartState asks) writes debug message 50021 and nothing else.
-// Loading an empty state reads 20 bytes and changes nothing but the repaint
-// mark; archive errors raise the framework's exceptions, and what was read
-// before stays.
+// Loading marks the memory bitmap for repaint and the legend layout stale,
+// keeps the version read in m_nStateVersion and, for an empty state, reads
+// 20 bytes and nothing more; archive errors raise the framework's
+// exceptions.
+//
+// The contract of the chart classes' Serialize overrides: call the base
+// Serialize first; when loading, return right after it while
+// LoadsEmptyState(ar); then store or load the class's own rows, a row list
+// in the pattern of frame/chart_state_rows.h read with the encodings of
+// frame/state_codec.h, under the same partial flag and the archive's
+// version (frame/archive_version.h).  LoadChartState reads every override
+// whole into a scratch chart before the chart itself, so an override needs
+// no rollback of its own.
 void SerializeChartBase(RBaseEnt& chart, CArchive& ar, BOOL bPartial);
 
-// Loads a whole state through the chart's Serialize.  The subset and point
-// counts must fit the data the chart then holds (or a small chart without
-// data), and each label list's count override its own count; a state that
-// asks more fails as damaged.  A failed load leaves the counts as they were;
-// the other fields read before it keep their new values.
+// Whether ar loads an empty state (after the base part has read its header).
+bool LoadsEmptyState(const CArchive& ar);
+
+// Loads a whole state through the chart's Serialize, all or nothing: the
+// state is first read whole into a scratch chart of the same class, and
+// only then into the chart.  The subset and point counts must fit the data
+// the chart then holds (or a small chart without data), and each label
+// list's count override its own count; a state that asks more fails as
+// damaged.  A failed load raises the archive's exception and leaves the
+// chart as it was.  The archive must be fresh, on a file that can seek.
 void LoadChartState(RBaseEnt& chart, CArchive& ar, BOOL bPartial);
 
 }  // namespace vx

@@ -72,7 +72,8 @@ public:
 
     // The image build frame (render/image_frame.cpp).  BeginImage reads the
     // action and the requested size and writes back the action built (an
-    // export becomes VXRI_TOTAL) and the settled size; EndImage takes that
+    // export, and the first display build after a load, becomes VXRI_TOTAL)
+    // and the settled size; EndImage takes that
     // action.  DiscardImage ends a build that cannot finish.
     void BeginImage(int* pnAction, int* pcx, int* pcy);
     void EndImage(int nAction);

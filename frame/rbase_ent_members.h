@@ -250,6 +250,9 @@ VX_FIELD(BOOL, m_bMetaExport, 0, 0)
 VX_FIELD(BOOL, m_bExporting, 0, 0)
 VX_FIELD(BOOL, m_bDataValid, 0, 0)
 VX_FIELD(BOOL, m_bCacheDirty, 0, 2905)
+// A loaded state changed what the kept legend layer and its entries show:
+// the next display build that would keep them lays the whole image out.
+VX_FIELD(BOOL, m_bLegendLayoutStale, 0, 0)
 VX_FIELD(int, m_nImageWidth, 5000, 0)
 VX_FIELD(int, m_nImageHeight, 5000, 0)
 VX_FIELD(BOOL, m_bFocusRect, 0, 2632)
@@ -422,6 +425,8 @@ VX_FIELD(HBITMAP, m_hTableBitmap, HBITMAP(), 0)
 // The bitmap names a restored state brought and the host has not set
 // since (bits of vx::BitmapNameBit): they name built-in bitmaps only.
 VX_FIELD(UINT, m_nStoredBitmapNames, 0, 0)
+// The version of the last state loaded (0 for one without identifier).
+VX_FIELD(int, m_nStateVersion, 0, 0)
 VX_FIELD(BOOL, m_bPngTransparent, 0, 2683)
 VX_FIELD(COLORREF, m_crPngTransparent, 0xFFFFFF, 2684)
 VX_FIELD(BOOL, m_bPngInterlaced, 1, 2685)

@@ -222,6 +222,9 @@ void RBaseEnt::BeginImage(int* pnAction, int* pcx, int* pcy) {
         *pnAction = VXRI_TOTAL;
     } else {
         m_bCacheDirty = TRUE;
+        // The kept legend would show the state the chart had before a load.
+        if (m_bLegendLayoutStale) *pnAction = VXRI_TOTAL;
+        m_bLegendLayoutStale = FALSE;
     }
     SettleImageSizeFor(*this, m_hWnd, pcx, pcy);
     const auto lastBytes = LayerBytes(*this);

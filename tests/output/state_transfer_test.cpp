@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "frame/chart_host.h"
 #include "frame/chart_state.h"
+#include "frame/golden_text.h"
+#include "platform/afx/mem_file.h"
+#include "render/metafile_trace.h"
 
 namespace {
 
@@ -107,36 +111,170 @@ TEST_F(StateTransferTest, AnEmptyStateChangesNothing) {
     EXPECT_EQ(Stored(chart), before);
 }
 
+template <class T>
+Bytes BytesOf(const T& value) {
+    const auto* bytes = reinterpret_cast<const BYTE*>(&value);
+    return Bytes(bytes, bytes + sizeof(T));
+}
+
+size_t OffsetOf(const Bytes& state, const Bytes& pattern) {
+    const auto at = std::search(state.begin(), state.end(), pattern.begin(), pattern.end());
+    EXPECT_NE(at, state.end());
+    return size_t(at - state.begin());
+}
+
 // Without identifier the state is read from its first byte as version 0,
-// whose list counts take 16 bits; a state that ends early fails, and what
-// was read stays.
+// whose float and double list counts take 16 bits: the oldest form of a
+// state, read into a chart that then stores the current form of the same.
 TEST_F(StateTransferTest, AStateWithoutIdentifierIsReadAsTheOldestForm) {
-    HWND chart;
+    HWND source, chart;
+    RBaseEnt& original = NewChart(VXOT_GRAPH, &source);
+    for (int i = 0; i < 4; ++i) original.m_afYData.SetAt(i, float(i) + 0.5f);
+    original.m_adGraphAnnotX.SetAtGrow(0, 12345.678);
+    original.m_adGraphAnnotY.SetAtGrow(0, -9876.5);
+    const Bytes current = Stored(source);
+    Bytes old(current.begin() + 20, current.end());
+    // The counts' high halves go, the last first: X, Y and Z data, then the
+    // two annotation lists before their one element.
+    const size_t yCount = 4, zCount = yCount + 4 + 4 * 4;
+    std::vector<size_t> counts = {0, yCount, zCount, OffsetOf(old, BytesOf(12345.678)) - 4,
+                                  OffsetOf(old, BytesOf(-9876.5)) - 4};
+    std::sort(counts.rbegin(), counts.rend());
+    for (size_t count : counts) {
+        ASSERT_EQ(old[count + 2], 0);
+        old.erase(old.begin() + long(count) + 2, old.begin() + long(count) + 4);
+    }
+
     RBaseEnt& target = NewChart(VXOT_GRAPH, &chart);
-    Bytes old = {1, 0};
-    const float x = 5.0f;
-    old.insert(old.end(), reinterpret_cast<const BYTE*>(&x), reinterpret_cast<const BYTE*>(&x) + 4);
-    old.insert(old.end(), {0, 0, 0, 0});
-    EXPECT_FALSE(Load(chart, old));
-    ASSERT_EQ(target.m_afXData.GetSize(), 1);
-    EXPECT_EQ(target.m_afXData.GetAt(0), 5.0f);
-    EXPECT_EQ(target.m_afYData.GetSize(), 0);
+    ASSERT_TRUE(Load(chart, old));
+    EXPECT_EQ(target.m_nStateVersion, 0);
+    EXPECT_EQ(target.m_afYData.GetAt(3), 3.5f);
+    EXPECT_EQ(Stored(chart), current);
+
+    NewChart(VXOT_GRAPH, &chart);
+    const Bytes before = Stored(chart);
+    EXPECT_FALSE(Load(chart, Bytes(old.begin(), old.begin() + 10)));
+    EXPECT_EQ(Stored(chart), before) << "nothing of a state that ends early is kept";
     EXPECT_TRUE(debugLines.empty()) << "a failed load writes no message";
 }
 
+// The data, the labels and the lists of graph annotations, extra legend
+// entries and multiple titles stay out of a partial state both ways.
 TEST_F(StateTransferTest, APartialStateLeavesTheDataAlone) {
     HWND source, target;
-    NewChart(VXOT_GRAPH, &source).m_strMainTitle = "partial";
+    RBaseEnt& sender = NewChart(VXOT_GRAPH, &source);
+    sender.m_strMainTitle = "partial";
+    sender.m_aszPointLabels.SetAtGrow(0, "SENTPOINT");
+    sender.m_aszGraphAnnotText.SetAtGrow(0, "SENTNOTE");
+    sender.m_aszMultiBottomTitles.SetAtGrow(0, "SENTBOTTOM");
     RBaseEnt& receiver = NewChart(VXOT_GRAPH, &target);
     receiver.m_afYData.SetAt(0, 11.0f);
+    receiver.m_aszSubsetLabels.SetAtGrow(0, "kept");
+    receiver.m_anGraphAnnotType.SetAtGrow(0, 7);
+    receiver.m_aszMultiSubTitles.SetAtGrow(0, "kept too");
     const size_t fullSize = Stored(source).size();
     dllPartialState = TRUE;
     const Bytes partial = Stored(source);
     EXPECT_LT(partial.size(), fullSize);
+    for (const std::string sent : {"SENTPOINT", "SENTNOTE", "SENTBOTTOM"})
+        EXPECT_EQ(std::search(partial.begin(), partial.end(), sent.begin(), sent.end()), partial.end()) << sent;
     EXPECT_TRUE(Load(target, partial));
     dllPartialState = FALSE;
     EXPECT_EQ(receiver.m_strMainTitle, CString("partial"));
     EXPECT_EQ(receiver.m_afYData.GetAt(0), 11.0f);
+    EXPECT_EQ(receiver.m_aszSubsetLabels.GetAt(0), CString("kept"));
+    EXPECT_EQ(receiver.m_anGraphAnnotType.GetAt(0), 7u);
+    EXPECT_EQ(receiver.m_aszMultiSubTitles.GetAt(0), CString("kept too"));
+}
+
+// A string's length takes one byte below 255, else 0xFF and 16 bits; an
+// empty one is the single byte 0.
+TEST_F(StateTransferTest, AStringsLengthTakesOneOrThreeBytes) {
+    const struct {
+        int length;
+        Bytes prefix;
+    } cases[] = {{0, {0x00}}, {1, {0x01}}, {254, {0xFE}}, {255, {0xFF, 0xFF, 0x00}}, {300, {0xFF, 0x2C, 0x01}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        HWND chart;
+        RBaseEnt& source = NewChart(VXOT_PIECHART, &chart);
+        source.m_strMainTitle = std::string(size_t(c.length), 'Q').c_str();
+        source.m_strSubTitle = "SUBMARK";  // stored right after the main title
+        const Bytes state = Stored(chart);
+        Bytes expected = c.prefix;
+        expected.insert(expected.end(), size_t(c.length), 'Q');
+        expected.push_back(7);
+        const size_t end = OffsetOf(state, {'S', 'U', 'B', 'M', 'A', 'R', 'K'});
+        ASSERT_GE(end, expected.size());
+        EXPECT_EQ(Bytes(state.begin() + long(end - expected.size()), state.begin() + long(end)), expected);
+        HWND copy;
+        RBaseEnt& target = NewChart(VXOT_PIECHART, &copy);
+        ASSERT_TRUE(Load(copy, state));
+        EXPECT_EQ(target.m_strMainTitle.GetLength(), c.length);
+    }
+}
+
+// A DWORD list longer than its 16-bit count can say goes whole, with the
+// framework's long count (0xFFFF, then 32 bits), never cut.
+TEST_F(StateTransferTest, ADWordListPastSixteenBitsIsStoredWhole) {
+    HWND source, target;
+    RBaseEnt& sender = NewChart(VXOT_GRAPH, &source);
+    sender.m_acrGraphAnnotColor.SetSize(70000);
+    sender.m_acrGraphAnnotColor.SetAt(69999, 0xABCDEF);
+    const Bytes state = Stored(source);
+    Bytes count = {0xFF, 0xFF};
+    const Bytes wide = BytesOf(DWORD(70000));
+    count.insert(count.end(), wide.begin(), wide.end());
+    OffsetOf(state, count);
+    RBaseEnt& receiver = NewChart(VXOT_GRAPH, &target);
+    ASSERT_TRUE(Load(target, state));
+    EXPECT_EQ(receiver.m_acrGraphAnnotColor.GetSize(), 70000);
+    EXPECT_EQ(receiver.m_acrGraphAnnotColor.GetAt(69999), COLORREF(0xABCDEF));
+}
+
+// The row order of the first section, guarded byte for byte: a default
+// Graph's section as a hex dump (VX_UPDATE_GOLDEN=1 writes it anew).
+TEST_F(StateTransferTest, ADefaultGraphsFirstSectionKeepsItsBytes) {
+    RBaseEnt& chart = NewChart(VXOT_GRAPH);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        vx::SerializeChartBase(chart, ar, FALSE);
+        ar.Close();
+    }
+    std::string dump;
+    const DWORD length = file.GetLength();
+    std::vector<BYTE> bytes(length);
+    file.SeekToBegin();
+    ASSERT_EQ(file.Read(bytes.data(), UINT(length)), length);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%02X", bytes[i]);
+        dump += hex;
+        dump += (i % 16 == 15 || i + 1 == bytes.size()) ? '\n' : ' ';
+    }
+    vx::testing::ExpectMatchesGoldenText(dump, "graph_state_first_section.hex");
+}
+
+// A loaded state changes what the legend shows, so the next build lays out
+// the whole image even when it was asked to keep the legend.
+TEST_F(StateTransferTest, TheBuildAfterALoadMeasuresTheLegendAgain) {
+    HWND source, target;
+    RBaseEnt& sender = NewChart(VXOT_GRAPH, &source);
+    VXnset(source, VXP_nSUBSETS, 2);
+    sender.m_aszSubsetLabels.SetAtGrow(1, "LOADEDLABEL");
+    RBaseEnt& receiver = NewChart(VXOT_GRAPH, &target);
+    VXnset(target, VXP_nSUBSETS, 2);
+    ASSERT_TRUE(VXreinitialize(target));
+    ASSERT_TRUE(receiver.ResetImage(VXRI_TOTAL, 400, 300));
+    ASSERT_TRUE(Load(target, Stored(source)));
+    ASSERT_TRUE(VXreinitialize(target));
+    ASSERT_TRUE(receiver.ResetImage(VXRI_OVERLAY, 400, 300));
+    bool shown = false;
+    for (const vxtest::DrawnText& text : vxtest::MetafileTexts(receiver.m_hDisplayMeta))
+        shown = shown || text.text == "LOADEDLABEL";
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(receiver.m_bLegendLayoutStale);
 }
 
 TEST_F(StateTransferTest, BadArgumentsAreRefused) {
@@ -400,6 +538,42 @@ TEST_F(HostileStateTest, LabelCountOverridesAreBoundByTheCounts) {
     EXPECT_EQ(target.m_aszGraphAnnotText.m_nCountOverride, 2);
     EXPECT_EQ(target.m_aszExtraLegendText.m_nCountOverride, 0);
     EXPECT_EQ(target.m_aszSubsetLabels.GetTextLength(), 2) << "one generated label and its tab";
+}
+
+// A state read into a chart of its kind stores to the same bytes; cut
+// anywhere, it fails and leaves the receiving chart as it was.
+TEST_F(StateTransferTest, EveryKindLoadsAStateWholeOrNotAtAll) {
+    for (int type : {VXOT_GRAPH, VXOT_PIECHART, VXOT_SGRAPH, VXOT_PGRAPH, VXOT_SGRAPH3D}) {
+        SCOPED_TRACE(type);
+        HWND source, target;
+        RBaseEnt& sender = NewChart(type, &source);
+        sender.m_strMainTitle = std::string(255, 'M').c_str();
+        sender.m_strSubTitle = std::string(254, 'S').c_str();
+        sender.m_strTableFontOrig = "";
+        for (int i = 0; i < 4; ++i) sender.m_afYData.SetAt(i, float(i) * 1.5f);
+        sender.m_aszPointLabels.SetAtGrow(2, "third");
+        sender.m_acrGraphAnnotColor.SetSize(2);
+        sender.m_acrGraphAnnotColor.SetAt(1, 0x00FF00);
+        sender.m_anGraphAnnotType.SetAtGrow(1, 3);
+        sender.m_aszGraphAnnotText.SetAtGrow(1, "note");
+        sender.m_adGraphAnnotX.SetAtGrow(1, 2.5);
+        sender.m_adGraphAnnotY.SetAtGrow(1, -2.5);
+        sender.m_aszMultiSubTitles.SetAtGrow(1, "two");
+        sender.m_fTitleScale = 0.75f;
+        const Bytes state = Stored(source);
+        RBaseEnt& receiver = NewChart(type, &target);
+        const Bytes before = Stored(target);
+        for (size_t cut = 1; cut < state.size(); ++cut) {
+            EXPECT_FALSE(Load(target, Bytes(state.begin(), state.begin() + long(cut)))) << cut;
+            if (Stored(target) != before) {
+                ADD_FAILURE() << "a state cut at " << cut << " changed the chart";
+                break;
+            }
+        }
+        ASSERT_TRUE(Load(target, state));
+        EXPECT_EQ(receiver.m_nStateVersion, 4021);
+        EXPECT_EQ(Stored(target), state);
+    }
 }
 
 // Every kind's state, cut at every byte and with each 4 bytes overwritten
