@@ -1,8 +1,9 @@
 // Drawing of one logarithmic Y axis side of a 2D graph in the passes
 // around the data, and its label overlap test: the linear side's
 // placement, DC, text settings, pens and separator, with the decade walk,
-// snapping by 10 units, labels thinned within each decade and the
-// mantissa labels' raised exponents.
+// snapping by 10 units, labels thinned within each decade and across
+// decades too close for a label each, and the mantissa labels' raised
+// exponents.
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -25,6 +26,7 @@ constexpr int kNoLabelAbove = 9999;
 constexpr float kExponentFont = 0.7f, kExponentMeasure = 0.8f, kThinning = 0.8f;
 constexpr float kSpacing = 0.1f;
 constexpr int kMostSpacing = 4;
+constexpr long long kMaxDecadeStep = 1000;
 
 using vx::LogYSide;
 using vx::LogYTick;
@@ -49,16 +51,39 @@ double MantissaValue(const vx::LogYGrid& grid, const LogYTick& tick) {
     return vx::LogMantissaValue(grid, tick.mantissa);
 }
 
+// How many decades apart labelled decades lie: 1 while a decade is at
+// least a label high, else the fewest of 2, 5, 10, 20, 50 ... that is.
+long long DecadeLabelStep(double unitsPerDecade, int labelHeight) {
+    if (!(unitsPerDecade > 0.0) || labelHeight <= 0) return 1;
+    constexpr int kSteps[] = {1, 2, 5};
+    for (long long power = 1; power <= kMaxDecadeStep; power *= 10)
+        for (const int step : kSteps)
+            if (double(step * power) * unitsPerDecade >= double(labelHeight)) return step * power;
+    return kMaxDecadeStep;
+}
+
 // Within a decade a label that would start less than 0.8 label heights
 // above the last one drawn is left out; the first of each decade is drawn.
+// Where decades lie closer than a label height, those first labels would
+// stack, so only the powers of ten of every n-th decade keep their labels.
 class DecadeThinning {
 public:
-    explicit DecadeThinning(int labelHeight) : reach_(vx::TruncatedProduct(kThinning, labelHeight)) {}
+    DecadeThinning(int labelHeight, const vx::LogYSide& side, const vx::LogYGrid& grid)
+        : reach_(vx::TruncatedProduct(kThinning, labelHeight)), every_(DecadeLabelStep(side.scale, labelHeight)),
+          correction_(side.correction), grid_(grid) {}
 
     void Enter(int decade) {
         if (decade == decade_) return;
         decade_ = decade;
         top_ = kNoLabelAbove;
+    }
+    // Whether the tick's decade keeps its labels at all.
+    bool Keeps(const LogYTick& tick) const {
+        if (every_ == 1) return true;
+        const double mantissa = MantissaValue(grid_, tick);
+        if (mantissa != 1.0 && mantissa != 10.0) return false;
+        const long long exponent = tick.decade + (mantissa == 10.0 ? 1 : 0) + correction_;
+        return exponent % every_ == 0;
     }
     // Past mantissa 8 a skipped label may end the decade's labels.
     bool Admits(int yt, double mantissaValue, bool skipEndsDecade) {
@@ -70,6 +95,9 @@ public:
 
 private:
     int reach_;
+    long long every_;
+    long long correction_;
+    vx::LogYGrid grid_;
     int decade_ = INT_MIN;
     int top_ = kNoLabelAbove;
 };
@@ -233,14 +261,15 @@ bool LogYAxisDrawing::DrawTicks(vx::AxisPens& pens) {
     const bool intermediate =
         vx::DrawsIntermediateLogTicks({side_.lo, side_.hi}, c_.m_nLogMinorLabelDecades);
     const int reach = LogSnapReach(c_);
-    DecadeThinning thinning(place_.labelHeight);
+    DecadeThinning thinning(place_.labelHeight, side_, grid_);
     vx::LogYTickWalk walk(side_, grid_, place_.band.bottom);
     for (LogYTick tick; walk.Next(tick);) {
         thinning.Enter(tick.decade);
         const float y = vx::SnappedToBands(c_, place_, float(tick.y), reach);
         const bool drawn = intermediate || tick.mantissa == 1 || tick.mantissa == 10;
         if (place_.style != kLabelSide && drawn) DrawTickLines(pens, int(y), tick);
-        if (pass_ != 1 && tick.labelled && place_.Labelled() && !DrawLabel(tick, y, thinning)) return false;
+        const bool labelled = tick.labelled && thinning.Keeps(tick);
+        if (pass_ != 1 && labelled && place_.Labelled() && !DrawLabel(tick, y, thinning)) return false;
     }
     return true;
 }
@@ -281,11 +310,11 @@ void BaseGrph::TestLogYLabelOverlap(vx::ShownPos pos, int nPass, int nSide) {
     if (nPass == 1 || !place.Labelled()) return;
     const vx::LogYGrid grid = vx::LogYGridOf(side);
     const int x = LogLabelX(*this, place);
-    DecadeThinning thinning(place.labelHeight);
+    DecadeThinning thinning(place.labelHeight, side, grid);
     vx::LogYTickWalk walk(side, grid, place.band.bottom);
     for (LogYTick tick; walk.Next(tick);) {
         thinning.Enter(tick.decade);
-        if (!tick.labelled) continue;
+        if (!tick.labelled || !thinning.Keeps(tick)) continue;
         const int yt = int(tick.y) - place.labelHeight / 2;
         if (!thinning.Admits(yt, MantissaValue(grid, tick), true)) continue;
         if (!vx::AddYLabelBox(*this, place, x, yt)) return;

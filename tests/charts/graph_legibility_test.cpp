@@ -64,6 +64,27 @@ protected:
         return std::make_unique<PlayedPicture>(meta, width, height);
     }
 
+    // A log-Y Graph of one subset rising from 10^low to 10^high over 12 points.
+    HWND MakeDecades(int low, int high) {
+        const HWND chart = AddChart(VXOT_GRAPH);
+        VXnset(chart, VXP_nSUBSETS, 1);
+        VXnset(chart, VXP_nPOINTS, 12);
+        std::vector<float> values;
+        for (int p = 0; p < 12; ++p) values.push_back(std::pow(10.0f, float(low) + float(high - low) * float(p) / 11.0f));
+        VXvset(chart, VXP_afYDATA, values.data(), int(values.size()));
+        VXvset(chart, VXP_aszPOINTLABELS, kMonths, 12);
+        VXnset(chart, VXP_nYSCALECONTROL, VXSC_LOG);
+        VXszset(chart, VXP_szYAXISLABEL, "Gain");
+        return chart;
+    }
+
+    // The texts drawn wholly left of the plot: the Y labels and title.
+    std::vector<InkedText> LeftOfPlot(HWND chart, const PlayedPicture& picture) {
+        const RBaseEnt& c = Chart(chart);
+        const int left = int(c.m_rcPlot.left) * picture.width() / c.m_nLogicalWidth;
+        return picture.TextsIn(RECT{0, 0, left, picture.height()});
+    }
+
     static const InkedText* Find(const PlayedPicture& picture, const std::string& text) {
         for (const InkedText& t : picture.texts())
             if (t.text == text && vxtest::HasInk(t.box)) return &t;
@@ -114,6 +135,73 @@ TEST_F(GraphLegibility, TheTurnedYTitleKeepsClearOfTheYLabels) {
                 EXPECT_FALSE(Meet(title->box, t.box)) << t.text;
             }
             EXPECT_GE(labels, 3);
+        }
+    }
+}
+
+// A label written in pieces (a base and its raised exponent) is one
+// label: its pieces share the line they are written on.
+struct AxisLabel {
+    std::string base, exponent;  // the pieces left to right; a plain label is all base
+    RECT box;
+};
+
+std::vector<AxisLabel> LabelsOf(const std::vector<InkedText>& texts) {
+    std::vector<std::pair<int, std::vector<InkedText>>> lines;
+    for (const InkedText& t : texts) {
+        auto line = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.first == t.at.y; });
+        if (line == lines.end()) lines.push_back({int(t.at.y), {t}});
+        else line->second.push_back(t);
+    }
+    std::vector<AxisLabel> labels;
+    for (auto& [y, pieces] : lines) {
+        std::sort(pieces.begin(), pieces.end(), [](const InkedText& a, const InkedText& b) { return a.box.left < b.box.left; });
+        AxisLabel label{pieces.front().text, pieces.size() > 1 ? pieces.back().text : "", pieces.front().box};
+        for (const InkedText& piece : pieces) {
+            label.box.left = std::min(label.box.left, piece.box.left);
+            label.box.top = std::min(label.box.top, piece.box.top);
+            label.box.right = std::max(label.box.right, piece.box.right);
+            label.box.bottom = std::max(label.box.bottom, piece.box.bottom);
+        }
+        labels.push_back(label);
+    }
+    return labels;
+}
+
+// 75 decades in 340 pixels leave a decade about four pixels: whole decades
+// go unlabelled so that the rest stay apart and clear of the title.  A few
+// decades keep the label of every one (labels within a decade may touch,
+// 0.8 label heights apart).
+TEST_F(GraphLegibility, LogYLabelsOfManyDecadesDoNotStack) {
+    struct Case {
+        int low, high;
+        bool everyDecade;
+    } cases[] = {{-37, 38, false}, {0, 1, true}, {0, 3, true}, {-2, 4, true}};
+    for (const Case& c : cases) {
+        const std::string range = std::to_string(c.low) + ".." + std::to_string(c.high);
+        SCOPED_TRACE(range);
+        const HWND chart = MakeDecades(c.low, c.high);
+        const auto picture = Picture(chart, 400, 340, "log_y_" + range);
+        std::vector<InkedText> texts = LeftOfPlot(chart, *picture);
+        const auto title = std::find_if(texts.begin(), texts.end(), [](const InkedText& t) { return t.text == "Gain"; });
+        ASSERT_NE(title, texts.end());
+        const RECT titleBox = title->box;
+        texts.erase(title);
+        const std::vector<AxisLabel> labels = LabelsOf(texts);
+        EXPECT_GE(labels.size(), 3u);
+        for (size_t i = 0; i < labels.size(); ++i) {
+            EXPECT_FALSE(Meet(labels[i].box, titleBox)) << labels[i].base << "^" << labels[i].exponent;
+            for (size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(vxtest::Overlap(labels[i].box, labels[j].box))
+                    << labels[i].base << "^" << labels[i].exponent << " and " << labels[j].base << "^"
+                    << labels[j].exponent;
+        }
+        if (!c.everyDecade) continue;
+        for (int e = c.low; e <= c.high; ++e) {
+            const bool labelled = std::any_of(labels.begin(), labels.end(), [&](const AxisLabel& l) {
+                return l.exponent == std::to_string(e) && l.base.ends_with("10");
+            });
+            EXPECT_TRUE(labelled) << "10^" << e;
         }
     }
 }

@@ -17,6 +17,7 @@ namespace vxtest {
 
 struct InkedText {
     std::string text;
+    POINT at;  // where the text was written from, in the picture's logical units
     RECT box;  // the pixels the text changed; empty when it changed none
 };
 
@@ -25,6 +26,11 @@ inline bool HasInk(const RECT& rc) { return rc.right > rc.left && rc.bottom > rc
 // Whether two boxes share a pixel or touch side by side.
 inline bool Meet(const RECT& a, const RECT& b) {
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+// Whether two boxes share a pixel.
+inline bool Overlap(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 class PlayedPicture {
@@ -105,15 +111,16 @@ private:
                 box = {std::min(int(box.left), x), std::min(int(box.top), y), std::max(int(box.right), x + 1),
                        std::max(int(box.bottom), y + 1)};
             }
-        self.texts_.push_back({TextOf(*record), HasInk(box) ? box : RECT{}});
+        const DrawnText drawn = TextOf(*record);
+        self.texts_.push_back({drawn.text, POINT{drawn.x, drawn.y}, HasInk(box) ? box : RECT{}});
         return played;
     }
-    static std::string TextOf(const METARECORD& record) {
+    static DrawnText TextOf(const METARECORD& record) {
         constexpr DWORD kHeaderWords = 3;
         const size_t words = record.rdSize > kHeaderWords ? record.rdSize - kHeaderWords : 0;
         trace_detail::State state;
         trace_detail::Step(state, {record.rdFunction, std::vector<WORD>(record.rdParm, record.rdParm + words)});
-        return state.texts.empty() ? std::string() : state.texts.front().text;
+        return state.texts.empty() ? DrawnText{} : state.texts.front();
     }
 
     int width_, height_;
