@@ -53,6 +53,13 @@ public:
     // from subset to subset, and the key of the bands beside or under the
     // circle; into the data layer.
     void PlotStackedPolar();
+    // The stacked chart's band unit: a hundredth of the logical width
+    // twice, stretched by the aspect, at least one unit each way.  The
+    // bands are a multiple of it wide, and the layout keeps it free.
+    struct BandUnit {
+        float x, y;
+    };
+    BandUnit StackedBandUnit() const;
 
 protected:
     // The polar build's steps: the minimum zoom box, the stacked mode

@@ -33,21 +33,6 @@ int LabelTextWidth(const PGraph& g, LPCSTR text, int nPadX) {
     return vx::MeasureTextWidth(g, &measure);
 }
 
-// The band of the stacked value scale: a hundredth of the logical width
-// twice, stretched by the aspect, at least one unit each way.
-struct BandUnit {
-    float x, y;
-};
-
-BandUnit StackedBandUnit(const PGraph& g) {
-    const float c = 0.01f * float(g.m_nLogicalWidth);
-    BandUnit unit = g.m_fAspect > 1.0f ? BandUnit{2.0f * c, 2.0f * c * g.m_fAspect}
-                                       : BandUnit{2.0f * c / g.m_fAspect, 2.0f * c};
-    unit.x = std::max(unit.x, 1.0f);
-    unit.y = std::max(unit.y, 1.0f);
-    return unit;
-}
-
 bool HasManualMinimum(int rangeMode) { return rangeMode == VXRM_MIN || rangeMode == VXRM_MINMAX; }
 
 void SnapTopLeft(const PGraph& g, RECT& rc) {
@@ -155,7 +140,7 @@ BOOL PGraph::LayoutPolarPlot() {
     if (m_nPolarMode == vx::kStackedPolar) {
         // Room for the value scale under the circle and its key beside it.
         polar.bottom -= 2 * m_nLabelFontHeight;
-        const BandUnit band = StackedBandUnit(*this);
+        const BandUnit band = StackedBandUnit();
         const CString widest = m_aszSubsetLabels.GetLabel(m_nWidestSubsetLabel);
         m_nStackScaleWidth = LabelTextWidth(*this, widest.GetString(), 5);
         if (m_fAspect >= 1.0f) {

@@ -20,22 +20,30 @@ PlotPosition OnPolarChart(const PolarFrame& f, double degrees, double radius, do
     return {f.cx + std::cos(a) * radius * across, f.cy - std::sin(a) * radius * down};
 }
 
-// The reflection coefficient (z - 1) / (z + 1) of z = r + jx, measured from
-// the circle's right edge (its left edge for admittances).
+// Measured from the circle's right edge (its left edge for admittances).
 PlotPosition OnSmithChart(const PolarFrame& f, double r, double x, double across, double down) {
+    const SmithOffsets at = OnResistanceCircle(r, x);
+    if (f.nMode == kSmithAdmittance) return {double(f.square.left) + at.inward * across, f.cy + at.up * down};
+    return {double(f.square.right) - at.inward * across, f.cy - at.up * down};
+}
+
+}  // namespace
+
+SmithOffsets OnResistanceCircle(double r, double x) {
     const double a = 1.0 / (r + 1.0);
     const double b = x == 0.0 ? kInfiniteSusceptance : 1.0 / x;
     double t = 2.0 * std::atan2(b, a);
     const bool reflected = t > kQuarterTurn;
     if (reflected) t = kHalfTurn - t;
-    double u = std::cos(t) * a;
-    const double v = std::sin(t) * a;
-    u = reflected ? u + a : a - u;
-    if (f.nMode == kSmithAdmittance) return {double(f.square.left) + u * across, f.cy + v * down};
-    return {double(f.square.right) - u * across, f.cy - v * down};
+    const double u = std::cos(t) * a;
+    return {reflected ? u + a : a - u, std::sin(t) * a};
 }
 
-}  // namespace
+double SmithLimit(double v, BOOL bReduced) {
+    if (!bReduced || v >= 5.0) return 10000.0;
+    if (v < 1.0) return 3.0;
+    return v < 2.0 ? 5.0 : 10.0;
+}
 
 PolarFrame PolarFrameOf(const BaseGrph& g) {
     PolarFrame f;

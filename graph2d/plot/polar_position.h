@@ -27,6 +27,20 @@ struct PlotPosition {
     double x, y;
 };
 
+// Where r + jx lies on the Smith chart: its reflection coefficient
+// (z - 1) / (z + 1) as the distance from the circle's edge towards the
+// centre along the horizontal diameter and the height above it, in units
+// of the chart's radius.  The grid's circles and arcs end at these points.
+struct SmithOffsets {
+    double inward, up;
+};
+SmithOffsets OnResistanceCircle(double r, double x);
+
+// The reduced Smith grid's limits: where the arc of reactance v stops, and
+// where the circle of resistance v is split: at the circle of 3 below 1,
+// 5 below 2, 10 below 5, else (and without reduced circles) 10000.
+double SmithLimit(double v, BOOL bReduced);
+
 // The logical position, not yet clamped, of (x, y): in the polar modes x is
 // the angle in degrees and y the radius above the axis minimum, in the
 // Smith modes x the resistance (0 or more) and y the reactance.  The scales

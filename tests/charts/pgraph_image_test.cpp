@@ -10,6 +10,7 @@
 
 #include "charts/drawing_calls_recorder.h"
 #include "charts/pgraph/pgraph.h"
+#include "charts/polar_chart.h"
 #include "frame/chart_host.h"
 #include "graph2d/plot/polar_position.h"
 #include "platform/kernel/handle_table.h"
@@ -45,27 +46,13 @@ protected:
         ChartHost::TearDown();
     }
 
-    // A windowless Polar Graph of `subsets` x `points` values, subset s at
-    // point p at angle 30 p and radius y(s, p), reinitialized.
+    // A windowless Polar Graph, subset s at point p at angle 30 p and
+    // radius y(s, p), reinitialized.
     template <class Y>
     PlotLogPGraph& MakePGraph(int mode, int subsets, int points, Y y) {
         if (handle && vx::FindChart(handle)) VXdestroy(handle);
         auto* g = new PlotLogPGraph;
-        EXPECT_TRUE(g->InitDefaults());
-        handle = vx::FreeWindowlessHandle();
-        vx::RegisterChart(handle, g);
-        std::vector<float> xs, ys;
-        for (int s = 0; s < subsets; ++s)
-            for (int p = 0; p < points; ++p) {
-                xs.push_back(30.0f * float(p));
-                ys.push_back(float(y(s, p)));
-            }
-        VXnset(handle, VXP_nSUBSETS, subsets);
-        VXnset(handle, VXP_nPOINTS, points);
-        VXvset(handle, VXP_afXDATA, xs.data(), int(xs.size()));
-        VXvset(handle, VXP_afYDATA, ys.data(), int(ys.size()));
-        VXnset(handle, VXP_nPOLARMODE, mode);
-        EXPECT_TRUE(VXreinitialize(handle));
+        handle = vxtest::AddPolarChart(g, mode, subsets, points, 30.0f, y);
         debugLines.clear();
         return *g;
     }

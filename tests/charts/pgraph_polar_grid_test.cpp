@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "charts/pgraph/pgraph.h"
+#include "charts/polar_chart.h"
 #include "charts/pgraph/polar_labels.h"
 #include "frame/chart_host.h"
 #include "graph2d/plot/polar_position.h"
@@ -58,18 +59,10 @@ protected:
         ChartHost::TearDown();
     }
 
-    // A windowless polar chart of radii 0 .. 10, built once.
+    // A windowless polar chart of radii 2 .. 10 at right angles, built once.
     PGraph& MakePGraph(int mode = vx::kPolarChart) {
         auto* g = new PGraph;
-        EXPECT_TRUE(g->InitDefaults());
-        handle = vx::FreeWindowlessHandle();
-        vx::RegisterChart(handle, g);
-        const float xs[] = {0, 90, 180, 270}, ys[] = {2, 5, 8, 10};
-        VXnset(handle, VXP_nPOINTS, 4);
-        VXvset(handle, VXP_afXDATA, xs, 4);
-        VXvset(handle, VXP_afYDATA, ys, 4);
-        VXnset(handle, VXP_nPOLARMODE, mode);
-        EXPECT_TRUE(VXreinitialize(handle));
+        handle = vxtest::AddPolarChart(g, mode, 1, 4, 90.0f, [](int, int p) { return p == 3 ? 10.0 : 2.0 + 3.0 * p; });
         EXPECT_TRUE(VXresetimage(handle, 400, 400));
         return *g;
     }

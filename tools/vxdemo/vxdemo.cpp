@@ -507,6 +507,58 @@ void FillPGraph(HWND chart) {
     ShowImage(chart);
 }
 
+// The impedance of a series resonant load swept over frequency, as
+// resistance and reactance on a Smith chart (mode 1) or, mirrored, on an
+// admittance chart (mode 3).
+void FillPGraphSmithMode(HWND chart, int mode, const char* title) {
+    constexpr int kSamples = 40;
+    std::vector<float> r, x;
+    for (int p = 0; p < kSamples; ++p) {
+        const float f = 0.4f + 0.04f * float(p);
+        r.push_back(0.6f + 0.5f * f);
+        x.push_back(1.5f * (f - 1.0f / f));
+    }
+    VXnset(chart, VXP_nSUBSETS, 1);
+    VXnset(chart, VXP_nPOINTS, kSamples);
+    VXvset(chart, VXP_afXDATA, r.data(), kSamples);
+    VXvset(chart, VXP_afYDATA, x.data(), kSamples);
+    VXnset(chart, VXP_nPOLARMODE, mode);
+    VXnset(chart, VXP_nPLOTTINGMETHOD, VXPM_POINTSLINE);
+    VXvset(chart, VXP_aszSUBSETLABELS, "Load", 1);
+    const DWORD colors[] = {RGB(200, 30, 60)};
+    VXvset(chart, VXP_adwSUBSETCOLORS, colors, 1);
+    VXszset(chart, VXP_szMAINTITLE, title);
+    VXszset(chart, VXP_szSUBTITLE, "Resonant load, 0.4 to 2 GHz");
+    ShowImage(chart);
+}
+
+void FillPGraphSmith(HWND chart) { FillPGraphSmithMode(chart, 1, "Smith chart"); }
+void FillPGraphAdmittance(HWND chart) { FillPGraphSmithMode(chart, 3, "Admittance chart"); }
+
+// A wind rose: the hours of wind of three speed classes from each of
+// twelve directions, stacked outward on a stacked polar chart with the key
+// of the bands beside it.
+void FillPGraphStacked(HWND chart) {
+    constexpr int kClasses = 3, kDirections = 12;
+    std::vector<float> x, y;
+    for (int s = 0; s < kClasses; ++s)
+        for (int p = 0; p < kDirections; ++p) {
+            x.push_back(30.0f * float(p));
+            y.push_back(float(3 - s) * (4.0f + 3.0f * std::cos(float(p) * 0.5236f - 1.2f)) + float((p * 7 + s) % 4));
+        }
+    VXnset(chart, VXP_nSUBSETS, kClasses);
+    VXnset(chart, VXP_nPOINTS, kDirections);
+    VXvset(chart, VXP_afXDATA, x.data(), int(x.size()));
+    VXvset(chart, VXP_afYDATA, y.data(), int(y.size()));
+    VXnset(chart, VXP_nPOLARMODE, 2);
+    VXvset(chart, VXP_aszSUBSETLABELS, "Calm\tBreeze\tGale", kClasses);
+    const DWORD colors[kClasses] = {RGB(90, 170, 230), RGB(40, 110, 200), RGB(20, 40, 120)};
+    VXvset(chart, VXP_adwSUBSETCOLORS, colors, kClasses);
+    VXszset(chart, VXP_szMAINTITLE, "Wind rose");
+    VXszset(chart, VXP_szSUBTITLE, "Hours by direction and speed");
+    ShowImage(chart);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
@@ -538,6 +590,9 @@ constexpr DemoChart kCharts[] = {
     {VXOT_SGRAPH, "sgraph-contours", "Scientific graph: contour colour bands", FillSGraphContours},
     {VXOT_SGRAPH, "sgraph-logx", "Scientific graph: logarithmic X axes", FillSGraphLogX},
     {VXOT_SGRAPH, "sgraph-dates", "Scientific graph: a date axis", FillSGraphDates},
+    {VXOT_PGRAPH, "pgraph-smith", "Polar graph: a Smith chart", FillPGraphSmith},
+    {VXOT_PGRAPH, "pgraph-admittance", "Polar graph: an admittance chart", FillPGraphAdmittance},
+    {VXOT_PGRAPH, "pgraph-stacked", "Polar graph: stacked polar", FillPGraphStacked},
 };
 
 constexpr int kChartWidth = 370;
