@@ -1,8 +1,9 @@
 # make demo: set up the machine, build, and render the demo charts into out/.
 # make test: set up the machine, build, and run every test.
 # make test-sanitize: the same tests built with AddressSanitizer and UBSan.
+# make test-clang: the same tests built with clang.
 
-PACKAGES := cmake ninja-build g++ pkg-config dpkg-dev file googletest libgtest-dev libgmock-dev \
+PACKAGES := cmake ninja-build g++ clang pkg-config dpkg-dev file googletest libgtest-dev libgmock-dev \
 	zlib1g-dev libpng-dev libjpeg62-turbo-dev libcairo2-dev libfreetype-dev \
 	libfontconfig-dev fonts-liberation2 fonts-dejavu-core fonts-urw-base35 pngcheck libwmf-bin imagemagick \
 	poppler-utils libx11-dev libxext-dev libxtst-dev xvfb x11-apps
@@ -10,7 +11,7 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test test-sanitize demo clean
+.PHONY: deps configure build test test-sanitize test-clang demo clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -39,6 +40,9 @@ test: build
 test-sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DVX_SANITIZE=ON $(CMAKE_FLAGS)"
 
+test-clang:
+	CC=clang CXX=clang++ $(MAKE) test BUILD=build-clang
+
 demo: build
 	@if [ -x $(BUILD)/tools/vxdemo ]; then \
 		$(BUILD)/tools/vxdemo out; \
@@ -47,4 +51,4 @@ demo: build
 	fi
 
 clean:
-	rm -rf build build-sanitize out
+	rm -rf build build-sanitize build-clang out

@@ -50,6 +50,8 @@ static_assert(sizeof(VXHOTSPOT) == 28, "VXHOTSPOT is exchanged with hosts as 28 
 #define VXHA_TITLE 3
 #define VXHA_AXIS 4
 
+VX_BEGIN_C_CALLS
+
 /* Writes debug message `nMessageId` of the string table to the debugger
    while debug output is switched on. */
 VX_EXTERN_C VXGRAPHS_API void VXDebugOutput(UINT nMessageId);
@@ -361,5 +363,7 @@ static_assert(sizeof(CUSTOMLABELREQUEST) == 64, "CUSTOMLABELREQUEST is exchanged
 
 #include "vxgraphs_props.h"
 #include "vxgraphs_window.h"
+
+VX_END_C_CALLS
 
 #endif

@@ -17,6 +17,20 @@
 #define VX_END_EXTERN_C
 #endif
 
+/* A handle crosses the C calls as the one 32-bit value it holds (see
+   VXHandle), which clang's check of C-linkage return types cannot know: the
+   headers that declare C calls returning handles silence that one warning
+   between VX_BEGIN_C_CALLS and VX_END_C_CALLS, leaving the host's code as it
+   was. */
+#if defined(__cplusplus) && defined(__clang__)
+#define VX_BEGIN_C_CALLS \
+    _Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Wreturn-type-c-linkage\"")
+#define VX_END_C_CALLS _Pragma("clang diagnostic pop")
+#else
+#define VX_BEGIN_C_CALLS
+#define VX_END_C_CALLS
+#endif
+
 #define VXPLATFORM_API __attribute__((visibility("default")))
 #define WINAPI
 #define CALLBACK
@@ -133,6 +147,11 @@ struct std::hash<VXHandle<Tag, Base>> {
     size_t operator()(VXHandle<Tag, Base> h) const noexcept { return std::hash<uint32_t>()(h.value); }
 };
 
+// What lets a handle travel through a C call as the uint32_t of a C host.
+static_assert(sizeof(VXHandle<VXGenericHandleTag, void>) == sizeof(uint32_t) &&
+              std::is_trivially_copyable_v<VXHandle<VXGenericHandleTag, void>> &&
+              std::is_standard_layout_v<VXHandle<VXGenericHandleTag, void>>);
+
 #define VX_DECLARE_HANDLE(name, base) typedef VXHandle<struct name##__, base> name
 typedef VXHandle<VXGenericHandleTag, void> HANDLE;
 #else
@@ -209,6 +228,8 @@ typedef struct tagPOINTS {
 #define ERROR_INVALID_WINDOW_HANDLE 1400
 #define ERROR_INVALID_MENU_HANDLE 1401
 
+VX_BEGIN_C_CALLS
+
 VX_EXTERN_C VXPLATFORM_API DWORD GetLastError(void);
 VX_EXTERN_C VXPLATFORM_API void SetLastError(DWORD error);
 
@@ -221,5 +242,7 @@ VX_EXTERN_C VXPLATFORM_API void SetLastError(DWORD error);
 #include "vxplatform/user.h"
 #include "vxplatform/dialogs.h"
 #include "vxplatform/print.h"
+
+VX_END_C_CALLS
 
 #endif

@@ -30,8 +30,10 @@ public:
     void Offset(POINT point) { Offset(point.x, point.y); }
     void Offset(SIZE size) { Offset(size.cx, size.cy); }
 
-    BOOL operator==(POINT point) const { return x == point.x && y == point.y; }
-    BOOL operator!=(POINT point) const { return !(*this == point); }
+    // Comparisons take the system record on both sides, so that C++20's
+    // reversed forms of them match no better nor worse than the written ones.
+    friend BOOL operator==(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
+    friend BOOL operator!=(POINT a, POINT b) { return a.x != b.x || a.y != b.y; }
     void operator+=(SIZE size) { Offset(size); }
     void operator-=(SIZE size) { Offset(-size.cx, -size.cy); }
     void operator+=(POINT point) { Offset(point); }
@@ -54,8 +56,8 @@ public:
     CSize(POINT initPt) : tagSIZE{initPt.x, initPt.y} {}
     explicit CSize(DWORD dwSize) : tagSIZE{SHORT(LOWORD(dwSize)), SHORT(HIWORD(dwSize))} {}
 
-    BOOL operator==(SIZE size) const { return cx == size.cx && cy == size.cy; }
-    BOOL operator!=(SIZE size) const { return !(*this == size); }
+    friend BOOL operator==(SIZE a, SIZE b) { return a.cx == b.cx && a.cy == b.cy; }
+    friend BOOL operator!=(SIZE a, SIZE b) { return a.cx != b.cx || a.cy != b.cy; }
     void operator+=(SIZE size)
     {
         cx += size.cx;
@@ -143,8 +145,8 @@ public:
         ::CopyRect(this, &srcRect);
         return *this;
     }
-    BOOL operator==(const RECT& rect) const { return ::EqualRect(this, &rect); }
-    BOOL operator!=(const RECT& rect) const { return !::EqualRect(this, &rect); }
+    friend BOOL operator==(const RECT& a, const RECT& b) { return ::EqualRect(&a, &b); }
+    friend BOOL operator!=(const RECT& a, const RECT& b) { return !::EqualRect(&a, &b); }
     void operator+=(POINT point) { OffsetRect(point); }
     void operator+=(SIZE size) { OffsetRect(size); }
     void operator+=(LPCRECT lpRect) { InflateRect(lpRect); }

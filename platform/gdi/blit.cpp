@@ -129,7 +129,9 @@ private:
     void CopyRows(Canvas& canvas, const RECT& r) {
         const Surface& from = *source_.surface;
         Surface& to = canvas.Pixels();
-        const auto [dx, dy] = SourceOffset(mapping_);
+        // Plain names, not a binding: clang 14 lets no lambda capture a binding.
+        const std::pair<int, int> offset = SourceOffset(mapping_);
+        const int dx = offset.first, dy = offset.second;
         const RECT held = WithinSource(r, dx, dy, from);
         const int left = held.left, right = held.right, top = held.top, bottom = held.bottom;
         if (left >= right || top >= bottom) return;

@@ -24,8 +24,14 @@ constexpr size_t kAliasedPieceBytes = 2048;
 
 // Out of line and opaque to the optimizer: knowing a piece is at most 2 KB,
 // the compiler would inline a string move of its own, as slow there as the
-// C library's, instead of calling the library's vector loop.
-[[gnu::noipa]] void CopyPiece(uint8_t* to, const uint8_t* from, size_t bytes) { std::memcpy(to, from, bytes); }
+// C library's, instead of calling the library's vector loop.  clang, which
+// knows no noipa, draws no such knowledge across a call it may not inline.
+#ifdef __clang__
+[[gnu::noinline]]
+#else
+[[gnu::noipa]]
+#endif
+void CopyPiece(uint8_t* to, const uint8_t* from, size_t bytes) { std::memcpy(to, from, bytes); }
 
 void CopyOnThisThread(uint8_t* to, const uint8_t* from, size_t bytes) {
     const size_t lag = (uintptr_t(to) - uintptr_t(from)) % kPageBytes;

@@ -24,7 +24,6 @@ using vxtest::RecordPaths;
 
 constexpr int kLineShadows = 3177;
 constexpr int kAreaNoOutline = 3061;
-constexpr COLORREF kBlack = 0x000000;
 
 // The plot of the chart is 64..576 by 48..432 logical units; a Y range of
 // 0..96 puts 4 units to a value.

@@ -152,7 +152,7 @@ TEST(BaseGrphDefaults, InitDefaultsGivesTextsAndEmptiesFormatsAndSteps) {
 }
 
 // Page-enable ids of the customization sheet.
-constexpr int kGeneral = 2930, kPlot = 2931, kSubsets = 2932, kPoints = 2933, kFont = 2934, kStyle = 2936,
+constexpr int kGeneral = 2930, kSubsets = 2932, kPoints = 2933, kFont = 2934, kStyle = 2936,
               kAxis = 2937;
 
 struct PageCase {

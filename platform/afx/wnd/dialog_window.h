@@ -23,6 +23,8 @@ public:
 
     // The result EndDialog gave, or -1 when the dialog could not be made.
     virtual INT_PTR DoModal();
+    // Made from a template; the window's own Create stays in reach.
+    using CWnd::Create;
     virtual BOOL Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
     virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
 

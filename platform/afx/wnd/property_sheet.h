@@ -71,6 +71,7 @@ public:
 
     virtual INT_PTR DoModal();
     // dwStyle -1: a visible captioned popup with a system menu.
+    using CWnd::Create;
     virtual BOOL Create(CWnd* pParentWnd = nullptr, DWORD dwStyle = DWORD(-1), DWORD dwExStyle = 0);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;

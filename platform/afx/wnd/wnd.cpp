@@ -41,8 +41,7 @@ const bool registeredWithApp = (vxp::afx::SetWindowPreTranslator(&WalkPreTransla
 
 }  // namespace
 
-// CWnd's friend, so first named in the exported header, yet the layer's own.
-struct __attribute__((visibility("hidden"))) CWndCreation {
+struct CWndCreation {
     static void Hook(HWND hwnd) {
         CWnd* wnd = creating;
         creating = nullptr;

@@ -11,6 +11,10 @@
 #include "platform/afx/rect.h"
 #include "platform/afx/wnd/cmd_target.h"
 
+// CWnd's friend that attaches a window as it is made: the layer's own, so
+// first named outside the exported part.
+struct CWndCreation;
+
 // The framework is the library's interface to the layer: all of it is exported.
 #pragma GCC visibility push(default)
 
