@@ -1,7 +1,9 @@
-// Polar Line charts of dense data: the image build of 4 subsets x 30000
-// points (the fast polyline) and of 4 x 1 000 000 points (the line
+// Polar charts of dense data: the image build of Line charts of 4 subsets
+// x 30000 points (the fast polyline) and of 4 x 1 000 000 points (the line
 // routine) into 800 x 600 images, each against the same screen points
-// drawn as one plain Polyline a subset on a memory DC in the same run.
+// drawn as one plain Polyline a subset on a memory DC in the same run; and
+// a stacked polar chart of 4 x 30000 points against its bands drawn as
+// plain Polygon calls (the first subset's lines as Polyline calls).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -65,14 +67,53 @@ std::vector<std::vector<POINT>> ScreenPoints(const PGraph& chart) {
     return lines;
 }
 
-double PlainPolylineSeconds(const std::vector<std::vector<POINT>>& lines, int runs) {
+// The screen point of radius value r along X value v, as the stacked
+// plotting places it.
+POINT StackedPoint(const PGraph& chart, double v, double r) {
+    const vx::ShownPos first{0};
+    const vx::PolarFrame frame = vx::PolarFrameOf(chart);
+    const vx::PlotPosition at = vx::PolarPosition(frame, v, r - chart.m_adYMin[first], chart.m_adYScale[first],
+                                                  chart.m_dXUnitsToLogical);
+    return {LONG(at.x * kWidth / chart.m_nLogicalWidth), LONG(at.y * kHeight / chart.m_nLogicalHeight)};
+}
+
+// Every subset's bands from the running totals outward: two points a
+// line for the first subset, five a band for the others.
+std::vector<std::vector<POINT>> StackedBands(const PGraph& chart) {
+    const PGraph::BandUnit unit = chart.StackedBandUnit();
+    std::vector<double> totals(size_t(chart.m_nPoints), 0.0);
+    std::vector<std::vector<POINT>> shapes;
+    for (int s = 0; s < kSubsets; ++s) {
+        const double f = double(s) / double(kSubsets - 1);
+        for (int p = 0; p < chart.m_nPoints; ++p) {
+            const int i = s * chart.m_nPoints + p;
+            const double v = chart.m_afXData.GetAt(i), u = chart.m_afYData.GetAt(i);
+            const POINT inner = StackedPoint(chart, v, totals[size_t(p)]);
+            totals[size_t(p)] += u;
+            const POINT outer = StackedPoint(chart, v, totals[size_t(p)]);
+            if (s == 0) {
+                shapes.push_back({outer, inner});
+                continue;
+            }
+            const double t = v / 57.29578;
+            const LONG ox = LONG(std::sin(t) * f * unit.x * kWidth / chart.m_nLogicalWidth);
+            const LONG oy = LONG(std::cos(t) * f * unit.y * kHeight / chart.m_nLogicalHeight);
+            shapes.push_back({{outer.x - ox, outer.y - oy}, {outer.x + ox, outer.y + oy}, {inner.x + ox, inner.y + oy},
+                              {inner.x - ox, inner.y - oy}, {outer.x - ox, outer.y - oy}});
+        }
+    }
+    return shapes;
+}
+
+template <class Draw>
+double MemoryDCSeconds(int runs, Draw draw) {
     const HDC screen = GetDC(HWND());
     const HDC memory = CreateCompatibleDC(screen);
     const HBITMAP bitmap = CreateCompatibleBitmap(screen, kWidth, kHeight);
     const HGDIOBJ old = SelectObject(memory, bitmap);
     const double seconds = FastestSeconds(runs, [&] {
         PatBlt(memory, 0, 0, kWidth, kHeight, WHITENESS);
-        for (const std::vector<POINT>& line : lines) Polyline(memory, line.data(), int(line.size()));
+        draw(memory);
         return true;
     });
     SelectObject(memory, old);
@@ -82,15 +123,47 @@ double PlainPolylineSeconds(const std::vector<std::vector<POINT>>& lines, int ru
     return seconds;
 }
 
+// The total image build, and its picture played onto a memory DC as a
+// window's paint plays it.
+double BuildAndPlaySeconds(PGraph& chart, int runs) {
+    return MemoryDCSeconds(runs, [&](HDC dc) {
+        if (chart.ResetImage(VXRI_TOTAL, kWidth, kHeight)) PlayMetaFile(dc, chart.m_hDisplayMeta);
+    });
+}
+
+void StackedRow(int points, int runs) {
+    PGraph chart;
+    FillPattern(chart, points);
+    chart.m_nPolarMode = vx::kStackedPolar;
+    chart.Reinitialize();
+    if (!chart.ResetImage(VXRI_TOTAL, kWidth, kHeight)) {
+        std::printf("stacked: the image build failed\n");
+        return;
+    }
+    const double build = BuildAndPlaySeconds(chart, runs);
+    const std::vector<std::vector<POINT>> shapes = StackedBands(chart);
+    const double plain = MemoryDCSeconds(runs, [&](HDC dc) {
+        for (const std::vector<POINT>& shape : shapes) {
+            if (shape.size() == 2) Polyline(dc, shape.data(), 2);
+            else Polygon(dc, shape.data(), int(shape.size()));
+        }
+    });
+    std::printf("%-34s build %.6f s  plain Polygon  %.6f s  ratio %.2f\n", "stacked 30 000 points (bands)", build,
+                plain, plain > 0.0 ? build / plain : 0.0);
+}
+
 void Row(const char* what, int points, int runs) {
     PGraph chart;
     FillPattern(chart, points);
-    const double build = FastestSeconds(runs, [&] { return chart.ResetImage(VXRI_TOTAL, kWidth, kHeight); });
-    if (build == 0.0) {
+    if (!chart.ResetImage(VXRI_TOTAL, kWidth, kHeight)) {
         std::printf("%s: the image build failed\n", what);
         return;
     }
-    const double plain = PlainPolylineSeconds(ScreenPoints(chart), runs);
+    const double build = BuildAndPlaySeconds(chart, runs);
+    const std::vector<std::vector<POINT>> lines = ScreenPoints(chart);
+    const double plain = MemoryDCSeconds(runs, [&](HDC dc) {
+        for (const std::vector<POINT>& line : lines) Polyline(dc, line.data(), int(line.size()));
+    });
     std::printf("%-34s build %.6f s  plain Polyline %.6f s  ratio %.2f\n", what, build, plain,
                 plain > 0.0 ? build / plain : 0.0);
 }
@@ -98,8 +171,9 @@ void Row(const char* what, int points, int runs) {
 }  // namespace
 
 int main() {
-    std::printf("Polar Line charts, %d subsets, %d x %d, the fastest of the runs\n", kSubsets, kWidth, kHeight);
+    std::printf("Polar charts, %d subsets, %d x %d: the image built and played, against plain drawing; the fastest of the runs\n", kSubsets, kWidth, kHeight);
     Row("30 000 points (fast polyline)", 30000, 5);
     Row("1 000 000 points (line routine)", 1000000, 2);
+    StackedRow(30000, 5);
     return 0;
 }

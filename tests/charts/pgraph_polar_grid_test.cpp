@@ -13,11 +13,14 @@
 #include "charts/polar_chart.h"
 #include "charts/pgraph/polar_labels.h"
 #include "frame/chart_host.h"
+#include "frame/window_host.h"
+#include "graph2d/layout/custom_label.h"
 #include "graph2d/plot/polar_position.h"
 #include "render/layer_recording.h"
 #include "render/metafile_records.h"
 #include "render/metafile_trace.h"
 #include "vxgraphs.h"
+#include "vxgraphs_window.h"
 
 namespace {
 
@@ -238,6 +241,47 @@ TEST_F(PolarGridTest, StepsThatCannotBeWalkedDrawNoRings) {
         EXPECT_EQ(Count(grid, META_ELLIPSE), 1u) << "the outer circle";
         VXdestroy(handle);
     }
+}
+
+// The labels offered to a host in its window: the degree labels with axis
+// code 2 and their angle, the ring labels with code 0 and their value; a
+// short reply replaces the label.
+class PolarGridCustomLabels : public vx::testing::WindowHost {};
+
+TEST_F(PolarGridCustomLabels, TheHostSeesTheDegreeAndRingLabelsAndMayReplaceThem) {
+    auto& g = static_cast<PGraph&>(MakeChart(VXOT_PGRAPH));
+    ASSERT_TRUE(VXreinitialize(chartHandle));
+    ASSERT_TRUE(VXresetimage(chartHandle, 0, 0));
+    g.m_bCustomXGridNumbers = TRUE;
+    g.m_abCustomYGridNumbers[0] = TRUE;
+    g.m_bCurGridInFront = TRUE;
+    std::vector<CUSTOMLABELREQUEST> requests;
+    onMessage = [&](const vx::testing::HostMessage& m) {
+        if (m.code != VXWN_CUSTOMLABEL) return;
+        CUSTOMLABELREQUEST request{};
+        VXvget(chartHandle, VXP_clCUSTOMLABEL, &request);
+        requests.push_back(request);
+        if (request.nAxisCode != vx::kCustomBottomX || request.dValue != 90.0) return;
+        std::memset(request.szText, 0, sizeof request.szText);
+        std::strcpy(request.szText, "N");
+        VXvset(chartHandle, VXP_clCUSTOMLABEL, &request, 1);
+    };
+    vxtest::LayerRecording recording;
+    const HMETAFILE grid = recording.Record([&](CMetaFileDC& dc) {
+        g.m_pDataDC = &dc;
+        g.DrawPolarGrid();
+        g.m_pDataDC = nullptr;
+    });
+    ASSERT_GT(requests.size(), 8u);
+    for (size_t k = 0; k < 8; ++k) {
+        EXPECT_EQ(requests[k].nAxisCode, vx::kCustomBottomX);
+        EXPECT_EQ(requests[k].dValue, 45.0 * double(k));
+    }
+    EXPECT_EQ(requests[8].nAxisCode, vx::kCustomLeftY);
+    std::vector<std::string> texts;
+    for (const vxtest::DrawnText& t : vxtest::MetafileTexts(grid)) texts.push_back(t.text);
+    EXPECT_EQ(texts[2], "N");
+    EXPECT_EQ(texts[3], "135");
 }
 
 }  // namespace
