@@ -273,11 +273,19 @@ static_assert(sizeof(CUSTOMLABELREQUEST) == 64, "CUSTOMLABELREQUEST is exchanged
 #define VXLT_DASHDOTDOT 4
 #define VXLT_MEDIUMSOLID 5
 #define VXLT_THICKSOLID 6
+#define VXLT_GRIDSTYLE 7 /* and 8: the pen of the grid line style */
 #define VXLT_MEDIUMTHIN 9
 #define VXLT_MEDIUMTHICK 10
 #define VXLT_EXTRATHICK 11
 #define VXLT_THIN 12
 #define VXLT_EXTRATHIN 13
+
+/* Grid line styles (VXP_nGRIDLINESTYLE). */
+#define VXGS_THIN 0
+#define VXGS_THICK 1
+#define VXGS_DOTTED 2
+#define VXGS_DASHED 3
+#define VXGS_ONEPIXEL 4
 
 /* Plotting methods of an axis (VXP_anPLOTTINGMETHOD) and of a subset
    (VXP_anSUBSETPLOTTINGMETHOD, which adds 1000, 2000 or 3000 for the axis

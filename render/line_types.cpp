@@ -40,6 +40,16 @@ int PixelsInLogicalUnits(int nPixels, const LineWidthBasis& basis) {
 
 }  // namespace
 
+PenShape GridLinePen(int nStyle, int nThinWidth, int nThickWidth) {
+    switch (nStyle) {
+    case VXGS_THICK: return {PS_SOLID, nThickWidth};
+    case VXGS_DOTTED: return {PS_DOT, 1};
+    case VXGS_DASHED: return {PS_DASH, 1};
+    case VXGS_ONEPIXEL: return {PS_SOLID, 1};
+    default: return {PS_SOLID, nThinWidth};
+    }
+}
+
 PenShape LineTypePen(int nCode, const LineWidthBasis& basis) {
     const CodedLine line = CodedLineOf(nCode, basis);
     int width = line.nWidth;

@@ -22,4 +22,7 @@ struct LineWidthBasis {
 // The style and width a pen of line type nCode gets.
 PenShape LineTypePen(int nCode, const LineWidthBasis& basis);
 
+// A grid line of grid line style nStyle (VXGS_); widths in logical units.
+PenShape GridLinePen(int nStyle, int nThinWidth, int nThickWidth);
+
 }  // namespace vx

@@ -50,44 +50,72 @@ int ComparePolygonDepth(const void* first, const void* second) {
 
 CPolygonArray::~CPolygonArray() { Free(); }
 
-void CPolygonArray::Free() {
-    if (m_hMem) {
-        GlobalUnlock(m_hMem);
-        GlobalFree(m_hMem);
+namespace {
+
+// A locked, zeroed block of n records; null (and no handle) when none can be had.
+POLYGON3D* LockedRecords(HGLOBAL& hMem, int n) {
+    hMem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, SIZE_T(uint64_t(n) * vx::kRecordBytes));
+    POLYGON3D* records = hMem ? static_cast<POLYGON3D*>(GlobalLock(hMem)) : nullptr;
+    if (!records && hMem) GlobalFree(hMem);
+    if (!records) hMem = HGLOBAL();
+    return records;
+}
+
+void FreeRecords(HGLOBAL& hMem, POLYGON3D*& records) {
+    if (hMem) {
+        GlobalUnlock(hMem);
+        GlobalFree(hMem);
     }
-    m_hMem = HGLOBAL();
-    m_pData = nullptr;
+    hMem = HGLOBAL();
+    records = nullptr;
+}
+
+}  // namespace
+
+void CPolygonArray::Free() {
+    FreeUnturned();
+    FreeRecords(m_hMem, m_pData);
     m_nSize = 0;
 }
+
+void CPolygonArray::FreeUnturned() { FreeRecords(m_hUnturned, m_pUnturned); }
 
 int CPolygonArray::SetSize(int n) {
     Free();
     if (n <= 0) return 0;
-    m_hMem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, SIZE_T(uint64_t(n) * vx::kRecordBytes));
-    if (m_hMem) m_pData = static_cast<POLYGON3D*>(GlobalLock(m_hMem));
-    if (!m_pData) {
-        // A block that cannot be locked is of no use: the list stays empty.
-        if (m_hMem) GlobalFree(m_hMem);
-        m_hMem = HGLOBAL();
-        return 0;
-    }
-    m_nSize = n;
-    return n;
+    m_pData = LockedRecords(m_hMem, n);
+    m_nSize = m_pData ? n : 0;
+    return m_nSize;
+}
+
+void CPolygonArray::KeepUnturned() {
+    FreeUnturned();
+    if (m_nSize == 0) return;
+    m_pUnturned = LockedRecords(m_hUnturned, m_nSize);
+    if (m_pUnturned) std::memcpy(m_pUnturned, m_pData, size_t(m_nSize) * vx::kRecordBytes);
+}
+
+bool CPolygonArray::RestoreUnturned() {
+    if (!m_pUnturned) return false;
+    std::memcpy(m_pData, m_pUnturned, size_t(m_nSize) * vx::kRecordBytes);
+    return true;
 }
 
 int CPolygonArray::AssignOutsidePolygons(const POLYGON3D* records, int count) {
     if (SetSize(count) == 0) return 0;
     std::memcpy(m_pData, records, size_t(m_nSize) * vx::kRecordBytes);
     for (int i = 0; i < m_nSize; ++i) vx::AcceptOutsidePolygon(m_pData[i]);
+    KeepUnturned();
     return m_nSize;
 }
 
 void CPolygonArray::Serialize(CArchive& ar, BOOL) {
     if (ar.IsStoring()) {
         ar << LONG(m_nSize);
+        const POLYGON3D* records = m_pUnturned ? m_pUnturned : m_pData;
         for (int done = 0; done < m_nSize;) {
             const int step = std::min(m_nSize - done, vx::kLoadStep);
-            ar.Write(m_pData + done, UINT(size_t(step) * vx::kRecordBytes));
+            ar.Write(records + done, UINT(size_t(step) * vx::kRecordBytes));
             done += step;
         }
         return;

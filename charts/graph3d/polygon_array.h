@@ -28,6 +28,8 @@ inline bool IsSkirt(const POLYGON3D& polygon) {
 }
 // Only a triangle or a quad is drawn; every reader skips any other record.
 inline bool HasShape(const POLYGON3D& polygon) { return polygon.nVertices == 3 || polygon.nVertices == 4; }
+// The vertices a walk over the record may touch: none of a record without shape.
+inline int UsedVertices(const POLYGON3D& polygon) { return HasShape(polygon) ? polygon.nVertices : 0; }
 
 // A grid position as its field holds it: VXPF_SKIRT stays the skirt code,
 // any other value is clamped to 0..kLastGridPosition.
@@ -60,10 +62,20 @@ public:
     int SetSize(int n);
 
     // Replaces the contents with `count` outside records, each accepted or
-    // emptied by vx::AcceptOutsidePolygon; the count that was stored.
+    // emptied by vx::AcceptOutsidePolygon, and keeps them unturned; the
+    // count that was stored.
     int AssignOutsidePolygons(const POLYGON3D* records, int count);
 
-    // Storing: the count (32 bits), then the records as 64 raw bytes each.
+    // The records as they are now become the unturned ones that each turn
+    // starts from, so rounding never builds up over many turns.  Without
+    // memory for the copy the list just has none.
+    void KeepUnturned();
+    // Puts the unturned records back (order, flags and keys too); false,
+    // changing nothing, when the list keeps none.
+    bool RestoreUnturned();
+
+    // Storing: the count (32 bits), then the records as 64 raw bytes each,
+    // the unturned ones when the list keeps them.
     // Loading reads the records before it sizes the block, so a count that
     // the stream does not hold ends in the archive's end-of-file exception
     // without allocating for it; a block that cannot be had leaves the list
@@ -78,4 +90,8 @@ public:
 
 private:
     void Free();
+    void FreeUnturned();
+
+    HGLOBAL m_hUnturned = HGLOBAL();
+    POLYGON3D* m_pUnturned = nullptr;  // m_nSize records when not null
 };

@@ -69,6 +69,7 @@ void SGraph3D::BuildCube() {
         polygon.crColor = kCubeColor;
         polygon.dwFlags = vx::PolygonFlags(kCubeShade, 0, 0);
     }
+    m_pCube->KeepUnturned();
 }
 
 void SGraph3D::SetLightDirection(const VERTEX3D* to, const VERTEX3D* from) {

@@ -3,16 +3,25 @@
 // inside a cube that the user turns and tilts.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 
 #include "charts/graph3d/polygon_array.h"
 #include "frame/rbase_ent.h"
+#include "render/line_types.h"
+
+class CDC;
 
 namespace vx {
 // The missing value of a new 3D chart: NaN equals no cell, so none is
 // dropped until the host names one.
 inline constexpr double kNoMissingValue = std::numeric_limits<double>::quiet_NaN();
+// The camera term nearest the cube that the projection uses: the turned
+// cube reaches z = 10 sqrt 2, so the eye stays outside it and in front.
+inline constexpr float kNearestCamera = -15.0f;
+// A printf format of an axis's value labels.
+using LabelFormat = std::array<char, 16>;
 }  // namespace vx
 
 class SGraph3D : public RBaseEnt {
@@ -40,7 +49,42 @@ public:
     // the two points are one.
     void SetLightDirection(const VERTEX3D* to, const VERTEX3D* from);
 
+    // ---- Rotation, depth sort and shading (charts/graph3d/sgraph3d_projection.cpp)
+    // Turns both polygon lists about the flagged axes (the callers turn
+    // about y) to nAngle degrees; an angle outside 0..359 is 0.  The scroll
+    // bars show the angle first, even when it is already applied.
+    void Rotate(float fAboutX, float fAboutY, float fAboutZ, int nAngle);
+    // Turns every vertex of the list by dAngle radians, about z, x, then y.
+    void RotatePolygons(float fAboutX, float fAboutY, float fAboutZ, double dAngle, CPolygonArray* pList);
+    // A point that is not stored, turned by the current rotation about y.
+    void TurnPoint(double x, double z, double& xTurned, double& zTurned) const;
+    // Depth keys (mean z, with the bar elevation term; or mean y), then the
+    // list ascending by key: the far polygons first.
+    void SortPolygons(CPolygonArray* pList, BOOL bByHeight);
+    // The flat shade level 0..31 of every polygon from the light.
+    void ShadePolygons(CPolygonArray* pList);
+    // m_fCameraZ as the projection uses it: never nearer than kNearestCamera.
+    float CameraTerm() const;
+
+    // ---- Projection helpers (charts/graph3d/sgraph3d_primitives.cpp)
+    // The pen of a VXLT_ code, compared without sign; 14 and above draw nothing.
+    vx::PenShape LineTypePenShape(UINT nCode) const;
+    void CreateLineTypePen(HPEN* pPen, COLORREF crColor, UINT nCode) const;
+    // (m_dPointX, height, m_dPointZ) in data units to m_nPointScreenX/Y; the
+    // height is m_dPointY, or with FALSE the plane of the 2D contour.
+    void ProjectDataPoint(BOOL bUseHeight);
+    // A model point in the cube form (y negated: +10 the floor).
+    void MoveToModel(CDC* pDC, float x, float y, float z) const;
+    void LineToModel(CDC* pDC, float x, float y, float z) const;
+    void ProjectModelPoint(float x, float y, float z, float* pScreenX, float* pScreenY) const;
+
 private:
     void SetSampleSheet();
     void BuildCube();
+    void ShowRotationOnScrollBars(int nAngle);
+    float DepthKey(const POLYGON3D& polygon, BOOL bByHeight) const;
+    bool FacesViewer(const VERTEX3D& a, const VERTEX3D& b, const VERTEX3D& c, VERTEX3D& normal) const;
+    int ShadeLevelOf(const POLYGON3D& polygon) const;
+    double ContourPlaneY() const;
+    POINT ModelPointOnScreen(float x, float y, float z) const;
 };

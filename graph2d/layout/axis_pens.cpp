@@ -2,40 +2,28 @@
 
 #include "graph2d/model/base_grph.h"
 #include "platform/afx/gdi/cdc.h"
+#include "render/line_types.h"
 
 namespace {
 
-struct PenShape {
-    int style;
-    int width;
-};
-
-// Major grid lines by grid line style (or override).
-PenShape GridShape(int code, int thin, int thick) {
-    switch (code) {
-    case 1: return {PS_SOLID, thick};
-    case 2: return {PS_DOT, 1};
-    case 3: return {PS_DASH, 1};
-    case 4: return {PS_SOLID, 1};
-    default: return {PS_SOLID, thin};
-    }
-}
+using vx::GridLinePen;
+using vx::PenShape;
 
 // Ticks are solid whatever the grid line style.
 PenShape TickShape(int code, int thin, int thick) {
-    if (code == 1) return {PS_SOLID, thick};
-    if (code >= 2 && code <= 4) return {PS_SOLID, 1};
+    if (code == VXGS_THICK) return {PS_SOLID, thick};
+    if (code >= VXGS_DOTTED && code <= VXGS_ONEPIXEL) return {PS_SOLID, 1};
     return {PS_SOLID, thin};
 }
 
-HPEN MakePen(PenShape shape, COLORREF color) { return CreatePen(shape.style, shape.width, color); }
+HPEN MakePen(PenShape shape, COLORREF color) { return CreatePen(shape.nStyle, shape.nWidth, color); }
 
 }  // namespace
 
 namespace vx {
 
 HPEN CreateMajorGridPen(const BaseGrph& c) {
-    return MakePen(GridShape(c.m_nGridLineStyle, c.m_nThinLineWidth, c.m_nThickLineWidth), c.m_crGraphFore);
+    return MakePen(GridLinePen(c.m_nGridLineStyle, c.m_nThinLineWidth, c.m_nThickLineWidth), c.m_crGraphFore);
 }
 
 AxisPens::AxisPens(const BaseGrph& c, CDC& dc) : dc_(dc) {
@@ -45,7 +33,7 @@ AxisPens::AxisPens(const BaseGrph& c, CDC& dc) : dc_(dc) {
     const COLORREF minorColor = gridColorSet ? c.m_crGrid : c.m_crGraphFore;
     grid = CreateMajorGridPen(c);
     tick = MakePen(TickShape(style, thin, thick), c.m_crGraphFore);
-    minorGrid = MakePen(GridShape(override >= 1 && override <= 5 ? override : style, thin, thick), minorColor);
+    minorGrid = MakePen(GridLinePen(override >= 1 && override <= 5 ? override : style, thin, thick), minorColor);
     minorTick = MakePen(TickShape(gridColorSet ? override : style, thin, thick), minorColor);
     old_ = dc_.SelectObject(HGDIOBJ(tick));
 }
