@@ -215,25 +215,35 @@ WidestLabel WidestOfAllLabels(const RBaseEntFields& chart, const PointLabelMeter
     const int points = std::max(chart.m_nPoints, 0);
     const int generated = std::clamp(labels.FirstGenerated(), 0, points);
     WidestLabel widest;
-    // Labels never given a text all read empty: the first of a run is offered.
-    std::optional<int> emptyWidth;
-    labels.VisitStored(
-        0, generated, [&](int i, const CString& text) { widest.Offer(i, measure(TextOf(text))); },
-        [&](int i, int) {
-            if (!emptyWidth) emptyWidth = measure(std::string_view());
-            widest.Offer(i, *emptyWidth);
-        });
-    if (generated == points) return widest;
     std::string scratch;
-    if (const auto numbers = WidestGeneratedLabel(labels, meter, measure, generated, points)) {
-        widest.Offer(numbers->index, numbers->width);
-        return widest;
-    }
-    for (int i = generated; i < points; ++i) widest.Offer(i, measure(labels.LabelText(i, scratch)));
+    // Labels that read empty show their numbers, as those beyond the stored ones do.
+    auto offerNumbers = [&](int first, int last) {
+        if (const auto numbers = WidestGeneratedLabel(labels, meter, measure, first, last)) {
+            widest.Offer(numbers->index, numbers->width);
+            return;
+        }
+        for (int i = first; i < last; ++i) widest.Offer(i, measure(AxisPointLabel(labels, i, scratch)));
+    };
+    labels.VisitStored(
+        0, generated,
+        [&](int i, const CString& text) {
+            if (text.IsEmpty()) offerNumbers(i, i + 1);
+            else widest.Offer(i, measure(TextOf(text)));
+        },
+        [&](int i, int count) { offerNumbers(i, i + count); });
+    if (generated < points) offerNumbers(generated, points);
     return widest;
 }
 
 }  // namespace
+
+std::string_view AxisPointLabel(const NCLabelArray& labels, int i, std::string& scratch) {
+    const std::string_view text = labels.LabelText(i, scratch);
+    if (!text.empty() || i < 0) return text;
+    scratch.assign(TextOf(labels.m_strPrefix));
+    scratch += std::to_string(int64_t(i) + 1);
+    return scratch;
+}
 
 int GetWidestPointLabel(RBaseEntFields& chart, BOOL bReturnIndex) {
     const bool byLines = !(chart.m_bAxesRotated || chart.m_nPointLabelLines == 0 || chart.m_bPointLabelsVertical ||
@@ -247,7 +257,7 @@ int GetWidestPointLabel(RBaseEntFields& chart, BOOL bReturnIndex) {
         width = meter.Width(TextOf(chart.m_strPointLabelSample));
     } else if (cache >= 0) {
         std::string scratch;
-        const std::string_view label = CutLegendText(chart.m_aszPointLabels.LabelText(cache, scratch));
+        const std::string_view label = CutLegendText(AxisPointLabel(chart.m_aszPointLabels, cache, scratch));
         if (byLines) {
             const WidestLine widest = WidestLineOf(meter, label, char(chart.m_chSeparator), kCachedLabelLines);
             width = widest.width;

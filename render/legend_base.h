@@ -4,11 +4,13 @@
 // The drawing operations are RBaseEnt's base virtuals (legend_base.cpp).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "vxplatform.h"
 
 class CString;
+class NCLabelArray;
 class RBaseEntFields;
 
 namespace vx {
@@ -52,5 +54,11 @@ int GetWidestSubsetLabel(RBaseEntFields& chart, BOOL bDataTableFont, BOOL bRetur
 // widest line kept in m_strWidestPointLabelLine.  A sample text is
 // measured instead of the labels when set.
 int GetWidestPointLabel(RBaseEntFields& chart, BOOL bReturnIndex);
+
+// The text an X axis shows for point label i: the label, or the point's
+// number where it reads empty, as a dense Graph's labels do until the host
+// writes them (they are presized empty).  Valid while the list and
+// `scratch` are.
+std::string_view AxisPointLabel(const NCLabelArray& labels, int i, std::string& scratch);
 
 }  // namespace vx

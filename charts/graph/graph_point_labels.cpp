@@ -13,6 +13,7 @@
 #include "platform/afx/gdi/cdc.h"
 #include "render/image_frame.h"
 #include "render/label_placement.h"
+#include "render/legend_base.h"
 #include "render/text_sizes.h"
 #include "render/titles.h"
 
@@ -135,7 +136,8 @@ int PointLabelDrawing::LabelY(const std::string& text, bool moved) const {
 }
 
 std::string PointLabelDrawing::LabelText(int point) const {
-    std::string text = LPCSTR(c_.m_aszPointLabels.GetLabel(point));
+    std::string scratch;
+    std::string text(vx::AxisPointLabel(c_.m_aszPointLabels, point, scratch));
     if (text.size() > kLabelMax) text.resize(kLabelMax);
     return text;
 }

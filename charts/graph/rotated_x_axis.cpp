@@ -10,6 +10,7 @@
 #include "graph2d/layout/layout_margins.h"
 #include "graph2d/layout/y_axis_drawing_steps.h"
 #include "platform/afx/gdi/cdc.h"
+#include "render/legend_base.h"
 #include "vxgraphs.h"
 
 namespace {
@@ -61,7 +62,8 @@ void RotatedXAxisDrawing::DrawLabel(int majors, float y) {
     // labelled point.
     const int i = c_.m_dXMajorInterval == 100.0 ? majors : majors * int(major_) - labelOffset_;
     const int point = c_.m_pActivePoints ? int(c_.m_pActivePoints->GetAt(i - 1)) : 0;
-    std::string text = LPCSTR(c_.m_aszPointLabels.GetLabel(point));
+    std::string scratch;
+    std::string text(vx::AxisPointLabel(c_.m_aszPointLabels, point, scratch));
     if (text.size() > kLabelMax) text.resize(kLabelMax);
     const int h = c_.m_nTextHeight;
     const int x = x0_ - length_, top = int(y) - h / 2;

@@ -45,7 +45,9 @@ std::string PointLabelSampleText(BaseGrph& chart) {
     if (widest < 0) return {};
     const bool byLines = chart.m_nPointLabelLines != 0 && !chart.m_bPointLabelsVertical &&
                          !chart.m_bPointLabelsSlanted && !chart.m_bAxesRotated;
-    return LPCSTR(byLines ? chart.m_strWidestPointLabelLine : chart.m_aszPointLabels.GetLabel(widest));
+    if (byLines) return LPCSTR(chart.m_strWidestPointLabelLine);
+    std::string scratch;
+    return std::string(vx::AxisPointLabel(chart.m_aszPointLabels, widest, scratch));
 }
 
 PointLabelSample SampleOf(BaseGrph& chart) {

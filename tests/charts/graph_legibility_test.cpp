@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -83,6 +84,26 @@ protected:
         const RBaseEnt& c = Chart(chart);
         const int left = int(c.m_rcPlot.left) * picture.width() / c.m_nLogicalWidth;
         return picture.TextsIn(RECT{0, 0, left, picture.height()});
+    }
+
+    // The X labels of a chart: the texts wholly below the plot and above the
+    // X title, left to right.
+    std::vector<InkedText> XLabels(HWND chart, const PlayedPicture& picture) {
+        const RBaseEnt& c = Chart(chart);
+        const int bottom = int(c.m_rcPlot.bottom) * picture.height() / c.m_nLogicalHeight;
+        std::vector<InkedText> labels = picture.TextsIn(RECT{0, bottom, picture.width(), picture.height()});
+        std::erase_if(labels, [](const InkedText& t) { return t.text == "X Axis"; });
+        std::sort(labels.begin(), labels.end(), [](const InkedText& a, const InkedText& b) { return a.box.left < b.box.left; });
+        return labels;
+    }
+
+    void ExpectApartAndInside(const std::vector<InkedText>& labels, int width) {
+        for (size_t i = 0; i < labels.size(); ++i) {
+            EXPECT_GE(labels[i].box.left, 0) << labels[i].text;
+            EXPECT_LE(labels[i].box.right, width) << labels[i].text;
+            if (i == 0) continue;
+            EXPECT_FALSE(Meet(labels[i - 1].box, labels[i].box)) << labels[i - 1].text << " and " << labels[i].text;
+        }
     }
 
     static const InkedText* Find(const PlayedPicture& picture, const std::string& text) {
@@ -203,6 +224,28 @@ TEST_F(GraphLegibility, LogYLabelsOfManyDecadesDoNotStack) {
             });
             EXPECT_TRUE(labelled) << "10^" << e;
         }
+    }
+}
+
+// A host's dense chart: four random walks, no point labels given.  Its
+// point labels are presized empty; the labelled points show their numbers.
+TEST_F(GraphLegibility, ADenseGraphLabelsItsXAxis) {
+    for (const int points : {100, 1000, 100000, 1000000}) {
+        SCOPED_TRACE(std::to_string(points) + " points");
+        const HWND chart = AddChart(VXOT_GRAPH);
+        VXnset(chart, VXP_nSUBSETS, kSubsets);
+        VXnset(chart, VXP_nPOINTS, points);
+        std::vector<float> walks(size_t(kSubsets) * size_t(points));
+        uint32_t seed = 12345;
+        for (size_t i = 0; i < walks.size(); ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            walks[i] = (i % size_t(points) == 0 ? 100.0f : walks[i - 1]) + float(seed >> 24) / 128.0f - 1.0f;
+        }
+        VXvset(chart, VXP_afYDATA, walks.data(), int(walks.size()));
+        const auto picture = Picture(chart, 800, 600, "dense_" + std::to_string(points));
+        const std::vector<InkedText> labels = XLabels(chart, *picture);
+        EXPECT_GE(labels.size(), 4u);
+        ExpectApartAndInside(labels, picture->width());
     }
 }
 

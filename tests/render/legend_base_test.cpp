@@ -476,8 +476,10 @@ Widest MeasureEveryLabel(RBaseEnt& c, bool byLines) {
         return int(c.m_pMeasureDC->GetTextExtent(padded, padded.GetLength()).cx);
     };
     Widest widest{-1, 0};
+    std::string scratch;
     for (int i = 0; i < c.m_nPoints; ++i) {
-        const CString label = vx::CutLegendText(c.m_aszPointLabels.GetLabel(i));
+        const std::string_view shown = vx::AxisPointLabel(c.m_aszPointLabels, i, scratch);
+        const CString label = vx::CutLegendText(CString(shown.data(), int(shown.size())));
         int width = 0;
         if (byLines) {
             for (int start = 0, end = 0; start <= label.GetLength(); start = end + 1) {
@@ -580,7 +582,8 @@ TEST_F(WidestLabelPass, HostLabelsBeforeTheGeneratedOnes) {
 }
 
 // A Graph of many points presizes its point labels to empty ones that
-// were never written; the pass measures the first of such a run only.
+// were never written; like every label that reads empty they show, and
+// are measured as, their numbers.
 TEST_F(WidestLabelPass, LabelsNeverWrittenAmongWrittenOnes) {
     NCLabelArray& labels = c.m_aszPointLabels;
     const struct {
@@ -601,6 +604,20 @@ TEST_F(WidestLabelPass, LabelsNeverWrittenAmongWrittenOnes) {
                 c.m_nPoints = points;
                 ExpectPlainResult(std::string(w.name) + " " + std::to_string(points) + (byLines ? " by lines" : ""));
             }
+}
+
+// What the X axis shows: a label's text, the point's number where the
+// label reads empty or was never stored, the default below 0.
+TEST(AxisPointLabel, EmptyLabelsShowTheirNumbers) {
+    NCLabelArray labels;
+    labels.SetSize(1000);
+    labels.SetAt(5, "Peak");
+    std::string scratch;
+    const struct {
+        int index;
+        const char* shown;
+    } cases[] = {{5, "Peak"}, {0, "1"}, {6, "7"}, {999, "1000"}, {1000, "1001"}, {-1, ""}};
+    for (const auto& c : cases) EXPECT_EQ(vx::AxisPointLabel(labels, c.index, scratch), c.shown) << c.index;
 }
 
 TEST_F(WidestLabelPass, ADcThatScalesWidthsIsAskedForEveryLabel) {
