@@ -266,8 +266,10 @@ void RBaseEnt::EndImage(int nAction) {
 
 // A failed export drops only the export image: the display image and the
 // data stay valid, so the export path's rebuild of the display succeeds.
+// An export is in progress from BeginImage on, even where its main
+// recording could not be opened; the measuring DC tells.
 void RBaseEnt::DiscardImage() {
-    const bool exportFailed = m_bExporting && m_pMetaDC;
+    const bool exportFailed = m_bExporting && (m_pMetaDC || m_pMeasureDC);
     DeleteMeta(m_hExportMeta);
     if (!exportFailed) {
         DeleteMeta(m_hDisplayMeta);

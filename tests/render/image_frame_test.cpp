@@ -227,6 +227,15 @@ TEST_F(ImageFrameTest, DiscardImageDropsWhatTheBuildWasMaking) {
     for (CDC* dc : {static_cast<CDC*>(chart->m_pMetaDC), chart->m_pMeasureDC, static_cast<CDC*>(chart->m_pDataDC)})
         EXPECT_EQ(dc, nullptr);
 
+    // An export whose main recording could not be opened fails the same way.
+    action = VXRI_EXPORT;
+    chart->BeginImage(&action, &cx, &cy);
+    delete chart->m_pMetaDC;
+    chart->m_pMetaDC = nullptr;
+    chart->DiscardImage();
+    EXPECT_NE(chart->m_hDisplayMeta, HMETAFILE());
+    EXPECT_TRUE(chart->m_bDataValid);
+
     action = VXRI_TOTAL;
     chart->BeginImage(&action, &cx, &cy);
     DrawEveryLayer(*chart);
