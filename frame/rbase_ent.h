@@ -178,6 +178,17 @@ public:
     int BuildTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename, BOOL bCancelled,
                         int nValuesPerItem, const TextExportCells& cells);
 
+    // ---- The image outputs (output/metafile_outputs.cpp, ole_object.cpp).
+    // Sizes are in 0.01 mm; each returns 1 when the picture got there, else
+    // 0, and deletes the export image it built.
+    BOOL CopyMetaToClipboard(int nWidth, int nHeight);
+    // A placeable metafile file; after a file error the user retries or
+    // cancels, and a cancelled write leaves no file.
+    BOOL CopyMetaToFile(int nWidth, int nHeight, LPCSTR lpszFilename);
+    // The chart as an OLE 1.0 object: CF_METAFILEPICT, "Native" and
+    // "OwnerLink", all or nothing.
+    BOOL CopyOleToClipboard(int nWidth, int nHeight);
+
     // The memory DC and bitmap of the client size, compatible with the
     // screen, for a host that paints the chart through them; FALSE, with
     // neither, when they cannot be made or the chart has no window.

@@ -98,6 +98,20 @@ VX_EXTERN_C VXGRAPHS_API int VXpartialresetimage(HWND hObject, int nFirstPoint, 
    the chart's: play or copy it, never delete it. */
 VX_EXTERN_C VXGRAPHS_API HMETAFILE VXgetmeta(HWND hObject);
 
+/* The image outputs take *pSize as width and height in 0.01 mm (inches x
+   2540, millimetres x 100); the ratio width / height must lie in 0.1 .. 10.
+   Each returns 1 when the picture got there, else 0.
+   The chart's picture at that size on the clipboard as CF_METAFILEPICT. */
+VX_EXTERN_C VXGRAPHS_API BOOL VXcopymetatoclipboard(HWND hObject, SIZE* pSize);
+/* The picture as a placeable metafile file, 1000 units per inch in its
+   header; after a file error the user is asked to retry or cancel. */
+VX_EXTERN_C VXGRAPHS_API BOOL VXcopymetatofile(HWND hObject, SIZE* pSize, LPCSTR lpszFilename);
+/* The chart on the clipboard as an OLE 1.0 object: its picture
+   (CF_METAFILEPICT), "Native" (the words 0xDEDE, 1, the object type and the
+   low 16 bits of each side, then the state VXstore writes) and "OwnerLink";
+   nothing stays on the clipboard after a failure. */
+VX_EXTERN_C VXGRAPHS_API BOOL VXcopyoletoclipboard(HWND hObject, SIZE* pSize);
+
 /* Opens the "Export Text / Data" dialog and writes the chosen data as text
    to the file lpszFilename (bToFile non-zero) or to the clipboard.  With
    modal dialogs 1 when the text got there, else 0; with modeless dialogs

@@ -7,6 +7,7 @@
 #include "frame/chart_state.h"
 #include "frame/export_guard.h"
 #include "frame/library_state.h"
+#include "output/state_transfer.h"
 #include "vxgraphs.h"
 
 namespace {
@@ -32,14 +33,16 @@ private:
     BYTE* bytes_;
 };
 
+}  // namespace
+
+namespace vx {
+
 void StoreState(RBaseEnt& chart, CMemFile& file) {
     CArchive ar(&file, CArchive::store);
     chart.Serialize(ar, dllPartialState);
     ar.Close();
 }
 
-// The whole memory file in a new movable, zero-filled block; null when it
-// cannot be had.
 HGLOBAL CopyToBlock(CMemFile& file) {
     const DWORD length = file.GetLength();
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, length);
@@ -53,7 +56,7 @@ HGLOBAL CopyToBlock(CMemFile& file) {
     return HGLOBAL();
 }
 
-}  // namespace
+}  // namespace vx
 
 VX_EXTERN_C VXGRAPHS_API BOOL VXstore(HWND hObject, HGLOBAL* phGlobal, DWORD* pdwSize) {
     return vx::GuardedExport(BOOL(FALSE), [&] {
@@ -65,9 +68,9 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXstore(HWND hObject, HGLOBAL* phGlobal, DWORD* pd
         if (!chart) return FALSE;
         *phGlobal = HGLOBAL();
         CMemFile file(kGrowBytes);
-        StoreState(*chart, file);
+        vx::StoreState(*chart, file);
         *pdwSize = file.GetLength();
-        *phGlobal = CopyToBlock(file);
+        *phGlobal = vx::CopyToBlock(file);
         return *phGlobal ? TRUE : FALSE;
     });
 }

@@ -8,41 +8,26 @@
 #include <string>
 
 #include "frame/rbase_ent.h"
+#include "output/output_file.h"
 #include "platform/afx/wnd/wait_cursor.h"
-#include "resources/string_table.h"
 
 namespace {
 
-constexpr UINT kOpenFailed = 61735;
 constexpr UINT kWriteFailed = 61736;
+constexpr UINT kErrorIcon = MB_ICONQUESTION;
 // A file takes the text in pieces of about this size.
 constexpr size_t kFlushBytes = 65000;
 
-// Whether the user asks to try again after a file error.
-bool AskRetry(HWND owner, UINT nMessage) {
-    const std::string text = vx::LoadResourceText(nMessage);
-    return ::MessageBox(owner, text.c_str(), "Error", MB_RETRYCANCEL | MB_ICONQUESTION) == IDRETRY;
-}
-
-HANDLE CreateExportFile(HWND owner, LPCSTR lpszFilename) {
-    SECURITY_ATTRIBUTES security{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    for (;;) {
-        const HANDLE file = ::CreateFile(lpszFilename, GENERIC_WRITE, FILE_SHARE_WRITE, &security, CREATE_ALWAYS,
-                                         FILE_ATTRIBUTE_NORMAL, HANDLE());
-        if (file != INVALID_HANDLE_VALUE || !AskRetry(owner, kOpenFailed)) return file;
-    }
-}
-
 // The piece after what was written whole so far; a retry writes it again
 // from there.  False when the user gave up.
-bool WritePiece(HWND owner, HANDLE file, const std::string& piece, DWORD& written) {
+bool WritePiece(RBaseEnt& chart, HANDLE file, const std::string& piece, DWORD& written) {
     for (;;) {
         DWORD done = 0;
         if (::WriteFile(file, piece.data(), DWORD(piece.size()), &done, nullptr) && done == piece.size()) {
             written += done;
             return true;
         }
-        if (!AskRetry(owner, kWriteFailed)) return false;
+        if (!vx::AskRetryAfterFileError(chart, kWriteFailed, kErrorIcon)) return false;
         ::SetFilePointer(file, LONG(written), nullptr, FILE_BEGIN);
     }
 }
@@ -107,15 +92,14 @@ bool RBaseEnt::LayOutExportText(const TEXTEXPORTOPTIONS& o, std::string& text,
 
 // Cancel after an error leaves no file behind.
 int RBaseEnt::WriteExportFile(LPCSTR lpszFilename, const TEXTEXPORTOPTIONS& o) {
-    const HWND owner = m_hWnd;
-    const HANDLE file = CreateExportFile(owner, lpszFilename);
+    const HANDLE file = vx::CreateOutputFile(*this, lpszFilename, kErrorIcon);
     if (file == INVALID_HANDLE_VALUE) return 0;
     std::string text;
     text.reserve(std::min(OutputSize(*this, o), kFlushBytes + 4096));
     DWORD written = 0;
     const auto flush = [&](size_t from) {
         if (text.size() < from) return true;
-        if (!WritePiece(owner, file, text, written)) return false;
+        if (!WritePiece(*this, file, text, written)) return false;
         text.clear();
         return true;
     };

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 
+#include "file_io.h"
 #include "handle_table.h"
 #include "posix_error.h"
 #include "vxplatform.h"
@@ -69,6 +70,11 @@ public:
         return table;
     }
 
+    void FailNextWrites(int count) {
+        std::lock_guard lock(mutex_);
+        failingWrites_ = count;
+    }
+
     HANDLE Create(LPCSTR name, DWORD access, DWORD share, DWORD disposition, DWORD attributes) {
         if (name == nullptr || disposition < CREATE_NEW || disposition > TRUNCATE_EXISTING)
             return Fail(ERROR_INVALID_PARAMETER, INVALID_HANDLE_VALUE);
@@ -117,6 +123,10 @@ public:
         if (!file) return FALSE;
         if (!done || overlapped || (!buffer && count)) return Fail<BOOL>(ERROR_INVALID_PARAMETER);
         if (!(file->access & GENERIC_WRITE)) return Fail<BOOL>(ERROR_ACCESS_DENIED);
+        if (failingWrites_ > 0) {
+            --failingWrites_;
+            return Fail<BOOL>(ERROR_DISK_FULL);
+        }
         return Transfer(count, done, [&](DWORD offset) {
             return ::write(file->fd, static_cast<const char*>(buffer) + offset, count - offset);
         });
@@ -253,10 +263,14 @@ private:
     }
 
     std::mutex mutex_;
+    int failingWrites_ = 0;
     HandleTable<OpenFile> files_{HandleKind::File};
 };
 
 }  // namespace
+
+void FailNextFileWrites(int count) { FileTable::Instance().FailNextWrites(count); }
+
 }  // namespace vxp
 
 HANDLE CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode, LPSECURITY_ATTRIBUTES,
