@@ -1,18 +1,24 @@
 // The gallery host: charts of every kind in top-level windows, painted
 // through the message loop like any host's, each chart window's pixels then
-// written to OUT/demo/NAME.png with OUT/demo/index.html showing them all;
-// or, with --show, the gallery on the X display until the person closes it.
+// written to OUT/demo/NAME.png, each chart exported at its window's size as
+// OUT/demo/NAME.wmf and converted by wmf2svg into OUT/demo/NAME-wmf.svg,
+// with OUT/demo/index.html showing them all; or, with --show, the gallery
+// on the X display until the person closes it.
 //
 //   vxdemo OUT
 //   vxdemo --show
 #include <png.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -662,9 +668,60 @@ bool WritePng(const vxhost::Pixels& pixels, const std::string& path) {
     return std::fclose(file) == 0 && written;
 }
 
+// The screen's 96 pixels an inch in the metafile outputs' 0.01 mm.
+constexpr int kHundredthsOfMmPerInch = 2540;
+constexpr int kScreenDpi = 96;
+
+// The chart as a placeable metafile at its window's size on the screen.
+bool WriteMetafile(HWND chart, const SIZE& client, const std::string& path) {
+    SIZE size = {client.cx * kHundredthsOfMmPerInch / kScreenDpi, client.cy * kHundredthsOfMmPerInch / kScreenDpi};
+    return VXcopymetatofile(chart, &size, path.c_str()) != 0;
+}
+
+// wmf2svg writes a polyline without a fill, which SVG then fills black,
+// where a metafile's polyline never fills.
+bool LeavePolylinesUnfilled(const std::string& svg) {
+    std::ifstream in(svg);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string picture = text.str();
+    const std::string open = "<polyline ", unfilled = "<polyline fill=\"none\" ";
+    for (size_t at = picture.find(open); at != std::string::npos; at = picture.find(open, at + unfilled.size()))
+        picture.replace(at, open.size(), unfilled);
+    std::ofstream out(svg, std::ios::trunc);
+    out << picture;
+    return bool(out.flush());
+}
+
+// wmf2svg at the window's size, run directly, not through a shell, so no
+// file name is read as a command.
+bool ConvertToSvg(const std::string& wmf, const SIZE& client, const std::string& svg) {
+    const std::string width = "--maxwidth=" + std::to_string(client.cx);
+    const std::string height = "--maxheight=" + std::to_string(client.cy);
+    const char* argv[] = {"wmf2svg", width.c_str(), height.c_str(), "--maxpect", "-o", svg.c_str(), wmf.c_str(),
+                          nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, "wmf2svg", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+        std::fprintf(stderr, "vxdemo: cannot run wmf2svg\n");
+        return false;
+    }
+    int status = 0;
+    const bool converted = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return converted && LeavePolylinesUnfilled(svg);
+}
+
+// NAME.wmf and NAME-wmf.svg of the chart.
+bool ExportMetafile(HWND chart, const std::string& base) {
+    RECT client{};
+    if (!GetClientRect(chart, &client)) return false;
+    const SIZE size = {client.right, client.bottom};
+    return WriteMetafile(chart, size, base + ".wmf") && ConvertToSvg(base + ".wmf", size, base + "-wmf.svg");
+}
+
 struct Shot {
     const DemoChart* chart;
     bool written;
+    bool metafile;  // NAME-wmf.svg made from NAME.wmf
 };
 
 bool WriteIndex(const std::string& path, const std::vector<Shot>& shots) {
@@ -678,6 +735,9 @@ bool WriteIndex(const std::string& path, const std::vector<Shot>& shots) {
             html << "<img src=\"" << shot.chart->name << ".png\" alt=\"" << shot.chart->caption << "\">";
         else
             html << "<p>(not drawn)</p>";
+        if (shot.metafile)
+            html << " <img src=\"" << shot.chart->name << "-wmf.svg\" alt=\"" << shot.chart->caption
+                 << " as a metafile\">";
         html << "<figcaption>" << shot.chart->caption << "</figcaption></figure>\n";
     }
     html << "</body></html>\n";
@@ -766,10 +826,15 @@ int WritePictures(const std::string& out) {
     for (const Gallery& page : pages) {
         for (size_t i = 0; i < page.charts.size(); ++i) {
             const DemoChart& demo = kCharts[page.first + i];
-            const std::string path = folder + "/" + demo.name + ".png";
-            const bool written = page.charts[i] && WritePng(vxhost::ReadWindow(page.charts[i]), path);
+            const std::string base = folder + "/" + demo.name;
+            const HWND chart = page.charts[i];
+            // The window is read first: the export rebuilds its picture.
+            const bool written = chart && WritePng(vxhost::ReadWindow(chart), base + ".png");
+            const bool metafile = chart && ExportMetafile(chart, base);
             if (!written) ++failures;
-            shots.push_back({&demo, written});
+            // A chart kind that draws no picture of its own yet exports none.
+            if (chart && !metafile) std::fprintf(stderr, "vxdemo: no metafile picture of %s\n", demo.name);
+            shots.push_back({&demo, written, metafile});
         }
         CloseGallery(page);
     }
