@@ -6,7 +6,7 @@
 PACKAGES := cmake ninja-build g++ clang pkg-config dpkg-dev file googletest libgtest-dev libgmock-dev \
 	zlib1g-dev libpng-dev libjpeg62-turbo-dev libcairo2-dev libfreetype-dev \
 	libfontconfig-dev fonts-liberation2 fonts-dejavu-core fonts-urw-base35 pngcheck libwmf-bin imagemagick \
-	poppler-utils libx11-dev libxext-dev libxtst-dev xvfb x11-apps
+	poppler-utils libx11-dev libxext-dev libxtst-dev xvfb x11-apps x11-utils
 BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
