@@ -24,10 +24,9 @@ namespace {
 // Boxes beyond this many logical units from the origin are left out.
 constexpr double kFarthestBox = 32000.0;
 constexpr int kPitchAndFamily = 16;
-// Grid-line values that draw the resistance circles, and the reactance
-// arcs with the diameters.
+// Grid-line values that draw both kinds, and the reactance arcs with the
+// diameters alone (1 draws the resistance circles alone).
 constexpr int kGridBoth = 0;
-constexpr int kGridCircles = 1;
 constexpr int kGridArcs = 2;
 
 // The pen of the whole grid, by the grid line style.
