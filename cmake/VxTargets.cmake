@@ -25,21 +25,24 @@ function(vx_area_sources out)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# vx_shared(NAME AREAS areas... [PUBLIC libs...] LIBS libs...): shared library
+# vx_shared(NAME AREAS areas... [PUBLIC libs...] LIBS libs... [EXPORTS map]): shared library
 # holding the whole of each area, linked against LIBS, and against PUBLIC ones
 # that its hosts link too (an area's archive adds nothing there: its symbols
 # are all in already, only its own dependencies come along).  Its file carries
-# the project's version, its SONAME the major one.
+# the project's version, its SONAME the major one.  It exports what the version
+# script EXPORTS names, by default cmake/NAME.map.
 function(vx_shared name)
-  cmake_parse_arguments(ARG "" "" "AREAS;PUBLIC;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXPORTS" "AREAS;PUBLIC;LIBS" ${ARGN})
   add_library(${name} SHARED ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   foreach(area IN LISTS ARG_AREAS)
     target_sources(${name} PRIVATE $<TARGET_OBJECTS:${area}>)
   endforeach()
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_LIBS})
   # A symbol missing from a shared library shows at build time, not when a host loads it.
-  # The version script names what the library exports.
   set(exports ${CMAKE_SOURCE_DIR}/cmake/${name}.map)
+  if(ARG_EXPORTS)
+    set(exports ${ARG_EXPORTS})
+  endif()
   target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--version-script=${exports})
   set_target_properties(${name} PROPERTIES LINK_DEPENDS ${exports} VERSION ${PROJECT_VERSION}
                                            SOVERSION ${PROJECT_VERSION_MAJOR})
