@@ -9,6 +9,8 @@
 
 #include "charts/graph3d/polygon_array.h"
 #include "frame/rbase_ent.h"
+#include "graph2d/model/range_rules.h"
+#include "graph2d/model/tick_rules.h"
 #include "render/line_types.h"
 
 class CDC;
@@ -49,6 +51,17 @@ public:
     // the two points are one.
     void SetLightDirection(const VERTEX3D* to, const VERTEX3D* from);
 
+    // ---- Ranges, scales and grid steps (charts/graph3d/sgraph3d_ranges.cpp)
+    // The chosen ranges of the three axes from the data and the settings;
+    // 0 (with 50021 once the manual bounds are in) when a range is empty.
+    BOOL ComputeDataRanges();
+    // The chosen ranges into effect, the data-to-model scales and the grid
+    // steps; 0 with 50021 when a range is empty, the old scales kept.
+    BOOL ComputeAxisScales();
+    void ComputeGridSteps();
+    // Major and minor step (x 100) and label format of axis 0 X, 1 Y, 2 Z.
+    void ComputeAxisGridStep(int nAxis);
+
     // ---- Rotation, depth sort and shading (charts/graph3d/sgraph3d_projection.cpp)
     // Turns both polygon lists about the flagged axes (the callers turn
     // about y) to nAngle degrees; an angle outside 0..359 is 0.  The scroll
@@ -79,6 +92,34 @@ public:
     void ProjectModelPoint(float x, float y, float z, float* pScreenX, float* pScreenY) const;
 
 private:
+    static constexpr int kHeightAxis = 1;
+
+    // One axis's data and range fields, so that the three axes share one
+    // code path.
+    struct AxisFields {
+        BOOL& bDouble;
+        NCFloatArray& floats;
+        NCDoubleArray& doubles;
+        double& null;
+        int& manualRange;
+        double &manualMin, &manualMax;
+        int &manualExponent, &exponent;
+        double &dataMin, &dataMax, &autoMin, &autoMax, &min, &max, &range, &scale, &gridStep, &minorStep;
+        vx::LabelFormat& format;
+        BOOL& manualGrid;
+        double &manualMinor, &manualMajor;
+        BOOL& wholeSteps;
+    };
+    AxisFields Axis(int nAxis);
+    double AxisValue(int nAxis, int nSubset, int nPoint);
+    // X and Z of the bar mode count categories: no margin, one step each.
+    bool CategoryAxis(int nAxis) const;
+    double AxisSpan(int nAxis, double min, double max) const;
+    void ScanDataRanges(vx::DataRange (&ranges)[3]);
+    void ChooseAxisRange(int nAxis, vx::DataRange range);
+    vx::ticks::Intervals EnlargedStep(double major) const;
+    vx::ticks::Intervals ShrunkStep(double major) const;
+
     void SetSampleSheet();
     void BuildCube();
     void ShowRotationOnScrollBars(int nAngle);
