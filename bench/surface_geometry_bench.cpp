@@ -1,6 +1,7 @@
-// The 3D chart's per-frame geometry over the quads of a 400 x 400 grid:
-// the turn to a new angle, the shading and the depth sort, against a plain
-// std::sort of the same number of float keys in the same run.
+// The 3D chart's geometry over the quads of a 400 x 400 grid: the turn to a
+// new angle, the shading and the depth sort of each frame against a plain
+// std::sort of the same number of float keys; and the mesh build with
+// skirts against a plain fill of as many records; each pair in one run.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -49,6 +50,47 @@ void FillSheet(CPolygonArray& list) {
     list.KeepUnturned();
 }
 
+// The same sheet as the chart's data, with its ranges and scales in effect.
+void FillData(SGraph3D& chart) {
+    chart.m_nSubsets = chart.m_nPoints = kGrid;
+    for (NCFloatArray* a : {&chart.m_afXData, &chart.m_afYData, &chart.m_afZData}) a->SetSize(kGrid * kGrid);
+    for (int s = 0; s < kGrid; ++s) {
+        for (int p = 0; p < kGrid; ++p) {
+            const int i = int(chart.CellIndex(s, p));
+            chart.m_afXData.SetAt(i, float(p));
+            chart.m_afYData.SetAt(i, 5.0f * std::sin(0.05f * float(p)) * std::cos(0.03f * float(s)));
+            chart.m_afZData.SetAt(i, float(s));
+        }
+    }
+    chart.ComputeDataRanges();
+    chart.ComputeAxisScales();
+}
+
+void MeshRow() {
+    SGraph3D chart;
+    FillData(chart);
+    chart.m_bSkirt = TRUE;
+    const double mesh = Seconds([&](int) { chart.BuildMesh(1); });
+    const int records = chart.m_pPolygons->m_nSize;
+    std::vector<POLYGON3D> plain(static_cast<size_t>(records));
+    const double fill = Seconds([&](int run) {
+        for (int i = 0; i < records; ++i) {
+            POLYGON3D& p = plain[size_t(i)];
+            const float x = float(i % kGrid) + float(run);
+            p.vtx[0] = {x, 0, 0};
+            p.vtx[1] = {x, 1, 0};
+            p.vtx[2] = {x, 1, 1};
+            p.vtx[3] = {x, 0, 1};
+            p.nVertices = 4;
+            p.crColor = 0x008000;
+            p.dwFlags = 1;
+        }
+    });
+    std::printf("mesh build of %d records with skirts: %.2f ms\n", records, mesh * 1e3);
+    std::printf("plain fill of %d records:             %.2f ms\n", records, fill * 1e3);
+    std::printf("ratio: %.2f\n", mesh / fill);
+}
+
 }  // namespace
 
 int main() {
@@ -70,5 +112,6 @@ int main() {
     std::printf("turn + shade + depth sort of %d quads: %.2f ms\n", kQuads, geometry * 1e3);
     std::printf("std::sort of %d float keys:          %.2f ms\n", kQuads, plainSort * 1e3);
     std::printf("ratio: %.2f\n", geometry / plainSort);
+    MeshRow();
     return 0;
 }

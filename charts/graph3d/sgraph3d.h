@@ -51,6 +51,21 @@ public:
     // the two points are one.
     void SetLightDirection(const VERTEX3D* to, const VERTEX3D* from);
 
+    // ---- Reinitialize (charts/graph3d/sgraph3d_menu.cpp)
+    // Data and comparison lists, the base's preparation, ranges and scales
+    // (a failure leaves the data invalid, so nothing stale is drawn), the
+    // mesh when the polygon mode changed, then ReinitializeCustoms.
+    BOOL Reinitialize() override;
+    // The pen caches renewed, the settings triples put in use, the scroll
+    // bars set, VXWN_REINITIALIZED sent; FALSE when the host took the
+    // chart away there or an exception interrupted the copying.
+    BOOL ReinitializeCustoms() override;
+
+    // ---- Mesh (charts/graph3d/sgraph3d_mesh.cpp)
+    // The cube faces, then for mode 1 the surface quads (with skirts when
+    // m_bSkirt), for 2 the bars; the new polygons are unturned.
+    void BuildMesh(int nMode);
+
     // ---- Ranges, scales and grid steps (charts/graph3d/sgraph3d_ranges.cpp)
     // The chosen ranges of the three axes from the data and the settings;
     // 0 (with 50021 once the manual bounds are in) when a range is empty.
@@ -122,6 +137,19 @@ private:
 
     void SetSampleSheet();
     void BuildCube();
+    void BuildComparisonList();
+    void SetScrollBar(int nBar, BOOL bShown, int nMin, int nMax, int nPos);
+    // One axis's data array and its mapping into the model cube, resolved
+    // once per mesh build (charts/graph3d/sgraph3d_mesh.cpp).
+    struct ModelAxis;
+    ModelAxis MeshAxis(int nAxis);
+    VERTEX3D GridVertex(const ModelAxis (&axes)[3], int nSubset, int nPoint) const;
+    COLORREF CellColor(int nSubset, int nPoint, COLORREF crOtherwise) const;
+    void BuildSurface();
+    void BuildBars();
+    float BarBase() const;
+
+    bool reportingReinitialized_ = false;  // a host's reinitialize inside the report is not reported again
     void ShowRotationOnScrollBars(int nAngle);
     float DepthKey(const POLYGON3D& polygon, BOOL bByHeight) const;
     bool FacesViewer(const VERTEX3D& a, const VERTEX3D& b, const VERTEX3D& c, VERTEX3D& normal) const;
