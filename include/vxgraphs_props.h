@@ -95,6 +95,12 @@ typedef struct tagPOLYGON3D {
 #define VXBB_ALWAYS 1
 #define VXBB_NEVER 2
 
+/* What the 3D chart's scatter points are labelled with (VXP_nDATALABELSOURCE). */
+#define VXDT_NONE 0
+#define VXDT_VALUE 1
+#define VXDT_POINTLABEL 2
+#define VXDT_LABELTEXT 3
+
 /* Contours on the top or bottom plane (VXP_n2DCONTOUR). */
 #define VXCT_OFF 0
 #define VXCT_LINESTOP 1

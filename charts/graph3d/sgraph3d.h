@@ -60,6 +60,14 @@ public:
     // bars set, VXWN_REINITIALIZED sent; FALSE when the host took the
     // chart away there or an exception interrupted the copying.
     BOOL ReinitializeCustoms() override;
+    // The check marks and grey states of the 3D and the host's items, then
+    // the menu itself; 0 without a popup menu.
+    BOOL ShowPopupMenu(int x, int y) override;
+    // A chosen 3D item (charts/graph3d/sgraph3d_menu_commands.cpp): the
+    // setting changed and kept in the user's set (the host's under
+    // m_bNoCustomSet), the chart rebuilt and the host told; a choice of the
+    // value already in use does nothing.
+    BOOL OnMenuCommand(UINT nID) override;
 
     // ---- Mesh (charts/graph3d/sgraph3d_mesh.cpp)
     // The cube faces, then for mode 1 the surface quads (with skirts when
@@ -138,6 +146,16 @@ private:
     void SetSampleSheet();
     void BuildCube();
     void BuildComparisonList();
+    void BuildPopupMenu();
+    HMENU CreateStyleMenu() const;
+    bool OffersRotationItems() const;
+    bool OffersStyleItems() const;
+    bool OffersContourItems() const;
+    bool OffersDataLabels() const;
+    // The new value of a menu command's setting; false when the command
+    // chooses the value in use.
+    bool ApplyMenuChoice(UINT nID);
+    void KeepChoicesInUse();
     void SetScrollBar(int nBar, BOOL bShown, int nMin, int nMax, int nPos);
     // One axis's data array and its mapping into the model cube, resolved
     // once per mesh build (charts/graph3d/sgraph3d_mesh.cpp).
