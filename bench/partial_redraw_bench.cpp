@@ -25,6 +25,7 @@
 #include <cstring>
 #include <vector>
 
+#include "host_window.h"
 #include "random_walks.h"
 #include "vxgraphs.h"
 #include "window_pixels.h"
@@ -99,15 +100,6 @@ void Paint(HWND chart) {
     InvalidateRect(chart, nullptr, FALSE);
     UpdateWindow(chart);
     PumpUntilIdle();
-}
-
-HWND MakeHostWindow() {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = DefWindowProc;
-    wc.lpszClassName = "PartialRedrawBench";
-    RegisterClass(&wc);
-    return CreateWindowEx(0, "PartialRedrawBench", "bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, kWidth + 40,
-                          kHeight + 60, HWND(), HMENU(), HINSTANCE(), nullptr);
 }
 
 // Rebuilt and painted from its data as it stands.
@@ -295,7 +287,7 @@ bool RunWorkload(HWND host, const Workload& workload, int appends, bool partialR
 int main(int argc, char** argv) {
     int appends = 0;
     if (!ParseAppends(argc, argv, appends)) return 2;
-    const HWND host = MakeHostWindow();
+    const HWND host = vxbench::MakeHostWindow("PartialRedrawBench", kWidth, kHeight);
     std::printf("%d subsets x %d Line points, %d x %d window; total rebuild and last k: fastest of %d; "
                 "appends: mean of %d\n",
                 kSubsets, kPoints, kWidth, kHeight, kRuns, appends);

@@ -61,3 +61,23 @@ VXHOTSPOT* CHotSpotArray::GetAt(int i, VXHOTSPOT* destination) const {
     return destination;
 }
 
+
+bool CHotSpotArray::Holds(const Entry& entry, POINT at) {
+    if (entry.hRegion) return ::PtInRegion(entry.hRegion, at.x, at.y);
+    const RECT& r = entry.spot.rcArea;
+    return at.x >= r.left && at.x < r.right && at.y >= r.top && at.y < r.bottom;
+}
+
+int CHotSpotArray::FindLast(POINT at) const {
+    const Entry* entries = block_.GetData();
+    for (int i = GetSize() - 1; i >= 0; --i)
+        if (Holds(entries[i], at)) return i;
+    return -1;
+}
+
+int CHotSpotArray::FindFirst(POINT at) const {
+    const Entry* entries = block_.GetData();
+    for (int i = 0; i < GetSize(); ++i)
+        if (Holds(entries[i], at)) return i;
+    return -1;
+}

@@ -35,6 +35,14 @@ public:
     // inline, as every rebuild and hit test asks it of every record.
     HRGN GetRegion(int i) const { return (i >= 0 && i < GetSize()) ? block_.GetData()[i].hRegion : HRGN(); }
 
+    // The index of the last (FindLast) or the first (FindFirst) record that
+    // holds the point, -1 when none does: a region by its area, a rectangle
+    // with its left and top edges but not its right and bottom ones (an
+    // empty or inverted rectangle holds nothing).  The hit tests run them
+    // on every mouse move, over a record per data point.
+    int FindLast(POINT at) const;
+    int FindFirst(POINT at) const;
+
 private:
     // The kind is kept apart from the coordinates, so a rectangle whose top,
     // right and bottom happen to be 1, 2 and 3 stays a rectangle.
@@ -43,6 +51,7 @@ private:
         HRGN hRegion;
     };
 
+    static bool Holds(const Entry& entry, POINT at);
     int Append(const Entry& entry);
     void StoreAt(int i, const Entry& entry);
     void ReserveFor(int n);

@@ -48,23 +48,11 @@ void DeleteArray(T*& pointer) {
     pointer = nullptr;
 }
 
-// Whether record i of a hot-spot list contains the point: its region when it
-// has one, else its rectangle.
-bool HotSpotContains(const CHotSpotArray& spots, int i, POINT point) {
-    if (HRGN hRegion = spots.GetRegion(i)) return PtInRegion(hRegion, point.x, point.y);
-    VXHOTSPOT spot;
-    spots.GetAt(i, &spot);
-    return PtInRect(&spot.rcArea, point);
-}
-
 bool CopyFirstHit(const CHotSpotArray& spots, POINT point, VXHOTSPOT& hit) {
-    for (int i = 0; i < spots.GetSize(); ++i) {
-        if (HotSpotContains(spots, i, point)) {
-            spots.GetAt(i, &hit);
-            return true;
-        }
-    }
-    return false;
+    const int i = spots.FindFirst(point);
+    if (i < 0) return false;
+    spots.GetAt(i, &hit);
+    return true;
 }
 
 constexpr int kMostPointsForPointsPage = 65000;

@@ -52,6 +52,26 @@ static_assert(sizeof(VXHOTSPOT) == 28, "VXHOTSPOT is exchanged with hosts as 28 
 
 VX_BEGIN_C_CALLS
 
+/* Hit-tests the chart at client point (x, y): the hot spot found there, or
+   one of type 0 when none is, goes into VXP_hsHOTSPOTDATA, and a hit on a
+   2D graph's plot area or axis sets VXP_glGRAPHLOCATION.  1 for a
+   registered chart, hit or not. */
+VX_EXTERN_C VXGRAPHS_API int VXgethotspot(HWND hObject, int x, int y);
+/* Hot spot nIndex of list nArray (VXHA_) of the last image into *pHotSpot,
+   its rectangle in image pixels (a region's record as it is kept); 1 when
+   copied.  nIndex -1 gives the number of hot spots in the list instead. */
+VX_EXTERN_C VXGRAPHS_API int VXgethotspotdata(HWND hObject, int nArray, int nIndex, VXHOTSPOT* pHotSpot);
+/* Between client pixels (*pnX, *pnY) and the values (*pdX, *pdY) of a 2D
+   graph in the scales of its last image: with bToPixels the values of axis
+   *pnAxis become pixels, else the pixels become values and the axis under
+   them (set to -1, with result 0, where no axis area lies).  bRightAxis and
+   bTopAxis choose the right Y and the top X axis.  The inputs are replaced
+   as well: pixels by logical units, values by their offsets from the axis
+   minima.  0 for a Pie Chart and where no finite answer exists; 1 for a 3D
+   Surface Graph, which converts nothing. */
+VX_EXTERN_C VXGRAPHS_API BOOL VXconvpixeltograph(HWND hObject, int* pnAxis, int* pnX, int* pnY, double* pdX,
+                                                 double* pdY, BOOL bRightAxis, BOOL bTopAxis, BOOL bToPixels);
+
 /* Writes debug message `nMessageId` of the string table to the debugger
    while debug output is switched on. */
 VX_EXTERN_C VXGRAPHS_API void VXDebugOutput(UINT nMessageId);

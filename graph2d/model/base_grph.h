@@ -638,6 +638,26 @@ public:
     void InvalidatePlotArea(BOOL bWithXLabels);
     void InvalidateTableArea();
 
+    // ---- Hit testing and the graph location (graph2d/interact/graph_hit_test.cpp,
+    // client_to_graph.cpp, pixel_conversion.cpp)
+    // Titles, then axes, then the image's hot spots, each from the record
+    // added last, then the chart base's legend and label search; a hit on an
+    // axis or the plot area also sets the graph location.
+    void HitTest(int x, int y) override;
+    // The axis and the values under logical point (X, Y) of the last image
+    // into m_glGraphLocation (the Polar Graph: angle and radius, or
+    // resistance and reactance); FALSE, with the record left alone, where
+    // no finite values lie.
+    BOOL ClientToGraph(int X, int Y);
+    // VXconvpixeltograph for a 2D graph: client pixels (*pnX, *pnY) to the
+    // values and axis under them, or with bToPixels the values of axis
+    // *pnAxis to pixels; the inputs are replaced by the logical point or by
+    // the offsets from the axis minima.  FALSE for a point in no axis area
+    // (axis -1), and where no finite answer exists: a logarithm of 0 or
+    // less, the Smith chart's open end, a window without client area.
+    BOOL ConvertPixelToGraph(int* pnAxis, int* pnX, int* pnY, double* pdX, double* pdY, BOOL bRightAxis,
+                             BOOL bTopAxis, BOOL bToPixels);
+
     // ---- The keyboard data cursor (graph2d/interact/cursor_step.cpp,
     // cursor_report.cpp, cursor_overlay.cpp, thumb_scroll.cpp)
     // Steps the cursor indices by a VXCA_ action, clamped, wrapped and moved
@@ -666,6 +686,12 @@ protected:
     void ScrollCursorIntoView(int nPos);
 
 private:
+    // The image's hot spots of HitTest; true when the search ends there.
+    bool FindImageHotSpot(POINT at);
+    BOOL PixelsToGraph(int* pnAxis, int* pnX, int* pnY, double* pdX, double* pdY, BOOL bRightAxis, BOOL bTopAxis,
+                       SIZE client);
+    BOOL GraphToPixels(int nAxis, int* pnX, int* pnY, double* pdX, double* pdY, BOOL bRightAxis, BOOL bTopAxis,
+                       SIZE client);
     bool IsCursorOnNullPoint();
     bool IsNullCell(int nSubset, int nPoint) const;
     // The thumb scroll of the point bar: offered to the host, then the

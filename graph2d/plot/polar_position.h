@@ -2,6 +2,8 @@
 // on the polar charts, by resistance and reactance on the Smith charts.
 #pragma once
 
+#include <optional>
+
 #include "vxplatform.h"
 
 class BaseGrph;
@@ -46,5 +48,12 @@ double SmithLimit(double v, BOOL bReduced);
 // Smith modes x the resistance (0 or more) and y the reactance.  The scales
 // are logical units per radius unit across and down.
 PlotPosition PolarPosition(const PolarFrame& frame, double x, double y, double dAcrossScale, double dDownScale);
+
+// The inverse of PolarPosition with the same scales: the angle (0 <= angle
+// < 360) and the radius above the axis minimum in the polar modes, the
+// resistance and the reactance in the Smith modes.  None where no finite
+// pair lies: the Smith chart's open end, or a scale of 0.
+std::optional<PlotPosition> PolarValuesAt(const PolarFrame& frame, PlotPosition at, double dAcrossScale,
+                                          double dDownScale);
 
 }  // namespace vx

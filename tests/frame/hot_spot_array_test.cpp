@@ -100,3 +100,29 @@ TEST(CRectArray, AddGetAtAndOutsideIndexes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Overlapping records: the search from either end finds its own, a
+// rectangle leaves out its right and bottom edges, an inverted one holds
+// nothing, and a region holds its area rather than its box.
+TEST(CHotSpotArray, FindFromEitherEndHonoursEdgesAndRegions) {
+    CHotSpotArray spots;
+    spots.Add(0, 0, 10, 10, VXHS_DATAPOINT, 0, 0);
+    spots.Add(5, 5, 15, 15, VXHS_DATAPOINT, 1, 0);
+    spots.Add(30, 30, 20, 20, VXHS_DATAPOINT, 2, 0);
+    const HRGN ellipse = CreateEllipticRgn(100, 100, 200, 200);
+    spots.AddRegion(ellipse, VXHS_DATAPOINT, 3, 0);
+    struct Case {
+        POINT at;
+        int first, last;
+    };
+    for (const Case& c : {Case{{7, 7}, 0, 1}, Case{{0, 0}, 0, 0}, Case{{10, 5}, 1, 1}, Case{{15, 15}, -1, -1},
+                          Case{{25, 25}, -1, -1}, Case{{150, 150}, 3, 3}, Case{{101, 101}, -1, -1}}) {
+        EXPECT_EQ(spots.FindFirst(c.at), c.first) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(spots.FindLast(c.at), c.last) << c.at.x << "," << c.at.y;
+    }
+    DeleteObject(ellipse);
+}
+
+}  // namespace
