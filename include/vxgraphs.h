@@ -321,6 +321,18 @@ static_assert(sizeof(CUSTOMLABELREQUEST) == 64, "CUSTOMLABELREQUEST is exchanged
 #define VXGS_DASHED 3
 #define VXGS_ONEPIXEL 4
 
+/* Zoom box styles (VXP_nZOOMSTYLE), in the directions of unrotated axes. */
+#define VXZS_NONE 0
+#define VXZS_HORIZONTAL 1
+#define VXZS_VERTICAL 2
+#define VXZS_BOTH 3
+
+/* What a left-button drag over the plot does (VXP_nDRAGMODE): zoom, or
+   report the values at a box's corners or at a line's ends. */
+#define VXDM_ZOOM 0
+#define VXDM_RECTANGLE 1
+#define VXDM_LINE 2
+
 /* Plotting methods of an axis (VXP_anPLOTTINGMETHOD) and of a subset
    (VXP_anSUBSETPLOTTINGMETHOD, which adds 1000, 2000 or 3000 for the axis
    side it uses). */

@@ -11,6 +11,9 @@
 #define VXWN_SETFOCUS 0xF74
 #define VXWN_KILLFOCUS 0xF75
 #define VXWN_REINITIALIZED 0xF79
+/* A zoom box was released: the chart zoomed, or the report fields hold
+   the values at the box's corners (VXP_nDRAGMODE). */
+#define VXWN_ZOOMIN 0xF7E
 #define VXWN_ZOOMOUT 0xF7F
 #define VXWN_RBUTTONDOWN 0xF80
 #define VXWN_MOUSEMOVE 0xF81
@@ -24,6 +27,10 @@
 /* The user changed a setting through the popup menu. */
 #define VXWN_MENUSETTING 0xF87
 #define VXWN_KEYDOWN 0xF88
+/* The user dragged the separator of two stacked axes: the working
+   proportions changed (VXWN_AXISPROPORTIONS: the host's followed them). */
+#define VXWN_AXISSIZED 0xF89
+#define VXWN_AXISPROPORTIONS 0xF8A
 /* A custom tick label: the host reads and may answer through VXP_clCUSTOMLABEL. */
 #define VXWN_CUSTOMLABEL 0xF8B
 #define VXWN_CUSTOMMENU 0xF8C

@@ -27,6 +27,12 @@ ShownPos PositionOfAxis(const BaseGrph& g, int nAxis) {
     return ShownPos(0);
 }
 
+int ShownGroupOf(const BaseGrph& g, UINT nAxis) {
+    for (int k = 0; k < g.m_aShownGroups.GetSize() && k < kAxisAreaCount; ++k)
+        if (g.m_aShownGroupAxes[ShownPos(k)].Contains(nAxis)) return k;
+    return -1;
+}
+
 double FirstPointInView(const BaseGrph& g) {
     if (g.m_wObjectType != VXOT_GRAPH || !g.m_pActivePoints) return 0.0;
     return double(g.m_pActivePoints->GetAt(0));

@@ -44,6 +44,9 @@ StraightScale YScaleAt(const BaseGrph& g, ShownPos pos, bool bRight);
 std::optional<ShownPos> PositionSpanning(const BaseGrph& g, int y);
 // The shown position of axis number nAxis, the first one when it is not shown.
 ShownPos PositionOfAxis(const BaseGrph& g, int nAxis);
+// The index in m_aShownGroups of the first shown group that holds axis
+// number nAxis; -1 for none.
+int ShownGroupOf(const BaseGrph& g, UINT nAxis);
 // The Graph counts its X in points from the first one in view; the other
 // kinds have X values of their own and give 0.
 double FirstPointInView(const BaseGrph& g);

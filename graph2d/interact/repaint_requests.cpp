@@ -81,3 +81,11 @@ void BaseGrph::InvalidateTableArea() {
     if (m_nActiveGraphTableMode == kTableOnly) rc.top -= XLabelGap() + m_anLayoutMargins[vx::margins::kXLabels];
     RequestRepaint(*this, rc);
 }
+
+void BaseGrph::RequestChartRepaint() {
+    if (::IsWindow(m_hWndHost)) {
+        ::SendMessage(m_hWndHost, VXWM_REPAINT, 0, 0);
+        return;
+    }
+    if (m_hWnd) ::InvalidateRect(m_hWnd, nullptr, FALSE);
+}

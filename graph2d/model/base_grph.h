@@ -595,6 +595,7 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -637,6 +638,10 @@ public:
     // window when one is set, else the chart window is invalidated.
     void InvalidatePlotArea(BOOL bWithXLabels);
     void InvalidateTableArea();
+    // The repaint request of the whole chart: VXWM_REPAINT without a
+    // rectangle to the host window when one is set, else the chart window
+    // invalidated without erasing.
+    void RequestChartRepaint();
 
     // ---- Hit testing and the graph location (graph2d/interact/graph_hit_test.cpp,
     // client_to_graph.cpp, pixel_conversion.cpp)
@@ -688,6 +693,19 @@ protected:
 private:
     // The image's hot spots of HitTest; true when the search ends there.
     bool FindImageHotSpot(POINT at);
+    // The left-button drags (graph2d/interact/zoom_box.cpp,
+    // separator_drag.cpp): each Begin is true when the press started that
+    // drag and captured the mouse, Track follows a move, End takes the
+    // release; the shapes are drawn with R2_NOT on the window showing the
+    // chart, and erased before the capture is freed.
+    bool BeginZoomBox(UINT nFlags, POINT point);
+    void TrackZoomBox(POINT point);
+    void EraseZoomBox();
+    void EndZoomBox(UINT nFlags, CPoint point);
+    bool BeginSeparatorDrag(POINT point);
+    void TrackSeparator(POINT point);
+    void EraseSeparator();
+    void EndSeparatorDrag();
     BOOL PixelsToGraph(int* pnAxis, int* pnX, int* pnY, double* pdX, double* pdY, BOOL bRightAxis, BOOL bTopAxis,
                        SIZE client);
     BOOL GraphToPixels(int nAxis, int* pnX, int* pnY, double* pdX, double* pdY, BOOL bRightAxis, BOOL bTopAxis,

@@ -286,3 +286,14 @@ VX_FIELD(BOOL, m_bZoomed, 0, 3283)
 VX_FIELD(int, m_nUndoFirstPoint, 0, 0)
 VX_FIELD(int, m_nUndoPointsPerPage, 0, 0)
 VX_FIELD(int, m_nUndoCustomPointsPerPage, 0, 0)
+// The separator drag: the shown positions above and below the separator,
+// the index of the upper area in the working proportions, the outer edges
+// of the two areas and the highest and lowest separator position allowed
+// (logical units).
+VX_FIELD(int, m_nSepAxis, 0, 0)
+VX_FIELD(int, m_nSepNextAxis, 0, 0)
+VX_FIELD(int, m_nSepGroup, 0, 0)
+VX_FIELD(int, m_nSepTopBound, 0, 0)
+VX_FIELD(int, m_nSepBottomBound, 0, 0)
+VX_FIELD(int, m_nSepMinY, 0, 0)
+VX_FIELD(int, m_nSepMaxY, 0, 0)

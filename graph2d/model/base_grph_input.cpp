@@ -1,9 +1,11 @@
 // The messages the 2D graphs take over from the chart window base: the
 // scroll bars and the wheel page through subsets and points or pan a zoomed
 // view, and the left button and mouse moves zoom, drag and place the data
-// cursor.  Until those are in place each handler gives the chart base's (or
-// the window's) answer, so the host's notifications keep coming.
+// cursor.  What is not in place yet gives the chart base's (or the
+// window's) answer, so the host's notifications keep coming.
 #include "graph2d/model/base_grph.h"
+#include "vxgraphs.h"
+#include "vxgraphs_window.h"
 
 BEGIN_MESSAGE_MAP(BaseGrph, RBaseEnt)
     ON_WM_VSCROLL()
@@ -13,6 +15,7 @@ BEGIN_MESSAGE_MAP(BaseGrph, RBaseEnt)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
+    ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
 // With rotated axes each bar does the other's work: the request runs
@@ -41,10 +44,44 @@ void BaseGrph::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
 
 BOOL BaseGrph::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) { return RBaseEnt::OnMouseWheel(nFlags, zDelta, pt); }
 
-void BaseGrph::OnLButtonDown(UINT nFlags, CPoint point) { RBaseEnt::OnLButtonDown(nFlags, point); }
+// One left-button drag at a time, tried in this order: a table, an
+// annotation, the data cursor's click, a separator, the zoom box.  The
+// annotation drag and the cursor's click come here when they are built.
+void BaseGrph::OnLButtonDown(UINT nFlags, CPoint point) {
+    m_bLineDrag = m_nDragMode == VXDM_LINE;
+    if (m_nFocusKeyMode == VXFK_NONE || m_nFocusKeyMode == VXFK_KEYS || BeginTableDrag(point.x, point.y)) {
+        RBaseEnt::OnLButtonDown(nFlags, point);
+        return;
+    }
+    if (BeginSeparatorDrag(point)) return;
+    BeginZoomBox(nFlags, point);
+    RBaseEnt::OnLButtonDown(nFlags, point);
+}
 
-void BaseGrph::OnLButtonUp(UINT nFlags, CPoint point) { RBaseEnt::OnLButtonUp(nFlags, point); }
+void BaseGrph::OnLButtonUp(UINT nFlags, CPoint point) {
+    if (m_bSeparatorDragging) {
+        EndSeparatorDrag();
+        return;
+    }
+    if (m_bZoomDragging) {
+        EndZoomBox(nFlags, point);
+        return;
+    }
+    RBaseEnt::OnLButtonUp(nFlags, point);
+}
 
 void BaseGrph::OnLButtonDblClk(UINT nFlags, CPoint point) { RBaseEnt::OnLButtonDblClk(nFlags, point); }
 
-void BaseGrph::OnMouseMove(UINT nFlags, CPoint point) { RBaseEnt::OnMouseMove(nFlags, point); }
+void BaseGrph::OnMouseMove(UINT nFlags, CPoint point) {
+    if (m_bSeparatorDragging) TrackSeparator(point);
+    else if (m_bZoomDragging) TrackZoomBox(point);
+    RBaseEnt::OnMouseMove(nFlags, point);
+}
+
+// A drag whose capture another window took ends without its release: its
+// shape is erased and nothing else changes.
+void BaseGrph::OnCaptureChanged(CWnd* pWnd) {
+    if (m_bSeparatorDragging) EraseSeparator();
+    if (m_bZoomDragging) EraseZoomBox();
+    RBaseEnt::OnCaptureChanged(pWnd);
+}

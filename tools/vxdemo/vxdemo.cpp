@@ -313,6 +313,31 @@ void AppendLastMonths(HWND chart) {
     InvalidateRect(chart, nullptr, FALSE);
 }
 
+// The sales lines, with a zoom box for the person (or ZoomByDrag) to drag.
+void FillGraphZoomable(HWND chart) {
+    SetSalesData(chart);
+    VXszset(chart, VXP_szSUBTITLE, "Zoomed by a box dragged over Apr to Sep");
+    VXnset(chart, VXP_nZOOMSTYLE, VXZS_BOTH);
+    ShowImage(chart);
+}
+
+// A person's drag over Apr to Sep and the upper two thirds of the plot, as
+// the chart window receives it.
+void ZoomByDrag(HWND chart) {
+    RECT plot{};
+    if (VXvget(chart, VXP_rcPLOTAREA, &plot) != 0 || plot.right <= plot.left) return;
+    const int width = plot.right - plot.left, height = plot.bottom - plot.top;
+    const POINT from = {plot.left + width * 3 / 12, plot.top + height / 20};
+    const POINT to = {plot.left + width * 9 / 12, plot.top + height * 2 / 3};
+    SendMessage(chart, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    for (int step = 1; step <= 4; ++step) {
+        const int x = from.x + (to.x - from.x) * step / 4, y = from.y + (to.y - from.y) * step / 4;
+        SendMessage(chart, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
+    }
+    SendMessage(chart, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    UpdateWindow(chart);
+}
+
 // North and South on the upper axis, East and West each on an axis of its
 // own, the three plot areas apart with the desk between them.
 void FillGraphStackedAxes(HWND chart) {
@@ -593,6 +618,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_GRAPH, "graph-dates", "Graph: a date axis", FillGraphDates},
     {VXOT_GRAPH, "graph-append", "Graph: points added by a partial redraw", FillGraphAppend, AppendLastMonths},
     {VXOT_GRAPH, "graph-stacked-axes", "Graph: separated stacked axes", FillGraphStackedAxes},
+    {VXOT_GRAPH, "graph-zoomed", "Graph: zoomed by a dragged box", FillGraphZoomable, ZoomByDrag},
     {VXOT_SGRAPH, "sgraph-contours", "Scientific graph: contour colour bands", FillSGraphContours},
     {VXOT_SGRAPH, "sgraph-logx", "Scientific graph: logarithmic X axes", FillSGraphLogX},
     {VXOT_SGRAPH, "sgraph-dates", "Scientific graph: a date axis", FillSGraphDates},
