@@ -3,6 +3,7 @@
 // the 3D surface graph derive from RBaseEnt directly.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -712,10 +713,34 @@ private:
                        SIZE client);
     bool IsCursorOnNullPoint();
     bool IsNullCell(int nSubset, int nPoint) const;
-    // The thumb scroll of the point bar: offered to the host, then the
-    // points (or a zoomed Scientific Graph's X windows) moved, the image
-    // rebuilt and repainted and the scroll passed on to the host.
-    void ScrollPointsByThumb(int nPos);
+    // A step of the subset bar or the point bar (graph2d/interact/scrolling.cpp):
+    // the guards, the host's VXWN_VSCROLL or VXWN_HSCROLL (which may rewrite
+    // or cancel it through VXP_nSCROLLCODE and VXP_nSCROLLPOS), the focus,
+    // the move and the scroll message passed on to the host; bWheel takes
+    // the wheel's codes 100 and 101 as steps.
+    void StepSubsetBar(UINT nSBCode, UINT nPos, bool bWheel);
+    void StepPointBar(UINT nSBCode, UINT nPos, bool bWheel);
+    void StepByWheel(short zDelta);
+    // The code in force and the positions of a step the host was offered:
+    // thumb the thumb's position, from where line and page steps start.
+    struct ScrollOffer {
+        UINT code;
+        int thumb, from;
+    };
+    // None when the host cancelled the step or destroyed the chart.
+    std::optional<ScrollOffer> OfferScroll(UINT nNotify, int nBar, UINT nSBCode, UINT nPos);
+    void TakeFocusForScroll();
+    void ApplyScrollTarget(int nBar, UINT nCode, int nKind, int nPos, const ChartBusy& busy,
+                           void (BaseGrph::*scrollTo)(int));
+    void ForwardScroll(int nBar, UINT nCode);
+    void ScrollSubsetsTo(int nPos);
+    int FirstPointOfStep(int s) const;
+
+public:
+    // Step s of grouped points made current, with its first point in view; s.
+    int SettleAtStep(int s);
+
+private:
     using ScrollHandler = void (BaseGrph::*)(UINT, UINT, CScrollBar*);
     // Runs the other bar's handler while the axes are rotated; false when
     // this handler does the work itself.

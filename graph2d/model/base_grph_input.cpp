@@ -30,19 +30,18 @@ bool BaseGrph::HandScrollOver(ScrollHandler handler, UINT nSBCode, UINT nPos, CS
 
 void BaseGrph::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
     if (HandScrollOver(&BaseGrph::OnHScroll, nSBCode, nPos, pScrollBar)) return;
-    RBaseEnt::OnVScroll(nSBCode, nPos, pScrollBar);
+    StepSubsetBar(nSBCode, nPos, false);
 }
 
 void BaseGrph::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
     if (HandScrollOver(&BaseGrph::OnVScroll, nSBCode, nPos, pScrollBar)) return;
-    if (nSBCode == SB_THUMBPOSITION) {
-        ScrollPointsByThumb(int(nPos));
-        return;
-    }
-    RBaseEnt::OnHScroll(nSBCode, nPos, pScrollBar);
+    StepPointBar(nSBCode, nPos, false);
 }
 
-BOOL BaseGrph::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) { return RBaseEnt::OnMouseWheel(nFlags, zDelta, pt); }
+BOOL BaseGrph::OnMouseWheel(UINT, short zDelta, CPoint) {
+    StepByWheel(zDelta);
+    return FALSE;
+}
 
 // One left-button drag at a time, tried in this order: a table, an
 // annotation, the data cursor's click, a separator, the zoom box.  The
