@@ -154,4 +154,26 @@ TEST_F(SurfaceMenuTest, ScrollBarsFollowTheirSwitches) {
     }
 }
 
+// The host may destroy the chart inside either report: the chart's code
+// touches it no more, and nothing is left behind.
+TEST_F(SurfaceMenuTest, AHostThatDestroysTheChartInAReportIsSurvived) {
+    for (UINT report : {UINT(VXWN_REINITIALIZED), UINT(VXWN_MENUSETTING)}) {
+        SCOPED_TRACE(report);
+        SGraph3D& chart = MakeSurface();
+        Rebuild(chart);
+        onMessage = [&](const vx::testing::HostMessage& m) {
+            if (m.code == report) {
+                EXPECT_TRUE(VXdestroy(m.source));
+            }
+        };
+        if (report == VXWN_REINITIALIZED) {
+            EXPECT_FALSE(chart.Reinitialize());
+        } else {
+            Choose(53011);
+        }
+        onMessage = nullptr;
+        EXPECT_EQ(dllChartRegistry->GetCount(), 0);
+    }
+}
+
 }  // namespace
