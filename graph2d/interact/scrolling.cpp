@@ -9,13 +9,14 @@
 #include <optional>
 
 #include "frame/chart_guard.h"
+#include "graph2d/interact/zoom_panning.h"
 #include "graph2d/model/base_grph.h"
 #include "vxgraphs.h"
 #include "vxgraphs_window.h"
 
 namespace {
 
-constexpr int kPanPositions = 30000;
+using vx::kPanPositions;
 constexpr int kCancelScroll = -1;
 constexpr UINT kWheelTowardsStart = 100, kWheelTowardsEnd = 101;
 constexpr int kWheelVertical = 0, kWheelHorizontal = 1;
@@ -38,6 +39,26 @@ Target Towards(UINT code, int d, int last, int step, UINT towardsStart, UINT tow
     if (code == towardsStart) return d <= 1 ? kEnd : Move(std::max(d - step, 1));
     if (code == towardsEnd) return d >= last ? kEnd : Move(std::min(d + step, last));
     return kStay;
+}
+
+// Panning a zoomed view: the positions stand for the hidden part of the
+// ranges.  SB_TOP and SB_BOTTOM (SB_LEFT, SB_RIGHT) go to the ends of the
+// ranges, which the caller sets.
+Target PanTarget(UINT code, int d, int thumb, bool wheel, vx::PanSteps steps) {
+    switch (code) {
+    case SB_LINEUP:
+        // A line up may reach 0, the very top, which the bar shows as 1.
+        if (d <= 1) return kEnd;
+        return Move(d - steps.line < 0 ? 1 : d - steps.line);
+    case SB_LINEDOWN: return Towards(code, d, kPanPositions, steps.line, SB_LINEUP, SB_LINEDOWN);
+    case SB_PAGEUP:
+    case SB_PAGEDOWN: return Towards(code, d, kPanPositions, steps.page, SB_PAGEUP, SB_PAGEDOWN);
+    case SB_THUMBPOSITION: return Move(thumb);
+    case SB_THUMBTRACK: return Track(thumb);
+    default:
+        if (!wheel) return kStay;
+        return Towards(code, d, kPanPositions, steps.page / kWheelPageFraction, kWheelTowardsStart, kWheelTowardsEnd);
+    }
 }
 
 Target SubsetTarget(const BaseGrph& g, UINT code, int d, int thumb, bool wheel) {
@@ -134,6 +155,38 @@ void PanWindow(double& min, double& max, double dataMin, double dataMax, double 
     max = min + width;
 }
 
+// With rotated axes the Y bar runs the other way, and line, page and wheel
+// moves pan the first axis alone.
+Target PanY(BaseGrph& g, UINT code, int from, int thumb, bool wheel) {
+    vx::YPanning pan(g);
+    const bool rotated = g.m_bAxesRotated != 0;
+    if (code == SB_TOP) {
+        pan.ToTop();
+        return Move(rotated ? kPanPositions : 1);
+    }
+    if (code == SB_BOTTOM) {
+        pan.ToBottom();
+        return Move(rotated ? 1 : kPanPositions);
+    }
+    const Target t = PanTarget(code, from, thumb, wheel, pan.Steps());
+    if (t.kind == Target::kMove) pan.MoveTo(t.pos, !rotated || code == SB_THUMBPOSITION);
+    return t;
+}
+
+// The caller moves the windows to a new position.
+Target PanX(BaseGrph& g, UINT code, int from, int thumb, bool wheel) {
+    vx::XPanning pan(g);
+    if (code == SB_LEFT) {
+        pan.ToLeft();
+        return Move(1);
+    }
+    if (code == SB_RIGHT) {
+        pan.ToRight();
+        return Move(kPanPositions);
+    }
+    return PanTarget(code, from, thumb, wheel, pan.Steps());
+}
+
 }  // namespace
 
 void BaseGrph::MoveXZoomWindows(int nPos) {
@@ -165,7 +218,7 @@ void BaseGrph::ScrollPointsTo(int nPos) {
 
 void BaseGrph::ScrollSubsetsTo(int nPos) {
     if (m_bInScroll) return;
-    m_nFirstSubset = nPos;
+    if (m_bScrollSubsets) m_nFirstSubset = nPos;
     m_bInScroll = m_bCustomized = TRUE;
     ResetImage(VXRI_TOTAL, 0, 0);
     RepaintNow();
@@ -212,9 +265,9 @@ void BaseGrph::StepSubsetBar(UINT nSBCode, UINT nPos, bool bWheel) {
     if (!offer || !busy.Alive()) return;
     TakeFocusForScroll();
     if (!busy.Alive()) return;
-    // Panning a zoomed view with this bar is not built yet: it stays.
-    const bool panning = m_bZoomed && m_bZoomScrollYActive;
-    const Target t = panning ? kStay : SubsetTarget(*this, offer->code, offer->from, offer->thumb, bWheel);
+    const Target t = m_bZoomed && m_bZoomScrollYActive
+                         ? PanY(*this, offer->code, offer->from, offer->thumb, bWheel)
+                         : SubsetTarget(*this, offer->code, offer->from, offer->thumb, bWheel);
     ApplyScrollTarget(bar, offer->code, t.kind, t.pos, busy, &BaseGrph::ScrollSubsetsTo);
 }
 
@@ -228,9 +281,9 @@ void BaseGrph::StepPointBar(UINT nSBCode, UINT nPos, bool bWheel) {
     if (!busy.Alive()) return;
     Target t;
     if (PansX(*this)) {
-        // Of the X pan only the thumb moves so far.
-        t = offer->code == SB_THUMBPOSITION ? Move(offer->thumb) : kStay;
-        if (t.kind == Target::kMove) MoveXZoomWindows(t.pos);
+        t = PanX(*this, offer->code, offer->from, offer->thumb, bWheel);
+        const bool toAnEnd = offer->code == SB_LEFT || offer->code == SB_RIGHT;
+        if (t.kind == Target::kMove && !toAnEnd) MoveXZoomWindows(t.pos);
     } else if (m_nPointsPerScrollStep > 1) {
         t = GroupedPointTarget(*this, offer->code, offer->from, offer->thumb, bWheel);
     } else {
