@@ -1,0 +1,87 @@
+// Point scrolling as a person steps through a long trace: 100 SB_LINERIGHT
+// steps of a windowed Graph of 4 subsets x 1e6 points at 1000 points a
+// page, each rebuilt and repainted by the chart, against as many total
+// rebuilds of the same chart by VXresetimage with a paint each.  It prints
+// both times and their ratio.
+// Built as a host is, against the shipped libraries.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "host_window.h"
+#include "random_walks.h"
+#include "vxgraphs.h"
+
+namespace {
+
+constexpr int kSubsets = 4;
+constexpr int kPoints = 1000000;
+constexpr int kPointsPerPage = 1000;
+constexpr int kSteps = 100;
+constexpr int kWidth = 800, kHeight = 600;
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+void Require(bool ok, const char* call) {
+    if (ok) return;
+    std::fprintf(stderr, "scroll_step_bench: %s failed\n", call);
+    std::exit(1);
+}
+
+void PumpUntilIdle() {
+    MSG msg;
+    while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
+HWND MakeChart(HWND host) {
+    const RECT rect = {10, 10, 10 + kWidth, 10 + kHeight};
+    const HWND chart = VXcreate(VXOT_GRAPH, WS_VISIBLE, &rect, host, 1000);
+    Require(chart != HWND(), "VXcreate");
+    std::vector<float> values(size_t(kSubsets) * kPoints);
+    vxbench::FillRandomWalks(values.data(), kSubsets, kPoints);
+    VXnset(chart, VXP_nSUBSETS, kSubsets);
+    VXnset(chart, VXP_nPOINTS, kPoints);
+    Require(VXvset(chart, VXP_afYDATA, values.data(), int(values.size())) != 0, "VXvset");
+    VXnset(chart, VXP_nPOINTSPERPAGE, kPointsPerPage);
+    Require(VXreinitialize(chart) && VXresetimage(chart, 0, 0), "the image build");
+    PumpUntilIdle();
+    return chart;
+}
+
+}  // namespace
+
+int main() {
+    const HWND host = vxbench::MakeHostWindow("ScrollStepBench", kWidth, kHeight);
+    Require(host != HWND(), "CreateWindowEx");
+    const HWND chart = MakeChart(host);
+    auto start = Clock::now();
+    for (int step = 0; step < kSteps; ++step) {
+        SendMessage(chart, WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0), 0);
+        PumpUntilIdle();
+    }
+    const double scrolling = SecondsSince(start);
+    Require(GetScrollPos(chart, SB_HORZ) > kSteps / 2, "scrolling the points");
+    start = Clock::now();
+    for (int step = 0; step < kSteps; ++step) {
+        Require(VXresetimage(chart, 0, 0), "VXresetimage");
+        InvalidateRect(chart, nullptr, FALSE);
+        UpdateWindow(chart);
+        PumpUntilIdle();
+    }
+    const double rebuilding = SecondsSince(start);
+    std::printf("scroll steps: %d SB_LINERIGHT of a Graph of %d subsets x %d points, %d a page, %d x %d\n", kSteps,
+                kSubsets, kPoints, kPointsPerPage, kWidth, kHeight);
+    std::printf("  point steps           %.6f s\n", scrolling);
+    std::printf("  VXresetimage rebuilds %.6f s\n", rebuilding);
+    std::printf("  ratio                 %.2f\n", rebuilding > 0.0 ? scrolling / rebuilding : 0.0);
+    VXdestroy(chart);
+    DestroyWindow(host);
+    return 0;
+}
