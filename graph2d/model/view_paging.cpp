@@ -16,7 +16,6 @@ namespace {
 
 // Above this many positions a Graph's point bar steps by several points.
 constexpr int kMostPointPositions = 32000;
-constexpr int kMostPointsPerStep = 250;
 // A zoom pans over positions 1 .. 30000 standing for the hidden range.
 constexpr int kPanPositions = 30000;
 constexpr double kPercentStackTop = 102.0;
@@ -114,8 +113,10 @@ void vx::view::SetUpPointPaging(BaseGrph& g) {
     int steps = g.m_nPoints - perPage + 1;
     int perStep = 1;
     if (steps > kMostPointPositions && g.m_wObjectType == VXOT_GRAPH) {
-        perStep = 2;
-        while (perStep < kMostPointsPerStep && g.m_nPoints / perStep >= kMostPointPositions) ++perStep;
+        // The fewest points a step that keep the steps below 32000, so that a
+        // position still fits the 16-bit word of a forwarded scroll message
+        // beyond 8 million points.
+        perStep = std::max(2, g.m_nPoints / kMostPointPositions + 1);
         steps = g.m_nPoints / perStep - perPage / perStep + 1;
     }
     g.m_nPointsPerScrollStep = perStep;

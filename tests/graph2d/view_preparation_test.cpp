@@ -80,7 +80,7 @@ TEST_F(ViewPreparationTest, PointPagingStepsBySeveralPointsOnlyOnLongGraphs) {
         int steps;
     } cases[] = {
         {"40000 points step by 2", VXOT_GRAPH, 40000, 100, 2, 19951},
-        {"no divisor below 250 is enough", VXOT_GRAPH, 10000000, 100, 250, 40001},
+        {"10 million points step by 313, below 32000 steps", VXOT_GRAPH, 10000000, 100, 313, 31949},
         {"a Scientific Graph steps by one point", VXOT_SGRAPH, 40000, 100, 1, 39901},
         {"a short Graph steps by one point", VXOT_GRAPH, 500, 100, 1, 401},
     };
