@@ -57,6 +57,17 @@ protected:
         forwarded.clear();
         return g;
     }
+    // The Graph again with horizontal bars, whose X axis runs down.
+    BaseGrph& RotatedGraph(int subsets, int points, int subsetsPerPage, int pointsPerPage) {
+        BaseGrph& g = Graph(subsets, points, subsetsPerPage, pointsPerPage);
+        VXnset(chartHandle, VXP_nPLOTTINGMETHOD, VXPM_HORZBAR);
+        EXPECT_TRUE(VXreinitialize(chartHandle));
+        EXPECT_TRUE(VXresetimage(chartHandle, 0, 0));
+        RunUntilIdle();
+        notified.clear();
+        forwarded.clear();
+        return g;
+    }
     void Scroll(UINT message, UINT code, int pos = 0) {
         SendMessage(chartHandle, message, MAKEWPARAM(code, pos), 0);
         RunUntilIdle();
@@ -202,6 +213,23 @@ TEST_F(ScrollingTest, ManyPointsScrollInGroupedSteps) {
     EXPECT_LE(forwarded.back().pos, 32000);
     Scroll(WM_HSCROLL, SB_LINERIGHT);
     EXPECT_EQ(g.m_nFirstPointInView, 100000 - 1000 + 1) << "the last step stays";
+}
+
+// With rotated axes the vertical bar steps the points and the horizontal
+// one the subsets, and each message passed on names the bar that moved.
+TEST_F(ScrollingTest, RotatedAxesExchangeTheBars) {
+    BaseGrph& g = RotatedGraph(10, 100, 3, 20);
+    ASSERT_TRUE(g.m_bAxesRotated);
+    Scroll(WM_VSCROLL, SB_LINEDOWN);
+    EXPECT_EQ(g.m_nFirstPointInView, 2);
+    EXPECT_EQ(g.m_nFirstSubset, 1);
+    Scroll(WM_HSCROLL, SB_LINERIGHT);
+    EXPECT_EQ(g.m_nFirstSubset, 2);
+    ASSERT_EQ(forwarded.size(), 2u);
+    EXPECT_EQ(forwarded[0].message, UINT(WM_VSCROLL));
+    EXPECT_EQ(forwarded[0].pos, 2);
+    EXPECT_EQ(forwarded[1].message, UINT(WM_HSCROLL));
+    EXPECT_EQ(notified, (std::vector<UINT>{VXWN_HSCROLL, VXWN_VSCROLL}));
 }
 
 }  // namespace
