@@ -25,6 +25,7 @@ constexpr COLORREF kColorNotSet = 1;
 constexpr size_t kLabelMax = 255, kLineMax = 127, kNumberMax = 25;
 constexpr double kCos35 = 0.8191520, kSin35 = 0.5735765;
 constexpr int kQualityLabels = 1;
+constexpr const char* kEllipsis = "...";
 
 // The X axis styles that show no point labels.
 bool LabelsHidden(int style) { return style == 1 || style == 3 || style == 4; }
@@ -46,6 +47,8 @@ private:
     int LabelY(const std::string& text, bool moved) const;
     int UpwardLength(const std::string& text) const;
     std::string LabelText(int point) const;
+    int TextLength(const std::string& text) const;
+    void CutToLength(std::string& text, int length) const;
     std::string BinEdgeText(int i) const;
     void DrawPointLabel(int i, int points);
     void AddHotSpot(const std::string& text, int point, int x, int y);
@@ -139,7 +142,28 @@ std::string PointLabelDrawing::LabelText(int point) const {
     std::string scratch;
     std::string text(vx::AxisPointLabel(c_.m_aszPointLabels, point, scratch));
     if (text.size() > kLabelMax) text.resize(kLabelMax);
+    const bool turned = escapement_ == kUpward || escapement_ == kDownward;
+    if (turned && c_.m_nTurnedPointLabelLength > 0) CutToLength(text, c_.m_nTurnedPointLabelLength);
     return text;
+}
+
+int PointLabelDrawing::TextLength(const std::string& text) const {
+    const TEXTMEASURE measure{h_, wc_, c_.m_bLabelFontBold, c_.m_bLabelFontItalic, c_.m_bLabelFontUnderline,
+                              c_.m_strLabelFont, text.c_str(), 0};
+    return vx::MeasureTextWidth(c_, &measure);
+}
+
+// The longest start of the text that, with an ellipsis after it, is no
+// longer than `length`; the text stays whole when it is short enough.
+void PointLabelDrawing::CutToLength(std::string& text, int length) const {
+    if (TextLength(text) <= length) return;
+    size_t fits = 0, over = text.size();
+    while (over - fits > 1) {
+        const size_t middle = (fits + over) / 2;
+        if (TextLength(text.substr(0, middle) + kEllipsis) <= length) fits = middle;
+        else over = middle;
+    }
+    text = text.substr(0, fits) + kEllipsis;
 }
 
 // Edge i (from 1) of the histogram bins, in the units of the count axis.

@@ -107,20 +107,13 @@ int FitLoop::SwitchOffFixedFont() {
 }
 
 bool FitLoop::FitsVertically() const {
-    const auto& m = g_.m_anLayoutMargins;
-    const auto& t = g_.m_anXLabelMargins;
-    const int height = g_.m_nLogicalHeight;
-    long long need = vx::TruncatedProduct(0.2f, height) + m[kXLabels] + t[kTopTitle] + m[kXTicks] +
-                     t[kTopLabels] + t[kTopTicks] + g_.m_nShadowDepthY + g_.m_rcPlot.top;
-    if (g_.m_nLegendStyle < 2) need += g_.m_anLegendHeight[0];
-    if (g_.m_nActiveGraphTableMode == kModeGraphOnly || g_.m_bXTitleOwnLine) need += m[kXTitle];
-    return need <= vx::TruncatedProduct(0.999999f, height);
+    return g_.m_anLayoutMargins[kXLabels] <= g_.XLabelRowRoom();
 }
 
 // The point labels shrink by 0.95 while they are 3 or more wide, then are
 // dropped; with nothing left to shrink the graph is drawn as it stands.
 int FitLoop::ShrinkPointLabels() {
-    if (g_.m_nPointLabelWidth >= 3) {
+    if (g_.m_nPointLabelWidth >= BaseGrph::kShrinkablePointLabelWidth) {
         g_.m_nPointLabelHeight = vx::TruncatedProduct(0.95f, g_.m_nPointLabelHeight);
         g_.m_nPointLabelWidth = vx::TruncatedProduct(0.95f, g_.m_nPointLabelWidth);
         return kNextPass;
@@ -252,4 +245,15 @@ int BaseGrph::LayoutGraph() {
     for (int pass = 1; pass <= kMaxPasses; ++pass)
         if (const int outcome = loop.Pass(); outcome != kNextPass) return outcome;
     return loop.OutOfPasses();
+}
+
+long long BaseGrph::XLabelRowRoom() const {
+    const auto& m = m_anLayoutMargins;
+    const auto& t = m_anXLabelMargins;
+    const int height = m_nLogicalHeight;
+    long long need = vx::TruncatedProduct(0.2f, height) + t[kTopTitle] + m[kXTicks] + t[kTopLabels] + t[kTopTicks] +
+                     m_nShadowDepthY + m_rcPlot.top;
+    if (m_nLegendStyle < 2) need += m_anLegendHeight[0];
+    if (m_nActiveGraphTableMode == kModeGraphOnly || m_bXTitleOwnLine) need += m[kXTitle];
+    return vx::TruncatedProduct(0.999999f, height) - need;
 }

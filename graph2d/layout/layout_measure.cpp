@@ -37,6 +37,8 @@ void ApplyFormat(const NCString& format, char separator, int& prefix, int& suffi
     decimals = parts.minDecimals;
 }
 
+constexpr int kFewestCutCharacters = 4;
+
 int FontWeight(BOOL bold, int boldWeight) { return bold ? boldWeight : vx::kWeightNormal; }
 
 // Width of a text in a font on the measuring DC, 0 without a DC.
@@ -353,6 +355,7 @@ std::string LongerRangeEnd(const BaseGrph& g) {
 }  // namespace
 
 void BaseGrph::MeasureTurnedPointLabels(LayoutMeasures& m) {
+    m_nTurnedPointLabelLength = 0;
     if (!m_bPointLabelsVertical || m_bAxesRotated || !LabelsMeasured(m_nXAxisStyle)) return;
     const double aspect = m_fAspect;
     int& entry = m_anLayoutMargins[kXLabels];
@@ -373,8 +376,30 @@ void BaseGrph::MeasureTurnedPointLabels(LayoutMeasures& m) {
                 XLabelGap();
     } else {
         entry = int(vx::GetWidestPointLabel(*this, FALSE) * aspect) + XLabelGap();
+        CutTurnedPointLabels(entry);
     }
     MeasureBottomMarginText(m);
+}
+
+// Turned labels that the height cannot hold shrink with the layout's
+// passes.  Once their font is as narrow as reads and no narrower one would
+// hold them whole, or they would be dropped, they are cut instead: to the
+// room the height leaves, at most a third of it, where that holds a few
+// characters.
+void BaseGrph::CutTurnedPointLabels(int& entry) {
+    const long long left = XLabelRowRoom();
+    if (entry <= left) return;
+    const int gap = XLabelGap();
+    // Their length goes with the font's width, down to the narrowest the
+    // passes keep.
+    const bool fitsNarrowest = double(entry - gap) * kShrinkablePointLabelWidth / m_nPointLabelWidth <= left - gap;
+    const bool readable = vx::TruncatedProduct(0.95f, m_nPointLabelWidth) >= ReadablePointLabelWidth();
+    if (m_nPointLabelWidth >= kShrinkablePointLabelWidth && (readable || fitsNarrowest)) return;
+    const long long room = std::min<long long>(left, m_nLogicalHeight / 3);
+    const double length = double(room - gap) / double(m_fAspect);
+    if (length < kFewestCutCharacters * double(m_nPointLabelWidth)) return;
+    m_nTurnedPointLabelLength = int(length);
+    entry = int(room);
 }
 
 namespace {

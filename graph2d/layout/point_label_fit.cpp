@@ -1,6 +1,7 @@
 // Whether the point labels of an X axis that counts points fit side by
 // side, and what happens when they do not: two staggered rows, a smaller
 // font, turned labels or none at all.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -71,6 +72,12 @@ std::int64_t LabelsNeed(const BaseGrph& chart, const PointLabelSample& sample) {
 
 }  // namespace
 
+int BaseGrph::ReadablePointLabelWidth() const {
+    const int narrowest = vx::TruncatedProduct(0.0055f, m_nLogicalWidth);
+    const int narrowestByText = vx::TruncatedProduct(m_bFixedFontSize ? 0.8f : 0.65f, m_nTextWidth);
+    return std::max(narrowest, narrowestByText);
+}
+
 void BaseGrph::FitPointLabels() {
     const PointLabelSample sample = SampleOf(*this);
     const int height = vx::LabelFontHeight(*this), width = vx::LabelFontWidth(*this);
@@ -90,19 +97,21 @@ void BaseGrph::FitPointLabels() {
     }
     const int rows = m_bPointLabelsStaggered ? 2 : 1;
     const bool mayTurn = m_nDateMode == 0 && !horizontal;
-    const int narrowest = vx::TruncatedProduct(0.0055f, m_nLogicalWidth);
-    const int narrowestByText = vx::TruncatedProduct(m_bFixedFontSize ? 0.8f : 0.65f, m_nTextWidth);
+    const int readable = ReadablePointLabelWidth();
+    auto turn = [&] {
+        // Turned labels get the full font back rather than a tiny one.
+        m_nPointLabelHeight = height;
+        m_nPointLabelWidth = width;
+        m_bPointLabelsVertical = TRUE;
+    };
     for (bool shrunk = false; room < need / rows; shrunk = true) {
-        if (mayTurn && shrunk && (narrowest > m_nPointLabelWidth || narrowestByText > m_nPointLabelWidth)) {
-            // Turned labels get the full font back rather than a tiny one.
-            m_nPointLabelHeight = height;
-            m_nPointLabelWidth = width;
-            m_bPointLabelsVertical = TRUE;
-            return;
-        }
+        if (mayTurn && shrunk && readable > m_nPointLabelWidth) return turn();
         m_nPointLabelHeight = vx::TruncatedProduct(0.98f, m_nPointLabelHeight);
         m_nPointLabelWidth = vx::TruncatedProduct(0.425532f, m_nPointLabelHeight);
         if (m_nPointLabelHeight <= 1 || m_nPointLabelWidth <= 0) {
+            // In small images the font runs out before it gets that narrow:
+            // the labels are turned (and cut to fit) rather than dropped.
+            if (mayTurn) return turn();
             m_nPointLabelHeight = m_nPointLabelWidth = 0;  // the point labels are dropped
             return;
         }

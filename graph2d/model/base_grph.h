@@ -279,6 +279,11 @@ public:
     // the plot width: side by side, in two staggered rows, in a smaller
     // font, turned, or dropped (height and width 0).
     void FitPointLabels();
+    // The narrowest point-label font width still worth reading: below it
+    // labels are turned, or cut, rather than made smaller.
+    int ReadablePointLabelWidth() const;
+    // Point labels narrower than this are dropped rather than shrunk further.
+    static constexpr int kShrinkablePointLabelWidth = 3;
     // The gaps between the stacked axis bands of the current layout, for
     // DrawGappedVLine; entries beyond m_nAxisGapCount hold 30000.
     void ComputeAxisGaps();
@@ -353,6 +358,11 @@ public:
     // The contour band legend's texts and band numbers: kept apart from the
     // host's subset labels and legend subset list, which they stand in for.
     NCLabelArray m_aszLegendBandLabels;
+    // The length turned point labels are cut to (text extent, logical
+    // units) where the height leaves them less than the widest needs and
+    // their font is as small as it gets readable; 0: drawn whole.  Written
+    // by every layout pass.
+    int m_nTurnedPointLabelLength = 0;
     NCUIntArray m_anLegendBands;
     // ---- Layout measurements and rectangles (graph2d/layout/layout_measure.cpp,
     // labelled_points.cpp, number_format_parts.cpp, plot_rectangles.cpp).
@@ -406,6 +416,10 @@ public:
     void MeasureBottomMarginText(LayoutMeasures& m);
     // Room of turned or slanted point labels below the X axis.
     void MeasureTurnedPointLabels(LayoutMeasures& m);
+    // What the image's height leaves the bottom X label row: the layout
+    // fits when the row needs no more.
+    long long XLabelRowRoom() const;
+    void CutTurnedPointLabels(int& entry);
     // Each shown axis's Y label widths and the decimals spreads; TRUE when a
     // width differs from the last pass's.  bLeftRoomChanged: entry 1 was
     // changed by the fit loop since the last pass.

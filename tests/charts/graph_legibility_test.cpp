@@ -249,4 +249,33 @@ TEST_F(GraphLegibility, ADenseGraphLabelsItsXAxis) {
     }
 }
 
+// Point labels far longer than the picture is high are cut, with an
+// ellipsis, to the room the height leaves them; the axis keeps them all.
+TEST_F(GraphLegibility, VeryLongPointLabelsAreCutNotDropped) {
+    for (const size_t length : {size_t(500), size_t(5000)}) {
+        for (const auto& [width, height] : {std::pair{800, 600}, std::pair{360, 310}}) {
+            const std::string name = "long_labels_" + std::to_string(length) + "_" + std::to_string(width);
+            SCOPED_TRACE(name);
+            const HWND chart = MakeLines(12);
+            std::vector<std::string> given;
+            std::string joined;
+            for (int p = 0; p < 12; ++p) {
+                given.push_back(char('A' + p) + std::string(length - 1, 'x'));
+                joined += (p ? "\t" : "") + given.back();
+            }
+            VXvset(chart, VXP_aszPOINTLABELS, joined.c_str(), 12);
+            const auto picture = Picture(chart, width, height, name);
+            const std::vector<InkedText> labels = XLabels(chart, *picture);
+            EXPECT_EQ(labels.size(), 12u);
+            ExpectApartAndInside(labels, picture->width());
+            for (const InkedText& label : labels) {
+                ASSERT_GT(label.text.size(), 4u);
+                EXPECT_TRUE(label.text.ends_with("...")) << label.text;
+                const std::string start = label.text.substr(0, label.text.size() - 3);
+                EXPECT_EQ(given[size_t(start[0] - 'A')].substr(0, start.size()), start);
+            }
+        }
+    }
+}
+
 }  // namespace

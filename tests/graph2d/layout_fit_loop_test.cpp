@@ -136,19 +136,20 @@ TEST_F(FitLoopTest, APlotOfZeroWidthStopsAtTheZeroScale) {
 }
 
 // Turned point labels too long for a small image shrink by 0.95 a pass
-// until the graph fits, or are dropped; with the fixed font the drop asks
-// for another attempt without it.
-TEST_F(FitLoopTest, LongTurnedPointLabelsShrinkThenDrop) {
+// until the graph fits; where the narrowest readable font still does not,
+// they keep that font and are cut to the room the height leaves, never
+// dropped, so the fixed font needs no second attempt either.
+TEST_F(FitLoopTest, LongTurnedPointLabelsShrinkThenAreCut) {
     struct Case {
         const char* what;
         int labelLength;
         BOOL fixedFont;
         Results results;
-        bool dropped;
+        bool cut;
     } cases[] = {
         {"a few shrinks make them fit", 28, FALSE, {1}, false},
-        {"no size fits", 40, FALSE, {1}, true},
-        {"the fixed font gives way", 60, TRUE, {2, 1}, true},
+        {"no readable size fits", 40, FALSE, {1}, true},
+        {"the fixed font keeps its size", 60, TRUE, {1}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,19 +161,13 @@ TEST_F(FitLoopTest, LongTurnedPointLabelsShrinkThenDrop) {
         chart.ResetImage(VXRI_TOTAL, 800, 600);
         EXPECT_EQ(chart.results, c.results);
         EXPECT_TRUE(chart.graphDrawn);
-        EXPECT_FALSE(chart.m_bFixedFontSizeWork);
-        if (c.dropped) {
-            EXPECT_EQ(chart.m_nPointLabelHeight, 0);
-            EXPECT_EQ(chart.m_nPointLabelWidth, 0);
-        } else {
-            EXPECT_GT(chart.m_nPointLabelWidth, 0);
-            EXPECT_LT(chart.m_nPointLabelHeight, chart.m_nTextHeight) << "smaller than the label font";
-        }
+        EXPECT_EQ(chart.m_bFixedFontSizeWork, c.fixedFont);
+        EXPECT_GT(chart.m_nPointLabelWidth, 0);
+        EXPECT_LT(chart.m_nPointLabelHeight, chart.m_nTextHeight) << "smaller than the label font";
+        EXPECT_EQ(chart.m_nTurnedPointLabelLength > 0, c.cut);
     }
 }
 
-// In the graph/table modes a data table that would start past 0.9666667 of
-// the height ends the layout with the rectangles of that pass.
 TEST_F(FitLoopTest, ADataTableWithoutRoomEndsTheLayoutAtOnce) {
     FitLoopChart& chart = MakeChart(6);
     chart.m_bShowLegend = FALSE;
