@@ -188,6 +188,20 @@ public:
     // The chart as an OLE 1.0 object: CF_METAFILEPICT, "Native" and
     // "OwnerLink", all or nothing.
     BOOL CopyOleToClipboard(int nWidth, int nHeight);
+    // The bitmap outputs (output/raster_outputs.cpp, jpeg_outputs.cpp,
+    // png_outputs.cpp): sizes in pixels, 1 when the picture got there.
+    BOOL CopyBitmapToClipboard(int nWidth, int nHeight);
+    BOOL CopyBitmapToFile(int nWidth, int nHeight, LPCSTR lpszFilename);
+    BOOL CopyJpegToFile(int nWidth, int nHeight, LPCSTR lpszFilename);
+    BOOL CopyJpegToStream(int nWidth, int nHeight, CFile* pFile);
+    BOOL CopyPngToFile(int nWidth, int nHeight, LPCSTR lpszFilename);
+    BOOL CopyPngToStream(int nWidth, int nHeight, CFile* pFile);
+    BOOL CopyPngToClipboard(int nWidth, int nHeight);
+    // A packed DIB of the bitmap (output/dib_file.cpp): wBits 0 takes the
+    // bitmap's depth, a null palette the stock default one; null on failure.
+    static HGLOBAL BitmapToDib(HBITMAP hBitmap, DWORD dwCompression, WORD wBits, HPALETTE hPalette);
+    // The BMP file of a packed DIB: its file header, then the DIB.
+    static BOOL WriteDibFile(HANDLE hFile, HGLOBAL hDib);
 
     // The memory DC and bitmap of the client size, compatible with the
     // screen, for a host that paints the chart through them; FALSE, with

@@ -132,6 +132,29 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXcopymetatofile(HWND hObject, SIZE* pSize, LPCSTR
    nothing stays on the clipboard after a failure. */
 VX_EXTERN_C VXGRAPHS_API BOOL VXcopyoletoclipboard(HWND hObject, SIZE* pSize);
 
+/* The bitmap outputs take *pSize in pixels; the checked ones take 32 to
+   2000 a side and a ratio width / height in 0.1 .. 10.  Each returns 1 when
+   the picture got there, else 0.
+   The chart's picture on the clipboard as CF_BITMAP (also
+   VXcopyjpegtoclipboard). */
+VX_EXTERN_C VXGRAPHS_API BOOL VXcopybitmaptoclipboard(HWND hObject, SIZE* pSize);
+VX_EXTERN_C VXGRAPHS_API BOOL VXcopyjpegtoclipboard(HWND hObject, SIZE* pSize);
+/* A BMP file of the screen's depth; after a file error the user is asked
+   to retry or cancel. */
+VX_EXTERN_C VXGRAPHS_API BOOL VXcopybitmaptofile(HWND hObject, SIZE* pSize, LPCSTR lpszFilename);
+/* A JPEG file at the quality of property 2686. */
+VX_EXTERN_C VXGRAPHS_API BOOL VXcopyjpegtofile(HWND hObject, SIZE* pSize, LPCSTR lpszFilename);
+/* A JPEG file in a new movable block at *phGlobal, which is the caller's;
+   its length, or 0 with a null block. */
+VX_EXTERN_C VXGRAPHS_API int VXcopyjpegtohglobal(HWND hObject, SIZE* pSize, HGLOBAL* phGlobal);
+/* A PNG file in the clipboard's registered format "PNG" (sizes checked). */
+VX_EXTERN_C VXGRAPHS_API BOOL VXcopypngtoclipboard(HWND hObject, SIZE* pSize);
+/* A PNG file with the options of properties 2683-2685, at any size a bitmap
+   can have (5000 x 5000 included); not on a palette display. */
+VX_EXTERN_C VXGRAPHS_API BOOL VXcopypngtofile(HWND hObject, SIZE* pSize, LPCSTR lpszFilename);
+/* A PNG file in a new movable block at *phGlobal, as VXcopyjpegtohglobal. */
+VX_EXTERN_C VXGRAPHS_API int VXcopypngtohglobal(HWND hObject, SIZE* pSize, HGLOBAL* phGlobal);
+
 /* Opens the "Export Text / Data" dialog and writes the chosen data as text
    to the file lpszFilename (bToFile non-zero) or to the clipboard.  With
    modal dialogs 1 when the text got there, else 0; with modeless dialogs

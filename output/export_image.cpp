@@ -6,6 +6,11 @@ namespace {
 
 constexpr UINT kIllegalAspect = 50006;
 constexpr UINT kNullFileName = 50019;
+constexpr UINT kInvalidBitmapDimensions = 50020;
+constexpr int kSmallestBitmapSide = 32;
+constexpr int kLargestBitmapSide = 2000;
+constexpr int kLargestPngSide = 32767;
+constexpr long long kMostPngPixels = 1LL << 28;
 constexpr float kNarrowestRatio = 0.1f;
 constexpr float kWidestRatio = 10.0f;
 constexpr int kLargestBuiltSide = 14000;
@@ -57,6 +62,20 @@ bool MetafileRequestAccepted(int cx, int cy, bool bNamed, LPCSTR lpszFilename) {
     if (!AspectAccepted(cx, cy)) return Refuse(kIllegalAspect);
     if (bNamed && !lpszFilename) return Refuse(kNullFileName);
     if (cx < 1 || cy < 1) return Refuse(vx::kIllegalExportDimension);
+    return true;
+}
+
+bool BitmapRequestAccepted(int cx, int cy, bool bNamed, LPCSTR lpszFilename) {
+    const auto inRange = [](int side) { return side >= kSmallestBitmapSide && side <= kLargestBitmapSide; };
+    if (!inRange(cx) || !inRange(cy)) return Refuse(kInvalidBitmapDimensions);
+    if (!AspectAccepted(cx, cy)) return Refuse(kIllegalAspect);
+    if (bNamed && !lpszFilename) return Refuse(kNullFileName);
+    return true;
+}
+
+bool PngRequestAccepted(int cx, int cy) {
+    const auto inRange = [](int side) { return side >= 1 && side <= kLargestPngSide; };
+    if (!inRange(cx) || !inRange(cy) || 1LL * cx * cy > kMostPngPixels) return Refuse(kInvalidBitmapDimensions);
     return true;
 }
 

@@ -19,6 +19,15 @@ inline constexpr UINT kIllegalExportDimension = 50005;
 // (50019), a negative side (50005).  false after writing the message.
 bool MetafileRequestAccepted(int cx, int cy, bool bNamed = false, LPCSTR lpszFilename = nullptr);
 
+// The checks of a checked bitmap output (sizes in pixels), in their order:
+// a side outside 32 .. 2000 (50020), the aspect (50006), with bNamed a
+// null file name (50019).  false after writing the message.
+bool BitmapRequestAccepted(int cx, int cy, bool bNamed = false, LPCSTR lpszFilename = nullptr);
+
+// The PNG file and stream outputs take any size a bitmap can have: a side
+// of 1 .. 32767 and at most 2^28 pixels (50020).
+bool PngRequestAccepted(int cx, int cy);
+
 // The width-to-height ratio of single-precision sides lies in 0.1 .. 10.
 bool AspectAccepted(int cx, int cy);
 

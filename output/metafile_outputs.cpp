@@ -81,8 +81,10 @@ BOOL RBaseEnt::CopyMetaToFile(int nWidth, int nHeight, LPCSTR lpszFilename) {
     const HANDLE file = vx::CreateOutputFile(*this, lpszFilename, kErrorIcon);
     if (file == INVALID_HANDLE_VALUE) return FALSE;
     const PlaceableHeader header = PlaceableHeaderFor(nWidth, nHeight);
-    if (!vx::WriteFromStart(*this, file, lpszFilename, {{header.data(), header.size()}, {bits.data(), bits.size()}},
-                            kErrorIcon))
+    const auto write = [&] {
+        return vx::WritePieces(file, {{header.data(), header.size()}, {bits.data(), bits.size()}});
+    };
+    if (!vx::WriteFromStart(*this, file, lpszFilename, write, kErrorIcon))
         return FALSE;
     ::CloseHandle(file);
     return TRUE;

@@ -10,13 +10,13 @@ namespace {
 constexpr UINT kOpenFailed = 61735;
 constexpr UINT kWriteFailed = 61736;
 
-bool WriteAll(HANDLE file, std::initializer_list<vx::FileBytes> pieces) {
-    ::SetFilePointer(file, 0, nullptr, FILE_BEGIN);
-    for (const vx::FileBytes& piece : pieces) {
-        DWORD done = 0;
-        if (!::WriteFile(file, piece.data, DWORD(piece.size), &done, nullptr) || done != piece.size) return false;
-    }
-    return true;
+int ShowFileError(RBaseEnt& chart, UINT nMessage, UINT nType) {
+    const std::string text = vx::LoadResourceText(nMessage);
+    auto& message = chart.m_szMessage;
+    const size_t kept = std::min(text.size(), message.size() - 1);
+    text.copy(message.data(), kept);
+    message[kept] = '\0';
+    return ::MessageBox(chart.m_hWnd, message.data(), "Error", nType);
 }
 
 }  // namespace
@@ -24,12 +24,17 @@ bool WriteAll(HANDLE file, std::initializer_list<vx::FileBytes> pieces) {
 namespace vx {
 
 bool AskRetryAfterFileError(RBaseEnt& chart, UINT nMessage, UINT nIcon) {
-    const std::string text = LoadResourceText(nMessage);
-    auto& message = chart.m_szMessage;
-    const size_t kept = std::min(text.size(), message.size() - 1);
-    text.copy(message.data(), kept);
-    message[kept] = '\0';
-    return ::MessageBox(chart.m_hWnd, message.data(), "Error", MB_RETRYCANCEL | nIcon) == IDRETRY;
+    return ShowFileError(chart, nMessage, MB_RETRYCANCEL | nIcon) == IDRETRY;
+}
+
+void ReportWriteError(RBaseEnt& chart) { ShowFileError(chart, kWriteFailed, MB_OK | MB_ICONEXCLAMATION); }
+
+bool WritePieces(HANDLE file, std::initializer_list<FileBytes> pieces) {
+    for (const FileBytes& piece : pieces) {
+        DWORD done = 0;
+        if (!::WriteFile(file, piece.data, DWORD(piece.size), &done, nullptr) || done != piece.size) return false;
+    }
+    return true;
 }
 
 HANDLE CreateOutputFile(RBaseEnt& chart, LPCSTR lpszFilename, UINT nIcon) {
@@ -41,9 +46,11 @@ HANDLE CreateOutputFile(RBaseEnt& chart, LPCSTR lpszFilename, UINT nIcon) {
     }
 }
 
-bool WriteFromStart(RBaseEnt& chart, HANDLE file, LPCSTR lpszFilename, std::initializer_list<FileBytes> pieces,
+bool WriteFromStart(RBaseEnt& chart, HANDLE file, LPCSTR lpszFilename, const std::function<bool()>& write,
                     UINT nIcon) {
-    while (!WriteAll(file, pieces)) {
+    for (;;) {
+        ::SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+        if (write()) break;
         if (AskRetryAfterFileError(chart, kWriteFailed, nIcon)) continue;
         ::CloseHandle(file);
         ::DeleteFile(lpszFilename);

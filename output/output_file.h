@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 
 #include "frame/rbase_ent.h"
@@ -24,10 +25,16 @@ bool AskRetryAfterFileError(RBaseEnt& chart, UINT nMessage, UINT nIcon);
 // INVALID_HANDLE_VALUE when the user cancelled after a failure.
 HANDLE CreateOutputFile(RBaseEnt& chart, LPCSTR lpszFilename, UINT nIcon);
 
-// Writes the pieces from the file's start.  After a short write the user
-// retries from the start, or cancels: the file is then closed and deleted
-// and the result is false.  On success the file stays open.
-bool WriteFromStart(RBaseEnt& chart, HANDLE file, LPCSTR lpszFilename, std::initializer_list<FileBytes> pieces,
+// Writes the pieces one after the other; false after a short write.
+bool WritePieces(HANDLE file, std::initializer_list<FileBytes> pieces);
+
+// Runs `write` from the file's start.  After a failure the user retries
+// from the start, or cancels: the file is then closed and deleted and the
+// result is false.  On success the file stays open.
+bool WriteFromStart(RBaseEnt& chart, HANDLE file, LPCSTR lpszFilename, const std::function<bool()>& write,
                     UINT nIcon);
+
+// The write-error box with an OK button only, of the JPEG and PNG writers.
+void ReportWriteError(RBaseEnt& chart);
 
 }  // namespace vx

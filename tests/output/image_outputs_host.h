@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,11 @@
 namespace vx::testing {
 
 using Bytes = std::vector<BYTE>;
+
+inline Bytes FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class ImageOutputsHost : public ChartHost {
 protected:
@@ -37,6 +44,17 @@ protected:
         VXszset(chart, VXP_szMAINTITLE, "Quarterly output");
         VXreinitialize(chart);
         VXresetimage(chart, 0, 0);
+        return chart;
+    }
+
+    // The chart painted in its shown window, and its client size.
+    HWND ShownGraph(SIZE* client) {
+        const HWND chart = SampleGraph();
+        ShowWindow(hostWindow, SW_SHOW);
+        UpdateWindow(chart);
+        RECT rect{};
+        GetClientRect(chart, &rect);
+        *client = {rect.right, rect.bottom};
         return chart;
     }
 

@@ -16,13 +16,9 @@
 namespace {
 
 using vx::testing::Bytes;
+using vx::testing::FileBytes;
 using vxp::testing::AnswerNextMessageBox;
 using vxp::testing::MessageBoxesShown;
-
-Bytes FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string FileText(const std::string& path) {
     std::ifstream in(path);

@@ -744,10 +744,22 @@ bool ExportMetafile(HWND chart, const std::string& base) {
     return WriteMetafile(chart, size, base + ".wmf") && ConvertToSvg(base + ".wmf", size, base + "-wmf.svg");
 }
 
+// NAME-export.png, NAME.jpg and NAME.bmp of the chart at its window's size.
+bool ExportBitmaps(HWND chart, const std::string& base) {
+    RECT client{};
+    if (!GetClientRect(chart, &client)) return false;
+    SIZE size = {client.right, client.bottom};
+    const bool png = VXcopypngtofile(chart, &size, (base + "-export.png").c_str()) != 0;
+    const bool jpeg = VXcopyjpegtofile(chart, &size, (base + ".jpg").c_str()) != 0;
+    const bool bmp = VXcopybitmaptofile(chart, &size, (base + ".bmp").c_str()) != 0;
+    return png && jpeg && bmp;
+}
+
 struct Shot {
     const DemoChart* chart;
     bool written;
     bool metafile;  // NAME-wmf.svg made from NAME.wmf
+    bool bitmaps;   // NAME-export.png, NAME.jpg, NAME.bmp
 };
 
 bool WriteIndex(const std::string& path, const std::vector<Shot>& shots) {
@@ -764,6 +776,10 @@ bool WriteIndex(const std::string& path, const std::vector<Shot>& shots) {
         if (shot.metafile)
             html << " <img src=\"" << shot.chart->name << "-wmf.svg\" alt=\"" << shot.chart->caption
                  << " as a metafile\">";
+        if (shot.bitmaps)
+            for (const char* file : {"-export.png", ".jpg", ".bmp"})
+                html << " <img src=\"" << shot.chart->name << file << "\" alt=\"" << shot.chart->caption << " as "
+                     << file << "\">";
         html << "<figcaption>" << shot.chart->caption << "</figcaption></figure>\n";
     }
     html << "</body></html>\n";
@@ -857,10 +873,12 @@ int WritePictures(const std::string& out) {
             // The window is read first: the export rebuilds its picture.
             const bool written = chart && WritePng(vxhost::ReadWindow(chart), base + ".png");
             const bool metafile = chart && ExportMetafile(chart, base);
+            const bool bitmaps = chart && ExportBitmaps(chart, base);
             if (!written) ++failures;
             // A chart kind that draws no picture of its own yet exports none.
             if (chart && !metafile) std::fprintf(stderr, "vxdemo: no metafile picture of %s\n", demo.name);
-            shots.push_back({&demo, written, metafile});
+            if (chart && !bitmaps) std::fprintf(stderr, "vxdemo: no exported bitmaps of %s\n", demo.name);
+            shots.push_back({&demo, written, metafile, bitmaps});
         }
         CloseGallery(page);
     }

@@ -1,0 +1,116 @@
+// The image exports of a dense line Graph: 4 random walks of 1e6 points in
+// an 800 x 600 window, exported through VXcopypngtofile (the export image
+// built and played into a bitmap, encoded by the library's PNG writer) and
+// VXcopymetatofile (the export image built and written as a placeable
+// metafile), against the same window picture written by the platform's
+// own PNG writer (vxp::gdi::WriteDcPng), all in one run.
+//
+//     export_bench [DIR]     (the files go to DIR, default /tmp)
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/png_file.h"
+#include "random_walks.h"
+#include "vxgraphs.h"
+#include "vxplatform.h"
+
+namespace {
+
+constexpr int kSubsets = 4, kPoints = 1000000;
+constexpr int kWidth = 800, kHeight = 600;
+constexpr int kRuns = 3;
+constexpr int kHundredthsOfMmPerInch = 2540, kScreenDpi = 96;
+
+using Clock = std::chrono::steady_clock;
+
+void Require(bool ok, const char* call) {
+    if (ok) return;
+    std::fprintf(stderr, "export_bench: %s failed\n", call);
+    std::exit(1);
+}
+
+// The fastest of kRuns runs of `run`, in seconds.
+template <class Run>
+double Fastest(Run&& run) {
+    double best = 1e30;
+    for (int i = 0; i < kRuns; ++i) {
+        const auto start = Clock::now();
+        run();
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    return best;
+}
+
+LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+HWND DenseGraph(HWND host) {
+    const RECT rect = {0, 0, kWidth, kHeight};
+    const HWND chart = VXcreate(VXOT_GRAPH, WS_VISIBLE, &rect, host, 1);
+    Require(chart != HWND(), "VXcreate");
+    std::vector<float> values(size_t(kSubsets) * kPoints);
+    vxbench::FillRandomWalks(values.data(), kSubsets, kPoints);
+    VXnset(chart, VXP_nSUBSETS, kSubsets);
+    VXnset(chart, VXP_nPOINTS, kPoints);
+    Require(VXvset(chart, VXP_afYDATA, values.data(), int(values.size())) != 0, "VXvset(VXP_afYDATA)");
+    VXreinitialize(chart);
+    Require(VXresetimage(chart, 0, 0) != 0, "VXresetimage");
+    return chart;
+}
+
+// The window's picture: the display metafile played into a screen-compatible
+// bitmap, written by the platform's PNG writer.
+void WriteWindowPicture(HWND chart, const std::string& path) {
+    RECT client{};
+    GetClientRect(chart, &client);
+    const HDC screen = GetDC(HWND());
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    ReleaseDC(HWND(), screen);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetViewportExtEx(dc, client.right, client.bottom, nullptr);
+    PlayMetaFile(dc, VXgetmeta(chart));
+    SetMapMode(dc, MM_TEXT);
+    Require(vxp::gdi::WriteDcPng(dc, path), "WriteDcPng");
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string folder = argc > 1 ? argv[1] : "/tmp";
+    WNDCLASS wc{};
+    wc.lpfnWndProc = HostProc;
+    wc.lpszClassName = "ExportBenchHost";
+    RegisterClass(&wc);
+    const HWND host = CreateWindowEx(0, "ExportBenchHost", "bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                     kWidth + 40, kHeight + 60, HWND(), HMENU(), HINSTANCE(), nullptr);
+    const HWND chart = DenseGraph(host);
+    RECT client{};
+    GetClientRect(chart, &client);
+    SIZE pixels = {client.right, client.bottom};
+    SIZE hundredths = {pixels.cx * kHundredthsOfMmPerInch / kScreenDpi, pixels.cy * kHundredthsOfMmPerInch / kScreenDpi};
+    const std::string png = folder + "/export_bench.png", wmf = folder + "/export_bench.wmf",
+                      plain = folder + "/export_bench_window.png";
+    const double window = Fastest([&] { WriteWindowPicture(chart, plain); });
+    const double pngExport = Fastest([&] { Require(VXcopypngtofile(chart, &pixels, png.c_str()), "VXcopypngtofile"); });
+    const double wmfExport =
+        Fastest([&] { Require(VXcopymetatofile(chart, &hundredths, wmf.c_str()), "VXcopymetatofile"); });
+    std::printf("export_bench: a Graph of %d subsets x %d points at %ld x %ld pixels, fastest of %d runs\n",
+                kSubsets, kPoints, long(pixels.cx), long(pixels.cy), kRuns);
+    std::printf("  window picture (display metafile played, WriteDcPng): %8.3f s\n", window);
+    std::printf("  VXcopypngtofile (export built, played, PNG writer):    %8.3f s  %6.2f x the window picture\n",
+                pngExport, pngExport / window);
+    std::printf("  VXcopymetatofile (export built, placeable metafile):   %8.3f s  %6.2f x the window picture\n",
+                wmfExport, wmfExport / window);
+    VXdestroy(chart);
+    DestroyWindow(host);
+    return 0;
+}
