@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/chart_dll_app.h"
 #include "platform/gdi/png_file.h"
+#include "platform/kernel/modules.h"
 #include "random_walks.h"
 #include "vxgraphs.h"
 #include "vxplatform.h"
@@ -86,6 +88,12 @@ void WriteWindowPicture(HWND chart, const std::string& path) {
 
 int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : "/tmp";
+    // The library's code is linked in, so the program starts its application
+    // object as a load of the library would.
+    CChartDllApp app;
+    app.m_hInstance = vxp::RegisterModule("vxgraphs.dll");
+    AfxSetInstanceHandle(app.m_hInstance);
+    Require(app.InitInstance(), "starting the library");
     WNDCLASS wc{};
     wc.lpfnWndProc = HostProc;
     wc.lpszClassName = "ExportBenchHost";
@@ -112,5 +120,6 @@ int main(int argc, char** argv) {
                 wmfExport, wmfExport / window);
     VXdestroy(chart);
     DestroyWindow(host);
+    app.ExitInstance();
     return 0;
 }
