@@ -5,13 +5,16 @@
 // Polyline of the same 4 x 1e6 points, the drawing that the library adds its
 // work to.
 //
-//     line_graph_bench [--write-data DIR] [--png DIR]
+//     line_graph_bench [--write-data DIR] [--png DIR] [--threads N]
 //
 // --write-data also writes each N's numbers as raw floats and a description
 // of the workload into DIR, so that other charting tools draw the same data.
 // --png brings each picture out as far as a PNG file in DIR, timed with the
 // output, so that the totals compare with tools that write PNG files.
+// --threads draws on N threads (VxSetThreads) and writes the PNG files on as
+// many, instead of on all the CPUs the process may use.
 #include <algorithm>
+#include <climits>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -41,6 +44,9 @@ constexpr const char* kPngOutputKind =
     "          the rows deflated in bands on all the cores)";
 
 using Clock = std::chrono::steady_clock;
+
+// --threads, or none: the most threads the PNG writer takes.
+int pngThreadsMost = INT_MAX;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -170,7 +176,7 @@ bool WritePng(const uint32_t* pixels, const std::string& path) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
     const PixelRows picture{pixels, kWidth, kHeight};
-    const bool encoded = WriteBandedPng(file, picture, PngThreadsFor(picture));
+    const bool encoded = WriteBandedPng(file, picture, std::min(pngThreadsMost, PngThreadsFor(picture)));
     return std::fclose(file) == 0 && encoded;
 }
 
@@ -315,13 +321,15 @@ bool WriteDescription(const std::string& folder) {
     return WriteFile(folder + "/line_graph_workload.txt", text.data(), text.size());
 }
 
-void PrintHeader(bool png) {
+void PrintHeader(bool png, int threads) {
     std::printf("line_graph_bench: a Graph through the public interface\n");
     std::printf("workload: %d subsets x N points, random walks (xorshift32, seed %u), %d x %d image,\n", kSubsets,
                 unsigned(vxbench::kWalkSeed), kWidth, kHeight);
     std::printf("          one-pixel solid lines (VXP_anSUBSETLINETYPES all VXLT_THINSOLID), the Line\n");
     std::printf("          method and every other setting at its default\n");
     std::printf("output:   %s\n", png ? kPngOutputKind : kOutputKind);
+    if (threads > 0) std::printf("threads:  %d (--threads)\n", threads);
+    else std::printf("threads:  all the CPUs the process may use (or VX_THREADS)\n");
     std::printf("times:    seconds, the fastest of %d runs, each in a fresh chart\n\n", kRuns);
     std::printf("%8s %10s %12s %10s %10s %15s\n", "N", "data set", "image build", "output", "total", "metafile bytes");
 }
@@ -342,26 +350,40 @@ void PrintNotes(const Phases (&fastest)[std::size(kSizes)], double baseline) {
                 fastest[2].total / baseline);
 }
 
+int Usage(const char* problem, const std::string& option) {
+    std::fprintf(stderr, "line_graph_bench: %s %s\nusage: line_graph_bench [--write-data DIR] [--png DIR] [--threads N]\n",
+                 problem, option.c_str());
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string dataFolder, pngFolder;
+    int threads = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        const bool folderOption = option == "--write-data" || option == "--png";
-        if (!folderOption || i + 1 >= argc) {
-            std::fprintf(stderr, "line_graph_bench: %s %s\nusage: line_graph_bench [--write-data DIR] [--png DIR]\n",
-                         folderOption ? "no folder after" : "unknown option", option.c_str());
-            return 2;
+        const bool known = option == "--write-data" || option == "--png" || option == "--threads";
+        if (!known) return Usage("unknown option", option);
+        if (i + 1 >= argc) return Usage("no value after", option);
+        const char* value = argv[++i];
+        if (option != "--threads") {
+            (option == "--png" ? pngFolder : dataFolder) = value;
+            continue;
         }
-        (option == "--png" ? pngFolder : dataFolder) = argv[++i];
+        char* end = nullptr;
+        const long count = std::strtol(value, &end, 10);
+        if (*value == '\0' || *end != '\0' || count < 1 || count > INT_MAX || !VxSetThreads(int(count)))
+            return Usage("no thread count from 1 to 1024:", value);
+        threads = int(count);
+        pngThreadsMost = threads;
     }
     if (!dataFolder.empty() && !WriteDescription(dataFolder)) {
         std::fprintf(stderr, "line_graph_bench: cannot write %s/line_graph_workload.txt\n", dataFolder.c_str());
         return 1;
     }
 
-    PrintHeader(!pngFolder.empty());
+    PrintHeader(!pngFolder.empty(), threads);
     Phases fastest[std::size(kSizes)];
     std::vector<float> largest;
     for (size_t k = 0; k < std::size(kSizes); ++k) {

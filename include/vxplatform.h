@@ -233,6 +233,14 @@ VX_BEGIN_C_CALLS
 VX_EXTERN_C VXPLATFORM_API DWORD GetLastError(void);
 VX_EXTERN_C VXPLATFORM_API void SetLastError(DWORD error);
 
+/* Sets how many threads the library's drawing spreads over, the calling
+   thread's included, from the next drawing on: 1 keeps all of it on the
+   calling thread; 0 gives back the default, the VX_THREADS environment
+   variable when set (1 to 1024), else the CPUs the process may use (its
+   affinity mask, lowered by a CPU quota of its control group).  FALSE, with
+   ERROR_INVALID_PARAMETER and the count unchanged, below 0 or above 1024. */
+VX_EXTERN_C VXPLATFORM_API BOOL VxSetThreads(int nThreads);
+
 /* The calls of each part of the layer. */
 #include "vxplatform/rect.h"
 #include "vxplatform/kernel.h"

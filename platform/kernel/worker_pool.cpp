@@ -1,6 +1,10 @@
 #include "platform/kernel/worker_pool.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -15,15 +19,20 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "platform/kernel/usable_cpus.h"
+
 namespace vxp {
 namespace {
 
-// Counted once: the C library reads the count from a system file at each
-// ask, which would cost more than many a job it sizes.
-size_t CoresAvailable() {
-    static const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    return cores;
+// Counted once: the CPUs are read from system files, which would cost more
+// at each ask than many a job the count sizes.
+size_t DefaultThreads() {
+    static const size_t threads = ThreadCountFrom(std::getenv("VX_THREADS")).value_or(UsableCpus());
+    return threads;
 }
+
+// The count the host chose, 0 for the default.
+std::atomic<size_t> chosenThreads{0};
 
 // The system's wait on a word: sleeps while it holds `seen`, or wakes up to
 // `threads` sleepers, which the standard library's notify cannot count.
@@ -144,10 +153,10 @@ public:
     std::exception_ptr Finish();
 
 private:
-    void StartWorkers();
-    void Serve();
+    void StartWorkers(size_t workers);
+    void Serve(size_t index);
     bool AwaitOfferAwake(uint32_t seen) const;
-    void WaitForOffer(uint32_t seen);
+    void WaitForOffer(uint32_t seen, bool serving);
     void PassWakeOn();
 
     // Held by the one caller whose job the pool serves, until its tasks ended.
@@ -159,8 +168,9 @@ private:
     // the offerer reads this, so no offer is slept through.
     std::atomic<int> sleeping_{0};
     std::atomic<bool> stopping_{false};
-    // Touched only by the holder of taken_, and at the end.
-    bool started_ = false;
+    // Touched only by the holder of taken_, and at the end.  Workers are
+    // started as the count asks for them and kept when it falls: those past
+    // it sleep through the offers.
     std::vector<std::thread> threads_;
 };
 
@@ -171,10 +181,9 @@ WorkerPool::~WorkerPool() {
     for (std::thread& thread : threads_) thread.join();
 }
 
-void WorkerPool::StartWorkers() {
-    started_ = true;
+void WorkerPool::StartWorkers(size_t workers) {
     try {
-        for (size_t t = 1; t < CoresAvailable(); ++t) threads_.emplace_back([this] { Serve(); });
+        while (threads_.size() < workers) threads_.emplace_back([this, index = threads_.size()] { Serve(index); });
     } catch (const std::system_error&) {
         // Fewer workers: the callers take what they leave.
     }
@@ -182,8 +191,9 @@ void WorkerPool::StartWorkers() {
 
 bool WorkerPool::Offer(size_t first, uint32_t count, TaskFunction task, void* context) {
     if (taken_.exchange(true, std::memory_order_acquire)) return false;
-    if (!started_) StartWorkers();
-    if (threads_.empty()) {
+    const size_t workers = PoolThreads() - 1;
+    StartWorkers(workers);
+    if (workers == 0 || threads_.empty()) {
         taken_.store(false, std::memory_order_release);
         return false;
     }
@@ -213,8 +223,8 @@ bool WorkerPool::AwaitOfferAwake(uint32_t seen) const {
     return true;
 }
 
-void WorkerPool::WaitForOffer(uint32_t seen) {
-    if (AwaitOfferAwake(seen)) return;
+void WorkerPool::WaitForOffer(uint32_t seen, bool serving) {
+    if (serving && AwaitOfferAwake(seen)) return;
     while (offers_ == seen) {
         ++sleeping_;
         if (offers_ == seen) SleepWhile(offers_, seen);
@@ -222,13 +232,15 @@ void WorkerPool::WaitForOffer(uint32_t seen) {
     }
 }
 
-void WorkerPool::Serve() {
+void WorkerPool::Serve(size_t index) {
+    bool serving = true;
     for (uint32_t seen = 0;;) {
-        WaitForOffer(seen);
+        WaitForOffer(seen, serving);
         seen = offers_;
         if (stopping_) return;
         PassWakeOn();
-        job_.TakeTasks();
+        serving = index + 1 < PoolThreads();
+        if (serving) job_.TakeTasks();
     }
 }
 
@@ -249,6 +261,38 @@ void RunTasks(size_t count, TaskFunction task, void* context) {
     }
 }
 
-size_t PoolThreads() noexcept { return CoresAvailable(); }
+size_t PoolThreads() noexcept {
+    const size_t chosen = chosenThreads.load(std::memory_order_relaxed);
+    return chosen != 0 ? chosen : DefaultThreads();
+}
+
+std::optional<size_t> ThreadCountFrom(const char* text) {
+    if (text == nullptr) return std::nullopt;
+    size_t count = 0;
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, count);
+    if (error == std::errc() && stop == end && count >= 1 && count <= kMostPoolThreads) return count;
+    OutputDebugString(("vxplatform: VX_THREADS=\"" + std::string(text) + "\" is no thread count from 1 to " +
+                       std::to_string(kMostPoolThreads) + "; using the CPUs the process may use\n")
+                          .c_str());
+    return std::nullopt;
+}
+
+bool ChoosePoolThreads(size_t count) {
+    if (count > kMostPoolThreads) return false;
+    chosenThreads.store(count, std::memory_order_relaxed);
+    return true;
+}
 
 }  // namespace vxp
+
+VX_EXTERN_C VXPLATFORM_API BOOL VxSetThreads(int nThreads) {
+    if (nThreads < 0 || !vxp::ChoosePoolThreads(size_t(nThreads))) {
+        OutputDebugString(("vxplatform: VxSetThreads(" + std::to_string(nThreads) + "): no thread count from 0 to " +
+                           std::to_string(vxp::kMostPoolThreads) + "; the count stays as it was\n")
+                              .c_str());
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    return TRUE;
+}

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 
 #include "vxplatform.h"
@@ -23,8 +24,21 @@ using TaskFunction = void (*)(void* context, size_t index);
 VXPLATFORM_API void RunTasks(size_t count, TaskFunction task, void* context);
 
 // How many threads a call may spread its tasks over, the caller's included:
-// what a caller splits its work by.  At least 1.
+// what a caller splits its work by.  The count the host chose (VxSetThreads),
+// else VX_THREADS, else the CPUs the process may use (usable_cpus.h).  At
+// least 1; 1 runs every task on its caller's thread.
 VXPLATFORM_API size_t PoolThreads() noexcept;
+
+// The most threads a count may ask for: far more than any machine's CPUs,
+// yet few enough that starting them never stalls a program.
+constexpr size_t kMostPoolThreads = 1024;
+
+// The count a VX_THREADS text asks for: none when unset, and none with a
+// debug message when it is no whole number from 1 to kMostPoolThreads.
+std::optional<size_t> ThreadCountFrom(const char* text);
+// PoolThreads from the next call on; 0 for the default.  False, changing
+// nothing, above kMostPoolThreads.
+bool ChoosePoolThreads(size_t count);
 
 // One step of a thread's busy wait for another's work, where the wait is
 // shorter than a sleep and a wake-up: the core is told that it spins.

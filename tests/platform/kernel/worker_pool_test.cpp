@@ -5,10 +5,18 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <cstdint>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/kernel/debug_output.h"
+#include "vxplatform.h"
 
 namespace {
 
@@ -66,21 +74,25 @@ TEST(WorkerPool, CallsFromSeveralThreadsAtOnceAllComplete) {
 // Tasks that each wait for all the others end only if they all run at
 // once: every worker has woken, from its sleep too (the workers pass the
 // wake-up on to one another).
+bool AllMeet(size_t count) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::atomic<size_t> arrived{0};
+    std::atomic<bool> allMet{true};
+    vxp::ForEachTask(count, [&](size_t) {
+        ++arrived;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (arrived < count && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+        if (arrived < count) allMet = false;
+    });
+    return allMet;
+}
+
 TEST(WorkerPool, TasksRunOnSeveralThreads) {
     const size_t threads = vxp::PoolThreads();
     if (threads < 2) GTEST_SKIP() << "one core";
     for (size_t count : {size_t(2), threads, size_t(2), threads}) {
         SCOPED_TRACE(count);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        std::atomic<size_t> arrived{0};
-        std::atomic<bool> allMet{true};
-        vxp::ForEachTask(count, [&](size_t) {
-            ++arrived;
-            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-            while (arrived < count && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
-            if (arrived < count) allMet = false;
-        });
-        EXPECT_TRUE(allMet);
+        EXPECT_TRUE(AllMeet(count));
     }
 }
 
@@ -136,6 +148,83 @@ TEST(WorkerPool, SharesCoverEveryItemOnceInOrder) {
                 EXPECT_EQ((ends[k] - firsts[k]) % c.unit, 0u) << "share " << k;
             }
         }
+    }
+}
+
+// The host's choice of thread count, set back to the default afterwards.
+class ChosenThreads : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(VxSetThreads(0)); }
+    void TearDown() override { EXPECT_TRUE(VxSetThreads(0)); }
+};
+
+// The threads that ran `count` tasks, each long enough for the others to start.
+std::set<std::thread::id> ThreadsRunning(size_t count) {
+    std::mutex guard;
+    std::set<std::thread::id> ids;
+    vxp::ForEachTask(count, [&](size_t) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::lock_guard lock(guard);
+        ids.insert(std::this_thread::get_id());
+    });
+    return ids;
+}
+
+// Raised, lowered and raised again, the count holds each time: no more
+// threads than it run the tasks, and that many do (their tasks meet); 1
+// keeps every task on the calling thread.
+TEST_F(ChosenThreads, TheTasksRunOnAsManyThreadsAsTheHostChose) {
+    for (int threads : {1, 3, 2, 1, 4}) {
+        SCOPED_TRACE(threads);
+        ASSERT_TRUE(VxSetThreads(threads));
+        EXPECT_EQ(vxp::PoolThreads(), size_t(threads));
+        const std::set<std::thread::id> ran = ThreadsRunning(8 * size_t(threads));
+        EXPECT_LE(ran.size(), size_t(threads));
+        if (threads == 1) {
+            EXPECT_EQ(ran, std::set{std::this_thread::get_id()});
+        }
+        EXPECT_TRUE(AllMeet(size_t(threads)));
+        ExpectEachTaskRunsOnceInPlace(1000);
+    }
+}
+
+TEST_F(ChosenThreads, AnUnusableCountIsRefusedAndChangesNothing) {
+    const size_t byDefault = vxp::PoolThreads();
+    ASSERT_TRUE(VxSetThreads(3));
+    for (int threads : {-5, -1, 1025, 100000, INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(threads);
+        SetLastError(0);
+        EXPECT_FALSE(VxSetThreads(threads));
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+        EXPECT_EQ(vxp::PoolThreads(), 3u);
+    }
+    ExpectEachTaskRunsOnceInPlace(100);
+    ASSERT_TRUE(VxSetThreads(0));
+    EXPECT_EQ(vxp::PoolThreads(), byDefault);
+}
+
+struct ThreadsText {
+    const char* text;
+    std::optional<size_t> count;
+};
+
+// What VX_THREADS may say: a whole number from 1 to 1024, else the default
+// with a debug message that names it; unset, the default without one.
+TEST(WorkerPool, VxThreadsTakesACountFromOneTo1024) {
+    const ThreadsText cases[] = {
+        {nullptr, std::nullopt}, {"1", 1},  {"4", 4}, {"1024", 1024}, {"0", std::nullopt},
+        {"-5", std::nullopt}, {"100000", std::nullopt}, {"1025", std::nullopt}, {"", std::nullopt},
+        {"four", std::nullopt}, {"4x", std::nullopt}, {" 4", std::nullopt}, {"99999999999999999999", std::nullopt},
+    };
+    for (const ThreadsText& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "unset");
+        std::string logged;
+        {
+            vxp::ScopedDebugSink sink([&](const char* text) { logged += text; });
+            EXPECT_EQ(vxp::ThreadCountFrom(c.text), c.count);
+        }
+        const bool complains = c.text != nullptr && !c.count;
+        EXPECT_EQ(logged.find("VX_THREADS") != std::string::npos, complains) << logged;
     }
 }
 
