@@ -186,8 +186,8 @@ BOOL RBaseEnt::PrepareMemoryBitmap(HDC hPaintDC, const RECT& client) {
 // left with neither.
 BOOL RBaseEnt::MakeMemoryBitmap(HDC hCompatibleDC, HDC hBitmapDC, const RECT& client) {
     DeleteMemoryBitmap();
-    if (RenewMemoryDC(hCompatibleDC))
-        m_hMemBitmap = ::CreateCompatibleBitmap(hBitmapDC, client.right, client.bottom);
+    if (!RenewMemoryDC(hCompatibleDC)) return FALSE;
+    m_hMemBitmap = ::CreateCompatibleBitmap(hBitmapDC, client.right, client.bottom);
     if (!m_hMemBitmap) DeleteMemoryBitmap();
     return m_hMemBitmap ? TRUE : FALSE;
 }

@@ -19,6 +19,7 @@
 #include "graph2d/layout/linear_x_axis.h"
 #include "graph2d/layout/turned_label_font.h"
 #include "graph2d/layout/x_label_hot_spot.h"
+#include "graph2d/model/compressed_dates.h"
 #include "graph2d/model/date_names.h"
 #include "graph2d/model/daylight_saving.h"
 #include "graph2d/model/serial_date.h"
@@ -103,8 +104,7 @@ private:
 vx::DateUnits SGraphDateXAxis::ChooseUnits() const {
     double span = g_.m_dXMax - g_.m_dXDrawnMin;
     const bool compressedUnzoomed = compressed_ && !g_.m_bZoomed;
-    // The first weekend is left out of the axis.
-    if (compressedUnzoomed && g_.m_nFirstWeekendDay != 0) span -= 2.0;
+    if (compressedUnzoomed && g_.m_nFirstWeekendDay != 0) span -= vx::kWeekendDays;
     const vx::DateUnitTerms terms{g_.m_nDateMonthStyle, g_.m_nDateWeekdayStyle, g_.m_nDateAmPmStyle,
                                   compressedUnzoomed, turned_};
     return vx::ChooseSpacedDateUnits(span, terms, g_.m_dXUnitsToLogical, l_);

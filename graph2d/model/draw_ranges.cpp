@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "graph2d/model/base_grph.h"
+#include "graph2d/model/compressed_dates.h"
 #include "graph2d/model/data_messages.h"
 #include "graph2d/model/data_cells.h"
 #include "render/truncated_product.h"
@@ -210,7 +211,7 @@ double CompressedXSpan(BaseGrph& g) {
         g.m_dCompressedXMax = g.m_dXMax;
     } else {
         const double days = std::trunc(g.m_dXMax) - std::trunc(g.m_dXDrawnMin);
-        g.m_dCompressedXMax = g.m_nFirstWeekendDay != 0 ? g.m_dXMax - (days - 2) * g.m_dDayGap - 2
+        g.m_dCompressedXMax = g.m_nFirstWeekendDay != 0 ? g.m_dXMax - (days - vx::kWeekendDays) * g.m_dDayGap - vx::kWeekendDays
                                                         : g.m_dXMax - days * g.m_dDayGap;
     }
     return g.m_dCompressedXMax - g.m_dCompressedXMin;

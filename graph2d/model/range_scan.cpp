@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "graph2d/model/base_grph.h"
+#include "graph2d/model/compressed_dates.h"
 #include "graph2d/model/data_cells.h"
 #include "graph2d/model/data_messages.h"
 #include "graph2d/model/range_rules.h"
@@ -621,7 +622,8 @@ private:
         DecodeTimeOfDay(dayStart, mode, g_.m_nDayStartHour, g_.m_nDayStartMinute);
         DecodeTimeOfDay(g_.m_dDateDayEnd, mode, g_.m_nDayEndHour, g_.m_nDayEndMinute);
         const double days = last - first;
-        g_.m_dCompressedXDataMax = sunday ? x_.max - (days - 2) * g_.m_dDayGap - 2 : x_.max - days * g_.m_dDayGap;
+        g_.m_dCompressedXDataMax = sunday ? x_.max - (days - vx::kWeekendDays) * g_.m_dDayGap - vx::kWeekendDays
+                                           : x_.max - days * g_.m_dDayGap;
     }
 
     // Which bound zones are in view, and room for them on the Y range.  The

@@ -8,14 +8,13 @@
 #include <new>
 
 #include "graph2d/model/base_grph.h"
+#include "graph2d/model/data_messages.h"
 #include "graph2d/plot/plotting_passes.h"
 #include "platform/afx/gdi/metafile_dc.h"
 #include "render/image_frame.h"
 #include "vxgraphs.h"
 
 namespace {
-
-constexpr UINT kMsgDataInvalid = 50021;
 
 // What a partial redraw draws for one plotting method: its routine, and
 // whether the point before the range goes first, so that the new segment
@@ -156,7 +155,7 @@ BOOL BaseGrph::PlotPartialPasses(int nFirstPoint, int nPoints) {
 
 BOOL BaseGrph::PartialResetImage(int nFirstPoint, int nPoints) {
     if (!m_bDataValid) {
-        VXDebugOutput(kMsgDataInvalid);
+        VXDebugOutput(vx::kMsgDataInvalid);
         return FALSE;
     }
     if (!ShowsPaintedImage(*this)) return FALSE;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "graph2d/model/base_grph.h"
+#include "graph2d/model/compressed_dates.h"
 #include "graph2d/model/data_cells.h"
 #include "platform/afx/gdi/cdc.h"
 #include "vxgraphs.h"
@@ -67,7 +68,7 @@ PointPlacer::PointPlacer(const BaseGrph& g, int nPos)
 double CompressedDatePosition(const BaseGrph& g, double x) {
     const double d = std::trunc(x), d0 = std::trunc(g.m_dXDataMin), gap = g.m_dDayGap;
     if (g.m_nFirstWeekendDay == 0 || d < g.m_nFirstWeekendDay) return x - (d - d0) * gap;
-    return x - (d - d0 - 2.0) * gap - 2.0;
+    return x - (d - d0 - vx::kWeekendDays) * gap - vx::kWeekendDays;
 }
 
 std::optional<PlotPosition> PointPlacer::UnclampedOnCurvedAxes(const SubsetAxes& a, double x, double y) const {
