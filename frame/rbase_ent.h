@@ -137,6 +137,12 @@ public:
     int LaunchExportDialog();
     int LaunchPrintDialog(int nWidth, int nHeight, BOOL bFullPage);
 
+    // The serialized stream, a 23-byte header and the whole state, into the
+    // named file (FALSE when it cannot be created) or the caller's file
+    // (output/state_transfer.cpp); a failed write raises the file's exception.
+    BOOL SerializeToFile(LPCSTR lpszFilename);
+    BOOL SerializeToStream(CFile& file);
+
     // ---- The text export (output/text_export.cpp, export_string_heap.cpp,
     // text_export_writer.cpp; the dialog's launch in ui/dialog_launch.cpp)
     // Runs the "Export Text / Data" dialog on pOptions.  Modal: 1 for

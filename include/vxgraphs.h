@@ -96,6 +96,26 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXstore(HWND hObject, HGLOBAL* phGlobal, DWORD* pd
 /* Replaces the chart's state by the one in *phGlobal, which stays the
    caller's; the chart is reinitialized by VXreinitialize afterwards. */
 VX_EXTERN_C VXGRAPHS_API BOOL VXload(HWND hObject, HGLOBAL* phGlobal);
+/* VXstore and VXload of a partial state: without the data, the point and
+   subset labels and the lists of graph annotations, extra legend entries
+   and multiple titles. */
+VX_EXTERN_C VXGRAPHS_API BOOL VXstorepartial(HWND hObject, HGLOBAL* phGlobal, DWORD* pdwSize);
+VX_EXTERN_C VXGRAPHS_API BOOL VXloadpartial(HWND hObject, HGLOBAL* phGlobal);
+/* The chart's whole state into a state file: a 44-byte header (3, 0, the
+   object type, the state's length, 32 zero bytes), then the state. */
+VX_EXTERN_C VXGRAPHS_API BOOL VXsavetofile(HWND hObject, LPCSTR lpszFilename);
+/* Loads a state file of the chart's kind, then reinitializes the chart and
+   rebuilds its image; 0 when the file or its state cannot be read. */
+VX_EXTERN_C VXGRAPHS_API BOOL VXloadfromfile(HWND hObject, LPCSTR lpszFilename);
+/* A visible chart of the kind a state file holds, as VXcreate makes it,
+   with the file's state loaded and its image built; 0 when any of it fails. */
+VX_EXTERN_C VXGRAPHS_API HWND VXcreatefromfile(LPCSTR lpszFilename, HWND hWndParent, const RECT* pRect, UINT nID);
+/* The serialized stream: a 23-byte header (0x00010000, 3175, 3175, 0x60 as
+   32-bit values, a 16-bit 0, the byte 1, the state's length), then the
+   whole state; into a file, or into a new movable block whose length the
+   second returns (0 on failure). */
+VX_EXTERN_C VXGRAPHS_API BOOL VXserializetofile(HWND hObject, LPCSTR lpszFilename);
+VX_EXTERN_C VXGRAPHS_API DWORD VXserializetohglobal(HWND hObject, HGLOBAL* phGlobal);
 /* Normalises the chart's settings and rebuilds its derived tables. */
 VX_EXTERN_C VXGRAPHS_API BOOL VXreinitialize(HWND hObject);
 /* Puts the chart's active settings set in use and prepares its view

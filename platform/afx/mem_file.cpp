@@ -53,8 +53,11 @@ void CMemFile::GrowFile(DWORD dwNewLen)
 {
     if (dwNewLen <= m_nBufferSize) return;
     if (m_nGrowBytes == 0) AfxThrowMemoryException();
-    // Whole steps, computed wide so that a length near 4 GB cannot wrap.
-    uint64_t newSize = (static_cast<uint64_t>(dwNewLen) + m_nGrowBytes - 1) / m_nGrowBytes * m_nGrowBytes;
+    // Whole steps, at least doubling the block so that writing a large file
+    // piece by piece stays linear; computed wide so that a length near 4 GB
+    // cannot wrap.
+    const uint64_t wanted = std::max<uint64_t>(dwNewLen, 2 * static_cast<uint64_t>(m_nBufferSize));
+    uint64_t newSize = (wanted + m_nGrowBytes - 1) / m_nGrowBytes * m_nGrowBytes;
     if (newSize > 0xFFFFFFFFu) newSize = 0xFFFFFFFFu;
     void* lpNew = std::realloc(m_lpBuffer, static_cast<size_t>(newSize));
     if (!lpNew) AfxThrowMemoryException();

@@ -4,8 +4,12 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "frame/chart_host.h"
 #include "frame/chart_state.h"
@@ -574,6 +578,203 @@ TEST_F(StateTransferTest, EveryKindLoadsAStateWholeOrNotAtAll) {
         EXPECT_EQ(receiver.m_nStateVersion, 4021);
         EXPECT_EQ(Stored(target), state);
     }
+}
+
+// The partial forms set the library's partial switch for their one call.
+TEST_F(StateTransferTest, ThePartialExportsTransferAPartialStateForOneCall) {
+    HWND source, target;
+    RBaseEnt& sender = NewChart(VXOT_GRAPH, &source);
+    sender.m_strMainTitle = "partial";
+    sender.m_aszPointLabels.SetAtGrow(0, "SENTPOINT");
+    dllPartialState = TRUE;
+    const Bytes partial = Stored(source);
+    dllPartialState = FALSE;
+    HGLOBAL block{};
+    DWORD size = 0;
+    ASSERT_TRUE(VXstorepartial(source, &block, &size));
+    EXPECT_FALSE(dllPartialState);
+    EXPECT_EQ(size, partial.size());
+    EXPECT_EQ(std::memcmp(GlobalLock(block), partial.data(), partial.size()), 0);
+    GlobalUnlock(block);
+    RBaseEnt& receiver = NewChart(VXOT_GRAPH, &target);
+    receiver.m_aszPointLabels.SetAtGrow(0, "kept");
+    EXPECT_TRUE(VXloadpartial(target, &block));
+    EXPECT_FALSE(dllPartialState);
+    GlobalFree(block);
+    EXPECT_EQ(receiver.m_strMainTitle, CString("partial"));
+    EXPECT_EQ(receiver.m_aszPointLabels.GetAt(0), CString("kept"));
+    EXPECT_FALSE(VXloadpartial(target, nullptr));
+    EXPECT_TRUE(TakeLogged(50016));
+    EXPECT_FALSE(dllPartialState) << "reset on a failure too";
+}
+
+// Files of the test's own, removed with it.
+class StateFileTest : public StateTransferTest {
+protected:
+    ~StateFileTest() override {
+        for (const std::string& file : files_) std::remove(file.c_str());
+    }
+    std::string FileName(const char* name) {
+        files_.push_back(::testing::TempDir() + "vxstate-" + std::to_string(getpid()) + "-" + name);
+        return files_.back();
+    }
+    static Bytes FileBytes(const std::string& name) {
+        std::ifstream in(name, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static void WriteFile(const std::string& name, const Bytes& bytes) {
+        std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+    }
+    // A state file's 44-byte header.
+    static Bytes Header(DWORD type, DWORD length) {
+        Bytes header = {3, 0};
+        for (const Bytes& part : {BytesOf(WORD(0)), BytesOf(type), BytesOf(length)})
+            header.insert(header.end(), part.begin(), part.end());
+        header.resize(44);
+        return header;
+    }
+
+private:
+    std::vector<std::string> files_;
+};
+
+// The state file, the serialized stream in a file and in a block: their
+// headers, then the state VXstore gives.
+TEST_F(StateFileTest, TheFileFormsHoldTheirHeaderThenTheState) {
+    HWND chart;
+    NewChart(VXOT_SGRAPH, &chart).m_strMainTitle = "filed";
+    const Bytes state = Stored(chart);
+    const DWORD n = DWORD(state.size());
+
+    const std::string saved = FileName("saved");
+    ASSERT_TRUE(VXsavetofile(chart, saved.c_str()));
+    Bytes expected = Header(VXOT_SGRAPH, n);
+    expected.insert(expected.end(), state.begin(), state.end());
+    EXPECT_EQ(FileBytes(saved), expected);
+
+    Bytes stream = {0x00, 0x00, 0x01, 0x00, 0x67, 0x0C, 0x00, 0x00, 0x67, 0x0C, 0x00, 0x00,
+                    0x60, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01};
+    const Bytes length = BytesOf(n);
+    stream.insert(stream.end(), length.begin(), length.end());
+    stream.insert(stream.end(), state.begin(), state.end());
+    HGLOBAL block{};
+    ASSERT_EQ(VXserializetohglobal(chart, &block), 23 + n);
+    EXPECT_EQ(Bytes(static_cast<const BYTE*>(GlobalLock(block)), static_cast<const BYTE*>(GlobalLock(block)) + 23 + n),
+              stream);
+    GlobalUnlock(block);
+    GlobalUnlock(block);
+    GlobalFree(block);
+    const std::string serialized = FileName("serialized");
+    ASSERT_TRUE(VXserializetofile(chart, serialized.c_str()));
+    EXPECT_EQ(FileBytes(serialized), stream);
+}
+
+// A state file loads into a chart of its kind, or makes one; of another
+// kind, or of any kind's handle, it changes nothing.
+TEST_F(StateFileTest, AStateFileLoadsIntoItsKindOnly) {
+    for (int type : {VXOT_GRAPH, VXOT_PIECHART, VXOT_SGRAPH, VXOT_PGRAPH, VXOT_SGRAPH3D}) {
+        SCOPED_TRACE(type);
+        HWND source, target, other;
+        NewChart(type, &source).m_strMainTitle = "from the file";
+        const std::string name = FileName("kind");
+        ASSERT_TRUE(VXsavetofile(source, name.c_str()));
+        // As the load does after it.
+        VXreinitialize(source);
+        VXresetimage(source, 0, 0);
+        const Bytes state = Stored(source);
+        NewChart(type, &target);
+        EXPECT_TRUE(VXloadfromfile(target, name.c_str()));
+        EXPECT_EQ(Stored(target), state);
+        NewChart(type == VXOT_PIECHART ? VXOT_GRAPH : VXOT_PIECHART, &other);
+        const Bytes otherBefore = Stored(other);
+        EXPECT_FALSE(VXloadfromfile(other, name.c_str()));
+        EXPECT_EQ(Stored(other), otherBefore);
+
+        const HWND made = VXcreatefromfile(name.c_str(), hostWindow, &kChartRect, kChartId + 1);
+        ASSERT_TRUE(made);
+        EXPECT_TRUE(IsWindow(made));
+        EXPECT_TRUE(GetWindowLong(made, GWL_STYLE) & WS_VISIBLE);
+        EXPECT_EQ(GetParent(made), hostWindow);
+        EXPECT_EQ(VXnget(made, VXP_nOBJECTTYPE), type);
+        EXPECT_EQ(vx::FindChart(made)->m_strMainTitle, CString("from the file"));
+        if (type == VXOT_GRAPH) {
+            EXPECT_TRUE(vx::FindChart(made)->m_hDisplayMeta) << "its image is built";
+        }
+        VXdestroy(made);
+    }
+}
+
+// Missing, short, foreign or lying files fail without a chart or window
+// left behind, and leave the chart they were loaded into as it was.
+TEST_F(StateFileTest, ABadStateFileFailsAndChangesNothing) {
+    HWND source, target;
+    NewChart(VXOT_GRAPH, &source).m_strMainTitle = "whole";
+    const std::string whole = FileName("whole");
+    ASSERT_TRUE(VXsavetofile(source, whole.c_str()));
+    const Bytes file = FileBytes(whole);
+    const DWORD n = DWORD(file.size() - 44);
+    Bytes cutState(file.begin(), file.end() - 1);
+    std::copy_n(BytesOf(DWORD(n - 1)).begin(), 4, cutState.begin() + 8);  // honest length, cut state
+    Bytes windowlessType = file;
+    std::copy_n(BytesOf(DWORD(source.value)).begin(), 4, windowlessType.begin() + 4);
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"header cut", Bytes(file.begin(), file.begin() + 20)},
+        {"header alone", Bytes(file.begin(), file.begin() + 44)},
+        {"state cut", Bytes(file.begin(), file.end() - 1)},
+        {"state cut with its length", cutState},
+        {"length of nothing", [&] { Bytes b = file; std::fill_n(b.begin() + 8, 4, 0); return b; }()},
+        {"length past the file", [&] { Bytes b = file; std::fill_n(b.begin() + 8, 4, 0xFF); return b; }()},
+        {"type of no kind", [&] { Bytes b = file; std::fill_n(b.begin() + 4, 4, 0x11); return b; }()},
+        {"type that is a chart's handle", windowlessType},
+    };
+    RBaseEnt& receiver = NewChart(VXOT_GRAPH, &target);
+    const Bytes before = Stored(target);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = FileName("bad");
+        WriteFile(name, c.bytes);
+        EXPECT_FALSE(VXloadfromfile(target, name.c_str()));
+        EXPECT_EQ(Stored(target), before);
+        EXPECT_FALSE(VXcreatefromfile(name.c_str(), hostWindow, &kChartRect, kChartId + 1));
+        EXPECT_EQ(GetWindow(hostWindow, GW_CHILD), HWND()) << "no window left behind";
+        EXPECT_FALSE(vx::FindChart(source)->GetSafeHwnd()) << "the windowless chart keeps no window";
+    }
+    EXPECT_FALSE(VXloadfromfile(target, FileName("missing").c_str()));
+    EXPECT_FALSE(VXcreatefromfile(FileName("missing").c_str(), hostWindow, &kChartRect, kChartId + 1));
+    EXPECT_FALSE(VXcreatefromfile(whole.c_str(), HWND(), &kChartRect, kChartId + 1));
+    EXPECT_FALSE(VXcreatefromfile(whole.c_str(), hostWindow, nullptr, kChartId + 1));
+    EXPECT_FALSE(VXcreatefromfile(nullptr, hostWindow, &kChartRect, kChartId + 1));
+    EXPECT_FALSE(VXloadfromfile(target, nullptr));
+    EXPECT_EQ(receiver.m_strMainTitle, CString("Main Title"));
+}
+
+// Writes that fall short fail the call; unknown charts fail as the exports'
+// table says.
+TEST_F(StateFileTest, FailedWritesAndUnknownChartsFail) {
+    HWND chart;
+    NewChart(VXOT_PIECHART, &chart);
+    EXPECT_FALSE(VXsavetofile(chart, "/dev/full"));
+    EXPECT_FALSE(VXserializetofile(chart, "/dev/full"));
+    EXPECT_FALSE(VXsavetofile(chart, "/no-such-folder/state"));
+    EXPECT_FALSE(VXserializetofile(chart, "/no-such-folder/state"));
+    EXPECT_FALSE(VXsavetofile(chart, nullptr));
+    const std::string name = FileName("unknown");
+    debugLines.clear();
+    EXPECT_FALSE(VXsavetofile(HWND(555u), name.c_str()));
+    EXPECT_TRUE(debugLines.empty()) << "VXsavetofile says nothing of an unknown chart";
+    EXPECT_FALSE(VXserializetofile(HWND(555u), name.c_str()));
+    EXPECT_TRUE(TakeLogged(50009));
+    HGLOBAL block = HGLOBAL(0x1234u);
+    EXPECT_EQ(VXserializetohglobal(HWND(555u), &block), 0u);
+    EXPECT_TRUE(TakeLogged(50009));
+    EXPECT_EQ(VXserializetohglobal(chart, nullptr), 0u);
+    ASSERT_TRUE(VXsavetofile(chart, name.c_str()));
+    EXPECT_FALSE(VXloadfromfile(HWND(555u), name.c_str()));
+    EXPECT_TRUE(TakeLogged(50009));
 }
 
 // Every kind's state, cut at every byte and with each 4 bytes overwritten
