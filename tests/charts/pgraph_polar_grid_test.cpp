@@ -180,7 +180,7 @@ TEST_F(PolarGridTest, RingLabelsCarryTheExponentLetterOrTerm) {
         g.m_bCurGridInFront = TRUE;
         g.m_bExponentScalesData = TRUE;
         g.m_anYExponent[0] = c.exponent;
-        std::strcpy(g.m_szExponentLetters.data(), "p n u m K M B T ");
+        std::strcpy(g.m_szExponentLetters.data(), "p n u m K M B T");  // 15 letters and spaces and the terminator fill the field
         std::vector<std::string> texts = Strings(Texts(g));
         ASSERT_GT(texts.size(), 8u);
         const std::string& ring = texts[8];
