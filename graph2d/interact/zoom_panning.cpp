@@ -11,7 +11,8 @@ namespace {
 constexpr double kLineStepPositions = 1500.0000223517418;
 // Percent stacking shows 0..102.
 constexpr double kPercentTop = 102.0;
-constexpr int kLeftSide = 1, kRightSide = 2;
+// Stacking codes: 1 stacks on the left axis, 2 on the right.
+constexpr int kRightSide = 2;
 
 int StepOf(double ratio, double positions) {
     const double step = std::trunc(ratio * positions);
