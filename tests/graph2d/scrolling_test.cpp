@@ -39,6 +39,14 @@ protected:
         WindowHost::TearDown();
     }
 
+    // Rebuilds the chart's image and forgets what the host heard meanwhile.
+    void Rebuild() {
+        EXPECT_TRUE(VXreinitialize(chartHandle));
+        EXPECT_TRUE(VXresetimage(chartHandle, 0, 0));
+        RunUntilIdle();
+        notified.clear();
+        forwarded.clear();
+    }
     // A Graph of subsets x points in the host window, its image built.
     BaseGrph& Graph(int subsets, int points, int subsetsPerPage, int pointsPerPage) {
         auto& g = dynamic_cast<BaseGrph&>(MakeChart());
@@ -50,22 +58,14 @@ protected:
         if (subsetsPerPage) VXnset(chartHandle, VXP_nSUBSETSPERPAGE, subsetsPerPage);
         if (pointsPerPage) VXnset(chartHandle, VXP_nPOINTSPERPAGE, pointsPerPage);
         VXnset(chartHandle, VXP_hHOSTWND, int(host.value));
-        EXPECT_TRUE(VXreinitialize(chartHandle));
-        EXPECT_TRUE(VXresetimage(chartHandle, 0, 0));
-        RunUntilIdle();
-        notified.clear();
-        forwarded.clear();
+        Rebuild();
         return g;
     }
     // The Graph again with horizontal bars, whose X axis runs down.
     BaseGrph& RotatedGraph(int subsets, int points, int subsetsPerPage, int pointsPerPage) {
         BaseGrph& g = Graph(subsets, points, subsetsPerPage, pointsPerPage);
         VXnset(chartHandle, VXP_nPLOTTINGMETHOD, VXPM_HORZBAR);
-        EXPECT_TRUE(VXreinitialize(chartHandle));
-        EXPECT_TRUE(VXresetimage(chartHandle, 0, 0));
-        RunUntilIdle();
-        notified.clear();
-        forwarded.clear();
+        Rebuild();
         return g;
     }
     void Scroll(UINT message, UINT code, int pos = 0) {
