@@ -11,6 +11,7 @@
 #include "graph2d/layout/drawing_steps.h"
 #include "graph2d/layout/y_side_fields.h"
 #include "platform/afx/gdi/metafile_dc.h"
+#include "render/area_backgrounds.h"
 #include "render/backgrounds.h"
 #include "render/borders.h"
 #include "render/table_drawing.h"
@@ -151,13 +152,12 @@ private:
     }
 
     void AddTableAreaBackgrounds() {
-        const AreaLook look{g_.m_nTableGradientStyle, g_.m_crTableGradientStart, g_.m_crTableGradientEnd,
-                            g_.m_nTableBitmapStyle};
-        const HBITMAP bitmap =
-            look.bitmapStyle
-                ? BitmapInUse(vx::kTableBitmapName, g_.m_hTableBitmapHost, g_.m_hTableBitmap, g_.m_strTableBitmap)
-                : HBITMAP();
-        AddBackgrounds(g_.m_rcGraphTable, look, bitmap, TRUE);
+        const vx::AreaLook look{g_.m_nTableGradientStyle, g_.m_crTableGradientStart, g_.m_crTableGradientEnd,
+                                g_.m_nTableBitmapStyle};
+        const HBITMAP bitmap = look.bitmapStyle ? vx::BitmapInUse(g_, vx::kTableBitmapName, g_.m_hTableBitmapHost,
+                                                                  g_.m_hTableBitmap, g_.m_strTableBitmap)
+                                                : HBITMAP();
+        vx::AddAreaBackgrounds(g_, g_.m_rcGraphTable, look, bitmap, TRUE);
     }
 
     bool pointLabelsShown_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/afx/gdi/metafile_dc.h"
+#include "render/area_backgrounds.h"
 #include "render/backgrounds.h"
 #include "render/borders.h"
 #include "render/label_placement.h"
@@ -32,8 +33,7 @@ int AreaStyleIndex(const BaseGrph& g, UINT axis) {
 }
 
 bool AreaHasStyle(const BaseGrph& g, int index) {
-    if (index < 0 || index >= kAxisAreaCount) return false;
-    return g.m_anGraphGradientStyle[size_t(index)] != 0 || g.m_anGraphBitmapStyle[size_t(index)] != 0;
+    return index >= 0 && index < kAxisAreaCount && HasStyle(GraphAreaLook(g, size_t(index)));
 }
 
 bool ShownTableAt(const BaseGrph& g, int t, int location, bool headerColumnOnly) {
@@ -46,12 +46,6 @@ bool ShownTableAt(const BaseGrph& g, int t, int location, bool headerColumnOnly)
 DrawingSteps::DrawingSteps(BaseGrph& g, DrawingCalls& calls, int nAction)
     : g_(g), calls_(calls), action_(nAction), mode_(g.m_nActiveGraphTableMode), graphShown_(mode_ != kTableOnly),
       separated_(g.m_nMultiAxisStyle == kSeparatedAxes), gridInFront_(g.m_bCurGridInFront != 0) {}
-
-HBITMAP DrawingSteps::BitmapInUse(UINT nNameBit, HBITMAP host, HBITMAP& loaded, LPCSTR pszName) const {
-    if (host) return host;
-    if (!loaded) loaded = LoadNamedBitmap(g_, nNameBit, pszName);
-    return loaded;
-}
 
 void DrawingSteps::AddPlotAreaHotSpot() {
     if (!g_.m_bGraphHotSpot || !graphShown_ || g_.m_anCurPlottingMethod[0] == VXPM_HISTOGRAM) return;
@@ -98,39 +92,7 @@ void DrawingSteps::DrawPlotFrames(int nPass, CDC* pDC) {
 
 void DrawingSteps::AddPlotAreaBackgrounds(const RECT& area, int nStyleIndex, BOOL bOutline) {
     if (nStyleIndex < 0 || nStyleIndex >= kAxisAreaCount) return;
-    const size_t i = size_t(nStyleIndex);
-    const AreaLook look{g_.m_anGraphGradientStyle[i], g_.m_acrGraphGradientStart[i], g_.m_acrGraphGradientEnd[i],
-                        g_.m_anGraphBitmapStyle[i]};
-    const HBITMAP bitmap = look.bitmapStyle ? BitmapInUse(AreaBitmapName(i), g_.m_ahGraphBitmapHost[i],
-                                                          g_.m_ahGraphBitmap[i], g_.m_astrAreaBitmap[i])
-                                            : HBITMAP();
-    AddBackgrounds(area, look, bitmap, bOutline);
-}
-
-// Corners in the target's pixels.  A full table drops them.
-void DrawingSteps::AddBackgrounds(const RECT& logical, const AreaLook& look, HBITMAP bitmap, BOOL bOutline) {
-    const RECT pixels = LogicalToTarget(g_, logical);
-    BACKAREA record{};
-    record.nLeft = pixels.left;
-    record.nTop = pixels.top;
-    record.nRight = pixels.right;
-    record.nBottom = pixels.bottom;
-    record.bOutline = bOutline;
-    if (look.gradientStyle) {
-        BACKAREA gradient = record;
-        gradient.nKind = kBackAreaGradient;
-        gradient.crGradientStart = look.gradientStart;
-        gradient.crGradientEnd = look.gradientEnd;
-        gradient.nStyle = look.gradientStyle;
-        AddBackArea(g_, gradient);
-    }
-    if (look.bitmapStyle) {
-        BACKAREA image = record;
-        image.nKind = kBackAreaBitmap;
-        image.hBitmap = bitmap;
-        image.nBitmapStyle = look.bitmapStyle;
-        AddBackArea(g_, image);
-    }
+    AddGraphAreaBackgrounds(g_, area, size_t(nStyleIndex), bOutline);
 }
 
 std::vector<int> DrawingSteps::AnchorsInView() const {

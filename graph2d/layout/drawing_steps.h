@@ -25,25 +25,12 @@ protected:
 
     DrawingSteps(BaseGrph& g, DrawingCalls& calls, int nAction);
 
-    // How an area's background is to be painted under the picture.
-    struct AreaLook {
-        int gradientStyle;
-        COLORREF gradientStart;
-        COLORREF gradientEnd;
-        int bitmapStyle;
-    };
-    // The host's bitmap when it gave one, else the named one, loaded on
-    // first use and kept; a failed load is tried again at the next image.
-    HBITMAP BitmapInUse(UINT nNameBit, HBITMAP host, HBITMAP& loaded, LPCSTR pszName) const;
-
     void AddPlotAreaHotSpot();
     // The bands above and below each plot area that labels keep clear of.
     void AddOccupiedBands();
     // The plot areas' frames of one pass; the background pass also records
     // the areas' gradients and bitmaps.
     void DrawPlotFrames(int nPass, CDC* pDC);
-    // A gradient record, then a bitmap record, for what the area asks for.
-    void AddBackgrounds(const RECT& logical, const AreaLook& look, HBITMAP bitmap, BOOL bOutline);
     // The groups with an axis in view when a grouping table is set, else
     // the axes in view: what the axis-anchored tables' locations count.
     std::vector<int> AnchorsInView() const;
