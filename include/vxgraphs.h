@@ -432,6 +432,22 @@ static_assert(sizeof(CUSTOMLABELREQUEST) == 64, "CUSTOMLABELREQUEST is exchanged
 #define VXDS_SHADOW 1
 #define VXDS_3D 2
 
+/* Pie slice labels: what they show (VXP_nPIELABELCONTENT) and the data they show. */
+#define VXPL_LABELANDDATA 0
+#define VXPL_DATA 1
+#define VXPL_LABEL 2
+#define VXPL_NONE 3
+#define VXDL_PERCENT 0
+#define VXDL_VALUE 1
+
+/* Pie slice modes of the customization dialog. */
+#define VXSM_DEFAULT 0
+#define VXSM_EXPLODE 1
+#define VXSM_CHART 2
+
+/* The point index of the grouped "Other" pie slice in hot spots and legends. */
+#define VXPI_OTHER 999
+
 /* Font size classes; the image builds may go on above small to make text fit. */
 #define VXFS_LARGE 0
 #define VXFS_MEDIUM 1

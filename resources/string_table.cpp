@@ -122,6 +122,11 @@ constexpr StringEntry kBuiltInStrings[] = {
     // bytes each here (four and six in a double-byte resource library).
     {62057, "JanFebMarAprMayJunJulAugSepOctNovDec"},
     {62058, "SunMonTueWedThuFriSat"},
+    // The pie's grouped and zero slices: the legend and group-line heads,
+    // and the "Other" slice's label.
+    {62082, "* Other"},
+    {62083, "* Zero Data"},
+    {62084, " Other *"},
     // Labels of the statistical subsets and the title of their percent axis.
     {62085, " Accum %"},
     {62086, "Percentage"},
@@ -249,6 +254,8 @@ constexpr StringEntry kBuiltInStrings[] = {
     {62260, "X Axis"},
     {62261, "Y Axis"},
     {62262, "Z Axis"},
+    // Drawn in place of a pie whose slices add up to nothing.
+    {62290, "No Data!"},
 };
 
 static_assert(std::is_sorted(std::begin(kBuiltInStrings), std::end(kBuiltInStrings),

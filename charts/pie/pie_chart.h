@@ -15,4 +15,52 @@ public:
     // The chart base's defaults, then the sample slices 100, 150, 75, 175
     // and no exploded slices; 0 when memory runs out.
     BOOL InitDefaults() override;
+
+    // ---- Reinitialize (charts/pie/pie_reinitialize.cpp)
+    // Sizes the slice values to subsets x points, runs the base
+    // reinitialize, pages the subsets and refuses negative or undefined
+    // values (debug message 50021, 0); then the settings in use.
+    BOOL Reinitialize() override;
+    // The common settings in use, then the pie's group percentage, data
+    // label type, slice mode and active slice list.
+    BOOL ReinitializeCustoms() override;
+
+    // ---- Slices (charts/pie/pie_slices.cpp)
+    // The subset on display, 1-based: the vertical scroll position while
+    // subsets are paged in a window, else 1.
+    int ShownSubset() const;
+    // The value of point nPoint (0-based) of subset nSubset (1-based), laid
+    // out by m_bSubsetMajor; every reader of slice values goes through it.
+    float SliceValue(int nSubset, int nPoint) const;
+    // The total, the zero and grouped slices and the legend entries of the
+    // subset on display.
+    void ComputeSlices();
+    // m_nMaxLabelWidth from the widest data and name parts of a label.
+    BOOL MeasureLabelWidth();
+
+    // ---- The image build (charts/pie/pie_image.cpp)
+    BOOL ResetImage(int nAction, int cx, int cy) override;
+    // The index of the value whose "%.3f" text is longest.
+    void FindWidestValue() override;
+
+    // ---- Layout and painting of the pie (charts/pie/pie_drawing.cpp):
+    // with bMeasure, whether the pie and its labels fit the plot rectangle
+    // (FALSE only when they do not), drawing nothing; else draws the pie.
+    BOOL DrawPie(BOOL bMeasure);
+
+protected:
+    // The steps of the image build between its frame's begin and end.
+    virtual BOOL BuildImage(int nAction, int cx, int cy);
+    // The fit loop of a total rebuild, one font-size class a round.
+    void FitLayout(int nAction, int cx, int cy);
+    // The measure call of a round.
+    virtual BOOL MeasurePie();
+    // One round's layout before the measure call; FALSE when the plot has
+    // no room left and the class should step.
+    bool LayoutRound(int cx, int cy);
+    // The legend's room, reached once a round: the pie legend takes it from
+    // the plot rectangle.
+    void ReserveLegendRoom();
+    // "No Data!" in the middle of the image; FALSE without a drawing DC.
+    BOOL DrawNoData();
 };

@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                         {&F::m_nMenuLegendItems, VXMV_SHOW},
                         {&F::m_nMenuBorder, VXMV_GRAY}},
                        "&Viewing Style~{&Color*=52999 &Monochrome=53000 Monochrome + &Symbol=53001} "
-                       "&Font Size{&Fixed Font Size~=53127 - &Large*=53002 &Medium=53003 &Small=53004} "
-                       "&Numeric Precision{No Decimals*=53098 &1 Decimal=53099 &2 Decimals=53100 &3 Decimals=53101 "
+                       "&Font Size{&Fixed Font Size~=53127 - &Large=53002 &Medium*=53003 &Small=53004} "
+                       "&Numeric Precision{No Decimals=53098 &1 Decimal=53099 &2 Decimals=53100 &3 Decimals*=53101 "
                        "&4 Decimals=53102 &5 Decimals=53103} "
                        "&Legend Style{&Hide Legend=53106 Top*=53107 Bottom=53108 Left=53109 Right=53110} "
                        "&Border Style~{&No Border=53121 &Thin Line=53120 &Shadow*=53119 &Inset=53122} "
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Light Inset~=53129 Light Shadow~=53130 Light Line~=53131 Light No Border~=53132 "
                        "Medium Inset~=53133 Medium Shadow~=53134 Medium Line~=53135 Medium No Border~=53136 "
                        "Dark Inset~=53137 Dark Shadow~=53138 Dark Line~=53139 Dark No Border~=53140} "
-                       "&Data Shadows~{Off*=53095 Shadow=53096 3D=53097} "
+                       "&Data Shadows~{Off=53095 Shadow*=53096 3D=53097} "
                        "&Legend Style~{Top*=53107 Bottom=53108 Left=53109 Right=53110} "
                        "&Show Legend=53128 &Maximize...=52994 E&xport Dialog...=52995 "
                        "&Customization Dialog...=52998 &Help=53056"},

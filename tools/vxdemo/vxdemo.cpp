@@ -590,6 +590,22 @@ void FillPGraphStacked(HWND chart) {
     ShowImage(chart);
 }
 
+// A household budget as a flat pie: the two smallest shares fall under
+// the group percentage and are drawn as one "Other" slice.
+void FillPieFlat(HWND chart) {
+    constexpr int kSlices = 6;
+    const float shares[kSlices] = {38.0f, 24.0f, 17.0f, 16.0f, 3.0f, 2.0f};
+    VXnset(chart, VXP_nSUBSETS, 1);
+    VXnset(chart, VXP_nPOINTS, kSlices);
+    VXvset(chart, VXP_afXDATA, shares, kSlices);
+    VXvset(chart, VXP_aszPOINTLABELS, "Rent\tFood\tTravel\tSavings\tBooks\tGifts", kSlices);
+    VXnset(chart, VXP_nGROUPPERCENT, 3);
+    VXnset(chart, VXP_nDATASHADOWS, VXDS_OFF);
+    VXszset(chart, VXP_szMAINTITLE, "Household budget");
+    VXszset(chart, VXP_szSUBTITLE, "Share of the monthly spending");
+    ShowImage(chart);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
@@ -606,6 +622,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_GRAPH, "graph-points", "Graph: points", FillGraphPoints},
     {VXOT_GRAPH, "graph-areas", "Graph: areas", FillGraphAreas},
     {VXOT_PIECHART, "pie", "Pie chart", nullptr},
+    {VXOT_PIECHART, "pie-flat", "Pie chart: flat, small slices grouped", FillPieFlat},
     {VXOT_SGRAPH, "sgraph", "Scientific graph", FillSGraph},
     {VXOT_PGRAPH, "pgraph", "Polar graph", FillPGraph},
     {VXOT_SGRAPH3D, "sgraph3d", "3D surface", nullptr},
