@@ -901,6 +901,8 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXgetpiechart(HWND hChart, void* pReserved);
 #define VXP_nMENUPIEGROUPS 3926
 #define VXP_nPIELABELMARGIN 3928
 #define VXP_nPIELABELSIZE 3929
+/* The pie's radius as a percentage of the image width (0: fitted to its labels). */
+#define VXP_nPIESIZE 3929
 #define VXP_szZAXISLABEL 4000
 #define VXP_nROTATION 4001
 #define VXP_bALLOWROTATIONMENU 4002
