@@ -3,8 +3,9 @@
 // sampled every 0.002 radian, the recording of the picture), and that
 // picture played onto a memory DC as a paint shows it, against the same
 // wedges drawn as plain Polygon calls on a memory DC: what the pie's layout
-// and recording cost above the wedges themselves.  Built as a host is,
-// against the shipped libraries.
+// and recording cost above the wedges themselves; and the same pie with
+// its slice labels and legend against it without them.  Built as a host
+// is, against the shipped libraries.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -57,12 +58,14 @@ struct PieTimes {
     double withPlay;  // VXresetimage and the picture played onto a memory DC
 };
 
-PieTimes PieSeconds(const std::vector<float>& values) {
+PieTimes PieSeconds(const std::vector<float>& values, bool labelled) {
     const RECT rect{0, 0, kWidth, kHeight};
     const HWND chart = VXcreate(VXOT_PIECHART, 0, &rect, HWND(), 1000);
     if (!chart) return {};
     VXnset(chart, VXP_nPOINTS, kSlices);
     VXvset(chart, VXP_afXDATA, values.data(), kSlices);
+    VXnset(chart, VXP_nPIELABELCONTENT, labelled ? VXPL_LABELANDDATA : VXPL_NONE);
+    VXnset(chart, VXP_bPIELEGEND, labelled ? 1 : 0);
     VXreinitialize(chart);
     MemoryImage image;
     PieTimes best{1e30, 1e30};
@@ -112,13 +115,17 @@ double PolygonSeconds(const std::vector<float>& values) {
 
 int main() {
     const std::vector<float> values = SliceValues();
-    const PieTimes pie = PieSeconds(values);
+    const PieTimes pie = PieSeconds(values, false);
+    const PieTimes labelled = PieSeconds(values, true);
     const double polygons = PolygonSeconds(values);
     std::printf("Pie of %d slices, %d x %d, the fastest of %d\n", kSlices, kWidth, kHeight, kRuns);
-    std::printf("pie image build (VXresetimage):   %.6f s\n", pie.build);
+    std::printf("pie image build (VXresetimage):   %.6f s (no labels, no legend)\n", pie.build);
     std::printf("build and playback on a memory DC: %.6f s\n", pie.withPlay);
     std::printf("plain Polygon wedges:              %.6f s\n", polygons);
     if (polygons > 0.0)
         std::printf("ratio: %.2f (build alone %.2f)\n", pie.withPlay / polygons, pie.build / polygons);
+    std::printf("with labels and legend:           %.6f s, with playback %.6f s\n", labelled.build,
+                labelled.withPlay);
+    if (pie.build > 0.0) std::printf("labels and legend ratio: %.2f\n", labelled.build / pie.build);
     return 0;
 }

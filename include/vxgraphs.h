@@ -432,6 +432,12 @@ static_assert(sizeof(CUSTOMLABELREQUEST) == 64, "CUSTOMLABELREQUEST is exchanged
 #define VXDS_SHADOW 1
 #define VXDS_3D 2
 
+/* Legend locations (VXP_nLEGENDLOCATION). */
+#define VXLL_TOP 0
+#define VXLL_BOTTOM 1
+#define VXLL_LEFT 2
+#define VXLL_RIGHT 3
+
 /* Pie slice labels: what they show (VXP_nPIELABELCONTENT) and the data they show. */
 #define VXPL_LABELANDDATA 0
 #define VXPL_DATA 1

@@ -43,6 +43,21 @@ public:
     // The index of the value whose "%.3f" text is longest.
     void FindWidestValue() override;
 
+    // ---- The pie legend (charts/pie/pie_legend.cpp): an entry per slice
+    // listed, "* Other" last, drawn by the chart base's legend.
+    void BuildLegendEntries() override;
+    int GetLegendSymbol(int nId, int nAxis, int* pnSymbol, COLORREF* pcrColor, COLORREF* pcrOutline, BOOL* pbHatched,
+                        int* pnSymbolWidth, int* pnTextWidth, BOOL bMonoSymbols, LPCSTR pszText) override;
+    void DrawLegendItem(CDC* pDC, int x, int y, int nId, int nReserved1, int nReserved2, int nEntry, BOOL bLeftAlign,
+                        LPCSTR pszText, int nReserved3) override;
+    void DrawLegend(int x, int y) override;
+    void DrawLegendRows(int y) override;
+    // Sizes the legend for the plot rectangle: rows above or below it (at
+    // most 40, texts fitted to the width), columns beside it (at most 10,
+    // shrunk to the height); legend style 1 above or below packs its rows.
+    void LayoutLegend(int nReserved);
+    void PackLegendRows(int nReserved);
+
     // ---- Layout and painting of the pie (charts/pie/pie_drawing.cpp):
     // with bMeasure, whether the pie and its labels fit the plot rectangle
     // (FALSE only when they do not), drawing nothing; else draws the pie.
@@ -63,4 +78,11 @@ protected:
     void ReserveLegendRoom();
     // "No Data!" in the middle of the image; FALSE without a drawing DC.
     BOOL DrawNoData();
+    // The legend of the build, in rows or as a block.
+    void DrawPieLegend();
+
+private:
+    void StartLegendLayout();
+    int WidestLegendLabelWidth(int nPadX);
+    void FitLegendText(int nAvailable);
 };

@@ -5,11 +5,13 @@
 // stepped shadow, and the drawing cycle runs the slice passes.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "charts/pie/pie_faces.h"
 #include "charts/pie/pie_label_anchor.h"
 #include "charts/pie/pie_label_text.h"
+#include "charts/pie/pie_labels.h"
 #include "charts/pie/pie_slice_record.h"
 #include "charts/pie/pie_slice_sequence.h"
 #include "platform/afx/gdi/cdc.h"
@@ -40,6 +42,10 @@ public:
 
     void Store(size_t i, SliceRecord record) {
         if (i < records_.size()) records_[i] = std::move(record);
+    }
+    // The first `count` records, those of the slices drawn.
+    std::vector<SliceRecord> First(size_t count) const {
+        return {records_.begin(), records_.begin() + std::ptrdiff_t(std::min(count, records_.size()))};
     }
 
 private:
@@ -72,6 +78,7 @@ public:
             pie.m_nGroupedSlices >= 1 || pie.m_nZeroSlices >= 1 ? pie.m_nLabelFontHeight : 0;
         labelMargin_ = ClampLabelMargin(pie.m_nLabelMargin, margins_);
         if (pie.m_nCurSliceMode == VXSM_EXPLODE) BuildExplodeList();
+        if (!bMeasure) labels_.emplace(pie, pDC, content_, LabelRoom{pie.m_rcPlot, subsetLabelHeight_, groupLineHeight_});
     }
 
     BOOL Run() {
@@ -107,11 +114,15 @@ private:
 
     // The slice passes of one cycle; true once the drawing is done.
     bool RunPasses() {
+        if (Drawing() && pie_.m_bScrollSubsets) labels_->DrawSubsetLabel(FrameOf(box_, 0.0, ds_).cx, subset_);
         int look = look_;
         for (;;) {
             RunSliceLoop(look);
             if (measuring_) return false;
-            if (look == kFacePass) return true;
+            if (look == kFacePass) {
+                labels_->Finish(records_.First(size_t(drawn_)), subset_);
+                return true;
+            }
             if (collecting_) {
                 collecting_ = false;
                 return false;
@@ -156,12 +167,15 @@ private:
         drawn_ = 0;
         measured_ = 0;
         if (Drawing() && StepsShadow(look)) faces_.DrawSteppedShadow(shadow_);
+        const bool labelling = Drawing() && look == kFacePass;
+        if (labelling) labels_->StartGroupText();
         SliceColors colors(pie_);
         const int last = pie_.m_paSlices->GetSize();
         WalkSlices(
             pie_,
             [&](const SkippedSlice& slice) {
                 if (slice.usesColor && !measuring_) colors.Skip();
+                if (labelling) labels_->AddToGroupText(slice, pie_.SliceValue(subset_, slice.point));
             },
             [&](const SliceVisit& slice) {
                 const COLORREF color = Drawing() ? colors.Next(slice) : COLORREF();
@@ -182,8 +196,8 @@ private:
         const Offset explode = Exploded(slice) ? ExplodeOffset(frame_, angles.middle, margins_.explode) : Offset{};
         const LabelAnchor anchor = AnchorLabel(frame_, m, explode, margins_.base, pie_.m_nLabelFontHeight,
                                                pie_.m_nLabelFontWidth);
+        const double number = LabelNumber(pie_, content_, slice.other, value, angles.unclampedSweep);
         if (measuring_) {
-            const double number = LabelNumber(pie_, content_, slice.other, value, angles.unclampedSweep);
             UpdateExtremes(extremes_, anchor, LabelWidth(slice, number, anchor.right), pie_.m_nLabelFontHeight,
                            pie_.m_nTextWidth, m, explode);
             return;
@@ -197,7 +211,10 @@ private:
                                slice.other ? VXPI_OTHER : slice.point,
                                slice.point,
                                subset_};
-        if (look == kFacePass && Drawing()) records_.Store(size_t(drawn_), {anchor, {}, 0, {}, subset_, shape.point, slice.other});
+        if (look == kFacePass && Drawing()) {
+            labels_->DrawLeader(anchor);
+            records_.Store(size_t(drawn_), labels_->Complete(anchor, slice, number, subset_));
+        }
         PaintSlice(shape, look);
         ++drawn_;
     }
@@ -277,6 +294,7 @@ private:
     std::vector<std::array<int, 2>> labelWidths_;
     SliceRecords records_;
     SliceFaces faces_;
+    std::optional<SliceLabels> labels_;  // the draw call's
 };
 
 }  // namespace

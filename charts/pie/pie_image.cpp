@@ -85,6 +85,7 @@ BOOL PieChart::BuildImage(int nAction, int cx, int cy) {
     }
     vx::DrawBevelFrame(*this, vx::kChartBorderPass, plot.left, plot.top, plot.right, plot.bottom, FALSE, m_pDataDC,
                        0, plain, TRUE);
+    if (m_dTotal > 0.0 && m_bShowLegend && (nAction == VXRI_TOTAL || nAction == VXRI_LEGEND)) DrawPieLegend();
     if (nAction == VXRI_TOTAL) vx::DrawTableAnnotations(*this, vx::kTableDrawFloating, 0, 0);
     EndImage(nAction);
     m_bMetaExport = FALSE;
@@ -141,10 +142,6 @@ bool PieChart::LayoutRound(int cx, int cy) {
 }
 
 BOOL PieChart::MeasurePie() { return DrawPie(TRUE); }
-
-// The pie legend has no room to take yet: it is drawn with the slice
-// labels' stage.
-void PieChart::ReserveLegendRoom() {}
 
 BOOL PieChart::DrawNoData() {
     CDC* pDC = vx::LayerDrawingDC(*this, m_pDataDC);

@@ -603,6 +603,25 @@ void FillPieFlat(HWND chart) {
     VXnset(chart, VXP_nDATASHADOWS, VXDS_OFF);
     VXszset(chart, VXP_szMAINTITLE, "Household budget");
     VXszset(chart, VXP_szSUBTITLE, "Share of the monthly spending");
+    VXnset(chart, VXP_bPIELEGEND, 1);
+    VXnset(chart, VXP_nLEGENDLOCATION, VXLL_BOTTOM);
+    ShowImage(chart);
+}
+
+// Sales by region in the shadow look with its legend at the right, one
+// slice pulled out.
+void FillPieLegend(HWND chart) {
+    constexpr int kSlices = 5;
+    const float sales[kSlices] = {420.0f, 310.0f, 260.0f, 180.0f, 95.0f};
+    const float exploded[kSlices] = {0.0f, 1.0f, 0.0f, 0.0f, 0.0f};
+    VXnset(chart, VXP_nPOINTS, kSlices);
+    VXvset(chart, VXP_afXDATA, sales, kSlices);
+    VXvset(chart, VXP_afYDATA, exploded, kSlices);
+    VXvset(chart, VXP_aszPOINTLABELS, "North\tEast\tSouth\tWest\tExport", kSlices);
+    VXnset(chart, VXP_bPIELEGEND, 1);
+    VXnset(chart, VXP_nLEGENDLOCATION, VXLL_RIGHT);
+    VXszset(chart, VXP_szMAINTITLE, "Sales by region");
+    VXszset(chart, VXP_szSUBTITLE, "Thousands sold this year");
     ShowImage(chart);
 }
 
@@ -623,6 +642,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_GRAPH, "graph-areas", "Graph: areas", FillGraphAreas},
     {VXOT_PIECHART, "pie", "Pie chart", nullptr},
     {VXOT_PIECHART, "pie-flat", "Pie chart: flat, small slices grouped", FillPieFlat},
+    {VXOT_PIECHART, "pie-legend", "Pie chart: its legend at the right", FillPieLegend},
     {VXOT_SGRAPH, "sgraph", "Scientific graph", FillSGraph},
     {VXOT_PGRAPH, "pgraph", "Polar graph", FillPGraph},
     {VXOT_SGRAPH3D, "sgraph3d", "3D surface", nullptr},
