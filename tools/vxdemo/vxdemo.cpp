@@ -641,8 +641,6 @@ constexpr DemoChart kCharts[] = {
     {VXOT_GRAPH, "graph-points", "Graph: points", FillGraphPoints},
     {VXOT_GRAPH, "graph-areas", "Graph: areas", FillGraphAreas},
     {VXOT_PIECHART, "pie", "Pie chart", nullptr},
-    {VXOT_PIECHART, "pie-flat", "Pie chart: flat, small slices grouped", FillPieFlat},
-    {VXOT_PIECHART, "pie-legend", "Pie chart: its legend at the right", FillPieLegend},
     {VXOT_SGRAPH, "sgraph", "Scientific graph", FillSGraph},
     {VXOT_PGRAPH, "pgraph", "Polar graph", FillPGraph},
     {VXOT_SGRAPH3D, "sgraph3d", "3D surface", nullptr},
@@ -662,6 +660,8 @@ constexpr DemoChart kCharts[] = {
     {VXOT_PGRAPH, "pgraph-smith", "Polar graph: a Smith chart", FillPGraphSmith},
     {VXOT_PGRAPH, "pgraph-admittance", "Polar graph: an admittance chart", FillPGraphAdmittance},
     {VXOT_PGRAPH, "pgraph-stacked", "Polar graph: stacked polar", FillPGraphStacked},
+    {VXOT_PIECHART, "pie-flat", "Pie chart: flat, small slices grouped", FillPieFlat},
+    {VXOT_PIECHART, "pie-legend", "Pie chart: its legend at the right", FillPieLegend},
 };
 
 constexpr int kChartWidth = 370;
