@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_timing.h"
 #include "frame/chart_dll_app.h"
 #include "platform/gdi/png_file.h"
 #include "platform/kernel/modules.h"
@@ -21,18 +22,13 @@
 
 namespace {
 
+using vxbench::Clock;
+using vxbench::Require;
+
 constexpr int kSubsets = 4, kPoints = 1000000;
 constexpr int kWidth = 800, kHeight = 600;
 constexpr int kRuns = 3;
 constexpr int kHundredthsOfMmPerInch = 2540, kScreenDpi = 96;
-
-using Clock = std::chrono::steady_clock;
-
-void Require(bool ok, const char* call) {
-    if (ok) return;
-    std::fprintf(stderr, "export_bench: %s failed\n", call);
-    std::exit(1);
-}
 
 // The fastest of kRuns runs of `run`, in seconds.
 template <class Run>

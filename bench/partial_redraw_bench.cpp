@@ -25,6 +25,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench_timing.h"
 #include "host_window.h"
 #include "random_walks.h"
 #include "vxgraphs.h"
@@ -32,16 +33,15 @@
 
 namespace {
 
+using vxbench::Clock;
+using vxbench::SecondsSince;
+
 constexpr int kSubsets = 4;
 constexpr int kPoints = 100000;
 constexpr int kRuns = 5;
 constexpr int kDefaultAppends = 1000;
 constexpr int kWidth = 800, kHeight = 600;
 constexpr int kRedrawnCounts[] = {10, 1000};
-
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // The data of a run: the points every subset starts with and those the
 // appends bring, in a fixed Y range that holds them all, so that no append

@@ -12,19 +12,19 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_timing.h"
 #include "vxgraphs.h"
 
 namespace {
+
+using vxbench::Clock;
+using vxbench::SecondsSince;
 
 constexpr int kSlices = 5000;
 constexpr int kRuns = 5;
 constexpr int kWidth = 800, kHeight = 600;
 constexpr double kTurn = 6.2831855;
 constexpr double kArcStep = 0.002;
-
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 std::vector<float> SliceValues() {
     std::vector<float> values(kSlices);

@@ -10,27 +10,22 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench_timing.h"
 #include "host_window.h"
 #include "random_walks.h"
 #include "vxgraphs.h"
 
 namespace {
 
+using vxbench::Clock;
+using vxbench::SecondsSince;
+using vxbench::Require;
+
 constexpr int kSubsets = 4;
 constexpr int kPoints = 1000000;
 constexpr int kPointsPerPage = 1000;
 constexpr int kSteps = 100;
 constexpr int kWidth = 800, kHeight = 600;
-
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-void Require(bool ok, const char* call) {
-    if (ok) return;
-    std::fprintf(stderr, "scroll_step_bench: %s failed\n", call);
-    std::exit(1);
-}
 
 void PumpUntilIdle() {
     MSG msg;

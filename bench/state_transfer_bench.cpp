@@ -11,26 +11,20 @@
 #include <cstring>
 #include <vector>
 
+#include "bench_timing.h"
 #include "vxgraphs.h"
 #include "vxplatform.h"
 
 namespace {
 
+using vxbench::Clock;
+using vxbench::SecondsSince;
+using vxbench::Require;
+
 constexpr int kSubsets = 4;
 constexpr int kPoints = 1000000;
 constexpr int kRuns = 3;
 constexpr RECT kRect = {0, 0, 800, 600};
-
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-// A failed call ends the run, so that a failure is never timed as speed.
-void Require(bool ok, const char* call) {
-    if (ok) return;
-    std::fprintf(stderr, "state_transfer_bench: %s failed\n", call);
-    std::exit(1);
-}
 
 HWND NewGraph(UINT id) {
     const HWND chart = VXcreate(VXOT_GRAPH, 0, &kRect, HWND(), id);
