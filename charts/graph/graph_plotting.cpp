@@ -34,13 +34,7 @@ void Graph::PlotMethod(int i, int method, bool bComparison) {
     if (m_bNoStacking && IsStackedMethod(method)) return;
     const bool selection = m_bCurPointSelection;
     switch (method) {
-    case VXPM_LINE:
-        // The comparison subsets take the fast path whatever the points in view.
-        if (bComparison ? PlainLinesInView() : TakesLineFastPath(i))
-            PlotAreaFamily(i, 2);
-        else
-            PlotLine(i, 0, 0);
-        break;
+    case VXPM_LINE: PlotLineMethod(i, bComparison); break;
     case VXPM_BAR: PlotBars(i, 0); break;
     case VXPM_POINT: PlotPoints(i, 0); break;
     case VXPM_AREA: PlotAreaFamily(i, 0); break;

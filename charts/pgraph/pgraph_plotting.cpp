@@ -12,13 +12,7 @@ void PGraph::PlotData() {
 
 void PGraph::PlotMethod(int i, int method, bool bComparison) {
     switch (method) {
-    case VXPM_LINE:
-        // The comparison subsets take the fast path whatever the points in view.
-        if (bComparison ? PlainLinesInView() : TakesLineFastPath(i))
-            PlotAreaFamily(i, 2);
-        else
-            PlotLine(i, 0, 0);
-        break;
+    case VXPM_LINE: PlotLineMethod(i, bComparison); break;
     case VXPM_POLARSTICK:
         if (!bComparison) PlotLine(i, 1, 0);
         break;

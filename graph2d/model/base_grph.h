@@ -112,6 +112,9 @@ public:
     bool PlainLinesInView() const;
     // The Line method of shown position nPos takes the fast polyline.
     bool TakesLineFastPath(int nPos) const;
+    // The Line method: the fast polyline where it can (for the comparison
+    // subsets whatever the points in view), else the line routine.
+    void PlotLineMethod(int nPos, bool bComparison);
     // The high-low routine, then the subsets of its group beyond the first
     // (low, close, open) skipped.
     void PlotHighLowGroup(int nPos, int nMethod);

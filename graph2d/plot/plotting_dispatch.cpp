@@ -60,6 +60,13 @@ bool BaseGrph::TakesLineFastPath(int nPos) const {
     return m_bWin9xPlatform != 1 && m_nTargetWidth == 0 && PointsInView() <= limit;
 }
 
+void BaseGrph::PlotLineMethod(int nPos, bool bComparison) {
+    if (bComparison ? PlainLinesInView() : TakesLineFastPath(nPos))
+        PlotAreaFamily(nPos, 2);
+    else
+        PlotLine(nPos, 0, 0);
+}
+
 int BaseGrph::ExtraHighLowSubsets(int nMethod) {
     switch (nMethod) {
     case VXPM_HIGHLOW1: case VXPM_HIGHLOW2: return 1;
