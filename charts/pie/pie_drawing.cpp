@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "charts/pie/pie_3d.h"
 #include "charts/pie/pie_faces.h"
 #include "charts/pie/pie_label_anchor.h"
 #include "charts/pie/pie_label_text.h"
@@ -16,6 +17,7 @@
 #include "charts/pie/pie_slice_sequence.h"
 #include "platform/afx/gdi/cdc.h"
 #include "render/gdi_cache_scope.h"
+#include "render/hatches.h"
 #include "render/image_frame.h"
 #include "render/text_sizes.h"
 #include "render/titles.h"
@@ -69,7 +71,8 @@ public:
           hatching_(pie.m_anHatchStyles.GetSize() > 0 && (pie.m_nViewingStyle != VXVS_COLOR || pie.m_bHatchSlices)),
           extremes_(pie.m_nLogicalWidth, pie.m_nLogicalHeight),
           records_(pie, size_t(pie.m_paSlices->GetSize()) + 1),
-          faces_(pie, pDC, hatching_) {
+          faces_(pie, pDC, hatching_, !threeD_),
+          solid_(pie, pDC, hatching_, thickness_, size_t(pie.m_paSlices->GetSize()) + 1) {
         // A total of zero is drawn as if it were one, so the angles stay
         // defined; the chart's own total stays as it is.
         total_ = pie.m_dTotal != 0.0 ? pie.m_dTotal : 1.0;
@@ -119,6 +122,7 @@ private:
         for (;;) {
             RunSliceLoop(look);
             if (measuring_) return false;
+            if (threeD_) PaintSolid(look);
             if (look == kFacePass) {
                 labels_->Finish(records_.First(size_t(drawn_)), subset_);
                 return true;
@@ -166,6 +170,7 @@ private:
         angles_ = SliceAngleWalk();
         drawn_ = 0;
         measured_ = 0;
+        solid_.Clear();
         if (Drawing() && StepsShadow(look)) faces_.DrawSteppedShadow(shadow_);
         const bool labelling = Drawing() && look == kFacePass;
         if (labelling) labels_->StartGroupText();
@@ -220,13 +225,23 @@ private:
     }
 
     void PaintSlice(const SliceShape& shape, int look) {
+        if (threeD_) solid_.Record(shape);
         if (collecting_) {
             faces_.Gather(shape, threeD_ ? Offset{shadow_.offset.dx, thickness_ + shadow_.offset.dy} : Offset{});
             return;
         }
         const bool shadowPass = look == kShadowPass || (look == kWallsPass && !pie_.m_b3DNoShadow);
         if (shadowPass && shadow_.steps == 1) faces_.DrawShadow(shape, shadow_, threeD_ ? thickness_ : 0);
-        if (look == kFacePass && !threeD_) faces_.DrawFace(shape);
+        // With the drop shadow, the 3D look paints the flat faces under its sorted tops too.
+        if (look == kFacePass && (!threeD_ || !pie_.m_b3DNoShadow)) faces_.DrawFace(shape);
+    }
+
+    // The 3D body after a pass's slice loop, hatches opaque throughout.
+    void PaintSolid(int look) {
+        if (hatching_) vx::UseHatchBackground(pie_, dc_);
+        if (look == kWallsPass) solid_.DrawWalls(frame_);
+        else solid_.DrawTops(frame_, box_);
+        dc_->SetBkMode(TRANSPARENT);
     }
 
     bool Exploded(const SliceVisit& slice) const {
@@ -294,6 +309,7 @@ private:
     std::vector<std::array<int, 2>> labelWidths_;
     SliceRecords records_;
     SliceFaces faces_;
+    Pie3D solid_;
     std::optional<SliceLabels> labels_;  // the draw call's
 };
 

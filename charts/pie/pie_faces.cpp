@@ -26,13 +26,6 @@ constexpr COLORREF kStyledGraphBack = 1;
 
 int Trunc(double v) { return int(v); }
 
-POINT Shifted(POINT p, Offset offset) { return {Trunc(p.x + offset.dx), Trunc(p.y + offset.dy)}; }
-
-RECT ShiftedBox(const RECT& box, Offset offset) {
-    const int dx = Trunc(offset.dx), dy = Trunc(offset.dy);
-    return {box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
-}
-
 Offset Plus(Offset a, Offset b) { return {a.dx + b.dx, a.dy + b.dy}; }
 
 }  // namespace
@@ -77,13 +70,23 @@ void SampleArc(const PieFrame& frame, double start, double end, Offset offset, s
     for (double a = start; a >= end - kArcOvershoot; a -= kArcStep) points.push_back(RimPoint(frame, a, offset));
 }
 
-SliceFaces::SliceFaces(PieChart& pie, CDC* pDC, bool bHatching) : pie_(pie), dc_(pDC), hatching_(bHatching) {}
+bool WantsHotSpots(const PieChart& pie) { return pie.m_bDataHotSpots && pie.m_hWnd; }
+
+void AddSliceHotSpot(PieChart& pie, HRGN region, int nPoint, int nSubset) {
+    if (!region) return;
+    const int before = pie.m_aHotSpots.GetSize();
+    pie.m_aHotSpots.AddRegion(region, VXHS_DATAPOINT, nPoint, nSubset - 1);
+    if (pie.m_aHotSpots.GetSize() == before) DeleteObject(region);
+}
+
+SliceFaces::SliceFaces(PieChart& pie, CDC* pDC, bool bHatching, bool bOutlines)
+    : pie_(pie), dc_(pDC), hatching_(bHatching), outlines_(bOutlines) {}
 
 bool SliceFaces::FullTurn(const SliceShape& slice) const { return slice.angles.sweep >= kFullTurnSweep; }
 
 void SliceFaces::WedgePoints(const SliceShape& slice, Offset offset) {
     points_.clear();
-    points_.push_back(Shifted({Trunc(slice.frame.cx), Trunc(slice.frame.cy)}, offset));
+    points_.push_back(CentrePoint(slice.frame, offset));
     SampleArc(slice.frame, slice.angles.start, slice.angles.end, offset, points_);
 }
 
@@ -101,20 +104,14 @@ void SliceFaces::DrawFace(const SliceShape& slice) {
         dc_->Polygon(points_.data(), int(points_.size()));
     }
     if (hatching_) dc_->SetBkMode(TRANSPARENT);
-    if (!pie_.m_bDataHotSpots) return;
-    if (pie_.m_hWnd) AddHotSpot(slice, box);
-    else AddOutlineRecords(slice, fullTurn);
-}
-
-// The face's shape as a region; a list that is full refuses it, and the
-// region is then the caller's to delete.
-void SliceFaces::AddHotSpot(const SliceShape& slice, const RECT& box) {
-    const HRGN region = FullTurn(slice) ? CreateEllipticRgn(box.left, box.top, box.right, box.bottom)
-                                        : CreatePolygonRgn(points_.data(), int(points_.size()), ALTERNATE);
-    if (!region) return;
-    const int before = pie_.m_aHotSpots.GetSize();
-    pie_.m_aHotSpots.AddRegion(region, VXHS_DATAPOINT, slice.point, slice.subset - 1);
-    if (pie_.m_aHotSpots.GetSize() == before) DeleteObject(region);
+    if (WantsHotSpots(pie_)) {
+        AddSliceHotSpot(pie_,
+                        fullTurn ? CreateEllipticRgn(box.left, box.top, box.right, box.bottom)
+                                 : CreatePolygonRgn(points_.data(), int(points_.size()), ALTERNATE),
+                        slice.point, slice.subset);
+    } else if (pie_.m_bDataHotSpots && outlines_) {
+        AddOutlineRecords(slice, fullTurn);
+    }
 }
 
 void SliceFaces::AddOutlineRecords(const SliceShape& slice, bool bFullTurn) {
@@ -123,7 +120,7 @@ void SliceFaces::AddOutlineRecords(const SliceShape& slice, bool bFullTurn) {
         for (double a = -kFullTurnEnd; a >= 0.0; a -= kOutlineStep) add(RimPoint(slice.frame, a, slice.explode));
         return;
     }
-    add(Shifted({Trunc(slice.frame.cx), Trunc(slice.frame.cy)}, slice.explode));
+    add(CentrePoint(slice.frame, slice.explode));
     for (double a = slice.angles.start; a >= slice.angles.end - kOutlineOvershoot; a -= kOutlineStep)
         add(RimPoint(slice.frame, a, slice.explode));
 }

@@ -42,9 +42,17 @@ COLORREF FadeShadowColor(COLORREF color, int nStep, int nSteps);
 // 0.004 past the end, appending truncated points.
 void SampleArc(const PieFrame& frame, double start, double end, Offset offset, std::vector<POINT>& points);
 
+// Slices become region hot spots with data hot spots on in a window.
+bool WantsHotSpots(const PieChart& pie);
+// Adds the region as the hot spot of point nPoint of subset nSubset
+// (1-based); a region the list refuses is deleted.
+void AddSliceHotSpot(PieChart& pie, HRGN region, int nPoint, int nSubset);
+
 class SliceFaces {
 public:
-    SliceFaces(PieChart& pie, CDC* pDC, bool bHatching);
+    // bOutlines: without a window, outline records stand for the hot
+    // spots (not in 3D).
+    SliceFaces(PieChart& pie, CDC* pDC, bool bHatching, bool bOutlines);
 
     // The face pass: the slice in its colour or hatch, and its hot spot.
     void DrawFace(const SliceShape& slice);
@@ -61,7 +69,6 @@ private:
     bool FullTurn(const SliceShape& slice) const;
     // Fills points_ with the wedge: the centre, then the arc.
     void WedgePoints(const SliceShape& slice, Offset offset);
-    void AddHotSpot(const SliceShape& slice, const RECT& box);
     void AddOutlineRecords(const SliceShape& slice, bool bFullTurn);
 
     struct GatheredSlice {
@@ -72,6 +79,7 @@ private:
     PieChart& pie_;
     CDC* dc_;
     bool hatching_;
+    bool outlines_;
     std::vector<POINT> points_;
     std::vector<GatheredSlice> gathered_;
 };

@@ -166,4 +166,13 @@ POINT RimPoint(const PieFrame& frame, double a, Offset offset) {
             Trunc(frame.cy + offset.dy + frame.ry * std::sin(a + frame.rot))};
 }
 
+POINT CentrePoint(const PieFrame& frame, Offset offset) {
+    return {Trunc(frame.cx + offset.dx), Trunc(frame.cy + offset.dy)};
+}
+
+RECT ShiftedBox(const RECT& box, Offset offset) {
+    const int dx = Trunc(offset.dx), dy = Trunc(offset.dy);
+    return {box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
+}
+
 }  // namespace vx::pie

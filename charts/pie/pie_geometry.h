@@ -111,5 +111,9 @@ Offset ExplodeOffset(const PieFrame& frame, double middle, double distance);
 
 // A point at angle a of the frame's ellipse, truncated.
 POINT RimPoint(const PieFrame& frame, double a, Offset offset);
+// The frame's centre, moved by the offset, truncated.
+POINT CentrePoint(const PieFrame& frame, Offset offset);
+// The box moved by the offset's truncated parts.
+RECT ShiftedBox(const RECT& box, Offset offset);
 
 }  // namespace vx::pie

@@ -625,6 +625,23 @@ void FillPieLegend(HWND chart) {
     ShowImage(chart);
 }
 
+// Electricity by source as a 3D pie: wind pulled out by its explode flag,
+// the three smallest sources grouped into "Other" and listed below.
+void FillPie3D(HWND chart) {
+    constexpr int kSlices = 7;
+    const float shares[kSlices] = {31.0f, 26.0f, 20.0f, 14.0f, 4.0f, 3.0f, 2.0f};
+    const float exploded[kSlices] = {0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    VXnset(chart, VXP_nPOINTS, kSlices);
+    VXvset(chart, VXP_afXDATA, shares, kSlices);
+    VXvset(chart, VXP_afYDATA, exploded, kSlices);
+    VXvset(chart, VXP_aszPOINTLABELS, "Gas\tWind\tNuclear\tSolar\tHydro\tCoal\tBiomass", kSlices);
+    VXnset(chart, VXP_nGROUPPERCENT, 4);
+    VXnset(chart, VXP_nDATASHADOWS, VXDS_3D);
+    VXszset(chart, VXP_szMAINTITLE, "Electricity by source");
+    VXszset(chart, VXP_szSUBTITLE, "Share of the year's generation");
+    ShowImage(chart);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
@@ -662,6 +679,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_PGRAPH, "pgraph-stacked", "Polar graph: stacked polar", FillPGraphStacked},
     {VXOT_PIECHART, "pie-flat", "Pie chart: flat, small slices grouped", FillPieFlat},
     {VXOT_PIECHART, "pie-legend", "Pie chart: its legend at the right", FillPieLegend},
+    {VXOT_PIECHART, "pie-3d", "Pie chart: 3D, a slice pulled out", FillPie3D},
 };
 
 constexpr int kChartWidth = 370;
