@@ -1,6 +1,7 @@
 // The chart window's mouse: hit tests, focus, the popup menu, the start of
 // a table drag, the mouse cursor by setting, and the host notifications.
 #include <cstdlib>
+#include <utility>
 
 #include "frame/chart_guard.h"
 #include "platform/user/cursors.h"
@@ -13,6 +14,7 @@ constexpr int kTables = 20;
 constexpr int kFloatingTable = 16;
 constexpr int kScaledMinimumAbove = 300;  // a minimum zoom box given in the 5000-unit space
 constexpr int kLastCursorType = 11;
+constexpr int kArrowCursorType = 1;
 
 bool FocusFromClicks(int focusKeyMode) { return focusKeyMode == VXFK_ALL || focusKeyMode == VXFK_FOCUS; }
 
@@ -23,6 +25,15 @@ int FirstHit(const CHotSpotArray& spots, POINT logical) {
         if (spots.GetAt(i, &spot) && ::PtInRect(&spot.rcArea, logical)) return i;
     }
     return -1;
+}
+
+// A setting above the type codes is a cursor handle; those of this run
+// have a resource name.
+bool IsCursorOfThisRun(unsigned code) { return !vxp::user::CursorResourceName(HCURSOR(code)).empty(); }
+
+bool IsCursorSetting(int nType) {
+    const auto code = static_cast<unsigned>(nType);
+    return code <= unsigned(kLastCursorType) || IsCursorOfThisRun(code);
 }
 
 LPCSTR SystemCursorOf(int nType) {
@@ -49,8 +60,15 @@ void RBaseEnt::SetCursorByType(int nType) {
         ::SetCursor(::LoadCursor(HINSTANCE(), SystemCursorOf(nType)));
         return;
     }
-    const HCURSOR hCursor(code);
-    if (!vxp::user::CursorResourceName(hCursor).empty()) ::SetCursor(hCursor);
+    if (IsCursorOfThisRun(code)) ::SetCursor(HCURSOR(code));
+}
+
+void RBaseEnt::DropStaleCursors() {
+    if (!IsCursorSetting(m_nCursorDefault)) m_nCursorDefault = kArrowCursorType;
+    for (auto [setting, loaded] : {std::pair{&m_nCursorZoom, m_hCursorZoom}, std::pair{&m_nCursorNoZoom, m_hCursorNoZoom},
+                                   std::pair{&m_nCursorHotSpot, m_hCursorHotSpot}}) {
+        if (!IsCursorSetting(*setting)) *setting = int(loaded.value);
+    }
 }
 
 BOOL RBaseEnt::NotifyMouse(UINT nFlags, UINT nCode) {

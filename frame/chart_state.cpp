@@ -7,7 +7,7 @@
 #include "frame/archive_version.h"
 #include "frame/chart_create.h"
 #include "frame/rbase_ent.h"
-#include "frame/state_codec.h"
+#include "frame/state_rows.h"
 
 namespace {
 
@@ -112,16 +112,9 @@ void SerializeChartBase(RBaseEnt& chart, CArchive& ar, BOOL bPartial) {
         chart.m_bLegendLayoutStale = TRUE;
         if (!ReadStateHeader(chart, ar)) return;
     }
-#define VX_STATE_VALUE(field) state::TransferValue(ar, chart.field);
-#define VX_STATE_ITEM(field) state::TransferItem(ar, chart.field);
-#define VX_STATE_FULL(field) \
-    if (!bPartial) state::TransferItem(ar, chart.field);
-#define VX_STATE_RESERVED() state::TransferReserved(ar);
+    state::RowTransfer rows(ar, bPartial);
+#include "frame/state_row_macros.h"
 #include "frame/chart_state_rows.h"
-#undef VX_STATE_VALUE
-#undef VX_STATE_ITEM
-#undef VX_STATE_FULL
-#undef VX_STATE_RESERVED
 }
 
 bool LoadsEmptyState(const CArchive& ar) {

@@ -36,9 +36,11 @@ inline constexpr int kEmptyStateVersion = 1;
 // The contract of the chart classes' Serialize overrides: call the base
 // Serialize first; when loading, return right after it while
 // LoadsEmptyState(ar); then store or load the class's own rows, a row list
-// in the pattern of frame/chart_state_rows.h read with the encodings of
-// frame/state_codec.h, under the same partial flag and the archive's
-// version (frame/archive_version.h).  LoadChartState reads every override
+// in the form of frame/state_row_macros.h walked by the one row transfer
+// of frame/state_rows.h (as frame/chart_state_rows.h and the 2D graphs'
+// lists are), under the same partial flag and the archive's version
+// (frame/archive_version.h).  Table annotations are stored as the records
+// of frame/table_annotation_state.h.  LoadChartState reads every override
 // whole into a scratch chart before the chart itself, so an override needs
 // no rollback of its own.
 void SerializeChartBase(RBaseEnt& chart, CArchive& ar, BOOL bPartial);

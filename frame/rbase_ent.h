@@ -251,6 +251,10 @@ public:
     // else the chart's own window invalidated without erasing; FALSE when
     // the host destroyed the chart meanwhile.
     BOOL RequestFullRepaint();
+    // Cursor settings read from a state may hold handles of another run:
+    // any value that is neither a type code nor a cursor of this run goes
+    // back to its default (the arrow, or the library cursor loaded).
+    void DropStaleCursors();
 
     // Placement by page coordinates (VXWM_LAYOUT).
     afx_msg LRESULT OnLayout(WPARAM, LPARAM);

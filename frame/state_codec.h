@@ -4,6 +4,7 @@
 // end-of-file exception.
 #pragma once
 
+#include <array>
 #include <cstring>
 #include <type_traits>
 
@@ -37,6 +38,17 @@ void TransferRaw(CArchive& ar, T& record) {
     } else if (ar.Read(&record, UINT(sizeof(T))) != sizeof(T)) {
         AfxThrowArchiveException(CArchiveException::endOfFile);
     }
+}
+
+// A character field stored as N bytes: its own bytes as held in memory,
+// then zeros.  Loading keeps the field's own width and drops the rest.
+template <size_t N, size_t M>
+void TransferPadded(CArchive& ar, std::array<char, M>& text) {
+    static_assert(N > M, "the stored form is wider than the field");
+    std::array<char, N> stored{};
+    if (ar.IsStoring()) std::memcpy(stored.data(), text.data(), M);
+    TransferRaw(ar, stored);
+    if (ar.IsLoading()) std::memcpy(text.data(), stored.data(), M);
 }
 
 // A string with the framework's length prefix.

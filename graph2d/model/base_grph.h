@@ -26,6 +26,15 @@ public:
 #include "frame/member_declarations.h"
 #include "graph2d/model/base_grph_members.h"
 
+    // The chart base's section, then the 2D section of the chart state
+    // (graph2d/model/base_grph_common_state_rows.h and
+    // base_grph_state_rows.h): the Polar Graph's stops after the common
+    // part, where its own rows follow, and so does every state without
+    // identifier.  Loading applies the defaults of the rows an older state
+    // lacks and the load rules of graph2d/model/base_grph_state.cpp.
+    using RBaseEnt::Serialize;
+    void Serialize(CArchive& ar, BOOL bPartial) override;
+
     // The chart base's defaults, then the axis texts, the sample X values of
     // the Scientific and the Polar Graph, the Smith ring values and the
     // subsets' point and line types; 0 when memory runs out.

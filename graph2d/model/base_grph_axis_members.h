@@ -11,6 +11,9 @@
 // which the host addresses through the working axis; they stay plain
 // arrays.  Interval members are tick intervals times 100; logarithmic
 // ranges are in decades.
+//
+// Other names that some plotting and state code uses for these fields:
+//   m_nStackedPolarMargin                         -> m_nRangeMargin
 
 // ---- Multi-axis table, axis groups and subset lists
 VX_FIELD(int, m_nMultiAxisStyle, 0, 3149)

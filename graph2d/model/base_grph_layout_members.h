@@ -14,6 +14,7 @@
 //   m_bXAxisAnnotHotSpots, m_bYAxisAnnotHotSpots  -> m_nXAxisAnnotationHeight, m_nYAxisAnnotationHeight
 //   m_nLeftRightZoneMode                          -> m_nXBoundZoneMode
 //   m_bClampToFloatRange                          -> m_bFloatingBars
+//   m_aszAxisTextLists                            -> m_aAuxAxisText
 //   m_bStackOnZBase                               -> m_bNoStackedArea
 //   m_dDefaultBarWidth                            -> m_dAutoBarHalfWidth
 //   m_nSymbolSpacing                              -> m_nShadowDepth
@@ -217,3 +218,6 @@ VX_FIELD(int, m_nPolarLabelMargin, 0, 0)
 // ---- Values that only the saved chart state carries
 VX_FIELD(int, m_nStoredThousand, 1000, 0)
 VX_FIELD(int, m_nStoredOne, 1, 0)
+VX_FIELD(float, m_fStoredOne, 1.0f, 0)
+VX_FIELD(int, m_nStoredZero1, 0, 0)
+VX_FIELD(int, m_nStoredZero2, 0, 0)

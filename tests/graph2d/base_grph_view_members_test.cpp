@@ -132,6 +132,7 @@ const StartCase kNotBlank[] = {
     STARTS_AT(m_nPointPlotScale, 1),
     STARTS_AT(m_nStoredThousand, 1000),
     STARTS_AT(m_nStoredOne, 1),
+    STARTS_AT(m_fStoredOne, 1.0f),
 };
 
 // The names of `a` missing from `b`, comma-separated.

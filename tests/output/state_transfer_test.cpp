@@ -14,6 +14,7 @@
 #include "frame/chart_host.h"
 #include "frame/chart_state.h"
 #include "frame/golden_text.h"
+#include "graph2d/model/base_grph.h"
 #include "platform/afx/mem_file.h"
 #include "render/metafile_trace.h"
 
@@ -128,26 +129,45 @@ size_t OffsetOf(const Bytes& state, const Bytes& pattern) {
 }
 
 // Without identifier the state is read from its first byte as version 0,
-// whose float and double list counts take 16 bits: the oldest form of a
-// state, read into a chart that then stores the current form of the same.
+// whose float and double list counts take 16 bits, and a 2D graph's
+// section ends after its common part: the oldest form of a state, read
+// into a chart that then stores the current form of the same.
 TEST_F(StateTransferTest, AStateWithoutIdentifierIsReadAsTheOldestForm) {
     HWND source, chart;
-    RBaseEnt& original = NewChart(VXOT_GRAPH, &source);
+    auto& original = static_cast<BaseGrph&>(NewChart(VXOT_GRAPH, &source));
     for (int i = 0; i < 4; ++i) original.m_afYData.SetAt(i, float(i) + 0.5f);
     original.m_adGraphAnnotX.SetAtGrow(0, 12345.678);
     original.m_adGraphAnnotY.SetAtGrow(0, -9876.5);
+    // One marked element in each float and double list of the 2D common part.
+    std::vector<Bytes> marks;
+    double mark = 1001.25;
+    for (NCDoubleArray* list : {&original.m_adXAxisAnnotationValue, &original.m_adYAxisAnnotationValue,
+                                &original.m_adHorzLineAnnotationValue, &original.m_adVertLineAnnotationValue,
+                                &original.m_adXData, &original.m_adYData}) {
+        list->SetAtGrow(0, ++mark);
+        marks.push_back(BytesOf(mark));
+    }
+    for (NCFloatArray* list : {&original.m_aAxisProportions, &original.m_aZoomAxisProportions}) {
+        list->SetAtGrow(0, float(++mark));
+        marks.push_back(BytesOf(float(mark)));
+    }
+    const CString commonEnd = "COMMONEND";  // the last text of the common part
+    original.m_strBottomMarginText = commonEnd;
     const Bytes current = Stored(source);
     Bytes old(current.begin() + 20, current.end());
-    // The counts' high halves go, the last first: X, Y and Z data, then the
-    // two annotation lists before their one element.
+    // The counts' high halves go, the last first: X, Y and Z data, the two
+    // annotation lists before their one element, and the marked lists.
     const size_t yCount = 4, zCount = yCount + 4 + 4 * 4;
     std::vector<size_t> counts = {0, yCount, zCount, OffsetOf(old, BytesOf(12345.678)) - 4,
                                   OffsetOf(old, BytesOf(-9876.5)) - 4};
+    for (const Bytes& marked : marks) counts.push_back(OffsetOf(old, marked) - 4);
     std::sort(counts.rbegin(), counts.rend());
     for (size_t count : counts) {
         ASSERT_EQ(old[count + 2], 0);
         old.erase(old.begin() + long(count) + 2, old.begin() + long(count) + 4);
     }
+    const Bytes endText(commonEnd.GetString(), commonEnd.GetString() + commonEnd.GetLength());
+    old.resize(OffsetOf(old, endText) + endText.size() + 4);
 
     RBaseEnt& target = NewChart(VXOT_GRAPH, &chart);
     ASSERT_TRUE(Load(chart, old));
