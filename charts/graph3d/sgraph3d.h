@@ -24,6 +24,20 @@ inline constexpr double kNoMissingValue = std::numeric_limits<double>::quiet_NaN
 inline constexpr float kNearestCamera = -15.0f;
 // A printf format of an axis's value labels.
 using LabelFormat = std::array<char, 16>;
+
+// The inverted axes of the model: each such coordinate is negated.  An odd
+// number of them turns the model inside out, so a mirrored polygon lists its
+// corners the other way round to keep its outer side for the facing test.
+struct AxisMirror {
+    bool x = false, y = false, z = false;
+
+    bool operator==(const AxisMirror&) const = default;
+    double X(double v) const { return x ? -v : v; }
+    double Y(double v) const { return y ? -v : v; }
+    double Z(double v) const { return z ? -v : v; }
+    VERTEX3D Apply(const VERTEX3D& v) const { return {float(X(v.x)), float(Y(v.y)), float(Z(v.z))}; }
+    bool ReversesCorners() const { return (int(x) + int(y) + int(z)) % 2 != 0; }
+};
 }  // namespace vx
 
 class SGraph3D : public RBaseEnt {
@@ -73,6 +87,9 @@ public:
     // The cube faces, then for mode 1 the surface quads (with skirts when
     // m_bSkirt), for 2 the bars; the new polygons are unturned.
     void BuildMesh(int nMode);
+    // The axes m_bInvertX, m_bInvertY and m_bInvertZ mirror in the mesh and
+    // in every data point drawn.
+    vx::AxisMirror AxisMirrorInUse() const;
 
     // ---- Ranges, scales and grid steps (charts/graph3d/sgraph3d_ranges.cpp)
     // The chosen ranges of the three axes from the data and the settings;
@@ -166,6 +183,8 @@ private:
     void BuildSurface();
     void BuildBars();
     float BarBase() const;
+    bool MeshIsStale() const;
+    vx::AxisMirror meshMirror_;  // the inversion the polygons were built with
 
     bool reportingReinitialized_ = false;  // a host's reinitialize inside the report is not reported again
     void ShowRotationOnScrollBars(int nAngle);

@@ -140,6 +140,13 @@ void SGraph3D::BuildComparisonList() {
     for (int s = m_nSubsets - m_nComparisonSubsets; s < m_nSubsets; ++s) m_aComparisonSubsets.Add(UINT(s));
 }
 
+bool SGraph3D::MeshIsStale() const {
+    if (m_nPolyMode != m_nBuiltPolyMode) return true;
+    // An axis inverted or put back since the build: the mesh must follow it.
+    const bool builtHere = m_nPolyMode == VXPD_SURFACE || m_nPolyMode == VXPD_BAR;
+    return builtHere && !(meshMirror_ == AxisMirrorInUse());
+}
+
 BOOL SGraph3D::Reinitialize() {
     if (m_nPolyMode > VXPD_SURFACE) m_n2DContour = VXCT_OFF;
     TRY {
@@ -162,7 +169,7 @@ BOOL SGraph3D::Reinitialize() {
     const BOOL ranges = ComputeDataRanges();
     const BOOL scales = ComputeAxisScales();
     if (!ranges || !scales) m_bDataValid = FALSE;
-    if (m_nPolyMode != m_nBuiltPolyMode) {
+    if (MeshIsStale()) {
         m_nBuiltPolyMode = m_nPolyMode;
         if (m_nPolyMode == VXPD_AUTO || m_nPolyMode == VXPD_SURFACE) BuildMesh(kSurfaceMesh);
         else if (m_nPolyMode == VXPD_BAR) BuildMesh(kBarMesh);

@@ -19,13 +19,16 @@ constexpr float kBarGapFactor = 0.333333f;    // the part of a category left emp
 constexpr float kBarOffsetFactor = 0.3333f;   // the gap in front of a bar is half of this
 constexpr COLORREF kBarListColor = 0x006400;
 
-POLYGON3D Quad(const VERTEX3D& a, const VERTEX3D& b, const VERTEX3D& c, const VERTEX3D& d, COLORREF color,
-               int row, int column) {
+// The quad (a, b, c, d) of the unmirrored model, mirrored; a mirror that
+// turns the model inside out lists it (a, d, c, b).
+POLYGON3D Quad(const vx::AxisMirror& mirror, const VERTEX3D& a, const VERTEX3D& b, const VERTEX3D& c,
+               const VERTEX3D& d, COLORREF color, int row, int column) {
     POLYGON3D quad{};
-    quad.vtx[0] = a;
-    quad.vtx[1] = b;
-    quad.vtx[2] = c;
-    quad.vtx[3] = d;
+    const bool reversed = mirror.ReversesCorners();
+    quad.vtx[0] = mirror.Apply(a);
+    quad.vtx[1] = mirror.Apply(reversed ? d : b);
+    quad.vtx[2] = mirror.Apply(c);
+    quad.vtx[3] = mirror.Apply(reversed ? b : d);
     quad.nVertices = 4;
     quad.crColor = color;
     quad.dwFlags = vx::PolygonFlags(kMeshShade, row, column);
@@ -65,11 +68,16 @@ COLORREF SGraph3D::CellColor(int nSubset, int nPoint, COLORREF crOtherwise) cons
     return m_acrPointColors.GetAt(int(CellIndex(nSubset, nPoint)));
 }
 
+vx::AxisMirror SGraph3D::AxisMirrorInUse() const {
+    return {m_bInvertX != FALSE, m_bInvertY != FALSE, m_bInvertZ != FALSE};
+}
+
 void SGraph3D::BuildMesh(int nMode) {
     BuildCube();
     if (nMode == kSurfaceMesh) BuildSurface();
     else if (nMode == kBarMesh) BuildBars();
     else return;
+    meshMirror_ = AxisMirrorInUse();
     m_nAppliedRotation = 0;
     m_dRotationDegrees = m_dRotationRadians = 0.0;
     if (m_pPolygons) m_pPolygons->KeepUnturned();
@@ -89,6 +97,7 @@ void SGraph3D::BuildSurface() {
     const auto add = [&](const POLYGON3D& quad) {
         if (next < list.m_nSize) list.m_pData[next++] = quad;
     };
+    const vx::AxisMirror mirror = AxisMirrorInUse();
     const ModelAxis axes[3] = {MeshAxis(0), MeshAxis(kHeightAxis), MeshAxis(2)};
     // Each grid point is mapped once: the rows of a cell's two edges.
     std::vector<VERTEX3D> near(size_t(std::max(P, 0))), far(near.size());
@@ -99,12 +108,12 @@ void SGraph3D::BuildSurface() {
         for (int j = 0; j + 1 < P; ++j) {
             const VERTEX3D c0 = near[size_t(j)], c1 = far[size_t(j)];
             const VERTEX3D c2 = far[size_t(j + 1)], c3 = near[size_t(j + 1)];
-            add(Quad(c0, c1, c2, c3, CellColor(i, j, surface), i, j));
+            add(Quad(mirror, c0, c1, c2, c3, CellColor(i, j, surface), i, j));
             if (!m_bSkirt) continue;
-            if (i == 0) add(Quad(c0, c3, Dropped(c3), Dropped(c0), surface, VXPF_SKIRT, j));
-            if (i == S - 2) add(Quad(c2, c1, Dropped(c1), Dropped(c2), surface, VXPF_SKIRT, j));
-            if (j == 0) add(Quad(c1, c0, Dropped(c0), Dropped(c1), surface, i, VXPF_SKIRT));
-            if (j == P - 2) add(Quad(c3, c2, Dropped(c2), Dropped(c3), surface, i, VXPF_SKIRT));
+            if (i == 0) add(Quad(mirror, c0, c3, Dropped(c3), Dropped(c0), surface, VXPF_SKIRT, j));
+            if (i == S - 2) add(Quad(mirror, c2, c1, Dropped(c1), Dropped(c2), surface, VXPF_SKIRT, j));
+            if (j == 0) add(Quad(mirror, c1, c0, Dropped(c0), Dropped(c1), surface, i, VXPF_SKIRT));
+            if (j == P - 2) add(Quad(mirror, c3, c2, Dropped(c2), Dropped(c3), surface, i, VXPF_SKIRT));
         }
     }
 }
@@ -125,6 +134,7 @@ void SGraph3D::BuildBars() {
     const float ox = dx * kBarOffsetFactor / 2, oz = dz * kBarOffsetFactor / 2;
     const float base = BarBase();
     const ModelAxis height = MeshAxis(kHeightAxis);
+    const vx::AxisMirror mirror = AxisMirrorInUse();
     int next = 0;
     for (int s = 0; s < S && next < list.m_nSize; ++s) {
         const COLORREF subsetColor = m_acrSubsetColors.GetAt(s);
@@ -139,9 +149,9 @@ void SGraph3D::BuildBars() {
             const VERTEX3D b0{x0, base, z0}, b1{x0, base, z1}, b2{x1, base, z1}, b3{x1, base, z0};
             const COLORREF color = CellColor(s, p, subsetColor);
             const POLYGON3D faces[kBarFaces] = {
-                Quad(t0, t1, t2, t3, color, s, p), Quad(b0, b3, b2, b1, color, s, p),
-                Quad(t0, b0, b1, t1, color, s, p), Quad(t1, b1, b2, t2, color, s, p),
-                Quad(t2, b2, b3, t3, color, s, p), Quad(t3, b3, b0, t0, color, s, p),
+                Quad(mirror, t0, t1, t2, t3, color, s, p), Quad(mirror, b0, b3, b2, b1, color, s, p),
+                Quad(mirror, t0, b0, b1, t1, color, s, p), Quad(mirror, t1, b1, b2, t2, color, s, p),
+                Quad(mirror, t2, b2, b3, t3, color, s, p), Quad(mirror, t3, b3, b0, t0, color, s, p),
             };
             for (const POLYGON3D& face : faces) list.m_pData[next++] = face;
         }

@@ -55,9 +55,11 @@ void SGraph3D::CreateLineTypePen(HPEN* pPen, COLORREF crColor, UINT nCode) const
 }
 
 void SGraph3D::ProjectDataPoint(BOOL bUseHeight) {
-    const double x = (m_dPointX - m_dXMin) * m_dXScale - kModelHalf;
-    const double z = (m_dPointZ - m_dZMin) * m_dZScale - kModelHalf;
-    const double y = bUseHeight ? (m_dPointY - m_dYMin) * m_dYScale - kModelHalf : ContourPlaneY();
+    const vx::AxisMirror mirror = AxisMirrorInUse();
+    const double x = mirror.X((m_dPointX - m_dXMin) * m_dXScale - kModelHalf);
+    const double z = mirror.Z((m_dPointZ - m_dZMin) * m_dZScale - kModelHalf);
+    // The contour plane is the cube's floor or top, whichever way Y runs.
+    const double y = bUseHeight ? mirror.Y((m_dPointY - m_dYMin) * m_dYScale - kModelHalf) : ContourPlaneY();
     double xTurned = 0, zTurned = 0;
     TurnPoint(x, z, xTurned, zTurned);
     const double divisor = zTurned + double(CameraTerm());

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "charts/graph3d/sgraph3d.h"
+#include "charts/graph3d/vector3d.h"
 
 namespace {
 
@@ -133,6 +135,72 @@ TEST(SurfaceMesh, BarsFromZeroStartAtTheZeroLine) {
         const float base = chart.m_pPolygons->m_pData[1].vtx[0].y;
         if (chart.m_dYMin < 0) EXPECT_FLOAT_EQ(base, float((0 - chart.m_dYMin) * chart.m_dYScale - 10));
         else EXPECT_EQ(base, -10.0f);
+    }
+}
+
+struct Inversion {
+    const char* name;
+    BOOL x, y, z;
+};
+constexpr Inversion kInversions[] = {{"X", TRUE, FALSE, FALSE}, {"Y", FALSE, TRUE, FALSE}, {"Z", FALSE, FALSE, TRUE},
+                                     {"X and Z", TRUE, FALSE, TRUE}, {"all three", TRUE, TRUE, TRUE}};
+
+void Invert(SGraph3D& chart, const Inversion& inversion) {
+    chart.m_bInvertX = inversion.x;
+    chart.m_bInvertY = inversion.y;
+    chart.m_bInvertZ = inversion.z;
+}
+
+VERTEX3D Normal(const POLYGON3D& p) { return vx::ComputeNormal(p.vtx[0], p.vtx[1], p.vtx[2]); }
+
+TEST(SurfaceMesh, InvertedAxesMirrorTheMeshAndKeepEachFaceTurnedOutward) {
+    for (int mode : {1, 2}) {
+        const auto build = [mode](SGraph3D& chart) {
+            chart.m_bSkirt = TRUE;
+            chart.m_bBarsFromZero = TRUE;
+            Prepare(chart, 3, 4, -5, 15);
+            chart.BuildMesh(mode);
+        };
+        SGraph3D plain;
+        build(plain);
+        for (const Inversion& inversion : kInversions) {
+            SCOPED_TRACE(std::string(inversion.name) + (mode == 1 ? " surface" : " bars"));
+            SGraph3D chart;
+            Invert(chart, inversion);
+            build(chart);
+            const vx::AxisMirror mirror = chart.AxisMirrorInUse();
+            ASSERT_EQ(chart.m_pPolygons->m_nSize, plain.m_pPolygons->m_nSize);
+            for (int i = 0; i < plain.m_pPolygons->m_nSize; ++i) {
+                const POLYGON3D& was = plain.m_pPolygons->m_pData[i];
+                const POLYGON3D& is = chart.m_pPolygons->m_pData[i];
+                const VERTEX3D first = mirror.Apply(was.vtx[0]), third = mirror.Apply(was.vtx[2]);
+                EXPECT_EQ(is.vtx[0].x, first.x);
+                EXPECT_EQ(is.vtx[0].y, first.y);
+                EXPECT_EQ(is.vtx[0].z, first.z);
+                EXPECT_EQ(is.vtx[2].y, third.y);
+                // The side the facing test takes for the outer one is the
+                // mirror image of the unmirrored outer side, so a bar's
+                // front faces stay lit and its back faces hidden.
+                EXPECT_GT(vx::DotProduct(Normal(is), mirror.Apply(Normal(was))), 0.0f) << i;
+                EXPECT_EQ(is.dwFlags, was.dwFlags);
+            }
+        }
+    }
+}
+
+TEST(SurfaceMesh, ReinitializeRebuildsTheMeshWhenAnAxisIsInverted) {
+    for (int polyMode : {VXPD_SURFACE, VXPD_BAR}) {
+        SGraph3D chart;
+        ASSERT_TRUE(chart.InitDefaults());
+        chart.m_nPolyMode = polyMode;
+        ASSERT_TRUE(chart.Reinitialize());
+        const float x = chart.m_pPolygons->m_pData[0].vtx[0].x;
+        chart.m_bInvertX = TRUE;
+        ASSERT_TRUE(chart.Reinitialize());
+        EXPECT_EQ(chart.m_pPolygons->m_pData[0].vtx[0].x, -x) << polyMode;
+        chart.m_bInvertX = FALSE;
+        ASSERT_TRUE(chart.Reinitialize());
+        EXPECT_EQ(chart.m_pPolygons->m_pData[0].vtx[0].x, x) << polyMode;
     }
 }
 

@@ -248,6 +248,31 @@ TEST(SurfaceProjection, DataAndCubeFormsMeetAtTheSamePoint) {
     EXPECT_EQ(chart.m_nPointScreenY, int((-10.0 - 1.5) * 2400 / divisor + 2600));
 }
 
+TEST(SurfaceProjection, InvertedAxesMirrorTheDataPoints) {
+    const struct {
+        BOOL x, y, z;
+        float modelX, modelY, modelZ;  // the cube form of (16, 4, 7)
+    } cases[] = {{FALSE, FALSE, FALSE, 6, 6, -3}, {TRUE, FALSE, FALSE, -6, 6, -3}, {FALSE, TRUE, FALSE, 6, -6, -3},
+                 {FALSE, FALSE, TRUE, 6, 6, 3}, {TRUE, TRUE, TRUE, -6, -6, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << c.y << c.z);
+        SGraph3D chart;
+        SetUnitScales(chart);
+        chart.Rotate(0, 1.0f, 0, 30);
+        chart.m_bInvertX = c.x;
+        chart.m_bInvertY = c.y;
+        chart.m_bInvertZ = c.z;
+        chart.m_dPointX = 16;
+        chart.m_dPointY = 4;
+        chart.m_dPointZ = 7;
+        chart.ProjectDataPoint(TRUE);
+        float x = 0, y = 0;
+        chart.ProjectModelPoint(c.modelX, c.modelY, c.modelZ, &x, &y);
+        EXPECT_NEAR(chart.m_nPointScreenX, x, 1.0f);
+        EXPECT_NEAR(chart.m_nPointScreenY, y, 1.0f);
+    }
+}
+
 TEST(SurfaceProjection, TheContourPlaneReplacesTheHeight) {
     const struct {
         int contour;
