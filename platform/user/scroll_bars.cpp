@@ -130,8 +130,10 @@ int SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO info, BOOL redraw) {
         state->disabledArrows = keep && nothing ? ESB_DISABLE_BOTH : ESB_ENABLE_BOTH;
         SetBarVisible(hwnd, bar, keep || !nothing);
     } else if (redraw) {
-        // The bar belongs to the frame, which is drawn with the window.
-        RedrawWindow(hwnd, nullptr, HRGN(), RDW_FRAME | RDW_INVALIDATE);
+        // The bar belongs to the frame, which is drawn again at once; the
+        // client keeps its pixels, so a caller repaints only what changed.
+        if (Window* window = FindWindowRecord(hwnd); window != nullptr && window->redraw && IsReallyVisible(*window))
+            SendMessage(hwnd, WM_NCPAINT, 1, 0);
     }
     return pos;
 }

@@ -180,6 +180,22 @@ TEST_F(PaintTest, HiddenScrollBarGivesItsRoomBackToTheClient) {
     EXPECT_EQ(client.bottom, 150);
 }
 
+// A bar moved with redraw is drawn with the frame at once and leaves the
+// client area as it was painted.
+TEST_F(PaintTest, MovingABarRedrawsTheFrameAlone) {
+    HWND top = CreateTop(WS_POPUP | WS_VISIBLE, {0, 0, 400, 400});
+    HWND child = CreateChild(top, 1, WS_CHILD | WS_VISIBLE | WS_HSCROLL, {0, 0, 200, 150});
+    SetScrollRange(child, SB_HORZ, 1, 50, TRUE);
+    RunUntilIdle();
+    recorder.Clear();
+    SetScrollPos(child, SB_HORZ, 20, TRUE);
+    EXPECT_EQ(recorder.Count(child, WM_NCPAINT), 1);
+    RECT update;
+    EXPECT_FALSE(GetUpdateRect(child, &update, FALSE));
+    RunUntilIdle();
+    EXPECT_EQ(recorder.Count(child, WM_PAINT), 0);
+}
+
 // COLOR_x + 1 stands for the brush of that system colour in every fill call.
 TEST_F(PaintTest, FillsTakeASystemColourInPlaceOfABrush) {
     HDC dc = CreateCompatibleDC(HDC());
