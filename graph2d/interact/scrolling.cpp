@@ -2,8 +2,9 @@
 // subsets, the point bar through a Graph's points (in grouped steps beyond
 // 32000 positions) or a zoomed Scientific Graph's X windows, and the wheel
 // drives either.  Each step is offered to the host first, which may change
-// or cancel it; then the chart is rebuilt and repainted and the scroll
-// message passed on to the host.
+// or cancel it; then the chart is rebuilt and repainted
+// (graph2d/interact/repaint_requests.cpp) and the scroll message passed on
+// to the host.
 #include <algorithm>
 #include <cstddef>
 #include <optional>
@@ -211,8 +212,7 @@ void BaseGrph::ScrollPointsTo(int nPos) {
             SettleAtStep(nPos);
         }
     }
-    ResetImage(VXRI_TOTAL, 0, 0);
-    RepaintNow();
+    RebuildForPointStep();
     m_bInScroll = FALSE;
 }
 
@@ -220,8 +220,7 @@ void BaseGrph::ScrollSubsetsTo(int nPos) {
     if (m_bInScroll) return;
     if (m_bScrollSubsets) m_nFirstSubset = nPos;
     m_bInScroll = m_bCustomized = TRUE;
-    ResetImage(VXRI_TOTAL, 0, 0);
-    RepaintNow();
+    RebuildForSubsetStep();
     m_bInScroll = FALSE;
 }
 

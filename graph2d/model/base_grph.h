@@ -760,6 +760,13 @@ private:
                            void (BaseGrph::*scrollTo)(int));
     void ForwardScroll(int nBar, UINT nCode);
     void ScrollSubsetsTo(int nPos);
+    // The rebuild and repaint requests of a subset step (the legend and
+    // data layers, the legend band, the plot and the table rows) and of a
+    // point step (the overlay and data layers, the plot with its X labels
+    // and the table); the whole image where the scroll position reaches
+    // every layer (graph2d/interact/repaint_requests.cpp).
+    void RebuildForSubsetStep();
+    void RebuildForPointStep();
     int FirstPointOfStep(int s) const;
 
 public:
