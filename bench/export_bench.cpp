@@ -6,7 +6,6 @@
 // own PNG writer (vxp::gdi::WriteDcPng), all in one run.
 //
 //     export_bench [DIR]     (the files go to DIR, default /tmp)
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -22,25 +21,12 @@
 
 namespace {
 
-using vxbench::Clock;
 using vxbench::Require;
 
 constexpr int kSubsets = 4, kPoints = 1000000;
 constexpr int kWidth = 800, kHeight = 600;
 constexpr int kRuns = 3;
 constexpr int kHundredthsOfMmPerInch = 2540, kScreenDpi = 96;
-
-// The fastest of kRuns runs of `run`, in seconds.
-template <class Run>
-double Fastest(Run&& run) {
-    double best = 1e30;
-    for (int i = 0; i < kRuns; ++i) {
-        const auto start = Clock::now();
-        run();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return best;
-}
 
 LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(hwnd, message, wParam, lParam);
@@ -103,10 +89,13 @@ int main(int argc, char** argv) {
     SIZE hundredths = {pixels.cx * kHundredthsOfMmPerInch / kScreenDpi, pixels.cy * kHundredthsOfMmPerInch / kScreenDpi};
     const std::string png = folder + "/export_bench.png", wmf = folder + "/export_bench.wmf",
                       plain = folder + "/export_bench_window.png";
-    const double window = Fastest([&] { WriteWindowPicture(chart, plain); });
-    const double pngExport = Fastest([&] { Require(VXcopypngtofile(chart, &pixels, png.c_str()), "VXcopypngtofile"); });
+    const double window = vxbench::FastestOf(kRuns, [&] { WriteWindowPicture(chart, plain); });
+    const double pngExport =
+        vxbench::FastestOf(kRuns, [&] { Require(VXcopypngtofile(chart, &pixels, png.c_str()), "VXcopypngtofile"); });
     const double wmfExport =
-        Fastest([&] { Require(VXcopymetatofile(chart, &hundredths, wmf.c_str()), "VXcopymetatofile"); });
+        vxbench::FastestOf(kRuns, [&] {
+            Require(VXcopymetatofile(chart, &hundredths, wmf.c_str()), "VXcopymetatofile");
+        });
     std::printf("export_bench: a Graph of %d subsets x %d points at %ld x %ld pixels, fastest of %d runs\n",
                 kSubsets, kPoints, long(pixels.cx), long(pixels.cy), kRuns);
     std::printf("  window picture (display metafile played, WriteDcPng): %8.3f s\n", window);

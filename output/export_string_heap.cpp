@@ -2,7 +2,9 @@
 // movable block, with a second block of their offsets.  A cell never
 // crosses a 64 KB boundary nor lies within 1 KB of one, as the stored
 // text's 16-bit readers expect.
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "frame/rbase_ent.h"
 
@@ -27,13 +29,17 @@ T* AllocateLocked(HGLOBAL& block, int bytes) {
     return nullptr;
 }
 
-// The block grown by `growth` bytes and locked again, its real size in
-// *pnSize; raises the memory exception when it cannot grow.
+// The block grown by `growth` bytes, or by half its size once that is
+// more, so that a big export copies its text a few times and not once a
+// step; locked again, its real size in *pnSize; raises the memory
+// exception when it cannot grow.
 template <class T>
 void Grow(HGLOBAL& block, T*& locked, int* pnSize, int growth) {
     ::GlobalUnlock(block);
     locked = nullptr;
-    const HGLOBAL grown = ::GlobalReAlloc(block, SIZE_T(*pnSize + growth), kBlockFlags);
+    const SIZE_T size = SIZE_T(*pnSize) + SIZE_T(std::max(growth, *pnSize / 2));
+    if (size > SIZE_T(std::numeric_limits<int>::max())) AfxThrowMemoryException();
+    const HGLOBAL grown = ::GlobalReAlloc(block, size, kBlockFlags);
     if (grown) block = grown;
     locked = static_cast<T*>(::GlobalLock(block));
     if (!grown || !locked) AfxThrowMemoryException();

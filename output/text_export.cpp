@@ -13,15 +13,18 @@ namespace {
 
 constexpr UINT kNullFilename = 50019;
 
-// Items 0 .. count - 1, or the selected ones.
+// Items 0 .. count - 1, or the selected ones; the list grows once, as a
+// chart of many points lists them all.
 void FillItems(NCUIntArray& items, const int* selected, int nSelected, int count) {
     items.RemoveAll();
     if (nSelected > 0 && selected) {
+        items.SetSize(0, nSelected);
         for (int i = 0; i < nSelected; ++i)
             if (selected[i] >= 0 && selected[i] < count) items.Add(UINT(selected[i]));
         if (items.GetSize() > 0) return;
     }
-    for (int i = 0; i < count; ++i) items.Add(UINT(i));
+    items.SetSize(std::max(count, 0));
+    for (int i = 0; i < count; ++i) items.SetAt(i, UINT(i));
 }
 
 void JoinValues(const std::vector<std::string>& values, std::string& joined) {

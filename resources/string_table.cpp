@@ -122,6 +122,11 @@ constexpr StringEntry kBuiltInStrings[] = {
     // bytes each here (four and six in a double-byte resource library).
     {62057, "JanFebMarAprMayJunJulAugSepOctNovDec"},
     {62058, "SunMonTueWedThuFriSat"},
+    // Data-type captions of the polar charts' and the pie's text exports.
+    {62068, "Degrees, Radius"},
+    {62069, "R Values, X Values"},
+    {62080, "Slice Values"},
+    {62081, "Slice Percentages"},
     // The pie's grouped and zero slices: the legend and group-line heads,
     // and the "Other" slice's label.
     {62082, "* Other"},
@@ -158,6 +163,9 @@ constexpr StringEntry kBuiltInStrings[] = {
     {62121, "Slanted"},
     // Caption of the text-export dialog, before the chart's title.
     {62133, "Export... "},
+    // Data-type captions of the 3D chart's text export: bars, other modes.
+    {62134, "Y values"},
+    {62135, "X, Z, and Y values"},
     // Popup menu items.
     {62138, "Ribbon"},
     {62144, "Bubble"},

@@ -83,6 +83,13 @@ public:
     // value already in use does nothing.
     BOOL OnMenuCommand(UINT nID) override;
 
+    // ---- The text export (charts/graph3d/sgraph3d_text_export.cpp): X, Z
+    // and Y of each grid cell (Y alone for bars), and the X value whose
+    // "%.3f" text is the longest.
+    int LaunchTextExport(BOOL bToFile, LPCSTR lpszFilename) override;
+    int DoTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename, BOOL bCancelled) override;
+    void FindWidestValue() override;
+
     // ---- Mesh (charts/graph3d/sgraph3d_mesh.cpp)
     // The cube faces, then for mode 1 the surface quads (with skirts when
     // m_bSkirt), for 2 the bars; the new polygons are unturned.

@@ -16,6 +16,11 @@ public:
 #include "frame/member_declarations.h"
 #include "charts/pgraph/pgraph_members.h"
 
+    // ---- The text export (charts/pgraph/pgraph_text_export.cpp): X and Y
+    // of each subset and point, scaled by their axes' exponents.
+    int LaunchTextExport(BOOL bToFile, LPCSTR lpszFilename) override;
+    int DoTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename, BOOL bCancelled) override;
+
     // ---- The image build (charts/pgraph/pgraph_image.cpp,
     // pgraph_drawing_sequence.cpp): the 2D build (BuildGuardedImage) with
     // the polar square in place of the axes.  1 also when the build stops

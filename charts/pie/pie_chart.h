@@ -38,6 +38,11 @@ public:
     // m_nMaxLabelWidth from the widest data and name parts of a label.
     BOOL MeasureLabelWidth();
 
+    // ---- The text export (charts/pie/pie_text_export.cpp): slice values
+    // or percentages of the subset's total, one value a subset and point.
+    int LaunchTextExport(BOOL bToFile, LPCSTR lpszFilename) override;
+    int DoTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename, BOOL bCancelled) override;
+
     // ---- The image build (charts/pie/pie_image.cpp)
     BOOL ResetImage(int nAction, int cx, int cy) override;
     // The index of the value whose "%.3f" text is longest.

@@ -3,7 +3,6 @@
 // then the plot area, the pie or "No Data!", the titles, the frame and the
 // tables, between the image frame's begin and end.
 #include <algorithm>
-#include <cstdio>
 #include <new>
 
 #include "charts/pie/pie_chart.h"
@@ -18,6 +17,7 @@
 #include "render/table_layout.h"
 #include "render/text_sizes.h"
 #include "render/titles.h"
+#include "render/widest_fixed_value.h"
 #include "resources/string_table.h"
 #include "vxgraphs.h"
 
@@ -30,8 +30,6 @@ constexpr int kSmallestFontClass = 3;
 // width divided by this.
 constexpr float kWidthPerHeight = 0.425532f;
 constexpr float kSideMarginShare = 0.2f;
-// FindWidestValue's texts, as long as its buffer held.
-constexpr size_t kLongestValueText = 39;
 
 bool NoRoomLeft(const RECT& plot) { return plot.top > plot.bottom; }
 
@@ -162,16 +160,6 @@ BOOL PieChart::DrawNoData() {
 }
 
 void PieChart::FindWidestValue() {
-    m_nWidestValueLen = 0;
-    m_nWidestValueIndex = 0;
-    const long long cells = 1LL * m_nSubsets * m_nPoints;
-    for (long long index = 0; index < cells && index < m_afXData.GetSize(); ++index) {
-        char text[kLongestValueText + 1];
-        const int length = std::snprintf(text, sizeof text, "%.3f", double(m_afXData.GetAt(int(index))));
-        if (length < 0 || size_t(length) > kLongestValueText) continue;
-        if (length > m_nWidestValueLen) {
-            m_nWidestValueLen = length;
-            m_nWidestValueIndex = int(index);
-        }
-    }
+    const int64_t cells = std::min<int64_t>(int64_t(m_nSubsets) * m_nPoints, m_afXData.GetSize());
+    vx::FindWidestFixedValue(*this, cells, [this](int64_t i) { return m_afXData.GetAt(int(i)); });
 }

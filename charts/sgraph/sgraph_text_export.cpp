@@ -29,10 +29,7 @@ int SGraph::DoTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszF
     TextExportCells cells;
     cells.pointHeading = [this](int p) { return std::string(LPCSTR(m_aszPointLabels.GetLabel(p))); };
     cells.values = [&](int s, int p, std::vector<std::string>& values) {
-        const size_t k = layout.Index(size_t(s), size_t(p));
-        double x = 0, y = 0;
-        vx::WithXCells(*this, [&](auto cellsX) { x = double(cellsX.At(k)); });
-        vx::WithYCells(*this, [&](auto cellsY) { y = double(cellsY.At(k)); });
+        const auto [x, y] = vx::CellXYAt(*this, layout.Index(size_t(s), size_t(p)));
         const bool date = datesOnX(s) && x != m_dNullXValue;
         values.push_back(date ? ExportDateText(x, maxPrecision) : ExportValueText(x, m_dNullXValue, maxPrecision));
         values.push_back(ExportValueText(y, m_dNullValue, maxPrecision));

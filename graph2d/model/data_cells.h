@@ -68,6 +68,18 @@ void WithXCells(Graph& graph, Visit visit) {
     WithCells(graph.m_bXDouble, graph.m_afXData, graph.m_adXData, visit);
 }
 
+// The X and the Y value of element k, 0 outside the arrays.
+struct CellXY {
+    double x, y;
+};
+template <class Graph>
+CellXY CellXYAt(Graph& graph, size_t k) {
+    CellXY cell{};
+    WithXCells(graph, [&](auto cells) { cell.x = double(cells.At(k)); });
+    WithYCells(graph, [&](auto cells) { cell.y = double(cells.At(k)); });
+    return cell;
+}
+
 // Per-subset plotting method codes (m_aSubsetPlottingMethod) carry the
 // subset's axes: +1000 right Y, +2000 right Y and top X, +3000 top X.
 inline bool CodeOnRightY(UINT code) { return code >= 1000 && code < 3000; }

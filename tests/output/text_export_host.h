@@ -35,6 +35,16 @@ struct TextExportChoices {
     std::vector<int> points;
 };
 
+inline TextExportChoices Choices(bool list, bool labels, bool pointRows, int type = 0, bool maxPrecision = false) {
+    TextExportChoices c;
+    c.list = list;
+    c.labels = labels;
+    c.pointRows = pointRows;
+    c.type = type;
+    c.maxPrecision = maxPrecision;
+    return c;
+}
+
 inline void SetLabels(NCLabelArray& labels, std::initializer_list<const char*> texts) {
     labels.RemoveAll();
     for (const char* text : texts) labels.Add(text);
@@ -96,6 +106,13 @@ protected:
         EmptyClipboard();
         CloseClipboard();
         return text;
+    }
+
+    // The text the chart exports to the clipboard with the choices.
+    static std::string ExportToClipboard(HWND chart, const TextExportChoices& choices) {
+        AnswerExport(choices);
+        EXPECT_EQ(VXlaunchtextexport(chart, FALSE, nullptr), 1);
+        return TakeClipboardText();
     }
 
     static std::string FileText(const std::string& path) {
