@@ -133,7 +133,9 @@ public:
     // gives the focus back to the window that shows the chart; the dialog's
     // result, -1 when it could not be made.
     int DoModalDialog(CDialog* pDlg);
-    // The export and print dialogs: 0, nothing exported, until they exist.
+    // The export dialog: 1 when it ran, whatever was chosen, or a modeless
+    // one was shown; 0 when it could not run.  The print dialog: 0,
+    // nothing printed, until it exists.
     int LaunchExportDialog();
     int LaunchPrintDialog(int nWidth, int nHeight, BOOL bFullPage);
 
@@ -309,6 +311,7 @@ private:
     // FALSE when the host destroyed the chart meanwhile.
     BOOL ActOnSheetResult(int nResult, const ChartBusy& busy);
     BOOL RedrawWithSettingsInUse();
+    int OpenModelessExport();
     BOOL ShowTextExportDialogAgain();
     int RunModalTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename);
     void OpenModelessTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename);

@@ -479,6 +479,10 @@ static_assert(sizeof(CUSTOMLABELREQUEST) == 64, "CUSTOMLABELREQUEST is exchanged
 #define VXHC_SGRAPH 130
 #define VXHC_PIE 220
 #define VXHC_3D 400
+/* Help contexts of the export, text-export and print dialogs. */
+#define VXHC_EXPORT 300
+#define VXHC_TEXTEXPORT 320
+#define VXHC_PRINT 340
 
 #include "vxgraphs_props.h"
 #include "vxgraphs_window.h"

@@ -20,6 +20,49 @@ vxp::DialogControlTemplate Radio(const char* text, WORD id, DWORD style, short x
     return Control("BUTTON", text, id, style, x, y, cx, 10);
 }
 
+constexpr DWORD kSizeEdit = DWORD(ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP);
+
+// Format, destination and size side by side, the file name below them.
+vxp::DialogTemplate ExportDialog() {
+    vxp::DialogTemplate dialog;
+    dialog.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+    dialog.cx = 330;
+    dialog.cy = 170;
+    dialog.caption = "Export Control";
+    dialog.pointSize = 8;
+    dialog.face = "MS Sans Serif";
+    dialog.controls = {
+        Group("Export", IDC_EXPORT_FORMATGROUP, 7, 7, 95, 100),
+        Radio("&MetaFile", IDC_EXPORT_METAFILE, kFirstRadio, 14, 20, 80),
+        Radio("&BMP", IDC_EXPORT_BMP, kRadio, 14, 33, 80),
+        Radio("&JPG", IDC_EXPORT_JPG, kRadio, 14, 46, 80),
+        Radio("&PNG", IDC_EXPORT_PNG, kRadio, 14, 59, 80),
+        Radio("&Embedded Object", IDC_EXPORT_EMBEDDED, kRadio, 14, 85, 80),
+        Radio("&Text / Data Only", IDC_EXPORT_TEXTDATA, kRadio, 14, 72, 80),
+        Group("Export Destination", IDC_EXPORT_DESTGROUP, 108, 7, 100, 100),
+        Radio("&ClipBoard", IDC_EXPORT_CLIPBOARD, kFirstRadio, 115, 20, 80),
+        Radio("&File", IDC_EXPORT_FILE, kRadio, 115, 33, 80),
+        Radio("&Printer", IDC_EXPORT_PRINTER, kRadio, 115, 46, 80),
+        Control("BUTTON", "B&rowse", IDC_EXPORT_BROWSE, BS_PUSHBUTTON | WS_TABSTOP, 115, 85, 50, 14),
+        Control("EDIT", "", IDC_EXPORT_FILENAME, ES_LEFT | ES_AUTOHSCROLL | ES_READONLY | WS_BORDER | WS_TABSTOP, 7,
+                116, 316, 12),
+        Group("Object Size", IDC_EXPORT_SIZEGROUP, 214, 7, 109, 100),
+        Radio("No Specific Size", IDC_EXPORT_NOSIZE, kFirstRadio, 221, 20, 95),
+        Radio("Millimeters", IDC_EXPORT_MILLIMETERS, kRadio, 221, 33, 95),
+        Radio("Inches", IDC_EXPORT_INCHES, kRadio, 221, 46, 95),
+        Radio("Points", IDC_EXPORT_POINTS, kRadio, 221, 59, 95),
+        Control("STATIC", "Width:", IDC_EXPORT_WIDTHLABEL, SS_LEFT, 221, 76, 30, 8),
+        Control("EDIT", "", IDC_EXPORT_WIDTH, kSizeEdit, 253, 74, 34, 12),
+        Control("STATIC", "/ Height:", IDC_EXPORT_HEIGHTLABEL, SS_LEFT, 221, 91, 30, 8),
+        Control("EDIT", "", IDC_EXPORT_HEIGHT, kSizeEdit, 253, 89, 34, 12),
+        Control("STATIC", "Units", IDC_EXPORT_UNITLABEL, SS_LEFT, 291, 83, 30, 8),
+        Control("BUTTON", "Export", IDOK, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 7, 149, 50, 14),
+        Control("BUTTON", "Cancel", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 62, 149, 50, 14),
+        Control("BUTTON", "&Help", IDC_EXPORT_HELP, BS_PUSHBUTTON | WS_TABSTOP, 273, 149, 50, 14),
+    };
+    return dialog;
+}
+
 // Subsets and points on the left; what, how and how precisely on the right.
 vxp::DialogTemplate TextExportDialog() {
     vxp::DialogTemplate dialog;
@@ -77,6 +120,7 @@ vxp::DialogTemplate MaximizeDialog() {
 }  // namespace
 
 void RegisterLibraryDialogs(HINSTANCE module) {
+    vxp::RegisterDialogTemplate(module, kExportDialogTemplate, ExportDialog());
     vxp::RegisterDialogTemplate(module, kTextExportDialogTemplate, TextExportDialog());
     vxp::RegisterDialogTemplate(module, kMaximizeDialogTemplate, MaximizeDialog());
 }

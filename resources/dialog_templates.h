@@ -6,10 +6,41 @@
 
 namespace vx {
 
+// The export dialog ("Export Control").
+inline constexpr WORD kExportDialogTemplate = 127;
 // The "Export Text / Data" dialog.
 inline constexpr WORD kTextExportDialogTemplate = 131;
 // The maximize window: a visible captioned popup without controls.
 inline constexpr WORD kMaximizeDialogTemplate = 134;
+
+// Controls of the export dialog: the formats, destinations and units are
+// each a run of ids in the order of their codes.
+enum ExportControl : WORD {
+    IDC_EXPORT_HELP = 9,
+    IDC_EXPORT_CLIPBOARD = 1024,
+    IDC_EXPORT_FILE = 1025,
+    IDC_EXPORT_PRINTER = 1026,
+    IDC_EXPORT_FILENAME = 1027,
+    IDC_EXPORT_BROWSE = 1030,
+    IDC_EXPORT_WIDTH = 1037,
+    IDC_EXPORT_HEIGHT = 1038,
+    IDC_EXPORT_WIDTHLABEL = 1041,
+    IDC_EXPORT_HEIGHTLABEL = 1042,
+    IDC_EXPORT_UNITLABEL = 1043,
+    IDC_EXPORT_NOSIZE = 1055,
+    IDC_EXPORT_MILLIMETERS = 1056,
+    IDC_EXPORT_INCHES = 1057,
+    IDC_EXPORT_POINTS = 1058,
+    IDC_EXPORT_METAFILE = 1500,
+    IDC_EXPORT_BMP = 1501,
+    IDC_EXPORT_JPG = 1502,
+    IDC_EXPORT_PNG = 1503,
+    IDC_EXPORT_EMBEDDED = 1504,
+    IDC_EXPORT_TEXTDATA = 1505,
+    IDC_EXPORT_SIZEGROUP = 1556,
+    IDC_EXPORT_FORMATGROUP = 1720,
+    IDC_EXPORT_DESTGROUP = 1721,
+};
 
 // Controls of the "Export Text / Data" dialog.
 enum TextExportControl : WORD {

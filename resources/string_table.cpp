@@ -53,6 +53,23 @@ constexpr StringEntry kBuiltInStrings[] = {
      "Error attempting to open file.  Make sure the drive door is closed, and  the destination disk is formatted "
      "and free of errors."},
     {61736, "Error writing information to disk. "},
+    // The export dialog's checks of its choices.
+    {61741, "Bitmap width and height dimensions must be at least 32 and not more than 2000 pixels. "},
+    {61742, "Image width and height dimensions must be between 1 and 10000 units."},
+    {61743, "Image width and height dimensions must be between 1 and 17 inches."},
+    {61744, "Image width and height dimensions must be between 25 and 432 millimeters."},
+    {61745, "Image width and height dimensions must be between 72 and 1224 points."},
+    {61746,
+     "The current width to height ratio is greater than 10 to 1.  This will produce an image that is hard to read.  "
+     "Please adjust output dimensions."},
+    {61747,
+     "The current width to height ratio is less than 1 to 3:  This will produce an image that is hard to read.  "
+     "Please adjust output dimensions."},
+    {61748, "A filename is required."},
+    // File dialog filters of the export dialog's formats.
+    {61749, "MetaFiles (*.wmf;*.mfp)|All Files (*.*)||"},
+    {61750, "Bitmaps (*.bmp;*.dib)|All Files (*.*)||"},
+    {61751, "Data Files (*.dat;*.txt)|All Files (*.*)||"},
     // Popup menu items and submenu titles.
     {61989, "&Color"},
     {61990, "&Monochrome"},
@@ -157,6 +174,18 @@ constexpr StringEntry kBuiltInStrings[] = {
     // Replacement texts of the Y titles.
     {62106, "Percent of 100"},
     {62107, " Occurences"},
+    // The export dialog's caption and the captions its choices give.
+    {62108, "Exporting "},
+    {62109, "Print..."},
+    {62110, "Export..."},
+    {62111, "Export"},
+    {62112, "Pixels"},
+    {62113, "Full Page"},
+    {62114, "No Specific Size"},
+    {62115, "Units"},
+    {62116, "Millimeters"},
+    {62117, "Inches"},
+    {62118, "Points"},
     // Popup menu items.
     {62119, "Horz Bar Stacked"},
     {62120, "Horz Bar Stacked Percent"},
@@ -168,6 +197,9 @@ constexpr StringEntry kBuiltInStrings[] = {
     {62135, "X, Z, and Y values"},
     // Popup menu items.
     {62138, "Ribbon"},
+    // File dialog filter of JPEG exports.
+    {62140, "JPEGS (*.jpg)|All Files (*.*)"},
+    // Popup menu items.
     {62144, "Bubble"},
     {62145, "Contour Lines"},
     {62146, "Contour Colors"},
@@ -256,6 +288,9 @@ constexpr StringEntry kBuiltInStrings[] = {
     {62238, "Dark Line"},
     {62239, "Dark No Border"},
     {62241, "Extend Y Axis Tick Marks"},
+    // File dialog filter of PNG exports.
+    {62242, "PNG (*.png)|All Files (*.*)"},
+    // Popup menu items.
     {62243, "Bitmap / Gradient Styles"},
     {62244, "Extend X Axis Tick Marks"},
     // Axis titles of a new 3D chart.

@@ -1,13 +1,16 @@
 // The chart's dialogs: the customization sheet, modal or modeless at a
-// chosen page, and the maximize window with its copy of the chart.  The
+// chosen page, the export dialog, and the maximize window with its copy of
+// the chart.  The
 // modeless ones are the chart's: shown again while their windows exist,
 // made anew by the next launch after that, and deleted with the chart.
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <utility>
 
 #include "frame/chart_guard.h"
 #include "frame/chart_registry.h"
+#include "output/export_dlg.h"
 #include "output/maximize_dlg.h"
 #include "output/text_export_dlg.h"
 #include "resources/dialog_templates.h"
@@ -152,7 +155,38 @@ BOOL RBaseEnt::RedrawWithSettingsInUse() {
     return TRUE;
 }
 
-int RBaseEnt::LaunchExportDialog() { return 0; }
+// Modal: the chart exports what the dialog chose after its OK.
+int RBaseEnt::LaunchExportDialog() {
+    std::unique_ptr<CExportDlg> dialog;
+    TRY {
+        if (!m_bModalDialogs) return OpenModelessExport();
+        dialog = std::make_unique<CExportDlg>(DialogOwner(), this);
+        m_nDialogResult = DoModalDialog(dialog.get());
+        if (m_nDialogResult == -1) return 0;
+        if (m_nDialogResult == IDOK) dialog->Export();
+        return 1;
+    }
+    CATCH_ALL(e) {
+        e->Delete();
+        return 0;
+    }
+    END_CATCH_ALL
+}
+
+// A dialog that cannot be made is not reported as shown.
+int RBaseEnt::OpenModelessExport() {
+    if (ShowAgain(m_pExportDlg)) return 1;
+    DeleteDialog(m_pExportDlg);
+    auto* dialog = new CExportDlg(DialogOwner(), this);
+    dialog->m_bModal = FALSE;
+    m_pExportDlg = dialog;
+    if (!dialog->Create(vx::kExportDialogTemplate, this)) {
+        DeleteDialog(m_pExportDlg);
+        return 0;
+    }
+    if (m_bDialogsTopmost) PutAtTop(*dialog);
+    return 1;
+}
 
 int RBaseEnt::LaunchPrintDialog(int, int, BOOL) { return 0; }
 

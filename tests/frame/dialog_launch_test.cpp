@@ -89,7 +89,8 @@ TEST_P(SheetResultTest, TheChartActsOnTheResultAndReportsAllButCancel) {
     RunUntilIdle();
     EXPECT_TRUE(runningSeen) << "a modal dialog runs";
     EXPECT_FALSE(chart.m_bDialogRunning);
-    EXPECT_EQ(chart.m_nDialogResult, c.result);
+    // "Export..." runs the export dialog after the sheet, unanswered here.
+    EXPECT_EQ(chart.m_nDialogResult, c.result == IDC_SHEET_EXPORT ? IDCANCEL : c.result);
     EXPECT_EQ(chart.m_bUseCustomSet, c.useCustomSet);
     EXPECT_EQ(chart.m_bHasCustomSet, c.hasCustomSet);
     EXPECT_EQ(chart.m_bCustomized, c.customized);
@@ -364,13 +365,12 @@ TEST_F(MaximizeTest, TheHostMayDestroyTheChartWhileTheWindowRuns) {
     EXPECT_EQ(FindChart(chartHandle), nullptr);
 }
 
-// The export and print keys and command reach their launchers, which have
-// no dialog yet: nothing opens.
-TEST_F(DialogLaunchTest, TheExportAndPrintKeysOpenNothingYet) {
+// The print key reaches its launcher, which has no dialog yet: nothing
+// opens.  (The export key opens the export dialog, tested with it.)
+TEST_F(DialogLaunchTest, ThePrintKeyOpensNothingYet) {
     RBaseEnt& chart = MakeChart();
     FocusChart();
-    for (int key : {'X', 'P'}) Press(key);
-    EXPECT_EQ(SendMessage(chartHandle, WM_COMMAND, VXMC_EXPORTDIALOG, 0), 0);
+    Press('P');
     EXPECT_EQ(chart.LaunchPrintDialog(0, 0, TRUE), 0);
     EXPECT_EQ(vxp::testing::LiveDialogs(), 0u);
 }

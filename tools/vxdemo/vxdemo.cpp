@@ -810,6 +810,24 @@ bool ExportBitmaps(HWND chart, const std::string& base) {
     return png && jpeg && bmp;
 }
 
+// out/demo/dialogs/export.png: the export dialog of a chart, opened as the
+// popup menu's command opens it and closed again.
+bool WriteExportDialog(HWND chart, const std::string& folder) {
+    const std::string dialogs = folder + "/dialogs";
+    if (!MakeFolder(dialogs)) return false;
+    VXnset(chart, VXP_bMODALDIALOGS, 0);
+    SendMessage(chart, WM_COMMAND, VXMC_EXPORTDIALOG, 0);
+    PumpUntilIdle();
+    const HWND dialog = GetActiveWindow();
+    char caption[64] = {};
+    if (dialog) GetWindowText(dialog, caption, int(sizeof caption));
+    const bool written = std::string(caption).starts_with("Exporting") &&
+                         WritePng(vxhost::ReadWindow(dialog), dialogs + "/export.png");
+    if (dialog && dialog != chart) SendMessage(dialog, WM_CLOSE, 0, 0);
+    PumpUntilIdle();
+    return written;
+}
+
 struct Shot {
     const DemoChart* chart;
     bool written;
@@ -934,6 +952,10 @@ int WritePictures(const std::string& out) {
             if (chart && !metafile) std::fprintf(stderr, "vxdemo: no metafile picture of %s\n", demo.name);
             if (chart && !bitmaps) std::fprintf(stderr, "vxdemo: no exported bitmaps of %s\n", demo.name);
             shots.push_back({&demo, written, metafile, bitmaps});
+        }
+        if (page.first == 0 && !page.charts.empty() && page.charts[0] && !WriteExportDialog(page.charts[0], folder)) {
+            std::fprintf(stderr, "vxdemo: no picture of the export dialog\n");
+            ++failures;
         }
         CloseGallery(page);
     }

@@ -1,0 +1,55 @@
+// The chart's export dialog on a real display: a window of its own on the
+// server, found by its caption, and gone with its hook and help contexts
+// once it closes.
+#include "frame/chart_dll_app.h"
+#include "platform/kernel/modules.h"
+#include "vxgraphs.h"
+#include "x11_test_support.h"
+
+namespace vxp::testing {
+namespace {
+
+class X11ExportDialogTest : public X11Test {
+protected:
+    // The library started as at a real load.
+    void SetUp() override {
+        X11Test::SetUp();
+        app_.m_hInstance = RegisterModule("vxgraphs.dll");
+        AfxSetInstanceHandle(app_.m_hInstance);
+        ASSERT_TRUE(app_.InitInstance());
+    }
+
+    void TearDown() override {
+        app_.ExitInstance();
+        X11Test::TearDown();
+    }
+
+    CChartDllApp app_;
+};
+
+TEST_F(X11ExportDialogTest, TheDialogIsShownOnTheServerUntilItCloses) {
+    const size_t hooksBefore = LiveHooks();
+    const HWND host = CreateFilledWindow("Export host", RECT{40, 30, 640, 480}, RGB(255, 255, 255));
+    RECT rect{0, 0, 560, 400};
+    const HWND chart = VXcreate(VXOT_GRAPH, WS_VISIBLE, &rect, host, 1);
+    ASSERT_TRUE(chart);
+    VXszset(chart, VXP_szMAINTITLE, "Quarterly sales");
+    Settle();
+    SendMessage(chart, WM_COMMAND, VXMC_EXPORTDIALOG, 0);
+    Window shown = None;
+    EXPECT_TRUE(RunUntil([&] { return (shown = XWindowTitled("Exporting Quarterly sales")) != None; }));
+    const HWND dialog = GetActiveWindow();
+    EXPECT_EQ(VXgethelpcontext(dialog), VXHC_EXPORT);
+    EXPECT_EQ(LiveHooks(), hooksBefore + 1);
+
+    SendMessage(dialog, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(RunUntil([&] { return XWindowTitled("Exporting Quarterly sales") == None; }));
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_EQ(VXgethelpcontext(dialog), 0);
+    EXPECT_EQ(LiveHooks(), hooksBefore);
+    VXdestroy(chart);
+    DestroyWindow(host);
+}
+
+}  // namespace
+}  // namespace vxp::testing
