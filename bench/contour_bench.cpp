@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench/graph_bench.h"
-#include "charts/sgraph/contour_levels.h"
+#include "graph2d/plot/contour_levels.h"
 #include "charts/sgraph/sgraph.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <new>
 
 #include "frame/rbase_ent.h"
 #include "platform/afx/gdi/metafile_dc.h"
@@ -277,3 +278,22 @@ void RBaseEnt::DiscardImage() {
     }
     DeleteBuildDCs(*this);
 }
+
+namespace vx {
+
+BOOL BuildImageIfValid(RBaseEnt& chart, const std::function<BOOL()>& build) {
+    chart.m_bResetPending = FALSE;
+    if (chart.m_bDataValid) {
+        try {
+            if (build()) return TRUE;
+        } catch (CException* e) {
+            e->Delete();
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    chart.m_bCacheDirty = TRUE;
+    chart.DiscardImage();
+    return FALSE;
+}
+
+}  // namespace vx

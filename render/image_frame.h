@@ -5,13 +5,21 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 #include "frame/rbase_ent_fields.h"
 
 class CDC;
 class CMetaFileDC;
+class RBaseEnt;
 
 namespace vx {
+
+// A chart kind's build between the reset mark and the end: without data
+// fit to draw, or when the build raises the framework's or the memory
+// exception, the image is discarded, the cached bitmap marked dirty and the
+// result FALSE; else the build's result.
+BOOL BuildImageIfValid(RBaseEnt& chart, const std::function<BOOL()>& build);
 
 // The DC a drawing routine of one layer draws into: the main metafile DC
 // while exporting, else the layer's DC, which is null when the action keeps

@@ -10,10 +10,14 @@
 #include "charts/graph3d/polygon_array.h"
 #include "frame/rbase_ent.h"
 #include "graph2d/model/range_rules.h"
+#include "graph2d/plot/contour_levels.h"
 #include "graph2d/model/tick_rules.h"
 #include "render/line_types.h"
 
 class CDC;
+
+// The rotation animation's timer on the chart window.
+inline constexpr UINT_PTR VXTM_ROTATE = 1;
 
 namespace vx {
 // The missing value of a new 3D chart: NaN equals no cell, so none is
@@ -22,6 +26,9 @@ inline constexpr double kNoMissingValue = std::numeric_limits<double>::quiet_NaN
 // The camera term nearest the cube that the projection uses: the turned
 // cube reaches z = 10 sqrt 2, so the eye stays outside it and in front.
 inline constexpr float kNearestCamera = -15.0f;
+// The elevation's range, in steps of the vertical scroll bar.
+inline constexpr int kLowestElevation = -50;
+inline constexpr int kHighestElevation = 50;
 // A printf format of an axis's value labels.
 using LabelFormat = std::array<char, 16>;
 
@@ -90,6 +97,49 @@ public:
     int DoTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename, BOOL bCancelled) override;
     void FindWidestValue() override;
 
+    // ---- The image build (charts/graph3d/sgraph3d_image.cpp)
+    // The animation timer started or stopped, the turn and elevation, then
+    // the image between its frame's begin and end; FALSE without data fit to
+    // draw or when the build failed (the image discarded).
+    BOOL ResetImage(int nAction, int cx, int cy) override;
+    // The chart proper: the polygon renderer, or the scatter's floor,
+    // walls, axes, annotations and subsets.
+    void DrawChart();
+    // One layout pass always fits: the cube scales itself to the graph area.
+    BOOL LayoutFits() const { return TRUE; }
+    // The elevation terms and the projection centre and scales from the
+    // graph area (the 5000-unit space) or the image height (pixels).
+    void ComputeProjection();
+    // An elevation outside -50..50 becomes 0; the elevation terms of the
+    // 5000-unit space for it.
+    void CheckElevation();
+
+    // ---- The polygon renderer (charts/graph3d/sgraph3d_polygons.cpp)
+    // The whole picture of a polygon chart into pDC: caption, box, floor,
+    // walls, contour planes, annotations and the polygons in the style in use.
+    void DrawPolygons(CPolygonArray* pPolygons, CDC* pDC);
+    // The fill colour of a lit polygon in the shading style.
+    COLORREF ShadedColor(const POLYGON3D& polygon, COLORREF crBase) const;
+    // The contour band levels of the Y data and the contour settings; none
+    // for an interval that does not advance or would give too many.
+    vx::contour::Levels ContourBandLevels() const;
+    // Marker width and height in logical units for the size factor.
+    void GetMarkerSize(int* pnWidth, int* pnHeight, float fFactor);
+
+    // ---- Stages that draw nothing yet (charts/graph3d/sgraph3d_stages.cpp):
+    // each is the one place its drawing joins the picture.
+    void DrawFloorAndXAxis();
+    void DrawWallsAndYAxis();
+    void DrawZAxis();
+    void DrawXAxisAnnotations();
+    void DrawYAxisAnnotations();
+    void DrawZAxisAnnotations();
+    void DrawGraphAnnotations();
+    void DrawContours(BOOL bFill);
+    void DrawScatter(int nStyle);
+    void ReserveLegendArea();
+    void DrawChartLegend();
+
     // ---- Mesh (charts/graph3d/sgraph3d_mesh.cpp)
     // The cube faces, then for mode 1 the surface quads (with skirts when
     // m_bSkirt), for 2 the bars; the new polygons are unturned.
@@ -137,6 +187,9 @@ public:
     void MoveToModel(CDC* pDC, float x, float y, float z) const;
     void LineToModel(CDC* pDC, float x, float y, float z) const;
     void ProjectModelPoint(float x, float y, float z, float* pScreenX, float* pScreenY) const;
+    // A turned vertex of the data form or of the cube form on the screen.
+    POINT DataPointOnScreen(const VERTEX3D& v) const;
+    POINT CubePointOnScreen(const VERTEX3D& v) const;
 
 private:
     static constexpr int kHeightAxis = 1;
@@ -193,6 +246,30 @@ private:
     bool MeshIsStale() const;
     vx::AxisMirror meshMirror_;  // the inversion the polygons were built with
 
+    // The image build's steps (charts/graph3d/sgraph3d_image.cpp).
+    bool RunAnimationTimer();
+    void SendRepaintRequest();
+    BOOL BuildImage(int nAction, int cx, int cy);
+    bool UsesLegend() const;
+    void DrawAxesAndAnnotations();
+    void DrawGraphAnnotationsIf(BOOL bInFront);
+    void SelectPlotClip(CDC* pDC) const;
+    void ResetPlotClip(CDC* pDC) const;
+    bool Rotating() const { return m_bAnimating || m_bInteractive; }
+    bool LowDetail() const { return Rotating() && m_nRotationDetail == VXRD_WIREFRAME; }
+    CDC* ChartDC() const;
+
+    // The renderer's steps (charts/graph3d/sgraph3d_polygons.cpp).
+    struct PolygonPass;
+    void DrawRotationCaption(CDC* pDC);
+    void DrawBoxBack(CDC* pDC);
+    void DrawBoxFront(CDC* pDC);
+    void DrawContourPlane(bool bInFront);
+    COLORREF LineColor() const;
+    COLORREF SurfaceBrushColor() const;
+    bool DrawsBox() const;
+    void DrawCubeFace(CDC* pDC, const POLYGON3D& face) const;
+
     bool reportingReinitialized_ = false;  // a host's reinitialize inside the report is not reported again
     void ShowRotationOnScrollBars(int nAngle);
     float DepthKey(const POLYGON3D& polygon, BOOL bByHeight) const;
@@ -200,4 +277,5 @@ private:
     int ShadeLevelOf(const POLYGON3D& polygon) const;
     double ContourPlaneY() const;
     POINT ModelPointOnScreen(float x, float y, float z) const;
+    float CubeScreenY(const VERTEX3D& v) const;
 };

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kSurfaceMesh = 1;
 constexpr int kBarMesh = 2;
-constexpr int kLowestElevation = -50;
-constexpr int kHighestElevation = 50;
 constexpr int kLastRotation = 359;
 
 void DestroyMenuHandle(HMENU& hMenu) {
@@ -208,7 +206,7 @@ BOOL SGraph3D::ReinitializeCustoms() {
         return FALSE;
     }
     END_CATCH_ALL
-    SetScrollBar(SB_VERT, m_bElevationScroll, kLowestElevation, kHighestElevation, m_nElevation);
+    SetScrollBar(SB_VERT, m_bElevationScroll, vx::kLowestElevation, vx::kHighestElevation, m_nElevation);
     SetScrollBar(SB_HORZ, m_bRotationScroll, 0, kLastRotation, m_nRotation);
     if (reportingReinitialized_) return TRUE;
     reportingReinitialized_ = true;

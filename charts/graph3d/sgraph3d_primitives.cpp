@@ -95,3 +95,18 @@ void SGraph3D::LineToModel(CDC* pDC, float x, float y, float z) const {
     const POINT p = ModelPointOnScreen(x, y, z);
     pDC->LineTo(p.x, p.y);
 }
+
+POINT SGraph3D::DataPointOnScreen(const VERTEX3D& v) const {
+    const double divisor = double(v.z) + double(CameraTerm());
+    return {ScreenInt(double(v.x) * double(m_fScaleX) / divisor + double(m_fCenterX)),
+            ScreenInt((double(v.y) - double(m_fYShift)) * double(m_fScaleY) / divisor + double(m_fCenterY))};
+}
+
+float SGraph3D::CubeScreenY(const VERTEX3D& v) const {
+    return m_fCenterY - (v.y + m_fYShift) * m_fScaleY / (v.z + CameraTerm());
+}
+
+POINT SGraph3D::CubePointOnScreen(const VERTEX3D& v) const {
+    const float divisor = v.z + CameraTerm();
+    return {ScreenInt(double(v.x * m_fScaleX / divisor + m_fCenterX)), ScreenInt(double(CubeScreenY(v)))};
+}

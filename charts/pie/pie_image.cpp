@@ -3,7 +3,6 @@
 // then the plot area, the pie or "No Data!", the titles, the frame and the
 // tables, between the image frame's begin and end.
 #include <algorithm>
-#include <new>
 
 #include "charts/pie/pie_chart.h"
 #include "charts/pie/pie_label_text.h"
@@ -42,21 +41,7 @@ BOOL PieChart::ResetImage(int nAction, int cx, int cy) {
         Reinitialize();
         if (!busy.Alive()) return FALSE;
     }
-    m_bResetPending = FALSE;
-    if (!m_bDataValid) {
-        m_bCacheDirty = TRUE;
-        DiscardImage();
-        return FALSE;
-    }
-    try {
-        if (BuildImage(nAction, cx, cy)) return TRUE;
-    } catch (CException* e) {
-        e->Delete();
-    } catch (const std::bad_alloc&) {
-    }
-    m_bCacheDirty = TRUE;
-    DiscardImage();
-    return FALSE;
+    return vx::BuildImageIfValid(*this, [&] { return BuildImage(nAction, cx, cy); });
 }
 
 BOOL PieChart::BuildImage(int nAction, int cx, int cy) {

@@ -1,6 +1,6 @@
 #include "graph2d/plot/plot_clips.h"
 
-#include "graph2d/model/base_grph.h"
+#include "frame/rbase_ent_fields.h"
 #include "platform/afx/gdi/cdc.h"
 #include "platform/afx/gdi/gdi_objects.h"
 #include "render/backgrounds.h"
@@ -8,13 +8,13 @@
 
 namespace vx {
 
-CRect TargetPixels(const BaseGrph& g, const CRect& rc) {
+CRect TargetPixels(const RBaseEntFields& g, const CRect& rc) {
     CRect pixels(LogicalToTarget(g, rc));
     if (g.m_nTargetWidth) pixels.OffsetRect(g.m_nTargetX, g.m_nTargetY);
     return pixels;
 }
 
-CRect BorderedClip(const BaseGrph& g, const CRect& area) {
+CRect BorderedClip(const RBaseEntFields& g, const CRect& area) {
     CRect clip = TargetPixels(g, area);
     if (g.m_nBorderStyle == VXBS_INSET) {
         ++clip.left;
@@ -26,7 +26,7 @@ CRect BorderedClip(const BaseGrph& g, const CRect& area) {
     return clip;
 }
 
-CRect WholePicture(const BaseGrph& g) {
+CRect WholePicture(const RBaseEntFields& g) {
     if (g.m_nTargetWidth)
         return CRect(g.m_nTargetX, g.m_nTargetY, g.m_nTargetX + g.m_nTargetWidth, g.m_nTargetY + g.m_nTargetHeight);
     return CRect(0, 0, g.m_nImageWidth, g.m_nImageHeight);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "charts/sgraph/contour_cell_walk.h"
-#include "charts/sgraph/contour_levels.h"
+#include "graph2d/plot/contour_cell_walk.h"
+#include "graph2d/plot/contour_levels.h"
 #include "charts/sgraph/sgraph.h"
 #include "graph2d/layout/legend_bands.h"
 #include "graph2d/plot_chart.h"

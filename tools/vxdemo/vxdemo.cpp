@@ -642,6 +642,19 @@ void FillPie3D(HWND chart) {
     ShowImage(chart);
 }
 
+// The 3D chart's 10 x 10 sample sheet, turned and tilted to show its
+// slopes, in a plotting style.
+void ShowSurface(HWND chart, int plotStyle) {
+    VXnset(chart, VXP_nPLOTTINGMETHOD, plotStyle);
+    VXnset(chart, VXP_nROTATION, 30);
+    VXnset(chart, VXP_nELEVATION, 20);
+    VXnset(chart, VXP_nBOUNDINGBOX, VXBB_ALWAYS);
+    ShowImage(chart);
+}
+
+void FillSurfaceShaded(HWND chart) { ShowSurface(chart, VXPS_SHADING); }
+void FillSurfaceWire(HWND chart) { ShowSurface(chart, VXPS_WIREFRAME); }
+
 struct DemoChart {
     int objectType;
     const char* name;
@@ -660,7 +673,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_PIECHART, "pie", "Pie chart", nullptr},
     {VXOT_SGRAPH, "sgraph", "Scientific graph", FillSGraph},
     {VXOT_PGRAPH, "pgraph", "Polar graph", FillPGraph},
-    {VXOT_SGRAPH3D, "sgraph3d", "3D surface", nullptr},
+    {VXOT_SGRAPH3D, "sgraph3d", "3D surface", FillSurfaceShaded},
     {VXOT_GRAPH, "graph-candles", "Graph: high-low and candlesticks", FillGraphCandles},
     {VXOT_GRAPH, "graph-stacked", "Graph: stacked areas", FillGraphStacked},
     {VXOT_GRAPH, "graph-fits", "Graph: fits and splines", FillGraphFits},
@@ -680,6 +693,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_PIECHART, "pie-flat", "Pie chart: flat, small slices grouped", FillPieFlat},
     {VXOT_PIECHART, "pie-legend", "Pie chart: its legend at the right", FillPieLegend},
     {VXOT_PIECHART, "pie-3d", "Pie chart: 3D, a slice pulled out", FillPie3D},
+    {VXOT_SGRAPH3D, "sgraph3d-wire", "3D surface: wire frame", FillSurfaceWire},
 };
 
 constexpr int kChartWidth = 370;

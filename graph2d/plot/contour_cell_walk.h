@@ -11,6 +11,7 @@ namespace vx::contour {
 struct GridPoint {
     double x = 0.0;
     double y = 0.0;
+    float z = 0.0f;  // the level at a crossing, a corner's own height
 };
 
 struct CellCorner {

@@ -1,4 +1,4 @@
-#include "charts/sgraph/contour_cell_walk.h"
+#include "graph2d/plot/contour_cell_walk.h"
 
 #include <algorithm>
 
@@ -34,10 +34,10 @@ bool Crossed(const Cell& cell, const Edge& e, float level) {
 GridPoint Crossing(const Cell& cell, const Edge& e, float level) {
     const CellCorner& p = cell.corners[size_t(e.from)];
     const CellCorner& q = cell.corners[size_t(e.to)];
-    if (q.z == p.z) return {p.x, p.y};
+    if (q.z == p.z) return {p.x, p.y, level};
     const float t = (level - p.z) / (q.z - p.z);
     const double y = e.alongRow ? p.y : p.y + double(t) * (q.y - p.y);
-    return {p.x + double(t) * (q.x - p.x), y};
+    return {p.x + double(t) * (q.x - p.x), y, level};
 }
 
 class CellWalker {
@@ -63,7 +63,7 @@ public:
     }
 
     CellShapes Whole() {
-        for (const CellCorner& c : cell_.corners) Add({c.x, c.y});
+        for (const CellCorner& c : cell_.corners) Add({c.x, c.y, c.z});
         EndShape();
         return shapes_;
     }
@@ -80,7 +80,8 @@ private:
     // A corner not above the level closes the polygon collected so far.
     void VisitCorner(int corner) {
         if (Z(corner) > level_) {
-            Add({cell_.corners[size_t(corner)].x, cell_.corners[size_t(corner)].y});
+            const CellCorner& c = cell_.corners[size_t(corner)];
+            Add({c.x, c.y, c.z});
         } else {
             EndShape();
         }

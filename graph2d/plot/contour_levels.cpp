@@ -1,4 +1,4 @@
-#include "charts/sgraph/contour_levels.h"
+#include "graph2d/plot/contour_levels.h"
 
 #include <cmath>
 
@@ -12,6 +12,17 @@ Levels LevelsOf(double zMin, double zMax, double majorInterval, bool fromMinimum
     if (!(levels.step > 0.0f) || !std::isfinite(levels.step)) return {};
     levels.first = float(vx::legend::FirstContourLevel(zMin, double(levels.step), fromMinimum));
     while (levels.count < vx::legend::kMaxContourBands && levels.At(levels.count) <= zMax) ++levels.count;
+    return levels;
+}
+
+Levels BandLevelsFrom(double first, double last, double majorInterval) {
+    Levels levels;
+    levels.step = float(majorInterval / 100.0);
+    levels.first = float(first);
+    if (!(levels.step > 0.0f) || !std::isfinite(levels.step) || !std::isfinite(levels.first)) return {};
+    if (levels.At(1) == levels.first) return {};
+    while (levels.count <= vx::legend::kMaxContourBands && levels.At(levels.count) <= last) ++levels.count;
+    if (levels.count > vx::legend::kMaxContourBands) return {};
     return levels;
 }
 

@@ -20,6 +20,12 @@ struct Levels {
 // that is not above 0 or not finite, or a range without a number.
 Levels LevelsOf(double zMin, double zMax, double majorInterval, bool fromMinimum);
 
+// The band levels from `first` up to `last` for a step given x 100: none
+// for a step that is not above 0, not finite or too small to move past
+// `first`, and none when there would be more than the band legend lists,
+// so that an interval the host set carelessly draws no bands at all.
+Levels BandLevelsFrom(double first, double last, double majorInterval);
+
 // Every `rows`-th row and, within a labelled row, every `columns`-th
 // column counter value carries a line label.
 struct LabelSteps {
