@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/afx/gdi/cdc.h"
-#include "render/hatches.h"
 #include "vxgraphs.h"
 
 namespace vx::pie {
@@ -189,7 +188,8 @@ void Pie3D::DrawSliceWalls(const Slice3D& slice, const PieFrame& frame, int nSor
 void Pie3D::DrawCutFace(const Slice3D& slice, const PieFrame& frame, double angle) {
     if (thickness_ <= 0) return;
     const POINT top = CentrePoint(frame, slice.explode), rim = RimPoint(frame, angle, slice.explode);
-    points_.assign({top, rim, {rim.x, rim.y + thickness_}, CentrePoint(frame, {slice.explode.dx, slice.explode.dy + thickness_})});
+    const POINT bottom = CentrePoint(frame, {slice.explode.dx, slice.explode.dy + thickness_});
+    points_.assign({top, rim, {rim.x, rim.y + thickness_}, bottom});
     DrawPolygon(slice, points_);
 }
 
@@ -209,8 +209,7 @@ void Pie3D::DrawTops(const PieFrame& frame, const RECT& box) {
 }
 
 void Pie3D::DrawTop(const Slice3D& slice, const PieFrame& frame, const RECT& box) {
-    if (hatching_ && IsHatchStyle(slice.hatch)) pie_.SelectCachedHatchBrush(dc_, slice.color, slice.hatch);
-    else pie_.SelectCachedBrush(dc_, slice.color);
+    SelectFaceBrush(pie_, dc_, slice.color, slice.hatch, hatching_);
     pie_.SelectCachedPen(dc_, PS_SOLID, 1, kBlack);
     if (slices_.size() > 1) {
         points_.assign({CentrePoint(frame, slice.explode)});
@@ -220,15 +219,15 @@ void Pie3D::DrawTop(const Slice3D& slice, const PieFrame& frame, const RECT& box
     }
     const RECT top = ShiftedBox(box, slice.explode);
     dc_->Ellipse(&top);
-    if (WantsHotSpots(pie_)) AddSliceHotSpot(pie_, CreateEllipticRgn(top.left, top.top, top.right, top.bottom),
-                                             slice.point, slice.subset);
+    if (!WantsHotSpots(pie_)) return;
+    AddSliceHotSpot(pie_, CreateEllipticRgn(top.left, top.top, top.right, top.bottom), slice.point, slice.subset);
 }
 
 void Pie3D::DrawPolygon(const Slice3D& slice, const std::vector<POINT>& points) {
     if (points.size() < 3) return;
     dc_->Polygon(points.data(), int(points.size()));
-    if (WantsHotSpots(pie_))
-        AddSliceHotSpot(pie_, CreatePolygonRgn(points.data(), int(points.size()), ALTERNATE), slice.point, slice.subset);
+    if (!WantsHotSpots(pie_)) return;
+    AddSliceHotSpot(pie_, CreatePolygonRgn(points.data(), int(points.size()), ALTERNATE), slice.point, slice.subset);
 }
 
 }  // namespace vx::pie

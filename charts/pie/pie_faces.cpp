@@ -70,6 +70,11 @@ void SampleArc(const PieFrame& frame, double start, double end, Offset offset, s
     for (double a = start; a >= end - kArcOvershoot; a -= kArcStep) points.push_back(RimPoint(frame, a, offset));
 }
 
+void SelectFaceBrush(PieChart& pie, CDC* pDC, COLORREF color, int nHatch, bool bHatching) {
+    if (bHatching && IsHatchStyle(nHatch)) pie.SelectCachedHatchBrush(pDC, color, nHatch);
+    else pie.SelectCachedBrush(pDC, color);
+}
+
 bool WantsHotSpots(const PieChart& pie) { return pie.m_bDataHotSpots && pie.m_hWnd; }
 
 void AddSliceHotSpot(PieChart& pie, HRGN region, int nPoint, int nSubset) {
@@ -92,8 +97,7 @@ void SliceFaces::WedgePoints(const SliceShape& slice, Offset offset) {
 
 void SliceFaces::DrawFace(const SliceShape& slice) {
     pie_.SelectCachedPen(dc_, PS_SOLID, 1, kBlack);
-    if (hatching_ && IsHatchStyle(slice.hatch)) pie_.SelectCachedHatchBrush(dc_, slice.color, slice.hatch);
-    else pie_.SelectCachedBrush(dc_, slice.color);
+    SelectFaceBrush(pie_, dc_, slice.color, slice.hatch, hatching_);
     if (hatching_) UseHatchBackground(pie_, dc_);
     const bool fullTurn = FullTurn(slice);
     const RECT box = ShiftedBox(slice.box, slice.explode);

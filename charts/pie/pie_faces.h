@@ -42,6 +42,10 @@ COLORREF FadeShadowColor(COLORREF color, int nStep, int nSteps);
 // 0.004 past the end, appending truncated points.
 void SampleArc(const PieFrame& frame, double start, double end, Offset offset, std::vector<POINT>& points);
 
+// A face's brush: a hatch of the slice's style in its colour while
+// hatching, for the styles the platform hatches, else solid.
+void SelectFaceBrush(PieChart& pie, CDC* pDC, COLORREF color, int nHatch, bool bHatching);
+
 // Slices become region hot spots with data hot spots on in a window.
 bool WantsHotSpots(const PieChart& pie);
 // Adds the region as the hot spot of point nPoint of subset nSubset

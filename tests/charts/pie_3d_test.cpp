@@ -212,7 +212,8 @@ TEST_F(Pie3DTest, ASingleSliceIsAnEllipseOverItsWholeRim) {
 }
 
 TEST_F(Pie3DTest, AWindowedPieRegistersEveryShapeDrawn) {
-    const HWND windowed = VXcreate(VXOT_PIECHART, WS_VISIBLE, &vx::testing::kChartRect, hostWindow, vx::testing::kChartId);
+    const HWND windowed =
+        VXcreate(VXOT_PIECHART, WS_VISIBLE, &vx::testing::kChartRect, hostWindow, vx::testing::kChartId);
     ASSERT_TRUE(windowed);
     struct Case {
         std::vector<float> values;
