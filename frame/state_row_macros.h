@@ -1,9 +1,10 @@
 // The row macros of the chart state's row lists, expanded into calls on
 // vx::state::RowTransfer (frame/state_rows.h).  No include guard: the
 // includer has `rows` (the RowTransfer) and `chart` (the object whose
-// fields the rows name) in scope, and `defaults` (an object with the member
-// tables' defaults) when the list has VX_ROW_DEFAULT rows; it includes this,
-// then the list, which ends by including frame/state_row_macros_end.h.
+// fields the rows name) in scope, and `defaults` (the member tables'
+// starting values, frame/member_defaults.h) when the list has
+// VX_ROW_DEFAULT rows; it includes this, then the list, which ends by
+// including frame/state_row_macros_end.h.
 //
 //   VX_ROW(since, field)             4 bytes as held in memory (int, BOOL, COLORREF, float)
 //   VX_ROW_DEFAULT(since, field)     as VX_ROW; an older state gives the field its default

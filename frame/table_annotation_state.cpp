@@ -1,11 +1,11 @@
 #include "frame/table_annotation_state.h"
 
-#include "frame/rbase_ent_fields.h"
+#include "frame/member_defaults.h"
 
 namespace vx::state {
 
 void TransferTableRecord(RowTransfer& rows, RBaseEntFields& chart, int table, int since) {
-    static const RBaseEntFields defaults;
+    static const RBaseEntDefaults defaults;
 #include "frame/state_row_macros.h"
 #include "frame/table_record_state_rows.h"
 }

@@ -2,22 +2,25 @@
 // lists of the 2D graphs walked by the chart state's one row transfer, and
 // what loading sets beyond the rows read.
 #include <algorithm>
+#include <type_traits>
 
 #include "frame/chart_state.h"
+#include "frame/member_defaults.h"
 #include "frame/state_rows.h"
 #include "frame/table_annotation_state.h"
 #include "graph2d/model/base_grph.h"
 
 namespace {
 
-// The new-chart values of both member tables, which the rows that an older
+// The starting values of both member tables, which the rows that an older
 // state lacks take.
-struct BaseGrphDefaults : RBaseEntFields {
+struct BaseGrphDefaults : vx::state::RBaseEntDefaults {
 #include "frame/member_declarations.h"
 #undef VX_OBJECT
 #define VX_OBJECT(type, name, property)
 #include "graph2d/model/base_grph_members.h"
 };
+static_assert(std::is_trivially_destructible_v<BaseGrphDefaults>);
 
 const BaseGrphDefaults& Defaults() {
     static const BaseGrphDefaults defaults;
