@@ -105,8 +105,8 @@ int Read(RBaseEnt& chart, const Property& property, UINT id, void* destination) 
         size = labels.GetTextLength();
         if (destination) labels.ExportText(static_cast<LPSTR>(destination), size);
     } else if (shape == Shape::Rects) {
+        // The rectangles come cell by cell: a destination gets nothing.
         size = static_cast<const CRectArray*>(field)->GetSize();
-        destination = nullptr;  // the rectangles come cell by cell
     } else if (IsNumericArray(shape)) {
         size = VisitNumericArray(shape, field, [&](auto& array, auto element) {
             array.CopyToBuffer(static_cast<decltype(element)*>(destination));

@@ -291,6 +291,7 @@ VX_FIELD(HMETAFILE, m_hDataMeta, HMETAFILE(), 0)
 VX_FIELD(CMetaFileDC*, m_pDataDC, nullptr, 0)
 // Measurements of the image being built (text heights, line widths, plot area).
 VX_FIELD(RECT, m_rcPlot, RECT(), 0)
+VX_FIELD(RECT, m_rcPlotAreaOut, RECT(), 3049)  // m_rcPlot of the last image in client pixels
 VX_FIELD(int, m_nTextHeight, 0, 0)
 VX_FIELD(int, m_nTextWidth, 0, 0)
 VX_FIELD(int, m_nLabelFontHeight, 0, 0)

@@ -451,6 +451,12 @@ static_assert(sizeof(CUSTOMLABELREQUEST) == 64, "CUSTOMLABELREQUEST is exchanged
 #define VXSM_EXPLODE 1
 #define VXSM_CHART 2
 
+/* Pie double-click explode (VXP_nEXPLODEONDBLCLK): off, the point on every
+   subset, the point on the subset shown. */
+#define VXEX_OFF 0
+#define VXEX_ALLSUBSETS 1
+#define VXEX_SUBSET 2
+
 /* The point index of the grouped "Other" pie slice in hot spots and legends. */
 #define VXPI_OTHER 999
 

@@ -899,6 +899,8 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXgetpiechart(HWND hChart, void* pReserved);
 #define VXP_nPIEROTATION 3924
 #define VXP_nMENUPIELABELS 3925
 #define VXP_nMENUPIEGROUPS 3926
+/* A pie drawn in the 3D look casts no drop shadow (default 1). */
+#define VXP_b3DNOSHADOW 3927
 #define VXP_nPIELABELMARGIN 3928
 #define VXP_nPIELABELSIZE 3929
 /* The pie's radius as a percentage of the image width (0: fitted to its labels). */

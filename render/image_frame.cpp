@@ -127,6 +127,14 @@ void SelectStockObjects(CDC* pDC) {
     pDC->SelectStockObject(SYSTEM_FONT);
 }
 
+RECT InClientPixels(const RBaseEnt& chart, const RECT& logical) {
+    RECT client{0, 0, chart.m_nImageWidth, chart.m_nImageHeight};
+    if (chart.m_hWnd) ::GetClientRect(chart.m_hWnd, &client);
+    const double sx = double(client.right) / double(chart.m_nLogicalWidth);
+    const double sy = double(client.bottom) / double(chart.m_nLogicalHeight);
+    return {LONG(logical.left * sx), LONG(logical.top * sy), LONG(logical.right * sx), LONG(logical.bottom * sy)};
+}
+
 }  // namespace vx
 
 namespace {

@@ -34,4 +34,9 @@ CMetaFileDC* NewRecordingDC(size_t reservedBytes = 0);
 // recording closes so that none of the drawing's own objects stays selected.
 void SelectStockObjects(CDC* pDC);
 
+// A logical rectangle of the image in the client pixels of the chart's
+// window (its image size when it has none), truncated; what the host reads
+// of the plot and axis areas.
+RECT InClientPixels(const RBaseEnt& chart, const RECT& logical);
+
 }  // namespace vx

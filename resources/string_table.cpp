@@ -139,9 +139,21 @@ constexpr StringEntry kBuiltInStrings[] = {
     // bytes each here (four and six in a double-byte resource library).
     {62057, "JanFebMarAprMayJunJulAugSepOctNovDec"},
     {62058, "SunMonTueWedThuFriSat"},
-    // Data-type captions of the polar charts' and the pie's text exports.
+    // Data-type captions of the polar charts' text exports.
     {62068, "Degrees, Radius"},
     {62069, "R Values, X Values"},
+    // The pie's popup menu: the data its labels show and its grouping.
+    {62070, "Percentage"},
+    {62071, "Value"},
+    {62072, "No Grouping"},
+    {62073, "1% and Under"},
+    {62074, "2% and Under"},
+    {62075, "3% and Under"},
+    {62076, "4% and Under"},
+    {62077, "5% and Under"},
+    {62078, "Data &Labels as"},
+    {62079, "&Group Percentages"},
+    // Data-type captions of the pie's text export.
     {62080, "Slice Values"},
     {62081, "Slice Percentages"},
     // The pie's grouped and zero slices: the legend and group-line heads,

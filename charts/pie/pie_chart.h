@@ -19,11 +19,21 @@ public:
     // ---- Reinitialize (charts/pie/pie_reinitialize.cpp)
     // Sizes the slice values to subsets x points, runs the base
     // reinitialize, pages the subsets and refuses negative or undefined
-    // values (debug message 50021, 0); then the settings in use.
+    // values (debug message 50021, 0); then the popup menu and the
+    // settings in use.
     BOOL Reinitialize() override;
     // The common settings in use, then the pie's group percentage, data
-    // label type, slice mode and active slice list.
+    // label type, slice mode, active slice list and subset scroll bar;
+    // reported to the host (FALSE when the host destroyed the chart).
     BOOL ReinitializeCustoms() override;
+
+    // ---- The popup menu (charts/pie/pie_menu.cpp, pie_menu_commands.cpp)
+    // Marks the data label type and the group percentage in use; 0 without
+    // a menu.
+    BOOL ShowPopupMenu(int x, int y) override;
+    // A pie command, or a common one the chart base has applied: kept,
+    // rebuilt, repainted and reported; nothing for a choice in use.
+    BOOL OnMenuCommand(UINT nID) override;
 
     // ---- Slices (charts/pie/pie_slices.cpp)
     // The subset on display, 1-based: the vertical scroll position while
@@ -87,7 +97,15 @@ protected:
     void DrawPieLegend();
 
 private:
+    void DestroyPopupMenu();
+    void BuildPopupMenu();
+    void ShowSubsetScrollRange();
+    bool ChooseSetting(UINT nID, UINT first, int& host, int& inUse);
+    bool ApplyPieMenuCommand(UINT nID);
+    void KeepMenuChoices();
     void StartLegendLayout();
     int WidestLegendLabelWidth(int nPadX);
     void FitLegendText(int nAvailable);
+
+    bool reportingReinitialized_ = false;  // a host's reinitialize inside the report is not reported again
 };

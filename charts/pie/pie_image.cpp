@@ -70,8 +70,10 @@ BOOL PieChart::BuildImage(int nAction, int cx, int cy) {
                        0, plain, TRUE);
     if (m_dTotal > 0.0 && m_bShowLegend && (nAction == VXRI_TOTAL || nAction == VXRI_LEGEND)) DrawPieLegend();
     if (nAction == VXRI_TOTAL) vx::DrawTableAnnotations(*this, vx::kTableDrawFloating, 0, 0);
+    const bool exporting = m_bExporting;
     EndImage(nAction);
     m_bMetaExport = FALSE;
+    if (!exporting) m_rcPlotAreaOut = vx::InClientPixels(*this, m_rcPlot);
     return TRUE;
 }
 

@@ -1,10 +1,11 @@
 // The pie's reinitialize: the slice values sized and checked, subset
-// paging, and the settings in use.  The popup menu is built with the
-// pie's commands.
-#include <cmath>
+// paging and the popup menu; then the settings in use, the active slice
+// list and the subset scroll bar, reported to the host.
+#include <algorithm>
 
 #include "charts/pie/pie_chart.h"
 #include "vxgraphs.h"
+#include "vxgraphs_window.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ BOOL PieChart::Reinitialize() {
         return FALSE;
     }
     END_CATCH_ALL
-    if (m_nExplodeOnDblClk != 0) m_bPointHotSpots = TRUE;
+    // The double-click explode finds its slice by the label's hot spot.
+    if (m_nExplodeOnDblClk != VXEX_OFF) m_bPointHotSpots = TRUE;
     m_bScrollSubsets = m_nSubsets >= 2;
     if (m_bScrollSubsets) m_nSubsetScrollMax = m_nSubsets;
     m_bPagingSubsets = m_bScrollSubsets;
@@ -45,7 +47,20 @@ BOOL PieChart::Reinitialize() {
         VXDebugOutput(kInvalidData);
         return FALSE;
     }
+    DestroyPopupMenu();
+    if (m_hWnd && m_bAllowPopupMenu) BuildPopupMenu();
     return ReinitializeCustoms();
+}
+
+void PieChart::ShowSubsetScrollRange() {
+    if (!m_hWnd) return;
+    if (m_bScrollSubsets) {
+        ::SetScrollRange(m_hWnd, SB_VERT, 1, m_nSubsets, TRUE);
+        ::SetScrollPos(m_hWnd, SB_VERT, m_nFirstSubset, TRUE);
+    } else {
+        ::SetScrollRange(m_hWnd, SB_VERT, 0, 0, TRUE);
+    }
+    ::SetScrollRange(m_hWnd, SB_HORZ, 0, 0, TRUE);
 }
 
 BOOL PieChart::ReinitializeCustoms() {
@@ -62,6 +77,7 @@ BOOL PieChart::ReinitializeCustoms() {
             m_nCurSliceMode = VXSM_DEFAULT;
         }
         m_paSlices = m_nCurSliceMode == VXSM_CHART ? &m_aChartSlices : &m_anAllPoints;
+        ShowSubsetScrollRange();
         FindWidestValue();
     }
     CATCH_ALL(e) {
@@ -72,5 +88,10 @@ BOOL PieChart::ReinitializeCustoms() {
     }
     END_CATCH_ALL
     m_bInReinitCustoms = FALSE;
-    return Notify(VXWN_REINITIALIZED);
+    // A host that reinitializes inside the report is not told again.
+    if (reportingReinitialized_) return TRUE;
+    reportingReinitialized_ = true;
+    const BOOL stays = Notify(VXWN_REINITIALIZED);
+    if (stays) reportingReinitialized_ = false;  // a chart the host took away is not touched again
+    return stays;
 }

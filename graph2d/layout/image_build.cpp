@@ -8,6 +8,7 @@
 #include "graph2d/layout/image_state.h"
 #include "graph2d/model/base_grph.h"
 #include "platform/afx/wnd/wait_cursor.h"
+#include "render/image_frame.h"
 #include "vxgraphs.h"
 
 namespace {
@@ -23,16 +24,6 @@ public:
 private:
     BOOL& flag_;
 };
-
-// A logical rectangle of the image in the client pixels of the chart's
-// window (its image size when it has none).
-RECT InClientPixels(const BaseGrph& g, const RECT& logical) {
-    RECT client{0, 0, g.m_nImageWidth, g.m_nImageHeight};
-    if (g.m_hWnd) ::GetClientRect(g.m_hWnd, &client);
-    const double sx = double(client.right) / double(g.m_nLogicalWidth);
-    const double sy = double(client.bottom) / double(g.m_nLogicalHeight);
-    return {LONG(logical.left * sx), LONG(logical.top * sy), LONG(logical.right * sx), LONG(logical.bottom * sy)};
-}
 
 }  // namespace
 
@@ -89,11 +80,11 @@ BOOL BaseGrph::BuildImage(int nAction, int cx, int cy) {
 }
 
 void BaseGrph::RecordPlotAreas() {
-    m_rcPlotAreaOut = InClientPixels(*this, m_rcPlot);
+    m_rcPlotAreaOut = vx::InClientPixels(*this, m_rcPlot);
     m_rcAxisAreaOut = RECT();
     for (int i = 0; i < ShownAxisCount(); ++i)
         if (m_aShownAxes.GetAt(i) == UINT(m_nWorkingAxis))
-            m_rcAxisAreaOut = InClientPixels(*this, m_arcAxisArea[vx::ShownPos(i)]);
+            m_rcAxisAreaOut = vx::InClientPixels(*this, m_arcAxisArea[vx::ShownPos(i)]);
 }
 
 long long BaseGrph::ImageDataCount() const { return 1LL * SubsetsInView() * PointsInView(); }

@@ -187,7 +187,6 @@ VX_OBJECT(NCUIntArray, m_aBestFitDegree, 3068)
 VX_ARRAY(double, 140, m_adBestFitCoeffs, 0.0, 0)
 VX_OBJECT(NCUIntArray, m_aPointHatch, 3114)
 VX_FIELD(VXGRAPHLOC, m_glGraphLocation, VXGRAPHLOC(), 3023)
-VX_FIELD(RECT, m_rcPlotAreaOut, RECT(), 3049)
 VX_FIELD(RECT, m_rcAxisAreaOut, RECT(), 3051)
 
 // ---- Host settings whose meaning belongs to the code that reads them

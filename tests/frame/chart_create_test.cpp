@@ -49,10 +49,11 @@ TEST_F(ChartCreateTest, EachKindGetsAChildWindowOfItsClass) {
         char className[64] = {};
         GetClassName(chart, className, sizeof(className));
         EXPECT_STREQ(className, kind.windowClass);
-        // The 2D graphs hide the scroll bars they do not page with.
+        // The 2D graphs and a pie of one subset hide the scroll bars they
+        // do not page with.
         const DWORD style = DWORD(GetWindowLong(chart, GWL_STYLE));
-        const bool graph2D = vx::AsGraph(*vx::FindChart(chart)) != nullptr;
-        const DWORD bars = graph2D ? 0 : DWORD(WS_HSCROLL | WS_VSCROLL);
+        const bool hidesBars = vx::AsGraph(*vx::FindChart(chart)) != nullptr || kind.objectType == VXOT_PIECHART;
+        const DWORD bars = hidesBars ? 0 : DWORD(WS_HSCROLL | WS_VSCROLL);
         EXPECT_EQ(style & (WS_CHILD | WS_HSCROLL | WS_VSCROLL | WS_VISIBLE), DWORD(WS_CHILD | WS_VISIBLE) | bars);
         EXPECT_EQ(GetParent(chart), hostWindow);
         EXPECT_EQ(GetDlgCtrlID(chart), int(kChartId));
