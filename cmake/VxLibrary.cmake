@@ -1,10 +1,11 @@
-# The library's areas, bottom to top: resources frame render graph2d/{model,layout,plot,interact} charts/{kinds} charts output ui api
+# The library's areas, bottom to top: resources frame render graph2d/{model,layout,plot,annot,interact} charts/{kinds} charts output ui api
 # Each folder is one static area linked only to the layer below it; the
 # folders of one layer (comma-separated) sit side by side and include none of
 # each other.  tests/layers checks every include against this list.
 # libvxgraphs.so, on top of libvxplatform.so, is made of all their objects,
 # with only the VX* exports visible.
-set(VX_LIBRARY_LAYERS resources frame render graph2d/model graph2d/layout graph2d/plot graph2d/interact
+set(VX_LIBRARY_LAYERS resources frame render graph2d/model graph2d/layout graph2d/plot graph2d/annot
+    graph2d/interact
     "charts/graph,charts/sgraph,charts/pgraph,charts/pie,charts/graph3d" charts output ui api)
 pkg_check_modules(VXLIB_DEPS REQUIRED IMPORTED_TARGET libpng libjpeg zlib)
 

@@ -129,4 +129,18 @@ void DrawPointSymbol(const RBaseEntFields& chart, int nCode, CDC* pDC, int x, in
     }
 }
 
+POINT AnchoredAtTip(int nCode, POINT at, int w, int h) {
+    switch (nCode) {
+    case 8: case 9: case 92: return {at.x, at.y + h};
+    case 10: case 11: case 96: return {at.x, at.y - h};
+    case 93: return {at.x - w, at.y + h};
+    case 94: return {at.x - w, at.y};
+    case 95: return {at.x - w, at.y - h};
+    case 97: return {at.x + w, at.y - h};
+    case 98: return {at.x + w, at.y};
+    case 99: return {at.x + w, at.y + h};
+    default: return at;
+    }
+}
+
 }  // namespace vx

@@ -21,4 +21,8 @@ inline constexpr int kLastArrow = 99;
 void DrawPointSymbol(const RBaseEntFields& chart, int nCode, CDC* pDC, int x, int y, int nHalfWidth,
                      int nHalfHeight, COLORREF crPixel, BOOL bSnap);
 
+// Where a triangle or arrow symbol of half sizes (w, h) is centred so that
+// its tip touches the point; every other symbol stays on it.
+POINT AnchoredAtTip(int nCode, POINT at, int w, int h);
+
 }  // namespace vx

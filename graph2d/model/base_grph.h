@@ -337,12 +337,19 @@ public:
 
     // ---- Served to the image builds' drawing sequences, drawing nothing yet
     // (graph2d/plot/pending_annotation_steps.cpp): the horizontal and
-    // vertical line annotations (pass 0, then 1 after the axes), the axis
-    // annotations (nAxis 1 X, 0 Y) and the graph annotations.
+    // vertical line annotations (pass 0, then 1 after the axes) and the axis
+    // annotations (nAxis 1 X, 0 Y).
     void DrawHorzLineAnnotations(int nPass);
     void DrawVertLineAnnotations(int nPass);
     void DrawAxisAnnotations(int nAxis);
+
+    // ---- Graph annotations (graph2d/annot/): the host's symbols, pointers,
+    // lines, shapes and texts at data coordinates, into the data layer (the
+    // main metafile while exporting), their texts placed clear of the
+    // labels and of every annotation's symbol, which
+    // ReserveGraphAnnotationAreas takes in the occupied rectangles first.
     void DrawGraphAnnotations();
+    void ReserveGraphAnnotationAreas();
 
     // ---- Legend entries and legend layout (graph2d/layout/legend_entries.cpp,
     // legend_layout.cpp, legend_bands.cpp)

@@ -5,4 +5,3 @@
 void BaseGrph::DrawHorzLineAnnotations(int) {}
 void BaseGrph::DrawVertLineAnnotations(int) {}
 void BaseGrph::DrawAxisAnnotations(int) {}
-void BaseGrph::DrawGraphAnnotations() {}

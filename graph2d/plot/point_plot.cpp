@@ -105,22 +105,6 @@ int WithPixelFloors(const BaseGrph& g, int basis) {
     }
 }
 
-// Where a triangle or arrow symbol is centred so that its tip touches the
-// point.
-POINT AnchoredAtTip(int symbol, POINT at, int w, int h) {
-    switch (symbol) {
-    case 8: case 9: case 92: return {at.x, at.y + h};
-    case 10: case 11: case 96: return {at.x, at.y - h};
-    case 93: return {at.x - w, at.y + h};
-    case 94: return {at.x - w, at.y};
-    case 95: return {at.x - w, at.y - h};
-    case 97: return {at.x + w, at.y - h};
-    case 98: return {at.x + w, at.y};
-    case 99: return {at.x + w, at.y + h};
-    default: return at;
-    }
-}
-
 RECT AroundPoint(POINT at, int halfWidth, int halfHeight) {
     return {at.x - halfWidth, at.y - halfHeight, at.x + halfWidth, at.y + halfHeight};
 }
@@ -552,7 +536,7 @@ void PointPlot::MarkPoint(const XCells& xs, const YCells& ys, int k) {
         if (bubbles_) {
             vx::DrawPointSymbol(g_, kMarkerSymbol, dc_, at.x, at.y, w, h, color_, FALSE);
         } else {
-            if (g_.m_nGraphAnnotSetting) at = AnchoredAtTip(symbol, at, w, h);
+            if (g_.m_nGraphAnnotSetting) at = vx::AnchoredAtTip(symbol, at, w, h);
             if (mode_ != kSplineOnly) vx::DrawPointSymbol(g_, symbol, dc_, at.x, at.y, w, h, color_, TRUE);
         }
         if (pass_ == Pass::kMain) RecordMainPassRects(at, w, h, point);
