@@ -21,23 +21,7 @@ fi
 build=${1:-build}
 out=${2:-out/compare_line}
 bench="$build/bench/line_graph_bench"
-# Debian's matplotlib is for Debian's interpreter, whatever else is on PATH.
-python=/usr/bin/python3
-
-if [ ! -x "$bench" ]; then
-    echo "compare_line.sh: no $bench; build first: cmake -S . -B $build -G Ninja && cmake --build $build" >&2
-    exit 1
-fi
-if ! "$python" -c "import matplotlib, numpy" 2>/dev/null; then
-    if [ "$(id -u)" = 0 ]; then
-        echo "Installing: python3-matplotlib"
-        apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq python3-matplotlib
-    else
-        echo "compare_line.sh: matplotlib is missing; run as root:" >&2
-        echo "  apt-get update && apt-get install -y python3-matplotlib" >&2
-        exit 1
-    fi
-fi
+source bench/compare_setup.sh compare_line.sh "$bench" "$build"
 
 mkdir -p "$out/one_thread"
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"

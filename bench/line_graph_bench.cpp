@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "banded_png.h"
+#include "memory_bitmap.h"
 #include "random_walks.h"
 #include "vxgraphs.h"
 #include "vxplatform.h"
@@ -87,53 +88,9 @@ struct Expectation {
     COLORREF colors[kSubsets]{};
 };
 
-// The memory bitmap the metafile is played into: a top-down 32-bit DIB
-// section, whose pixels the host reads where they are drawn.
-class MemoryBitmap {
-public:
-    MemoryBitmap() {
-        const HDC screen = GetDC(HWND());
-        dc_ = CreateCompatibleDC(screen);
-        ReleaseDC(HWND(), screen);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = kWidth;
-        info.bmiHeader.biHeight = -kHeight;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        if (dc_) bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        pixels_ = static_cast<const uint32_t*>(bits);
-        if (bitmap_ && pixels_) previous_ = SelectObject(dc_, bitmap_);
-    }
-    ~MemoryBitmap() {
-        if (previous_) SelectObject(dc_, previous_);
-        if (bitmap_) DeleteObject(bitmap_);
-        if (dc_) DeleteDC(dc_);
-    }
-    MemoryBitmap(const MemoryBitmap&) = delete;
-    MemoryBitmap& operator=(const MemoryBitmap&) = delete;
+using vxbench::MemoryBitmap;
 
-    bool Usable() const { return bool(previous_); }
-    HDC Dc() const { return dc_; }
-    // Top-down rows of 0x00RRGGBB.
-    const uint32_t* Pixels() const { return pixels_; }
-
-private:
-    HDC dc_{};
-    HBITMAP bitmap_{};
-    HGDIOBJ previous_{};
-    const uint32_t* pixels_ = nullptr;
-};
-
-// The image's logical extent onto the bitmap's pixels, as the library maps
-// its own image onto a memory bitmap.
-void MapImageOntoBitmap(HDC dc) {
-    SetMapMode(dc, MM_ANISOTROPIC);
-    SetWindowExtEx(dc, kWidth, kHeight, nullptr);
-    SetViewportExtEx(dc, kWidth, kHeight, nullptr);
-}
+void MapImageOntoBitmap(HDC dc) { vxbench::MapImageOntoBitmap(dc, kWidth, kHeight); }
 
 Expectation ReadExpectation(HWND chart, int n) {
     Expectation expected;
@@ -173,11 +130,8 @@ void CheckPicture(const uint32_t* pixels, const Expectation& expected, int n) {
 
 // The picture as a PNG file, closed on disk when this returns.
 bool WritePng(const uint32_t* pixels, const std::string& path) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
     const PixelRows picture{pixels, kWidth, kHeight};
-    const bool encoded = WriteBandedPng(file, picture, std::min(pngThreadsMost, PngThreadsFor(picture)));
-    return std::fclose(file) == 0 && encoded;
+    return vxbench::WritePng(picture, std::min(pngThreadsMost, PngThreadsFor(picture)), path);
 }
 
 // Every subset a one-pixel solid line, as matplotlib draws them; the
@@ -214,7 +168,7 @@ Phases RunOnce(const std::vector<float>& values, int n, const std::string& pngFo
     start = Clock::now();
     const HMETAFILE meta = VXgetmeta(chart);
     Require(bool(meta), "VXgetmeta", n);
-    MemoryBitmap bitmap;
+    MemoryBitmap bitmap(kWidth, kHeight);
     Require(bitmap.Usable(), "making the memory bitmap", n);
     MapImageOntoBitmap(bitmap.Dc());
     Require(PlayMetaFile(bitmap.Dc(), meta), "PlayMetaFile", n);
@@ -264,7 +218,7 @@ double BaselineSeconds(const std::vector<float>& values, int n) {
     const std::vector<std::vector<POINT>> lines = ScaledToBitmap(values, n);
     double best = 1e30;
     for (int run = 0; run < kRuns; ++run) {
-        MemoryBitmap bitmap;
+        MemoryBitmap bitmap(kWidth, kHeight);
         Require(bitmap.Usable(), "making the baseline's memory bitmap", n);
         const Clock::time_point start = Clock::now();
         for (const std::vector<POINT>& line : lines)
@@ -285,13 +239,7 @@ bool WriteFile(const std::string& path, const void* bytes, size_t size) {
 
 // Raw little-endian 32-bit floats, subset after subset, whatever the host.
 bool WriteData(const std::string& folder, const std::vector<float>& values, int n) {
-    std::vector<unsigned char> bytes = Allocate<unsigned char>(values.size() * 4, "allocating the data file", n);
-    for (size_t i = 0; i < values.size(); ++i) {
-        uint32_t bits = 0;
-        std::memcpy(&bits, &values[i], 4);
-        for (int b = 0; b < 4; ++b) bytes[i * 4 + size_t(b)] = static_cast<unsigned char>(bits >> (8 * b));
-    }
-    return WriteFile(folder + "/" + DataFileName(n), bytes.data(), bytes.size());
+    return vxbench::WriteRawFloats(folder + "/" + DataFileName(n), values);
 }
 
 bool WriteDescription(const std::string& folder) {
