@@ -655,6 +655,76 @@ void ShowSurface(HWND chart, int plotStyle) {
 void FillSurfaceShaded(HWND chart) { ShowSurface(chart, VXPS_SHADING); }
 void FillSurfaceWire(HWND chart) { ShowSurface(chart, VXPS_WIREFRAME); }
 
+// Graph annotations of every family over a faint line: the symbol sizes,
+// the arrows, pointers with their leaders, the placement codes around
+// symbols, a dashed line, a rectangle, a filled rounded rectangle, an
+// ellipse and a filled polygon.
+struct Annotation {
+    double x, y;
+    int type;
+    const char* text;
+    COLORREF color;
+};
+
+void SetAnnotations(HWND chart, const std::vector<Annotation>& annotations) {
+    std::vector<double> x, y;
+    std::vector<int> types;
+    std::vector<DWORD> colors;
+    std::string texts;
+    for (const Annotation& a : annotations) {
+        x.push_back(a.x), y.push_back(a.y), types.push_back(a.type), colors.push_back(a.color);
+        texts += std::string(a.text) + "\t";
+    }
+    const int n = int(annotations.size());
+    VXvset(chart, VXP_adGRAPHANNOTX, x.data(), n);
+    VXvset(chart, VXP_adGRAPHANNOTY, y.data(), n);
+    VXvset(chart, VXP_anGRAPHANNOTTYPE, types.data(), n);
+    VXvset(chart, VXP_adwGRAPHANNOTCOLOR, colors.data(), n);
+    VXvset(chart, VXP_aszGRAPHANNOTTEXT, texts.data(), n);
+}
+
+void FillGraphAnnotations(HWND chart) {
+    constexpr COLORREF kRed = RGB(200, 30, 40), kBlue = RGB(30, 70, 200), kGreen = RGB(20, 140, 60);
+    constexpr COLORREF kGray = RGB(90, 90, 90), kGold = RGB(220, 160, 0);
+    VXnset(chart, VXP_nSUBSETS, 1);
+    VXnset(chart, VXP_nPOINTS, 12);
+    std::vector<float> y;
+    for (int p = 0; p < 12; ++p) y.push_back(float(40 + 12 * std::sin(p * 0.6)));
+    VXvset(chart, VXP_afYDATA, y.data(), 12);
+    const double low = 0.0, high = 100.0;
+    VXnset(chart, VXP_nYRANGEMODE, VXRM_MINMAX);
+    VXvset(chart, VXP_dYMANUALMIN, &low, 1);
+    VXvset(chart, VXP_dYMANUALMAX, &high, 1);
+    VXnset(chart, VXP_bSHOWLEGEND, 0);
+    VXnset(chart, VXP_bSHOWGRAPHANNOTATIONS, 1);
+    VXszset(chart, VXP_szMAINTITLE, "Graph annotations");
+    VXszset(chart, VXP_szSUBTITLE, "Symbols, arrows, pointers, codes and shapes");
+    std::vector<Annotation> a;
+    for (int k = 0; k < 12; ++k) a.push_back({1.0 + k, 92, 1 + k, "", kBlue});
+    for (int k = 0; k < 4; ++k) a.push_back({1.0 + 3 * k, 83, 13 + 3 * k, "", kBlue});
+    for (int k = 0; k < 4; ++k) a.push_back({2.5 + 3 * k, 83, 25 + 3 * k, "", kBlue});
+    for (int k = 0; k < 8; ++k) a.push_back({1.5 + 1.4 * k, 72, 92 + k, "", kGreen});
+    a.push_back({4, double(y[3]), 37, "a pointer", kRed});
+    a.push_back({9, double(y[8]), 37, "another", kRed});
+    const char* codes[] = {"|rr", "|lL", "|RR", "|LL", "|CC", "|ee"};
+    for (int k = 0; k < 6; ++k) a.push_back({1.5 + 2 * k, 60, 6, codes[k], kGray});
+    a.push_back({1, 8, 39, "", kRed});
+    a.push_back({4, 22, 45, "", kRed});
+    a.push_back({7, 8, 45, "", kRed});
+    a.push_back({8, 28, 46, "", kBlue});
+    a.push_back({11.5, 6, 47, "", kBlue});
+    a.push_back({0, 0, 48, "", kBlue});
+    a.push_back({0, 0, 64, "", kGreen});
+    a.push_back({9, 24, 46, "", kGold});
+    a.push_back({10.5, 14, 47, "", kGold});
+    a.push_back({0, 0, 63, "", kGold});
+    a.push_back({5, 30, 74, "", kGreen});
+    a.push_back({7, 30, 75, "", kGreen});
+    a.push_back({6, 20, 76, "", kGreen});
+    SetAnnotations(chart, a);
+    ShowImage(chart);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
@@ -694,6 +764,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_PIECHART, "pie-legend", "Pie chart: its legend at the right", FillPieLegend},
     {VXOT_PIECHART, "pie-3d", "Pie chart: 3D, a slice pulled out", FillPie3D},
     {VXOT_SGRAPH3D, "sgraph3d-wire", "3D surface: wire frame", FillSurfaceWire},
+    {VXOT_GRAPH, "annotations", "Graph: graph annotations", FillGraphAnnotations},
 };
 
 constexpr int kChartWidth = 370;
