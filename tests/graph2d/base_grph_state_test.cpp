@@ -319,7 +319,9 @@ TEST(BaseGrphState, OlderStatesTakeTheDefaultsOfTheRowsTheyLack) {
     for (const OlderState& c : kCases) {
         SCOPED_TRACE(c.name);
         const auto source = Populated(VXOT_GRAPH, kSource);
-        const Bytes state = AsVersion(Store(*source), c.version, c.lastRow(*source));
+        // The marker goes into the source before it is stored.
+        const Bytes lastRow = c.lastRow(*source);
+        const Bytes state = AsVersion(Store(*source), c.version, lastRow);
         const auto target = Populated(VXOT_GRAPH, kTarget);
         target->m_bExponentScalesData = FALSE;
         const auto before = Populated(VXOT_GRAPH, kTarget);
