@@ -33,11 +33,6 @@ int ShownGroupOf(const BaseGrph& g, UINT nAxis) {
     return -1;
 }
 
-double FirstPointInView(const BaseGrph& g) {
-    if (g.m_wObjectType != VXOT_GRAPH || !g.m_pActivePoints) return 0.0;
-    return double(g.m_pActivePoints->GetAt(0));
-}
-
 std::optional<double> WithExponent(const BaseGrph& g, std::optional<double> v, int nExponent) {
     if (!v || !g.m_bExponentScalesData) return v;
     const double scaled = *v * std::pow(10.0, double(nExponent));

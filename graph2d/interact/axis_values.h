@@ -47,9 +47,6 @@ ShownPos PositionOfAxis(const BaseGrph& g, int nAxis);
 // The index in m_aShownGroups of the first shown group that holds axis
 // number nAxis; -1 for none.
 int ShownGroupOf(const BaseGrph& g, UINT nAxis);
-// The Graph counts its X in points from the first one in view; the other
-// kinds have X values of their own and give 0.
-double FirstPointInView(const BaseGrph& g);
 // v times 10 to an axis's exponent while exponents scale the data; none
 // when v is none or the product is not finite.
 std::optional<double> WithExponent(const BaseGrph& g, std::optional<double> v, int nExponent);

@@ -30,7 +30,7 @@ std::optional<double> XValue(const BaseGrph& g, POINT at) {
     const double along = g.m_bAxesRotated ? at.y - plot.top : at.x - plot.left;
     const std::optional<double> x = vx::WithExponent(g, vx::BottomXScale(g).ValueAt(along), g.m_nXExponent);
     if (!x) return std::nullopt;
-    return *x + vx::FirstPointInView(g);
+    return *x + g.FirstPointInView();
 }
 
 // With rotated axes the values run across the plot by the first axis's scale.

@@ -76,7 +76,7 @@ BOOL BaseGrph::GraphToPixels(int nAxis, int* pnX, int* pnY, double* pdX, double*
         const vx::StraightScale xs = bTopAxis ? vx::TopXScale(*this) : vx::BottomXScale(*this);
         const std::optional<double> offset = xs.OffsetOf(*pdX);
         if (!offset) return FALSE;
-        xo = *offset - vx::FirstPointInView(*this);
+        xo = *offset - FirstPointInView();
         if (m_bAxesRotated && m_nLinePointSetting)
             at = {*yo * ys.scale + m_rcPlot.left, xo * xs.scale + m_rcPlot.top};
         else
@@ -117,7 +117,7 @@ BOOL BaseGrph::PixelsToGraph(int* pnAxis, int* pnX, int* pnY, double* pdX, doubl
         x = vx::TopXScale(*this).ValueAt(at.x - m_rcPlot.left);
     } else {
         x = vx::BottomXScale(*this).ValueAt(m_bAxesRotated ? at.y - m_rcPlot.top : at.x - m_rcPlot.left);
-        if (x) x = WithDaylightSaving(*this, *x) + vx::FirstPointInView(*this);
+        if (x) x = WithDaylightSaving(*this, *x) + FirstPointInView();
     }
     if (!x) return FALSE;
     *pdX = *x;

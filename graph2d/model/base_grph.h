@@ -267,6 +267,9 @@ public:
     int ShownAxisCount() const;
     int PointsInView() const;
     int SubsetsInView() const;
+    // The Graph counts its X in points from the first one in view; the other
+    // kinds have X values of their own and give 0.
+    double FirstPointInView() const;
 
     // ---- Y axis labels (graph2d/layout/y_label_measure.cpp)
     // The room the labels of one linear or logarithmic Y axis side need
@@ -335,13 +338,20 @@ public:
     // rotated while its axes are rotated.
     virtual void DrawLinearYAxis(vx::ShownPos pos, int nPass, int nSide);
 
+    // ---- Axis annotations (graph2d/plot/axis_annotations.cpp): the host's
+    // texts at values of the X axis (nAxis 1), reading upwards above the
+    // plot bottom, or of the first left Y axis (nAxis 0), upright beside its
+    // tick marks.  Close values gather into groups spread along the axis,
+    // each text joined to its value by a leader line.  Into the data layer
+    // (the main metafile while exporting); the look-ahead of the grouping is
+    // clamped to 5..200 and stored back.
+    void DrawAxisAnnotations(int nAxis);
+
     // ---- Served to the image builds' drawing sequences, drawing nothing yet
     // (graph2d/plot/pending_annotation_steps.cpp): the horizontal and
-    // vertical line annotations (pass 0, then 1 after the axes) and the axis
-    // annotations (nAxis 1 X, 0 Y).
+    // vertical line annotations (pass 0, then 1 after the axes).
     void DrawHorzLineAnnotations(int nPass);
     void DrawVertLineAnnotations(int nPass);
-    void DrawAxisAnnotations(int nAxis);
 
     // ---- Graph annotations (graph2d/annot/): the host's symbols, pointers,
     // lines, shapes and texts at data coordinates, into the data layer (the

@@ -4,4 +4,3 @@
 
 void BaseGrph::DrawHorzLineAnnotations(int) {}
 void BaseGrph::DrawVertLineAnnotations(int) {}
-void BaseGrph::DrawAxisAnnotations(int) {}

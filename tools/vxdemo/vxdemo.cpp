@@ -725,6 +725,25 @@ void FillGraphAnnotations(HWND chart) {
     ShowImage(chart);
 }
 
+// The sales lines with three events close together on the X axis, gathered
+// and spread along it, one far from them, and two marks on the Y axis,
+// each text joined to its value by a leader line.
+void FillGraphAxisAnnotations(HWND chart) {
+    SetSalesData(chart);
+    VXszset(chart, VXP_szSUBTITLE, "Events on the months and marks on the units");
+    const double months[] = {3.0, 3.2, 3.4, 9.0};
+    VXvset(chart, VXP_adXAXISANNOTVALUE, months, 4);
+    VXvset(chart, VXP_aszXAXISANNOTTEXT, "Launch\tPress\tPromo\tAudit", 4);
+    const DWORD eventColors[] = {RGB(0, 90, 200), RGB(220, 80, 30), RGB(40, 160, 70), RGB(150, 60, 170)};
+    VXvset(chart, VXP_adwXAXISANNOTCOLOR, eventColors, 4);
+    const double units[] = {60.0, 100.0};
+    VXvset(chart, VXP_adYAXISANNOTVALUE, units, 2);
+    VXvset(chart, VXP_aszYAXISANNOTTEXT, "Plan\tTarget", 2);
+    VXnset(chart, VXP_bSHOWANNOTATIONS, 1);
+    VXnset(chart, VXP_nAXISANNOTATIONTEXTSIZE, 150);  // large enough to read at the gallery's size
+    ShowImage(chart);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
@@ -765,6 +784,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_PIECHART, "pie-3d", "Pie chart: 3D, a slice pulled out", FillPie3D},
     {VXOT_SGRAPH3D, "sgraph3d-wire", "3D surface: wire frame", FillSurfaceWire},
     {VXOT_GRAPH, "annotations", "Graph: graph annotations", FillGraphAnnotations},
+    {VXOT_GRAPH, "axis-annotations", "Graph: grouped axis annotations", FillGraphAxisAnnotations},
 };
 
 constexpr int kChartWidth = 370;
