@@ -95,20 +95,6 @@ void DrawingSteps::AddPlotAreaBackgrounds(const RECT& area, int nStyleIndex, BOO
     AddGraphAreaBackgrounds(g_, area, size_t(nStyleIndex), bOutline);
 }
 
-std::vector<int> DrawingSteps::AnchorsInView() const {
-    std::vector<int> anchors;
-    const int groups = std::min(int(g_.m_aAxisGroups.GetSize()), kAxisAreaCount);
-    for (int group = 0; group < groups; ++group) {
-        for (int i = 0; i < g_.ShownAxisCount(); ++i) {
-            if (!g_.m_aGroupAxes[size_t(group)].Contains(g_.m_aShownAxes.GetAt(i))) continue;
-            anchors.push_back(group);
-            break;
-        }
-    }
-    if (groups == 0) anchors = ShownAxes();
-    return anchors;
-}
-
 std::vector<int> DrawingSteps::ShownAxes() const {
     std::vector<int> axes;
     for (int i = 0; i < g_.ShownAxisCount(); ++i) axes.push_back(int(g_.m_aShownAxes.GetAt(i)));
@@ -131,7 +117,7 @@ void DrawingSteps::DrawAnchoredTables(std::initializer_list<int> bases, const st
 // The tables inside the plot go behind the data, into its layer.
 void DrawingSteps::DrawTablesBehindTheData() {
     calls_.DrawTableAnnotations(kTableDrawInside, 0, 0);
-    DrawAnchoredTables({VXTA_AXIS, VXTA_AXISEDGE}, AnchorsInView(), false);
+    DrawAnchoredTables({VXTA_AXIS, VXTA_AXISEDGE}, g_.TableAnchorsInView(), false);
 }
 
 bool DrawingSteps::ShowsAnnotations(BOOL bShow, bool bValuesGiven) const {
@@ -167,7 +153,7 @@ void DrawingSteps::PaintMargins() {
 void DrawingSteps::DrawAxisGaps(int nPass) {
     if (!separated_) return;
     calls_.FillAxisGaps(nPass);
-    DrawAnchoredTables({VXTA_AXISOUTSIDE}, AnchorsInView(), false);
+    DrawAnchoredTables({VXTA_AXISOUTSIDE}, g_.TableAnchorsInView(), false);
 }
 
 void DrawingSteps::DrawBehindGridFinish() {

@@ -31,9 +31,6 @@ protected:
     // The plot areas' frames of one pass; the background pass also records
     // the areas' gradients and bitmaps.
     void DrawPlotFrames(int nPass, CDC* pDC);
-    // The groups with an axis in view when a grouping table is set, else
-    // the axes in view: what the axis-anchored tables' locations count.
-    std::vector<int> AnchorsInView() const;
     std::vector<int> ShownAxes() const;
     // For each anchor, every shown table at one of the locations base +
     // anchor (only those with a header column, and only that column, when

@@ -338,6 +338,16 @@ public:
     // rotated while its axes are rotated.
     virtual void DrawLinearYAxis(vx::ShownPos pos, int nPass, int nSide);
 
+    // ---- Tables anchored to the axes (graph2d/model/anchored_tables.cpp)
+    // What the axis-anchored locations (100, 200 and 400 plus a number)
+    // count: the groups with an axis in view when a grouping table is set,
+    // else the axes in view.
+    std::vector<int> TableAnchorsInView() const;
+    // The one table a request names is drawn only while its anchor is in
+    // view; tables located around or inside the plot, and the data-table
+    // location 300, are the base operation's to decide.
+    void DrawTable(int nMode, int nTable, HDC hDC) override;
+
     // ---- Axis annotations (graph2d/plot/axis_annotations.cpp): the host's
     // texts at values of the X axis (nAxis 1), reading upwards above the
     // plot bottom, or of the first left Y axis (nAxis 0), upright beside its
