@@ -181,8 +181,16 @@ public:
     int LaunchTextExportWith(BOOL bToFile, LPCSTR lpszFilename, std::initializer_list<UINT> captionIds,
                              int nTypeMask);
     // The build every chart kind's DoTextExport makes: unless cancelled the
-    // heap and the cells, nValuesPerItem value texts to an item; then the
-    // writer.  1 when the text reached its destination.
+    // heap and the cells, then the writer.  1 when the text reached its
+    // destination.  The cells, R the row items and C the column items:
+    //   Table: (|R| + nHeaderRows) rows of (nHeaderColumns + |C|) cells: a
+    //     row's heading (" " in the header row) when there are header
+    //     columns, then per column item its heading in the header row, else
+    //     the item's values joined by ", " in one cell;
+    //   List: per row item and column item, the subset and point headings
+    //     with "Data and Labels", then nValuesPerItem value cells.
+    // The writer lays out exactly that many cells; a kind whose values give
+    // another number of list cells fails the export (debug message 50032).
     int BuildTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename, BOOL bCancelled,
                         int nValuesPerItem, const TextExportCells& cells);
 

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr UINT kNullFilename = 50019;
+constexpr UINT kFilenameTooLong = 50031;
+// The dialog keeps a file name in a buffer of 256 characters.
+constexpr size_t kLongestFilename = 254;
 
 // Items 0 .. count - 1, or the selected ones; the list grows once, as a
 // chart of many points lists them all.
@@ -41,6 +44,10 @@ int RBaseEnt::LaunchTextExportWith(BOOL bToFile, LPCSTR lpszFilename, std::initi
                                    int nTypeMask) {
     if (bToFile && !lpszFilename) {
         VXDebugOutput(kNullFilename);
+        return 0;
+    }
+    if (bToFile && std::strlen(lpszFilename) > kLongestFilename) {
+        VXDebugOutput(kFilenameTooLong);
         return 0;
     }
     // A dialog still open holds the record: it is only brought back.

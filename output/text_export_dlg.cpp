@@ -2,31 +2,27 @@
 
 #include <algorithm>
 
-#include "frame/handle_maps.h"
-#include "frame/library_state.h"
 #include "frame/rbase_ent.h"
 #include "graph2d/model/as_graph.h"
 #include "platform/afx/wnd/data_exchange.h"
 #include "resources/dialog_templates.h"
 #include "resources/string_table.h"
+#include "vxgraphs.h"
 
 using namespace vx;
 
-BEGIN_MESSAGE_MAP(CTextExportDlg, CDialog)
+BEGIN_MESSAGE_MAP(CTextExportDlg, CChartDialog)
     ON_BN_CLICKED(IDC_TEXTEXPORT_ALLDATA, OnDataScope)
     ON_BN_CLICKED(IDC_TEXTEXPORT_SELECTEDDATA, OnDataScope)
     ON_BN_CLICKED(IDC_TEXTEXPORT_LIST, OnStyle)
     ON_BN_CLICKED(IDC_TEXTEXPORT_TABLE, OnStyle)
     ON_BN_CLICKED(IDC_TEXTEXPORT_HELP, OnHelpButton)
-    ON_WM_ACTIVATE()
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
 
 constexpr int kTitleInCaption = 48;
 constexpr int kLimitedPointChoices = 15;
-constexpr UINT kTextExportHelpContext = 320;  // VXHC_TEXTEXPORT
 constexpr int kListsNotFilled = 3;
 constexpr WORD kTypeButtons[] = {IDC_TEXTEXPORT_TYPE1, IDC_TEXTEXPORT_TYPE2, IDC_TEXTEXPORT_TYPE3};
 
@@ -34,28 +30,20 @@ constexpr WORD kTypeButtons[] = {IDC_TEXTEXPORT_TYPE1, IDC_TEXTEXPORT_TYPE2, IDC
 
 CTextExportDlg::CTextExportDlg(RBaseEnt* pChart, TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename,
                                CWnd* pParentWnd)
-    : CDialog(kTextExportDialogTemplate, pParentWnd),
-      m_pChart(pChart),
+    : CChartDialog(kTextExportDialogTemplate, pParentWnd, pChart, VXHC_TEXTEXPORT, true),
       m_pOptions(pOptions),
       m_bToFile(bToFile),
-      m_strFilename(bToFile && lpszFilename ? lpszFilename : ""),
-      m_bNoHelp(pChart->m_bNoHelp),
-      m_strHelpFile(pChart->m_strHelpFile) {}
+      m_strFilename(bToFile && lpszFilename ? lpszFilename : "") {}
 
 // A modeless dialog still open when the chart goes is closed without an
-// export; the chart frees the record's buffers itself.
-CTextExportDlg::~CTextExportDlg() {
-    if (GetSafeHwnd()) DestroyWindow();
-}
-
+// export (by the base); the chart frees the record's buffers itself.
 BOOL CTextExportDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    InitChartDialog();
     SetCaptionFromTitle();
     for (int type = 0; type < 3; ++type)
         ::EnableWindow(::GetDlgItem(m_hWnd, kTypeButtons[type]), (m_pOptions->nTypeMask >> type) & 1);
     CheckRadioButton(IDC_TEXTEXPORT_SUBSETSPOINTS, IDC_TEXTEXPORT_POINTSSUBSETS, IDC_TEXTEXPORT_SUBSETSPOINTS);
     CheckRadioButton(IDC_TEXTEXPORT_TAB, IDC_TEXTEXPORT_COMMA, IDC_TEXTEXPORT_TAB);
-    PlaceOnScreen();
     ShowTypeButtons();
     TRY { FillSelectionLists(); }
     CATCH_ALL(e) {
@@ -63,8 +51,7 @@ BOOL CTextExportDlg::OnInitDialog() {
         return TRUE;
     }
     END_CATCH_ALL
-    if (m_bNoHelp) ::ShowWindow(::GetDlgItem(m_hWnd, IDC_TEXTEXPORT_HELP), SW_HIDE);
-    RegisterHelpContexts(true);
+    RegisterHelpContexts(IDC_TEXTEXPORT_HELP);
     return TRUE;
 }
 
@@ -80,17 +67,6 @@ void CTextExportDlg::DoDataExchange(CDataExchange* pDX) {
 void CTextExportDlg::SetCaptionFromTitle() {
     const CString& title = m_pChart->m_strMainTitle.IsEmpty() ? m_pChart->m_strSubTitle : m_pChart->m_strMainTitle;
     SetWindowText(CString(LoadResourceText(62133).c_str()) + title.Left(kTitleInCaption));
-}
-
-// Centred across the screen, a third of the room left above it.
-void CTextExportDlg::PlaceOnScreen() {
-    RECT frame{};
-    GetWindowRect(&frame);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    const int x = (::GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    const int y = (::GetSystemMetrics(SM_CYSCREEN) - height) / 3;
-    SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // A null caption leaves the template's.
@@ -172,37 +148,11 @@ void CTextExportDlg::ExportModeless() {
 // The cancelled export releases the launch's buffers.
 void CTextExportDlg::OnCancel() {
     if (m_bModal) {
-        EndDialog(IDCANCEL);
+        CChartDialog::OnCancel();
         return;
     }
     m_pChart->DoTextExport(m_pOptions, m_bToFile, m_strFilename, TRUE);
     DestroyWindow();
 }
 
-void CTextExportDlg::OnHelpButton() {
-    const HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
-    ::WinHelp(owner ? owner : m_hWnd, m_strHelpFile, HELP_CONTEXT, kTextExportHelpContext);
-}
-
-// Posted: the window that takes the activation finishes taking it first.
-void CTextExportDlg::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
-    CDialog::OnActivate(nState, pWndOther, bMinimized);
-    if (nState == WA_INACTIVE && !m_bModal && m_pChart->m_bAutoCloseDialogs) PostMessage(WM_CLOSE);
-}
-
-void CTextExportDlg::RegisterHelpContexts(bool add) {
-    if (!dllHelpContextMap) return;
-    for (HWND window = m_hWnd; window;
-         window = window == m_hWnd ? ::GetWindow(m_hWnd, GW_CHILD) : ::GetWindow(window, GW_HWNDNEXT)) {
-        if (add) {
-            dllHelpContextMap->SetAt(window, kTextExportHelpContext);
-        } else {
-            dllHelpContextMap->RemoveKey(window);
-        }
-    }
-}
-
-void CTextExportDlg::OnDestroy() {
-    RegisterHelpContexts(false);
-    CDialog::OnDestroy();
-}
+void CTextExportDlg::OnHelpButton() { ShowHelp(); }

@@ -4,20 +4,16 @@
 // chart's text-export record; a modeless dialog then exports itself.
 #pragma once
 
-#include "platform/afx/wnd/dialog_window.h"
+#include "output/chart_dialog.h"
 
-class RBaseEnt;
 struct TEXTEXPORTOPTIONS;
 
-class CTextExportDlg : public CDialog {
+class CTextExportDlg : public CChartDialog {
 public:
     // pOptions holds the captions and type mask of the chart kind and the
     // selection buffers of the launch; the object goes before the chart.
     CTextExportDlg(RBaseEnt* pChart, TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename,
                    CWnd* pParentWnd);
-    ~CTextExportDlg() override;
-
-    BOOL m_bModal = TRUE;
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -35,26 +31,18 @@ protected:
     afx_msg void OnDataScope();
     afx_msg void OnStyle();
     afx_msg void OnHelpButton();
-    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
-    afx_msg void OnDestroy();
 
 private:
     void SetCaptionFromTitle();
-    void PlaceOnScreen();
     void ShowTypeButtons();
     void FillSelectionLists();
     // Indices selected in a list into the buffer; their number.
     int StoreSelection(int nList, int* pnBuffer) const;
-    void RegisterHelpContexts(bool add);
     void ExportModeless();
-    void Close();
 
-    RBaseEnt* m_pChart;
     TEXTEXPORTOPTIONS* m_pOptions;
     BOOL m_bToFile;
     CString m_strFilename;
-    BOOL m_bNoHelp;
-    CString m_strHelpFile;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -10,10 +10,12 @@
 #include "frame/rbase_ent.h"
 #include "output/output_file.h"
 #include "platform/afx/wnd/wait_cursor.h"
+#include "vxgraphs.h"
 
 namespace {
 
 constexpr UINT kWriteFailed = 61736;
+constexpr UINT kCellsOutOfLayout = 50032;
 constexpr UINT kErrorIcon = MB_ICONQUESTION;
 // A file takes the text in pieces of about this size.
 constexpr size_t kFlushBytes = 65000;
@@ -40,10 +42,23 @@ size_t OutputSize(const RBaseEntFields& chart, const TEXTEXPORTOPTIONS& o) {
     return size_t(chart.m_nExportTextTotal) + lines;
 }
 
+// The cells the layout reads, as the builders' contract says.
+long long LaidOutCells(const TEXTEXPORTOPTIONS& o) {
+    const long long rows = o.pRowItems->GetSize(), columns = o.pColumnItems->GetSize();
+    if (!o.bList) return (rows + o.nHeaderRows) * (columns + o.nHeaderColumns);
+    return rows * columns * ((o.nLabels ? 2 : 0) + o.nValuesPerItem);
+}
+
 }  // namespace
 
 void RBaseEnt::WriteTextExport(BOOL bToFile, LPCSTR lpszFilename, int* pnStatus, TEXTEXPORTOPTIONS* pOptions) {
-    const bool ready = pnStatus && *pnStatus == 1 && pOptions && pOptions->pRowItems && pOptions->pColumnItems;
+    bool ready = pnStatus && *pnStatus == 1 && pOptions && pOptions->pRowItems && pOptions->pColumnItems;
+    // A builder that broke the contract would have the layout read cells
+    // that are not there, or leave some out: nothing is written.
+    if (ready && LaidOutCells(*pOptions) != m_nExportIndexUsed) {
+        VXDebugOutput(kCellsOutOfLayout);
+        ready = false;
+    }
     if (pnStatus) *pnStatus = 0;
     if (ready) {
         const CWaitCursor wait;

@@ -48,6 +48,8 @@ constexpr StringEntry kBuiltInStrings[] = {
     {50028, "VXGRAPHS.DLL Invalid RandomSubsetsToGraph index.\n"},
     {50029, "VXGRAPHS.DLL Invalid RandomPointsToGraph index.\n"},
     {50030, "VXGRAPHS.DLL Invalid AutoStatSubset value.\n"},
+    {50031, "VXGRAPHS.DLL lpszFilename is too long.\n"},
+    {50032, "VXGRAPHS.DLL Text export cells do not match their layout.\n"},
     // File errors of the exports, offered for Retry.
     {61735,
      "Error attempting to open file.  Make sure the drive door is closed, and  the destination disk is formatted "

@@ -679,4 +679,20 @@ TEST_F(ModelessExportTest, TheHookGivesTheDialogItsKeys) {
     EXPECT_FALSE(IsWindow(window));
 }
 
+// The export dialog's hook leaves the characters alone: its "&Help"
+// mnemonic typed in the modeless dialog does not press Help.
+TEST_F(ModelessExportTest, TheHookLeavesCharactersAlone) {
+    RBaseEnt& chart = MakeChart();
+    chart.m_strHelpFile = "charts.hlp";
+    CExportDlg& dialog = Open(chart);
+    const HWND window = dialog.GetSafeHwnd();
+    SetActiveWindow(window);
+    SetFocus(Item(window, IDCANCEL));
+    RunUntilIdle();
+    const size_t helpCalls = vxp::testing::WinHelpCalls().size();
+    Press('H');
+    EXPECT_EQ(vxp::testing::WinHelpCalls().size(), helpCalls);
+    EXPECT_TRUE(IsWindow(window));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "charts/graph/graph.h"
 #include "output/text_export_host.h"
 #include "platform/testing/clipboard_testing.h"
+#include "platform/testing/file_testing.h"
 #include "platform/testing/test_interface.h"
 #include "resources/string_table.h"
 
@@ -194,6 +195,89 @@ TEST_F(TextExportTest, ACellNeverCrossesOrNearsASegmentBoundary) {
     EXPECT_EQ(g.m_pExportIndex[2], 66560u + 511u);
     EXPECT_EQ(g.m_nExportTextTotal, 64001 + 511 + 2);
     EXPECT_STREQ(g.GetExportString(3), "");
+}
+
+// A file name the dialog could not hold is refused, not dropped.
+TEST_F(TextExportTest, AFileNameOfTwoHundredFiftyFiveCharactersFailsClearly) {
+    SampleGraph();
+    const std::string longest = Path("") + std::string(254 - Path("").size(), 'n');
+    ASSERT_EQ(longest.size(), 254u);
+    AnswerExport({});
+    EXPECT_EQ(VXlaunchtextexport(chart_, TRUE, longest.c_str()), 1);
+    EXPECT_TRUE(std::filesystem::exists(longest));
+    const std::string tooLong = longest + "n";
+    const size_t shown = DialogsShown().size();
+    EXPECT_EQ(VXlaunchtextexport(chart_, TRUE, tooLong.c_str()), 0);
+    EXPECT_TRUE(TakeLogged(50031));
+    EXPECT_EQ(DialogsShown().size(), shown) << "no dialog for the long name";
+    EXPECT_FALSE(std::filesystem::exists(tooLong));
+}
+
+// A disk that takes nothing more: the write error is offered for Retry,
+// and Cancel leaves no file behind.  (The platform's files cannot stand on
+// /dev/full, whose truncation fails: its writes fail by the test hook.)
+TEST_F(TextExportTest, AFullDiskOffersRetryAndCancelLeavesNoFile) {
+    Graph& g = SampleGraph();
+    const std::string path = Path("full.txt");
+    AnswerExport({});
+    AnswerNextMessageBox(IDRETRY);
+    AnswerNextMessageBox(IDCANCEL);
+    FailNextFileWrites(2);
+    const size_t boxes = MessageBoxesShown().size();
+    EXPECT_EQ(VXlaunchtextexport(chart_, TRUE, path.c_str()), 0);
+    ASSERT_EQ(MessageBoxesShown().size(), boxes + 2);
+    for (size_t i = boxes; i < boxes + 2; ++i) {
+        EXPECT_EQ(MessageBoxesShown()[i].text, vx::LoadResourceText(61736));
+        EXPECT_EQ(MessageBoxesShown()[i].type & MB_TYPEMASK, UINT(MB_RETRYCANCEL));
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(g.m_hExportText, HGLOBAL());
+}
+
+// A builder that appends other cells than its style lays out fails as a
+// whole: nothing reaches the clipboard, and everything is released.
+TEST_F(TextExportTest, ABuilderWithTheWrongNumberOfCellsWritesNothing) {
+    struct Case {
+        BOOL list;
+        int valuesGiven;  // per subset and point
+        int valuesPerItem;
+        int result;
+    };
+    for (const Case& c : {Case{TRUE, 2, 1, 0}, Case{TRUE, 0, 1, 0}, Case{TRUE, 2, 2, 1}, Case{FALSE, 3, 1, 1}}) {
+        Graph& g = SampleGraph();
+        TEXTEXPORTOPTIONS& o = g.m_TextExport;
+        o = TEXTEXPORTOPTIONS{};
+        o.bList = c.list;
+        o.pRowItems = new NCUIntArray;
+        o.pColumnItems = new NCUIntArray;
+        g.CompleteTextExportOptions(&o);
+        RBaseEnt::TextExportCells cells;
+        cells.pointHeading = [](int p) { return std::to_string(p); };
+        cells.values = [&](int, int, std::vector<std::string>& values) { values.assign(size_t(c.valuesGiven), "7"); };
+        EXPECT_EQ(g.BuildTextExport(&o, FALSE, nullptr, FALSE, c.valuesPerItem, cells), c.result);
+        EXPECT_EQ(TakeLogged(50032), c.result == 0);
+        EXPECT_EQ(TakeClipboardText().empty(), c.result == 0);
+        EXPECT_EQ(g.m_hExportText, HGLOBAL());
+        EXPECT_EQ(o.pRowItems, nullptr);
+        VXdestroy(chart_);
+    }
+}
+
+// The dialog's hook offers the character messages too: a mnemonic typed in
+// the modeless dialog moves the focus, as in a dialog the host runs.
+TEST_F(TextExportTest, TheDialogsHookPassesCharacters) {
+    Graph& g = SampleGraph();
+    g.m_bModalDialogs = FALSE;
+    VXlaunchtextexport(chart_, FALSE, nullptr);
+    const HWND dialog = FindDialog(vx::kTextExportDialogTemplate);
+    ASSERT_TRUE(IsWindow(dialog));
+    SetActiveWindow(dialog);
+    SetFocus(GetDlgItem(dialog, IDCANCEL));
+    RunUntilIdle();
+    PressKey('W');  // "Export &What"
+    RunUntilIdle();
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), vx::IDC_TEXTEXPORT_DATA);
+    ClickDialogItem(dialog, IDCANCEL);
 }
 
 }  // namespace

@@ -915,22 +915,33 @@ bool ExportBitmaps(HWND chart, const std::string& base) {
     return png && jpeg && bmp;
 }
 
-// out/demo/dialogs/export.png: the export dialog of a chart, opened as the
-// popup menu's command opens it and closed again.
-bool WriteExportDialog(HWND chart, const std::string& folder) {
+// out/demo/dialogs/NAME.png: the modeless dialog `open` shows for a chart,
+// found by the start of its caption, then closed again.
+bool WriteDialog(HWND chart, const std::string& folder, const char* name, const char* captionStart,
+                 void (*open)(HWND chart)) {
     const std::string dialogs = folder + "/dialogs";
     if (!MakeFolder(dialogs)) return false;
     VXnset(chart, VXP_bMODALDIALOGS, 0);
-    SendMessage(chart, WM_COMMAND, VXMC_EXPORTDIALOG, 0);
+    open(chart);
     PumpUntilIdle();
     const HWND dialog = GetActiveWindow();
     char caption[64] = {};
     if (dialog) GetWindowText(dialog, caption, int(sizeof caption));
-    const bool written = std::string(caption).starts_with("Exporting") &&
-                         WritePng(vxhost::ReadWindow(dialog), dialogs + "/export.png");
+    const bool written = std::string(caption).starts_with(captionStart) &&
+                         WritePng(vxhost::ReadWindow(dialog), dialogs + "/" + name + ".png");
     if (dialog && dialog != chart) SendMessage(dialog, WM_CLOSE, 0, 0);
     PumpUntilIdle();
     return written;
+}
+
+// The export dialog as the popup menu's command opens it, and the text
+// export's dialog as the host's call opens it.
+bool WriteDialogs(HWND chart, const std::string& folder) {
+    const bool exportDialog = WriteDialog(chart, folder, "export", "Exporting",
+                                          [](HWND c) { SendMessage(c, WM_COMMAND, VXMC_EXPORTDIALOG, 0); });
+    const bool textDialog =
+        WriteDialog(chart, folder, "text-export", "Export...", [](HWND c) { VXlaunchtextexport(c, FALSE, nullptr); });
+    return exportDialog && textDialog;
 }
 
 struct Shot {
@@ -1058,8 +1069,8 @@ int WritePictures(const std::string& out) {
             if (chart && !bitmaps) std::fprintf(stderr, "vxdemo: no exported bitmaps of %s\n", demo.name);
             shots.push_back({&demo, written, metafile, bitmaps});
         }
-        if (page.first == 0 && !page.charts.empty() && page.charts[0] && !WriteExportDialog(page.charts[0], folder)) {
-            std::fprintf(stderr, "vxdemo: no picture of the export dialog\n");
+        if (page.first == 0 && !page.charts.empty() && page.charts[0] && !WriteDialogs(page.charts[0], folder)) {
+            std::fprintf(stderr, "vxdemo: no picture of a dialog\n");
             ++failures;
         }
         CloseGallery(page);
