@@ -1,7 +1,6 @@
-// A picture as an 8-bit RGB PNG file, its rows filtered and deflated in
-// bands on threads of their own: each band one raw deflate stream, the
-// streams joined after one zlib header under one combined Adler-32, so that
-// any reader sees one ordinary zlib stream.
+// A picture as an 8-bit RGB PNG file through the library's own PNG encoder,
+// its rows filtered and deflated in bands on the worker pool, without the
+// time and text chunks, so that the same picture always gives the same bytes.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +15,8 @@ struct PixelRows {
 // The threads worth using for a picture: one a band, up to the cores.
 int PngThreadsFor(const PixelRows& picture);
 
-// Writes the whole PNG file on an open file, this thread and up to
-// threads - 1 helpers taking its bands, the same bytes whatever the number; false if the picture is empty or too large for a PNG,
-// or if zlib or the file fails.
+// Writes the whole PNG file on an open file, the bands over at most
+// `threads` threads, the same bytes whatever the number; false if the
+// picture is empty or too large for a PNG, or if the encoder or the file
+// fails.
 bool WriteBandedPng(FILE* file, const PixelRows& picture, int threads);

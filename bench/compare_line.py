@@ -31,16 +31,17 @@ WIDTH, HEIGHT, DPI = 800, 600, 100
 RUNS = 3
 ONE_PIXEL = 72.0 / DPI  # points
 ROW = re.compile(r"^\s*(\d+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+\d+\s*$")
+EXPORT_ROW = re.compile(r"^export\s+(\d+)\s+([\d.]+)\s+\d+\s*$")
 
 
-def library_totals(bench_output):
-    """N -> the library's total in seconds, from the benchmark's table."""
+def library_totals(bench_output, pattern=ROW, column=5):
+    """N -> the library's total in seconds, from one of the benchmark's tables."""
     totals = {}
     with open(bench_output, encoding="utf-8") as table:
         for line in table:
-            row = ROW.match(line)
+            row = pattern.match(line)
             if row:
-                totals[int(row.group(1))] = float(row.group(5))
+                totals[int(row.group(1))] = float(row.group(column))
     return totals
 
 
@@ -94,6 +95,23 @@ def main():
               f"{smooth / ours[n]:>9.1f} {aliased / ours[n]:>11.1f}", flush=True)
     if one_thread:
         print_one_thread_ratios(ours, one_thread, mpl)
+    print_export_ratios(bench_output, sys.argv[3] if len(sys.argv) == 4 else None, mpl)
+
+
+def print_export_ratios(bench_output, one_thread_output, mpl):
+    """The export road's totals (VXcopypngtofile) beside matplotlib's, all threads and one."""
+    exports = library_totals(bench_output, EXPORT_ROW, 2)
+    if not exports:
+        return
+    alone = library_totals(one_thread_output, EXPORT_ROW, 2) if one_thread_output else {}
+    print(f"\nexport road (VXcopypngtofile):")
+    print(f"{'N':>8} {'ours':>10} {'mpl/ours':>9} {'no-aa/ours':>11} {'ours, 1 thread':>15} {'no-aa/ours':>11}")
+    for n in sorted(exports):
+        smooth, aliased = mpl[n]
+        line = f"{n:>8} {exports[n]:>10.6f} {smooth / exports[n]:>9.1f} {aliased / exports[n]:>11.1f}"
+        if n in alone:
+            line += f" {alone[n]:>15.6f} {aliased / alone[n]:>11.1f}"
+        print(line)
 
 
 def print_one_thread_ratios(ours, one_thread, mpl):

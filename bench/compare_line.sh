@@ -2,7 +2,8 @@
 # The dense line Graph beside matplotlib, in one run on this machine:
 # line_graph_bench writes each N's data and draws it to PNG files, then
 # matplotlib (Agg) draws the same numbers to PNG files, and one line per N
-# gives both totals and the ratios matplotlib / ours.  A second run of the
+# gives both totals and the ratios matplotlib / ours, then the same for the
+# export road (VXcopypngtofile from a fresh chart).  A second run of the
 # benchmark on one thread gives the 4 x 1e6 ratio on one thread beside it.
 #
 #     bench/compare_line.sh [--threads N] [BUILD_DIR] [OUT_DIR]

@@ -10,7 +10,9 @@
 // --write-data also writes each N's numbers as raw floats and a description
 // of the workload into DIR, so that other charting tools draw the same data.
 // --png brings each picture out as far as a PNG file in DIR, timed with the
-// output, so that the totals compare with tools that write PNG files.
+// output, so that the totals compare with tools that write PNG files; and
+// it times the export road, VXcopypngtofile from a fresh chart, in a table
+// of its own.
 // --threads draws on N threads (VxSetThreads) and writes the PNG files on as
 // many, instead of on all the CPUs the process may use.
 #include <algorithm>
@@ -26,7 +28,9 @@
 #include <vector>
 
 #include "banded_png.h"
+#include "frame/chart_dll_app.h"
 #include "memory_bitmap.h"
+#include "platform/kernel/modules.h"
 #include "random_walks.h"
 #include "vxgraphs.h"
 #include "vxplatform.h"
@@ -41,8 +45,8 @@ constexpr const char* kOutputKind =
     "display metafile (VXgetmeta) played into an 800 x 600 memory bitmap (a 32-bit DIB section)";
 constexpr const char* kPngOutputKind =
     "display metafile (VXgetmeta) played into an 800 x 600 memory bitmap (a 32-bit DIB section),\n"
-    "          its pixels written as an RGB PNG file (Up filter, zlib's run-length strategy,\n"
-    "          the rows deflated in bands on all the cores)";
+    "          its pixels written as an RGB PNG file by the library's encoder (Up filter, zlib's\n"
+    "          run-length strategy, the rows deflated in bands on the worker pool)";
 
 using Clock = std::chrono::steady_clock;
 
@@ -143,6 +147,54 @@ void SetSolidLines(HWND chart, int n) {
 }
 
 std::string PngFileName(int n) { return "line_graph_" + std::to_string(n) + ".png"; }
+std::string ExportFileName(int n) { return "line_graph_" + std::to_string(n) + "_export.png"; }
+
+void SetData(HWND chart, const std::vector<float>& values, int n) {
+    Require(VXnset(chart, VXP_nSUBSETS, kSubsets), "VXnset(VXP_nSUBSETS)", n);
+    Require(VXnset(chart, VXP_nPOINTS, n), "VXnset(VXP_nPOINTS)", n);
+    Require(VXvset(chart, VXP_afYDATA, values.data(), int(values.size())), "VXvset(VXP_afYDATA)", n);
+}
+
+long FileBytes(const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return -1;
+    std::fseek(file, 0, SEEK_END);
+    const long bytes = std::ftell(file);
+    std::fclose(file);
+    return bytes;
+}
+
+// The road a host takes to a picture file: a fresh chart, the data set,
+// and the library's own PNG export (image build, export, file written).
+struct ExportRun {
+    double total = 0.0;
+    long bytes = 0;
+};
+
+ExportRun ExportOnce(const std::vector<float>& values, int n, const std::string& path) {
+    const Clock::time_point start = Clock::now();
+    const RECT area{0, 0, kWidth, kHeight};
+    const HWND chart = VXcreate(VXOT_GRAPH, 0, &area, HWND(), 1);
+    Require(bool(chart), "VXcreate", n);
+    SetSolidLines(chart, n);
+    SetData(chart, values, n);
+    Require(VXreinitialize(chart), "VXreinitialize", n);
+    SIZE size{kWidth, kHeight};
+    Require(VXcopypngtofile(chart, &size, path.c_str()), "VXcopypngtofile", n);
+    Require(VXdestroy(chart), "VXdestroy", n);
+    const ExportRun run{SecondsSince(start), FileBytes(path)};
+    Require(run.bytes > 0, "reading the exported file's size", n);
+    return run;
+}
+
+ExportRun FastestExport(const std::vector<float>& values, int n, const std::string& folder) {
+    ExportRun best;
+    for (int run = 0; run < kRuns; ++run) {
+        const ExportRun r = ExportOnce(values, n, folder + "/" + ExportFileName(n));
+        if (run == 0 || r.total < best.total) best = r;
+    }
+    return best;
+}
 
 // One run in a fresh chart: every phase timed, the picture checked after
 // the clocks stop. With a PNG folder the output phase ends with the file.
@@ -155,9 +207,7 @@ Phases RunOnce(const std::vector<float>& values, int n, const std::string& pngFo
     SetSolidLines(chart, n);
 
     Clock::time_point start = Clock::now();
-    Require(VXnset(chart, VXP_nSUBSETS, kSubsets), "VXnset(VXP_nSUBSETS)", n);
-    Require(VXnset(chart, VXP_nPOINTS, n), "VXnset(VXP_nPOINTS)", n);
-    Require(VXvset(chart, VXP_afYDATA, values.data(), int(values.size())), "VXvset(VXP_afYDATA)", n);
+    SetData(chart, values, n);
     phases.data = SecondsSince(start);
 
     start = Clock::now();
@@ -286,6 +336,15 @@ void PrintRow(int n, const Phases& p) {
     std::printf("%8d %10.6f %12.6f %10.6f %10.6f %15u\n", n, p.data, p.build, p.output, p.total, p.metaBytes);
 }
 
+// Lines of their own, which compare_line.py reads beside matplotlib's times.
+void PrintExports(const ExportRun (&exports)[std::size(kSizes)]) {
+    std::printf("\nexport road: VXcopypngtofile at the chart's defaults (Adam7), from a fresh chart and\n");
+    std::printf("the data set to the PNG file written, the fastest of %d runs\n", kRuns);
+    std::printf("%8s %8s %10s %12s\n", "", "N", "total", "file bytes");
+    for (size_t k = 0; k < std::size(kSizes); ++k)
+        std::printf("export %8d %10.6f %12ld\n", kSizes[k], exports[k].total, exports[k].bytes);
+}
+
 void PrintNotes(const Phases (&fastest)[std::size(kSizes)], double baseline) {
     std::printf("\ngrowth total(1e5) / total(1e4): %.2f\n", fastest[1].total / fastest[0].total);
     std::printf("growth total(1e6) / total(1e5): %.2f\n", fastest[2].total / fastest[1].total);
@@ -307,6 +366,15 @@ int Usage(const char* problem, const std::string& option) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The library's code is linked in, so the program starts its application
+    // object as a load of the library would.
+    CChartDllApp app;
+    app.m_hInstance = vxp::RegisterModule("vxgraphs.dll");
+    AfxSetInstanceHandle(app.m_hInstance);
+    if (!app.InitInstance()) {
+        std::fprintf(stderr, "line_graph_bench: the library did not start\n");
+        return 1;
+    }
     std::string dataFolder, pngFolder;
     int threads = 0;
     for (int i = 1; i < argc; ++i) {
@@ -333,6 +401,7 @@ int main(int argc, char** argv) {
 
     PrintHeader(!pngFolder.empty(), threads);
     Phases fastest[std::size(kSizes)];
+    ExportRun exports[std::size(kSizes)];
     std::vector<float> largest;
     for (size_t k = 0; k < std::size(kSizes); ++k) {
         const int n = kSizes[k];
@@ -345,8 +414,10 @@ int main(int argc, char** argv) {
         fastest[k] = FastestRun(values, n, pngFolder);
         PrintRow(n, fastest[k]);
         std::fflush(stdout);
+        if (!pngFolder.empty()) exports[k] = FastestExport(values, n, pngFolder);
         if (k + 1 == std::size(kSizes)) largest = std::move(values);
     }
+    if (!pngFolder.empty()) PrintExports(exports);
     PrintNotes(fastest, BaselineSeconds(largest, kSizes[2]));
     return 0;
 }

@@ -6,16 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/afx/file.h"
+#include "output/png_encoder.h"
 #include "vxplatform.h"
 
 namespace vx {
-
-struct PngOptions {
-    bool interlaced = true;
-    bool transparent = false;
-    COLORREF transparentColor = 0xFFFFFF;
-};
 
 class PngWriter {
 public:

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "frame/chart_registry.h"
 #include "output/image_outputs_host.h"
@@ -142,6 +143,36 @@ TEST_F(EncodedOutputsTest, APngOf5000By5000IsAccepted) {
     const auto word = [&](size_t at) { return (png[at] << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3]; };
     EXPECT_EQ(word(16), 5000) << "IHDR width";
     EXPECT_EQ(word(20), 5000);
+}
+
+TEST_F(EncodedOutputsTest, ADenseChartsPngHasTheSamePixelsInterlacedOrNotOnOneOrAllThreads) {
+    const HWND chart = SampleGraph();
+    constexpr int kPoints = 20000;
+    std::vector<float> walks(4 * kPoints);
+    float value = 50.0f;
+    for (size_t i = 0; i < walks.size(); ++i) walks[i] = value += float(int(i * 2654435761u % 7) - 3);
+    VXnset(chart, VXP_nSUBSETS, 4);
+    VXnset(chart, VXP_nPOINTS, kPoints);
+    VXvset(chart, VXP_afYDATA, walks.data(), int(walks.size()));
+    VXreinitialize(chart);
+    SIZE size = {800, 600};
+    Bytes reference;
+    for (const int threads : {1, 0}) {
+        for (const int interlaced : {1, 0}) {
+            SCOPED_TRACE(::testing::Message() << "threads " << threads << ", interlaced " << interlaced);
+            ASSERT_TRUE(VxSetThreads(threads));
+            VXnset(chart, VXP_bPNGINTERLACED, interlaced);
+            const std::string file = Path("dense" + std::to_string(threads) + std::to_string(interlaced) + ".png");
+            ASSERT_TRUE(VXcopypngtofile(chart, &size, file.c_str()));
+            const std::string check = CommandOutput("pngcheck '" + file + "' 2>&1");
+            EXPECT_NE(check.find("OK"), std::string::npos) << check;
+            const Bytes rgb = Decoded(file);
+            ASSERT_EQ(rgb.size(), 800u * 600u * 3u);
+            if (reference.empty()) reference = rgb;
+            EXPECT_TRUE(rgb == reference);
+        }
+    }
+    VxSetThreads(0);
 }
 
 TEST_F(EncodedOutputsTest, TheClipboardGetsAWholePngFile) {
