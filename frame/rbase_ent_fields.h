@@ -12,6 +12,7 @@
 #include "frame/library_state.h"
 #include "frame/nc_label_array.h"
 #include "frame/nc_string.h"
+#include "frame/owner_draw_menu.h"
 #include "frame/rect_array.h"
 #include "frame/value_arrays.h"
 #include "platform/afx/afx.h"

@@ -659,6 +659,15 @@ VX_FIELD(int, m_nCursorPointIndex, 0, 0)
 VX_FIELD(int, m_nNotifiedCursorSubset, 0, 0)
 VX_FIELD(int, m_nNotifiedCursorPoint, 0, 0)
 VX_FIELD(BOOL, m_bCursorDrawn, 0, 0)
+// The cursor shape on the screen, in client pixels: the vertical line's x
+// and ends (the box's top and bottom), the horizontal line's y and ends
+// (the box's left and right).
+VX_FIELD(int, m_nCursorVX, 0, 0)
+VX_FIELD(int, m_nCursorVTop, 0, 0)
+VX_FIELD(int, m_nCursorVBottom, 0, 0)
+VX_FIELD(int, m_nCursorHY, 0, 0)
+VX_FIELD(int, m_nCursorHLeft, 0, 0)
+VX_FIELD(int, m_nCursorHRight, 0, 0)
 VX_FIELD(double, m_dCursorX, 1.0, 0)
 VX_FIELD(double, m_dCursorY, 1.0, 0)
 VX_FIELD(int, m_nPromptStyle, 2, 2620)
@@ -682,7 +691,7 @@ VX_OBJECT(CHotSpotArray, m_aTitleHotSpots, 0)
 VX_OBJECT(CHotSpotArray, m_aAxisHotSpots, 0)
 VX_OBJECT(VXHOTSPOT, m_hsLastHit, 2610)
 VX_FIELD(VXKEYDATA, m_nLastKey, VXKEYDATA(), 2612)  // key, repeat count and flags
-VX_OBJECT(CMenu, m_menuCaption, 0)  // draws the caption items of the popup menu
+VX_OBJECT(COwnerDrawMenu, m_menuCaption, 0)  // the double-click prompt's one-item popup
 VX_FIELD(BOOL, m_bZoomDragging, 0, 0)
 VX_FIELD(BOOL, m_bSeparatorDragging, 0, 0)
 VX_FIELD(POINT, m_ptDragStart, POINT(), 0)

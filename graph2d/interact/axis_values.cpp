@@ -33,6 +33,15 @@ int ShownGroupOf(const BaseGrph& g, UINT nAxis) {
     return -1;
 }
 
+std::optional<PlotPosition> PolarValuesUnder(const BaseGrph& g, POINT at) {
+    const ShownPos first = ShownPos(0);
+    const PolarFrame frame = PolarFrameOf(g);
+    std::optional<PlotPosition> v =
+        PolarValuesAt(frame, {double(at.x), double(at.y)}, g.m_adYScale[first], g.m_dXUnitsToLogical);
+    if (v && !IsSmithMode(frame.nMode)) v->y += g.m_adYMin[first];
+    return v;
+}
+
 std::optional<double> WithExponent(const BaseGrph& g, std::optional<double> v, int nExponent) {
     if (!v || !g.m_bExponentScalesData) return v;
     const double scaled = *v * std::pow(10.0, double(nExponent));

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "graph2d/model/base_grph.h"
+#include "graph2d/plot/polar_position.h"
 
 namespace vx {
 
@@ -47,6 +48,11 @@ ShownPos PositionOfAxis(const BaseGrph& g, int nAxis);
 // The index in m_aShownGroups of the first shown group that holds axis
 // number nAxis; -1 for none.
 int ShownGroupOf(const BaseGrph& g, UINT nAxis);
+// The Polar Graph's values at logical point `at` by the first axis: the
+// angle and the radius (from the axis minimum up) on the polar charts, the
+// resistance and the reactance on the Smith charts; none where no finite
+// pair lies.
+std::optional<PlotPosition> PolarValuesUnder(const BaseGrph& g, POINT at);
 // v times 10 to an axis's exponent while exponents scale the data; none
 // when v is none or the product is not finite.
 std::optional<double> WithExponent(const BaseGrph& g, std::optional<double> v, int nExponent);

@@ -15,12 +15,8 @@ struct Location {
 };
 
 std::optional<Location> PolarLocation(const BaseGrph& g, POINT at) {
-    const vx::ShownPos first = vx::ShownPos(0);
-    const vx::PolarFrame frame = vx::PolarFrameOf(g);
-    std::optional<vx::PlotPosition> v =
-        vx::PolarValuesAt(frame, {double(at.x), double(at.y)}, g.m_adYScale[first], g.m_dXUnitsToLogical);
+    const std::optional<vx::PlotPosition> v = vx::PolarValuesUnder(g, at);
     if (!v) return std::nullopt;
-    if (!vx::IsSmithMode(frame.nMode)) v->y += g.m_adYMin[first];
     return Location{0, v->x, v->y};
 }
 

@@ -12,9 +12,13 @@ std::optional<ClientMap> ClientMapOf(const BaseGrph& g) {
     return ClientMap{g.m_nLogicalWidth, g.m_nLogicalHeight, client.right, client.bottom};
 }
 
-InvertingDC::InvertingDC(const BaseGrph& g)
-    : window_(g.WindowShowing()),
-      dc_(::GetDC(window_)),
+InvertingDC::InvertingDC(const BaseGrph& g) : InvertingDC(g.WindowShowing(), HDC()) {}
+
+InvertingDC::InvertingDC(const BaseGrph&, HDC dc) : InvertingDC(HWND(), dc) {}
+
+InvertingDC::InvertingDC(HWND window, HDC given)
+    : window_(window),
+      dc_(given ? given : ::GetDC(window)),
       pen_(::CreatePen(PS_SOLID, 1, RGB(0, 0, 0))),
       oldPen_(::SelectObject(dc_, pen_)),
       oldBrush_(::SelectObject(dc_, ::GetStockObject(HOLLOW_BRUSH))),
@@ -25,7 +29,7 @@ InvertingDC::~InvertingDC() {
     ::SelectObject(dc_, oldBrush_);
     ::SelectObject(dc_, oldPen_);
     ::DeleteObject(pen_);
-    ::ReleaseDC(window_, dc_);
+    if (window_) ::ReleaseDC(window_, dc_);
 }
 
 void InvertingDC::Line(POINT from, POINT to) {

@@ -34,6 +34,8 @@ std::optional<ClientMap> ClientMapOf(const BaseGrph& g);
 class InvertingDC {
 public:
     explicit InvertingDC(const BaseGrph& g);
+    // The same on a context the caller holds (a paint's), which stays its own.
+    InvertingDC(const BaseGrph& g, HDC dc);
     ~InvertingDC();
     InvertingDC(const InvertingDC&) = delete;
     InvertingDC& operator=(const InvertingDC&) = delete;
@@ -44,6 +46,9 @@ public:
     void Invert(POINT a, POINT b);
 
 private:
+    // window 0: the context is the caller's.
+    InvertingDC(HWND window, HDC given);
+
     HWND window_;
     HDC dc_;
     HPEN pen_;

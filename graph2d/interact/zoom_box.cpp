@@ -92,6 +92,11 @@ void BaseGrph::TrackZoomBox(POINT point) {
     m_ptDragEnd = corner;
 }
 
+void BaseGrph::RedrawZoomBox(HDC hDC) {
+    vx::InvertingDC dc(*this, hDC);
+    DrawShape(*this, dc, m_ptDragEnd);
+}
+
 void BaseGrph::EraseZoomBox() {
     {
         vx::InvertingDC dc(*this);

@@ -723,10 +723,20 @@ public:
     // off missing points; a step that finds no point with data leaves the
     // point index where it was.
     void MoveCursor(int nAction) override;
-    // Only the bookkeeping of the move so far: the cursor's subset and point
-    // taken from the indices, and VXWN_CURSORMOVE on a move (1) that
-    // changed them.
+    // The cursor overlay (graph2d/interact/cursor_overlay.cpp): the cursor's
+    // subset and point taken from the indices; on hDC, or a context of the
+    // window showing the chart, the shape drawn last inverted again (move 1,
+    // erase 2), then (redraw 0, move 1) the shape and the prompt at the
+    // cursor's place when it shows; during a zoom drag a redraw puts the
+    // zoom box back instead.  A move that changed the subset or point sends
+    // VXWN_CURSORMOVE.
     void DrawCursor(HDC hDC, int nAction) override;
+    // The prompt of client point *pt (graph2d/interact/prompt_text.cpp): the
+    // values of the data point there, else those the axes give there, into
+    // pszText, which holds kPromptTextSize characters; FALSE, with an empty
+    // text, over an annotation and outside the plot.
+    static constexpr int kPromptTextSize = 40;
+    BOOL GetPromptText(POINT* pt, LPSTR pszText) override;
     // The point number at cursor index nIndex (the index itself for the
     // Graph, else the entry of m_pActivePoints) and the subset at subset
     // index nIndex of m_paActiveSubsets; 0 outside the lists.
@@ -755,6 +765,14 @@ private:
     bool BeginZoomBox(UINT nFlags, POINT point);
     void TrackZoomBox(POINT point);
     void EraseZoomBox();
+    // The zoom box as the drag shows it, drawn again on hDC after a paint.
+    void RedrawZoomBox(HDC hDC);
+    // The cursor's shape, prompt and geometry at its place, when it shows.
+    void PlaceCursor(HDC hDC);
+    // A left press on a data point moves a point cursor there (graph2d/interact/cursor_click.cpp).
+    void PlaceCursorByClick(POINT point);
+    // The prompt of a double click as a one-item popup; false when there is none to show.
+    bool ShowPromptMenu(POINT point);
     void EndZoomBox(UINT nFlags, CPoint point);
     bool BeginSeparatorDrag(POINT point);
     void TrackSeparator(POINT point);

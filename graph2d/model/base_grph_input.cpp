@@ -3,6 +3,7 @@
 // view, and the left button and mouse moves zoom, drag and place the data
 // cursor.  What is not in place yet gives the chart base's (or the
 // window's) answer, so the host's notifications keep coming.
+#include "frame/chart_guard.h"
 #include "graph2d/model/base_grph.h"
 #include "vxgraphs.h"
 #include "vxgraphs_window.h"
@@ -44,13 +45,19 @@ BOOL BaseGrph::OnMouseWheel(UINT, short zDelta, CPoint) {
 }
 
 // One left-button drag at a time, tried in this order: a table, an
-// annotation, the data cursor's click, a separator, the zoom box.  The
-// annotation drag and the cursor's click come here when they are built.
+// annotation, the data cursor's click (which lets the press go on), a
+// separator, the zoom box.  The annotation drag comes here when it is built.
 void BaseGrph::OnLButtonDown(UINT nFlags, CPoint point) {
     m_bLineDrag = m_nDragMode == VXDM_LINE;
     if (m_nFocusKeyMode == VXFK_NONE || m_nFocusKeyMode == VXFK_KEYS || BeginTableDrag(point.x, point.y)) {
         RBaseEnt::OnLButtonDown(nFlags, point);
         return;
+    }
+    {
+        // The host may destroy the chart when it hears of the cursor's move.
+        const ChartBusy busy(*this);
+        PlaceCursorByClick(point);
+        if (!busy.Alive()) return;
     }
     if (BeginSeparatorDrag(point)) return;
     BeginZoomBox(nFlags, point);
@@ -69,7 +76,12 @@ void BaseGrph::OnLButtonUp(UINT nFlags, CPoint point) {
     RBaseEnt::OnLButtonUp(nFlags, point);
 }
 
-void BaseGrph::OnLButtonDblClk(UINT nFlags, CPoint point) { RBaseEnt::OnLButtonDblClk(nFlags, point); }
+// A double click shows the prompt of the point in a popup in place of the
+// host's double-click notification.
+void BaseGrph::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    const bool prompts = m_nFocusKeyMode != VXFK_NONE && m_nFocusKeyMode != VXFK_KEYS;
+    if (!prompts || !ShowPromptMenu(point)) RBaseEnt::OnLButtonDblClk(nFlags, point);
+}
 
 void BaseGrph::OnMouseMove(UINT nFlags, CPoint point) {
     if (m_bSeparatorDragging) TrackSeparator(point);

@@ -338,6 +338,25 @@ void ZoomByDrag(HWND chart) {
     UpdateWindow(chart);
 }
 
+// The sales figures with a data cursor put on one of them after the gallery is shown.
+void FillGraphCursor(HWND chart) {
+    SetSalesData(chart);
+    VXszset(chart, VXP_szSUBTITLE, "The data cursor on East in May, its values at the top left");
+    // Grid lines across only, so that none hides the cursor's vertical line.
+    VXnset(chart, VXP_nGRIDLINES, 1);
+    ShowImage(chart);
+}
+
+// The cross of the data cursor on East's May figure, as the keys leave it,
+// with both values in its prompt.
+void PutDataCursor(HWND chart) {
+    VXnset(chart, VXP_nCURSORMODE, VXCM_POINTCROSS);
+    VXnset(chart, VXP_nPROMPTSTYLE, 3);
+    VXnset(chart, VXP_nCURSORPOINT, 4);
+    for (int step = 0; step < 2; ++step) SendMessage(chart, WM_KEYDOWN, VK_DOWN, 0);
+    UpdateWindow(chart);
+}
+
 // North and South on the upper axis, East and West each on an axis of its
 // own, the three plot areas apart with the desk between them.
 void FillGraphStackedAxes(HWND chart) {
@@ -773,6 +792,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_GRAPH, "graph-append", "Graph: points added by a partial redraw", FillGraphAppend, AppendLastMonths},
     {VXOT_GRAPH, "graph-stacked-axes", "Graph: separated stacked axes", FillGraphStackedAxes},
     {VXOT_GRAPH, "graph-zoomed", "Graph: zoomed by a dragged box", FillGraphZoomable, ZoomByDrag},
+    {VXOT_GRAPH, "graph-cursor", "Graph: the data cursor and its prompt", FillGraphCursor, PutDataCursor},
     {VXOT_SGRAPH, "sgraph-contours", "Scientific graph: contour colour bands", FillSGraphContours},
     {VXOT_SGRAPH, "sgraph-logx", "Scientific graph: logarithmic X axes", FillSGraphLogX},
     {VXOT_SGRAPH, "sgraph-dates", "Scientific graph: a date axis", FillSGraphDates},
