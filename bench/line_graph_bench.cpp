@@ -45,8 +45,8 @@ constexpr const char* kOutputKind =
     "display metafile (VXgetmeta) played into an 800 x 600 memory bitmap (a 32-bit DIB section)";
 constexpr const char* kPngOutputKind =
     "display metafile (VXgetmeta) played into an 800 x 600 memory bitmap (a 32-bit DIB section),\n"
-    "          its pixels written as an RGB PNG file by the library's encoder (Up filter, zlib's\n"
-    "          run-length strategy, the rows deflated in bands on the worker pool)";
+    "          its pixels written as an RGB PNG file by the library's encoder (Up filter, zlib\n"
+    "          level 2, the rows deflated in bands on the worker pool)";
 
 using Clock = std::chrono::steady_clock;
 

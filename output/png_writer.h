@@ -22,8 +22,8 @@ public:
     bool CreateDC();
     // Whether the screen is a palette display (one layer of 8 bits or less).
     bool PaletteScreen() const;
-    // The bitmap of cx by cy selected into the DC; false when it cannot be
-    // made.
+    // The bitmap of cx by cy selected into the DC (a palette display's
+    // format, else a 32-bit DIB section); false when it cannot be made.
     bool CreateSurface(int cx, int cy);
     // CreateDC and CreateSurface.
     bool Create(int cx, int cy) { return CreateDC() && CreateSurface(cx, cy); }
@@ -37,6 +37,7 @@ private:
     HDC dc_{};
     HBITMAP bitmap_{};
     HGDIOBJ oldBitmap_{};
+    PngPixels section_;  // the DIB section's pixels, when the surface is one
 };
 
 }  // namespace vx
