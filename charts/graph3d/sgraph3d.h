@@ -16,8 +16,10 @@
 
 class CDC;
 
-// The rotation animation's timer on the chart window.
+// The rotation animation's timer on the chart window, and the wheel's,
+// which finds the end of a movement.
 inline constexpr UINT_PTR VXTM_ROTATE = 1;
+inline constexpr UINT_PTR VXTM_WHEEL = 101;
 
 namespace vx {
 // The missing value of a new 3D chart: NaN equals no cell, so none is
@@ -139,6 +141,18 @@ public:
     void DrawScatter(int nStyle);
     void ReserveLegendArea();
     void DrawChartLegend();
+
+    // ---- Input (charts/graph3d/sgraph3d_input.cpp): the rotation and
+    // elevation bars, the wheel, the two timers and the double click.
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    // An interactive step to the angle or elevation: low detail, rebuilt
+    // and repainted; false when the host took the chart away meanwhile.
+    bool RotateTo(int nAngle);
+    bool SetElevation(int nElevation);
 
     // ---- Mesh (charts/graph3d/sgraph3d_mesh.cpp)
     // The cube faces, then for mode 1 the surface quads (with skirts when
@@ -270,7 +284,16 @@ private:
     bool DrawsBox() const;
     void DrawCubeFace(CDC* pDC, const POLYGON3D& face) const;
 
+    // The input's steps (charts/graph3d/sgraph3d_input.cpp).
+    void StepBar(bool bRotation, UINT nSBCode, UINT nPos);
+    void BeginInteractiveMovement();
+    bool EndInteractiveMovement();
+    bool RebuildAndRepaint();
+    void StepAnimation();
+
     bool reportingReinitialized_ = false;  // a host's reinitialize inside the report is not reported again
+
+    DECLARE_MESSAGE_MAP()
     void ShowRotationOnScrollBars(int nAngle);
     float DepthKey(const POLYGON3D& polygon, BOOL bByHeight) const;
     bool FacesViewer(const VERTEX3D& a, const VERTEX3D& b, const VERTEX3D& c, VERTEX3D& normal) const;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "frame/chart_guard.h"
+#include "frame/scroll_offer.h"
 #include "graph2d/interact/zoom_panning.h"
 #include "graph2d/model/base_grph.h"
 #include "vxgraphs.h"
@@ -18,7 +19,6 @@
 namespace {
 
 using vx::kPanPositions;
-constexpr int kCancelScroll = -1;
 constexpr UINT kWheelTowardsStart = 100, kWheelTowardsEnd = 101;
 constexpr int kWheelVertical = 0, kWheelHorizontal = 1;
 // A wheel notch moves a tenth of a page of points, at least 3.
@@ -224,45 +224,13 @@ void BaseGrph::ScrollSubsetsTo(int nPos) {
     m_bInScroll = FALSE;
 }
 
-std::optional<BaseGrph::ScrollOffer> BaseGrph::OfferScroll(UINT nNotify, int nBar, UINT nSBCode, UINT nPos) {
-    const int barPos = m_hWnd ? ::GetScrollPos(m_hWnd, nBar) : 0;
-    const bool thumb = nSBCode == SB_THUMBPOSITION || nSBCode == SB_THUMBTRACK;
-    const int code = int(nSBCode), pos = thumb ? int(nPos) : barPos;
-    m_nScrollCode = code;
-    m_nScrollPos = pos;
-    if (!Notify(nNotify)) return std::nullopt;
-    ScrollOffer offer{nSBCode, thumb ? int(nPos) : barPos, barPos};
-    if (m_nScrollCode == code && m_nScrollPos == pos) return offer;
-    if (m_nScrollCode == kCancelScroll) return std::nullopt;
-    offer.code = UINT(m_nScrollCode);
-    if (m_nScrollPos != pos) {
-        offer.thumb = m_nScrollPos;
-        // -1 leaves line and page steps where the bar is.
-        if (m_nScrollPos != kCancelScroll) offer.from = m_nScrollPos;
-    }
-    return offer;
-}
-
-void BaseGrph::TakeFocusForScroll() {
-    if (m_hWnd && ::IsWindowVisible(m_hWnd) && ::GetFocus() != m_hWnd) ::SetFocus(m_hWnd);
-}
-
-// The position in the high word of wParam, within 16 bits as every bar's range is.
-void BaseGrph::ForwardScroll(int nBar, UINT nCode) {
-    if (!m_hWnd) return;
-    const HWND target = ::IsWindow(m_hWndHost) ? m_hWndHost : ::GetParent(m_hWnd);
-    if (!::IsWindow(target)) return;
-    const int pos = ::GetScrollPos(m_hWnd, nBar);
-    ::SendMessage(target, nBar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(nCode, pos), LPARAM(m_hWnd.value));
-}
-
 void BaseGrph::StepSubsetBar(UINT nSBCode, UINT nPos, bool bWheel) {
     if (m_bInScroll || !(m_bScrollSubsets || m_bZoomScrollYActive)) return;
     const ChartBusy busy(*this);
     const int bar = SubsetBar();
-    const std::optional<ScrollOffer> offer = OfferScroll(VXWN_VSCROLL, bar, nSBCode, nPos);
+    const std::optional<vx::ScrollOffer> offer = vx::OfferScroll(*this, VXWN_VSCROLL, bar, nSBCode, nPos);
     if (!offer || !busy.Alive()) return;
-    TakeFocusForScroll();
+    vx::TakeFocusForScroll(*this);
     if (!busy.Alive()) return;
     const Target t = m_bZoomed && m_bZoomScrollYActive
                          ? PanY(*this, offer->code, offer->from, offer->thumb, bWheel)
@@ -274,9 +242,9 @@ void BaseGrph::StepPointBar(UINT nSBCode, UINT nPos, bool bWheel) {
     if (m_bInScroll || !m_bScrollPoints) return;
     const ChartBusy busy(*this);
     const int bar = PointBar();
-    const std::optional<ScrollOffer> offer = OfferScroll(VXWN_HSCROLL, bar, nSBCode, nPos);
+    const std::optional<vx::ScrollOffer> offer = vx::OfferScroll(*this, VXWN_HSCROLL, bar, nSBCode, nPos);
     if (!offer || !busy.Alive()) return;
-    TakeFocusForScroll();
+    vx::TakeFocusForScroll(*this);
     if (!busy.Alive()) return;
     Target t;
     if (PansX(*this)) {
@@ -300,7 +268,7 @@ void BaseGrph::ApplyScrollTarget(int nBar, UINT nCode, int nKind, int nPos, cons
         (this->*scrollTo)(nPos);
         if (!busy.Alive()) return;
     }
-    ForwardScroll(nBar, nCode);
+    vx::ForwardScroll(*this, nBar, nCode);
 }
 
 void BaseGrph::StepByWheel(short zDelta) {

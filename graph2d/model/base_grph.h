@@ -792,18 +792,8 @@ private:
     void StepSubsetBar(UINT nSBCode, UINT nPos, bool bWheel);
     void StepPointBar(UINT nSBCode, UINT nPos, bool bWheel);
     void StepByWheel(short zDelta);
-    // The code in force and the positions of a step the host was offered:
-    // thumb the thumb's position, from where line and page steps start.
-    struct ScrollOffer {
-        UINT code;
-        int thumb, from;
-    };
-    // None when the host cancelled the step or destroyed the chart.
-    std::optional<ScrollOffer> OfferScroll(UINT nNotify, int nBar, UINT nSBCode, UINT nPos);
-    void TakeFocusForScroll();
     void ApplyScrollTarget(int nBar, UINT nCode, int nKind, int nPos, const ChartBusy& busy,
                            void (BaseGrph::*scrollTo)(int));
-    void ForwardScroll(int nBar, UINT nCode);
     void ScrollSubsetsTo(int nPos);
     // The rebuild and repaint requests of a subset step (the legend and
     // data layers, the legend band, the plot and the table rows) and of a

@@ -672,6 +672,18 @@ void ShowSurface(HWND chart, int plotStyle) {
 }
 
 void FillSurfaceShaded(HWND chart) { ShowSurface(chart, VXPS_SHADING); }
+
+// Turned and tilted as a user does it: page steps on both scroll bars and a
+// wheel notch toward the user, each drawn in low detail, then the end of the
+// movement drawn in full.
+void TurnByScrollAndWheel(HWND chart) {
+    for (int step = 0; step < 3; ++step) SendMessage(chart, WM_HSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+    SendMessage(chart, WM_VSCROLL, MAKEWPARAM(SB_PAGEUP, 0), 0);
+    SendMessage(chart, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(short(-WHEEL_DELTA))), 0);
+    SendMessage(chart, WM_HSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+    UpdateWindow(chart);
+}
+
 void FillSurfaceWire(HWND chart) { ShowSurface(chart, VXPS_WIREFRAME); }
 
 // Graph annotations of every family over a faint line: the symbol sizes,
@@ -805,6 +817,8 @@ constexpr DemoChart kCharts[] = {
     {VXOT_SGRAPH3D, "sgraph3d-wire", "3D surface: wire frame", FillSurfaceWire},
     {VXOT_GRAPH, "annotations", "Graph: graph annotations", FillGraphAnnotations},
     {VXOT_GRAPH, "axis-annotations", "Graph: grouped axis annotations", FillGraphAxisAnnotations},
+    {VXOT_SGRAPH3D, "sgraph3d-turned", "3D surface: turned by the scroll bars and the wheel", FillSurfaceShaded,
+     TurnByScrollAndWheel},
 };
 
 constexpr int kChartWidth = 370;
