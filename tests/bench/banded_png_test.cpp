@@ -2,8 +2,6 @@
 // one zlib stream: libpng must read every picture back pixel for pixel,
 // checking each chunk's CRC and the stream's Adler-32, and the file must
 // not depend on how many threads took the bands.
-#include <png.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -15,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "bench/banded_png.h"
+#include "output/png_reading.h"
 
 namespace {
 
@@ -49,19 +48,8 @@ Bytes Written(const Pixels& pixels, const Shape& shape, int threads) {
     return std::fread(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() ? bytes : Bytes{};
 }
 
-// libpng's reading, as 0x00RRGGBB words; empty if it refuses the file.
 Pixels Decoded(const Bytes& file, const Shape& shape) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return {};
-    image.format = PNG_FORMAT_BGRA;
-    Pixels pixels(size_t(image.width) * image.height);
-    const bool read = int(image.width) == shape.width && int(image.height) == shape.height &&
-                      png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
-    png_image_free(&image);
-    if (!read) return {};
-    for (uint32_t& pixel : pixels) pixel &= 0xFFFFFFu;
-    return pixels;
+    return vxtest::DecodedPng(file, shape.width, shape.height);
 }
 
 Pixels WithoutTopBytes(Pixels pixels) {

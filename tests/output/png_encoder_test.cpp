@@ -4,14 +4,13 @@
 // threads took the bands.
 #include "output/png_encoder.h"
 
-#include <png.h>
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
+#include "output/png_reading.h"
 #include "vxplatform.h"
 
 namespace {
@@ -72,19 +71,8 @@ vx::PngPixels PixelsOf(const Layout& layout, const Shape& shape) {
             layout.bytesPerPixel, layout.palette};
 }
 
-// libpng's reading as 0x00RRGGBB words; empty if it refuses the file.
 std::vector<uint32_t> Decoded(const Bytes& file, const Shape& shape) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return {};
-    image.format = PNG_FORMAT_BGRA;
-    std::vector<uint32_t> pixels(size_t(image.width) * image.height);
-    const bool read = int(image.width) == shape.width && int(image.height) == shape.height &&
-                      png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
-    png_image_free(&image);
-    if (!read) return {};
-    for (uint32_t& pixel : pixels) pixel &= 0xFFFFFFu;
-    return pixels;
+    return vxtest::DecodedPng(file, shape.width, shape.height);
 }
 
 Bytes Encoded(const vx::PngPixels& pixels, bool interlaced, size_t threads) {
