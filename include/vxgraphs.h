@@ -142,6 +142,11 @@ VX_EXTERN_C VXGRAPHS_API HMETAFILE VXgetmeta(HWND hObject);
    2540, millimetres x 100); the ratio width / height must lie in 0.1 .. 10.
    Each returns 1 when the picture got there, else 0.
    The chart's picture at that size on the clipboard as CF_METAFILEPICT. */
+/* One page of the chart on the default printer (hDC 0) or on the host's
+   printer DC, which stays the host's: full page with margins when both sizes
+   are 0, else that size in 0.01 mm, centred.  nOrientation 0 keeps the
+   printer's, 2 portrait, another value landscape.  1 printed, 0 failed. */
+VX_EXTERN_C VXGRAPHS_API int VXprintgraph(HWND hObject, HDC hDC, int nWidth, int nHeight, int nOrientation);
 VX_EXTERN_C VXGRAPHS_API BOOL VXcopymetatoclipboard(HWND hObject, SIZE* pSize);
 /* The picture as a placeable metafile file, 1000 units per inch in its
    header; after a file error the user is asked to retry or cancel. */

@@ -49,6 +49,8 @@
    of the chart: lParam points to the RECT in the image's logical units,
    0 asks for the whole chart. */
 #define VXWM_REPAINT 0xF7A
+/* Sent by a print job to its progress dialog before each further page. */
+#define VXWM_PRINTPAGE 0xF7D
 
 /* Focus and keyboard modes (VXP_nFOCUSKEYMODE). */
 #define VXFK_NONE 0

@@ -55,6 +55,10 @@ constexpr StringEntry kBuiltInStrings[] = {
      "Error attempting to open file.  Make sure the drive door is closed, and  the destination disk is formatted "
      "and free of errors."},
     {61736, "Error writing information to disk. "},
+    // The print job's failures.
+    {61737, "An error occured while attempting to initialize the printer driver."},
+    {61738, "The output device does not support raster capabilities.  The print operation will be canceled."},
+    {61739, "An error occured while attempting to start the printing operation."},
     // The export dialog's checks of its choices.
     {61741, "Bitmap width and height dimensions must be at least 32 and not more than 2000 pixels. "},
     {61742, "Image width and height dimensions must be between 1 and 10000 units."},
@@ -72,6 +76,8 @@ constexpr StringEntry kBuiltInStrings[] = {
     {61749, "MetaFiles (*.wmf;*.mfp)|All Files (*.*)||"},
     {61750, "Bitmaps (*.bmp;*.dib)|All Files (*.*)||"},
     {61751, "Data Files (*.dat;*.txt)|All Files (*.*)||"},
+    // The print dialog's driver error, before the driver's name.
+    {61800, "Error attempting to load printer driver "},
     // Popup menu items and submenu titles.
     {61989, "&Color"},
     {61990, "&Monochrome"},
