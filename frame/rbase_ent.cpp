@@ -67,7 +67,9 @@ BOOL RBaseEnt::ShowPopupMenu(int x, int y) {
 
 BOOL RBaseEnt::OnMenuCommand(UINT) { return TRUE; }
 
-int RBaseEnt::GetCustomizePage(int nPageId) { return CustomizePagePosition(nPageId); }
+std::vector<int> RBaseEnt::CustomizePages() const { return CustomizePageIds({.bStackedPolar = true}); }
+
+int RBaseEnt::GetCustomizePage(int nPageId) const { return vx::PagePosition(CustomizePages(), nPageId); }
 
 void RBaseEnt::FindWidestValue() {}
 

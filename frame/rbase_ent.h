@@ -36,14 +36,22 @@ public:
     virtual BOOL ShowPopupMenu(int x, int y);
     virtual BOOL OnMenuCommand(UINT nID);
     virtual int LaunchCustomize();
-    // The 0-based position of page nPageId (2930-2937) among the pages the
-    // customization sheet shows for this chart; 0 when it is not shown.
-    virtual int GetCustomizePage(int nPageId);
+    // The ids (2930-2937) of the pages the customization sheet shows for
+    // this chart, in tab order (CustomizePageIds with what the kind knows).
+    virtual std::vector<int> CustomizePages() const;
+    // The 0-based position of page nPageId among them; 0 when it is not
+    // shown.
+    int GetCustomizePage(int nPageId) const;
     virtual void FindWidestValue();
     // The defaults of a new chart; 0 when they cannot be set.
     virtual BOOL InitDefaults();
     virtual BOOL Reinitialize();
     virtual BOOL ReinitializeCustoms();
+    // A customization page's apply: the user set becomes the values in use
+    // (the settings that have a user copy); a user set not in use yet first
+    // takes the host's subset and point selections, but for one the page
+    // writes itself.  Then the user set is in use.
+    virtual void StoreShownAsUserSet(bool bPageWritesSubsetSelection, bool bPageWritesPointSelection);
     using CWnd::Serialize;
     virtual void Serialize(CArchive& ar, BOOL bPartial);
     virtual int LaunchTextExport(BOOL bToFile, LPCSTR lpszFilename);
@@ -128,6 +136,11 @@ public:
     // maximizing is not allowed or its window cannot be made, else 1).
     int LaunchColorDialog();
     int LaunchFontDialog();
+    // A button of the modeless customization sheet, after the sheet has
+    // posted its closing: keeps the result, puts the host set in use for
+    // "Original", tells the host (all but Cancel) and then opens the export
+    // dialog or the maximize window the button asks for.
+    void ActOnModelessSheet(int nResult);
     int LaunchMaximize();
     // Runs a dialog of the chart modally with m_bDialogRunning set, then
     // gives the focus back to the window that shows the chart; the dialog's
@@ -319,6 +332,12 @@ private:
     // FALSE when the host destroyed the chart meanwhile.
     BOOL ActOnSheetResult(int nResult, const ChartBusy& busy);
     BOOL RedrawWithSettingsInUse();
+    // The windows brought up to date before the export dialog or the
+    // maximize window covers them.
+    void UpdateBeforeSheetDialog(int nResult);
+    // After a cancelled sheet: a kept memory bitmap holds no cursor, and the
+    // cursor modes that follow the mouse need the repaint to draw it again.
+    void RedrawCursorAfterCancel();
     int OpenModelessExport();
     BOOL ShowTextExportDialogAgain();
     int RunModalTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename);

@@ -1,5 +1,6 @@
 #include "frame/rbase_ent_fields.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -62,7 +63,16 @@ struct CustomizePage {
     bool bShown;
 };
 
+bool IsAxisPageKind(WORD wObjectType) {
+    return wObjectType == VXOT_GRAPH || wObjectType == VXOT_SGRAPH || wObjectType == VXOT_PGRAPH;
+}
+
 }  // namespace
+
+int vx::PagePosition(const std::vector<int>& pageIds, int nPageId) {
+    const auto at = std::find(pageIds.begin(), pageIds.end(), nPageId);
+    return at == pageIds.end() ? 0 : int(at - pageIds.begin());
+}
 
 RBaseEntFields::~RBaseEntFields() { ReleaseOwnedResources(); }
 
@@ -89,7 +99,7 @@ void RBaseEntFields::SetNewChartDefaults() {
     for (NCString& face : m_astrTableFont) face = "Arial";
 }
 
-int RBaseEntFields::CustomizePagePosition(int nPageId) const {
+std::vector<int> RBaseEntFields::CustomizePageIds(GraphPageConditions graph) const {
     std::vector<CustomizePage> pages;
     switch (m_wObjectType) {
     case VXOT_SGRAPH3D:
@@ -100,18 +110,21 @@ int RBaseEntFields::CustomizePagePosition(int nPageId) const {
         break;
     default:
         pages = {{2930, bool(m_bPageGeneral)},
-                 {2931, m_bPagePlot && m_wObjectType != VXOT_PGRAPH},
+                 {2931, m_bPagePlot && !(m_wObjectType == VXOT_PGRAPH && graph.bStackedPolar)},
                  {2932, bool(m_bPageSubsets)},
-                 {2933, m_bPagePoints && m_wObjectType == VXOT_GRAPH && m_nPoints <= kMostPointsForPointsPage}};
+                 {2933, m_bPagePoints && m_wObjectType == VXOT_GRAPH && m_nPoints <= kMostPointsForPointsPage},
+                 {2937, m_bPageAxis && graph.bAxisPageOffered && IsAxisPageKind(m_wObjectType)}};
         break;
     }
     pages.insert(pages.end(), {{2934, bool(m_bPageFont)}, {2935, bool(m_bPageColor)}, {2936, bool(m_bPageStyle)}});
-    int position = 0;
-    for (const CustomizePage& page : pages) {
-        if (page.nPageId == nPageId) return page.bShown ? position : 0;
-        position += page.bShown;
-    }
-    return 0;
+    std::vector<int> shown;
+    for (const CustomizePage& page : pages)
+        if (page.bShown) shown.push_back(page.nPageId);
+    return shown;
+}
+
+int RBaseEntFields::CustomizePagePosition(int nPageId) const {
+    return vx::PagePosition(CustomizePageIds({.bStackedPolar = true, .bAxisPageOffered = false}), nPageId);
 }
 
 void RBaseEntFields::FindLegendOrLabelHotSpot(POINT logical) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "frame/chart_records.h"
 #include "frame/hot_spot_array.h"
@@ -52,6 +53,10 @@ constexpr std::array<T, N> FilledArray(const T& value) {
     return filled;
 }
 
+// The 0-based position of a customization page id among the ids of the
+// pages shown; 0, the first page, when it is not among them.
+int PagePosition(const std::vector<int>& pageIds, int nPageId);
+
 }  // namespace vx
 
 class RBaseEntFields {
@@ -86,9 +91,20 @@ public:
     // Deletes the pens and brushes of the drawing caches and frees them.
     void FreeGdiCaches();
 
-    // The 0-based position of page nPageId (2930-2937) among the pages the
-    // customization sheet shows for this chart kind, in the order the sheet
-    // adds them; 0 when the page is not shown.
+    // What only a 2D graph knows of its customization pages: a stacked
+    // polar graph has no Plot page, and the Axis page needs one axis group
+    // and no zoom.
+    struct GraphPageConditions {
+        bool bStackedPolar = false;
+        bool bAxisPageOffered = false;
+    };
+    // The ids (2930-2937) of the pages the customization sheet shows for
+    // this chart, in the order of its tabs: the one rule that both the sheet
+    // and the start page follow.
+    std::vector<int> CustomizePageIds(GraphPageConditions graph) const;
+    // The 0-based position of page nPageId among the pages of the rule for
+    // a chart that knows no more of its graph than its kind (a polar graph
+    // taken as stacked, no Axis page); 0 when the page is not shown.
     int CustomizePagePosition(int nPageId) const;
 
     // Copies into m_hsLastHit the first legend hot spot, else the first label

@@ -97,6 +97,14 @@ BOOL RBaseEnt::Reinitialize() {
     return TRUE;
 }
 
+void RBaseEnt::StoreShownAsUserSet(bool, bool) {
+    vx::WriteBack<F, int>(*this, vx::rbase::kMenuTriples, false);
+    vx::WriteBack<F, int>(*this, vx::rbase::kFontStyleTriples, false);
+    vx::WriteBack<F, NCString>(*this, vx::rbase::kFaceTriples, false);
+    vx::WriteBack<F, ColorSet>(*this, vx::rbase::kColorSetTriples, false);
+    m_bUseCustomSet = m_bHasCustomSet = TRUE;
+}
+
 BOOL RBaseEnt::ReinitializeCustoms() {
     m_bFixedFontSizeWork = m_bFixedFontSize;
     if (m_nCursorDefault == 0) m_nCursorDefault = kDefaultCursor;

@@ -210,6 +210,10 @@ constexpr StringEntry kBuiltInStrings[] = {
     {62119, "Horz Bar Stacked"},
     {62120, "Horz Bar Stacked Percent"},
     {62121, "Slanted"},
+    // The customization sheet's own buttons and the end of its caption.
+    {62130, "Original"},
+    {62131, "Maximize..."},
+    {62132, " Customization..."},
     // Caption of the text-export dialog, before the chart's title.
     {62133, "Export... "},
     // Data-type captions of the 3D chart's text export: bars, other modes.

@@ -113,14 +113,39 @@ int RBaseEnt::RunModalSheet(int nStartPage) {
     }
     const int result = m_nDialogResult;
     if (!busy.Alive() || !ActOnSheetResult(result, busy)) return result;
-    if (result != IDCANCEL) {
+    if (result != IDCANCEL)
         Notify(VXWN_CUSTOMIZATION);
-    } else if (m_hMemDC && m_bUseMemoryBitmap && m_bKeepMemoryBitmap &&
-               m_nCursorMode >= kFirstFollowingCursorMode && m_nCursorMode <= kLastFollowingCursorMode) {
-        // The kept bitmap holds no cursor; the repaint draws it again.
-        ::InvalidateRect(WindowShowing(), nullptr, FALSE);
-    }
+    else
+        RedrawCursorAfterCancel();
     return result;
+}
+
+void RBaseEnt::ActOnModelessSheet(int nResult) {
+    const ChartBusy busy(*this);
+    m_nDialogResult = nResult;
+    if (nResult == IDCANCEL) {
+        RedrawCursorAfterCancel();
+        return;
+    }
+    if (nResult == IDC_SHEET_ORIGINAL && !ActOnSheetResult(nResult, busy)) return;
+    const bool opensDialog = nResult == IDC_SHEET_EXPORT || nResult == IDC_SHEET_MAXIMIZE;
+    if (opensDialog) UpdateBeforeSheetDialog(nResult);
+    if (!Notify(VXWN_CUSTOMIZATION) || !opensDialog) return;
+    if (nResult == IDC_SHEET_EXPORT)
+        LaunchExportDialog();
+    else
+        LaunchMaximize();
+}
+
+void RBaseEnt::RedrawCursorAfterCancel() {
+    if (m_hMemDC && m_bUseMemoryBitmap && m_bKeepMemoryBitmap && m_nCursorMode >= kFirstFollowingCursorMode &&
+        m_nCursorMode <= kLastFollowingCursorMode)
+        ::InvalidateRect(WindowShowing(), nullptr, FALSE);
+}
+
+void RBaseEnt::UpdateBeforeSheetDialog(int nResult) {
+    if (nResult == IDC_SHEET_EXPORT) ::UpdateWindow(m_hWnd);
+    ::UpdateWindow(WindowShowing());
 }
 
 BOOL RBaseEnt::ActOnSheetResult(int nResult, const ChartBusy& busy) {
@@ -135,14 +160,11 @@ BOOL RBaseEnt::ActOnSheetResult(int nResult, const ChartBusy& busy) {
             m_bUseCustomSet = FALSE;
             return RedrawWithSettingsInUse();
         case IDC_SHEET_EXPORT:
-            // The window is brought up to date before the export dialog
-            // covers it.
-            ::UpdateWindow(m_hWnd);
-            ::UpdateWindow(WindowShowing());
+            UpdateBeforeSheetDialog(nResult);
             LaunchExportDialog();
             return busy.Alive();
         case IDC_SHEET_MAXIMIZE:
-            ::UpdateWindow(WindowShowing());
+            UpdateBeforeSheetDialog(nResult);
             LaunchMaximize();
             return busy.Alive();
         default: return TRUE;

@@ -26,6 +26,8 @@ public:
     // label type, slice mode, active slice list and subset scroll bar;
     // reported to the host (FALSE when the host destroyed the chart).
     BOOL ReinitializeCustoms() override;
+    // Adds the slice mode, which has no host value.
+    void StoreShownAsUserSet(bool bPageWritesSubsetSelection, bool bPageWritesPointSelection) override;
 
     // ---- The popup menu (charts/pie/pie_menu.cpp, pie_menu_commands.cpp)
     // Marks the data label type and the group percentage in use; 0 without

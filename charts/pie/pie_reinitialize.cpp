@@ -63,6 +63,11 @@ void PieChart::ShowSubsetScrollRange() {
     ::SetScrollRange(m_hWnd, SB_HORZ, 0, 0, TRUE);
 }
 
+void PieChart::StoreShownAsUserSet(bool bPageWritesSubsetSelection, bool bPageWritesPointSelection) {
+    m_nCustomSliceMode = m_nCurSliceMode;
+    RBaseEnt::StoreShownAsUserSet(bPageWritesSubsetSelection, bPageWritesPointSelection);
+}
+
 BOOL PieChart::ReinitializeCustoms() {
     m_bInReinitCustoms = TRUE;
     TRY {

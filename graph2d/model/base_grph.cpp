@@ -6,6 +6,7 @@
 #include <string>
 
 #include "graph2d/model/date_text.h"
+#include "graph2d/plot/polar_position.h"
 #include "vxgraphs.h"
 
 namespace {
@@ -112,30 +113,9 @@ void BaseGrph::SetSubsetMarkers() {
     Refill(m_anSubsetLineTypes, kSubsetLineTypes);
 }
 
-int BaseGrph::GetCustomizePage(int nPageId) {
-    // The order and conditions of the 2D customization sheet's pages; the
-    // two must agree or the sheet opens at the wrong page.
-    const bool polar = m_wObjectType == VXOT_PGRAPH;
-    const struct {
-        int id;
-        bool shown;
-    } pages[] = {
-        {2930, m_bPageGeneral != 0},
-        {2931, m_bPagePlot != 0 && !(polar && m_nPolarMode == 2)},
-        {2932, m_bPageSubsets != 0},
-        {2933, m_wObjectType == VXOT_GRAPH && m_bPagePoints != 0 && m_nPoints < 65001},
-        {2937, m_aSubsetsPerAxis.GetSize() < 2 && !m_bZoomed && m_bPageAxis != 0},
-        {2934, m_bPageFont != 0},
-        {2935, m_bPageColor != 0},
-        {2936, m_bPageStyle != 0},
-    };
-    int position = 0;
-    for (const auto& page : pages) {
-        if (!page.shown) continue;
-        if (page.id == nPageId) return position;
-        ++position;
-    }
-    return 0;
+std::vector<int> BaseGrph::CustomizePages() const {
+    return CustomizePageIds({.bStackedPolar = m_nPolarMode == vx::kStackedPolar,
+                             .bAxisPageOffered = m_aSubsetsPerAxis.GetSize() < 2 && !m_bZoomed});
 }
 
 int BaseGrph::MeasureLogXAxis(int, int, int, int, int) { return 0; }

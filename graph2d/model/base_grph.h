@@ -39,9 +39,9 @@ public:
     // the Scientific and the Polar Graph, the Smith ring values and the
     // subsets' point and line types; 0 when memory runs out.
     BOOL InitDefaults() override;
-    // Position of a page-enable id (2930..2937) among the customization
-    // pages this chart shows; 0 when it does not show that page.
-    int GetCustomizePage(int nPageId) override;
+    // The customization pages with the polar mode, the axis groups and the
+    // zoom taken into account.
+    std::vector<int> CustomizePages() const override;
 
     // ---- Bound zones and the contour colour legend (graph2d/plot/bound_zones.cpp)
     // The dotted zones beyond the upper and the lower limit in use of the
@@ -671,6 +671,9 @@ public:
     // proportions, and reports VXWN_REINITIALIZED.  FALSE when memory runs
     // out or the host destroyed or re-created the chart in a notification.
     BOOL ReinitializeCustoms() override;
+    // Adds the 2D graphs' triples and the first-change copy of the
+    // selections.
+    void StoreShownAsUserSet(bool bPageWritesSubsetSelection, bool bPageWritesPointSelection) override;
     // The subsets of the page at the subset bar's position (the chart's
     // first subset without a window) followed by the pinned ones, into the
     // subsets in view and the first shown axis; the number pinned.

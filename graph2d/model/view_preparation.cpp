@@ -6,6 +6,7 @@
 #include <span>
 
 #include "frame/chart_guard.h"
+#include "frame/rbase_ent_triples.h"
 #include "graph2d/model/axis_table_rules.h"
 #include "graph2d/model/base_grph.h"
 #include "graph2d/model/base_grph_triples.h"
@@ -158,6 +159,19 @@ void RestoreUnzoomedView(BaseGrph& g) {
 }  // namespace
 
 NCUIntArray& vx::view::ActiveSubsetSelection(BaseGrph& g) { return ActiveSetOf(g).subsets; }
+
+void BaseGrph::StoreShownAsUserSet(bool bPageWritesSubsetSelection, bool bPageWritesPointSelection) {
+    using namespace vx::graph2d;
+    if (!m_bUseCustomSet) {
+        if (!bPageWritesSubsetSelection) m_aCustomSubsetSelection.Copy(m_aSubsetSelection);
+        if (!bPageWritesPointSelection) m_aCustomPointSelection.Copy(m_aPointSelection);
+    }
+    vx::WriteBack<BaseGrph, int>(*this, kMenuViewTriples, false);
+    vx::WriteBack<BaseGrph, int>(*this, kOtherViewTriples, false);
+    vx::WriteBack<BaseGrph, AxisMethods>(*this, kMethodTriples, false);
+    vx::WriteBack<RBaseEntFields, int>(*this, vx::rbase::kOtherIntTriples, false);
+    RBaseEnt::StoreShownAsUserSet(bPageWritesSubsetSelection, bPageWritesPointSelection);
+}
 
 BOOL BaseGrph::ReinitializeCustoms() {
     // A host may destroy the chart in either notification: it is deleted

@@ -173,6 +173,8 @@ const PageCase kPages[] = {
     {"general hidden still 0", MakeGraph, [](BaseGrph& c) { c.m_bPageGeneral = FALSE; }, kGeneral, 0},
     {"axis after points", MakeGraph, AllPages, kAxis, 4},
     {"points counted only below 65001", MakeGraph, [](BaseGrph& c) { c.m_nPoints = 70000; }, kAxis, 3},
+    {"65000 points keep the points page", MakeGraph, [](BaseGrph& c) { c.m_nPoints = 65000; }, kAxis, 4},
+    {"65001 points lose it", MakeGraph, [](BaseGrph& c) { c.m_nPoints = 65001; }, kAxis, 3},
     {"points not shown", MakeGraph, [](BaseGrph& c) { c.m_nPoints = 70000; }, kPoints, 0},
     {"no points page on SGraph", MakeScientific, AllPages, kAxis, 3},
     {"two axes hide the axis page", MakeGraph,

@@ -1,0 +1,71 @@
+// What every page of the customization sheet does: it loads its controls
+// from the chart's values in use each time it becomes the active page,
+// marks itself changed on a click, selection change or edit, and on leaving
+// writes its controls into the chart's user set (the host set while the
+// chart keeps no user set), refreshes the rest of the user set from what is
+// shown and redraws the chart.  A page says only what its controls are.
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "platform/afx/wnd/property_sheet.h"
+
+class RBaseEnt;
+
+class CChartPage : public CPropertyPage {
+    DECLARE_DYNAMIC(CChartPage)
+public:
+    // nHelpContext: the context of the page and its controls.
+    CChartPage(UINT nIDTemplate, WORD nHelpContext);
+    ~CChartPage() override;
+
+    RBaseEnt* m_pChart = nullptr;  // set by the sheet before the page is added; not owned
+    BOOL m_bChanged = FALSE;       // edits not applied yet
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+
+    // The title font for a chart character set other than 0: "simsun" for
+    // the character sets 134 and 136, else "MS Sans Serif"; null for 0.
+    static HFONT CreateTitleFont(int nCharSet);
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    // Fills the lists and gives option groups their menu visibility.
+    virtual void InitControls() {}
+    // Loads every control from the chart's values in use.
+    virtual void LoadControls() {}
+    // Writes the controls: the settings that exist once directly, each
+    // triple into the target that UserSetTarget() names.
+    virtual void ApplyControls() {}
+    // The pages whose changes take effect at once mark nothing.
+    virtual bool MarksChanges() const { return true; }
+    // The General pages: their title edits take the title font.
+    virtual bool HasTitleEdits() const { return false; }
+    virtual bool WritesSubsetSelection() const { return false; }
+    virtual bool WritesPointSelection() const { return false; }
+
+    // TRUE: the page writes the user values; FALSE: the chart keeps no user
+    // set and the page writes the host values.
+    bool UserSetTarget() const;
+    // A popup-menu visibility (VXMV_HIDE, VXMV_SHOW, VXMV_GRAY) for an
+    // option group: its controls, the group box among them.
+    void ShowAsMenu(int nVisibility, std::initializer_list<int> controls);
+
+    afx_msg void OnClose();
+
+private:
+    void ApplyTitleFont();
+    void RegisterHelpContexts();
+    void RemoveHelpContexts();
+    void ApplyToChart();
+
+    WORD m_nHelpContext;
+    HFONT m_hTitleFont{};
+    std::vector<HWND> m_helpWindows;
+
+    DECLARE_MESSAGE_MAP()
+};
