@@ -28,6 +28,7 @@ protected:
 
 private:
     BOOL CreateChartCopy();
+    void SwitchOffExtras();
     void DestroyChartCopy();
     void FreeChartState();
     void Close();

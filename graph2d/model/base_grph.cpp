@@ -6,7 +6,6 @@
 #include <string>
 
 #include "graph2d/model/date_text.h"
-#include "graph2d/plot/polar_position.h"
 #include "vxgraphs.h"
 
 namespace {
@@ -113,8 +112,15 @@ void BaseGrph::SetSubsetMarkers() {
     Refill(m_anSubsetLineTypes, kSubsetLineTypes);
 }
 
+namespace {
+
+// VXP_nPOLARMODE's stacked polar mode, which has no Plot page.
+constexpr int kStackedPolarMode = 2;
+
+}  // namespace
+
 std::vector<int> BaseGrph::CustomizePages() const {
-    return CustomizePageIds({.bStackedPolar = m_nPolarMode == vx::kStackedPolar,
+    return CustomizePageIds({.bStackedPolar = m_nPolarMode == kStackedPolarMode,
                              .bAxisPageOffered = m_aSubsetsPerAxis.GetSize() < 2 && !m_bZoomed});
 }
 

@@ -254,6 +254,12 @@ protected:
 // chart's size it shows the chart's picture.
 TEST_F(MaximizeTest, TheModalWindowShowsACopyOfTheChartOverTheScreen) {
     RBaseEnt& chart = ModalChart();
+    // The copy takes the small font.
+    VXnset(chartHandle, VXP_nFONTSIZE, VXFS_SMALL);
+    VXnset(chartHandle, VXP_nCUSTOMFONTSIZE, VXFS_SMALL);
+    VXreinitialize(chartHandle);
+    VXresetimage(chartHandle, 0, 0);
+    InvalidateRect(chartHandle, nullptr, FALSE);
     RunUntilIdle();
     const vxp::testing::Pixels original = vxp::testing::ReadPixels(chartHandle);
     RECT chartRect;
@@ -277,6 +283,63 @@ TEST_F(MaximizeTest, TheModalWindowShowsACopyOfTheChartOverTheScreen) {
     EXPECT_EQ(chart.m_hMaximizeData, HGLOBAL());
     EXPECT_EQ(GetFocus(), chartHandle);
 }
+
+// The copy leaves out the interactive extras of its kind; data hot spots
+// stay only for the double-click prompt or a point-finding mouse cursor.
+struct CopySwitchCase {
+    const char* what;
+    int objectType;
+    BOOL promptOnDblClk, mouseMovesCursor;
+    int cursorMode;
+    BOOL fixedFontSize;
+    BOOL dataHotSpots;     // wanted in the copy
+    BOOL pointHotSpots;    // wanted in the copy
+    BOOL graphHotSpot;     // wanted in the copy (the pie has none)
+    int fontSize;          // wanted in the copy
+};
+
+class MaximizeSwitchTest : public MaximizeTest, public ::testing::WithParamInterface<CopySwitchCase> {};
+
+TEST_P(MaximizeSwitchTest, TheCopyLeavesOutTheExtrasOfItsKind) {
+    const CopySwitchCase& c = GetParam();
+    ModalChart(c.objectType);
+    const struct {
+        UINT id;
+        int value;
+    } settings[] = {{VXP_bDATAHOTSPOTS, TRUE},   {VXP_bPOINTHOTSPOTS, TRUE},          {VXP_bGRAPHHOTSPOT, TRUE},
+                    {VXP_bSUBSETHOTSPOTS, TRUE}, {3200, c.promptOnDblClk},             {VXP_bMOUSEMOVESCURSOR, c.mouseMovesCursor},
+                    {VXP_nCURSORMODE, c.cursorMode}, {VXP_bFIXEDFONTSIZE, c.fixedFontSize}, {VXP_nFONTSIZE, VXFS_LARGE}};
+    for (const auto& setting : settings) VXnset(chartHandle, setting.id, setting.value);
+    std::vector<int> copyValues;
+    ScriptDialog(
+        [&](HWND dialog) {
+            const HWND copy = GetWindow(dialog, GW_CHILD);
+            for (UINT id : {VXP_bDATAHOTSPOTS, VXP_bPOINTHOTSPOTS, VXP_bGRAPHHOTSPOT, VXP_nFONTSIZE,
+                            VXP_bALLOWMAXIMIZE, VXP_bSUBSETHOTSPOTS})
+                copyValues.push_back(VXnget(copy, id));
+        },
+        vxp::testing::DialogMatch{kMaximizeTemplate, std::nullopt});
+    FindChart(chartHandle)->LaunchMaximize();
+    ASSERT_EQ(copyValues.size(), 6u);
+    EXPECT_EQ(copyValues[0], c.dataHotSpots) << "data hot spots";
+    EXPECT_EQ(copyValues[1], c.pointHotSpots) << "point hot spots";
+    EXPECT_EQ(copyValues[2], c.graphHotSpot) << "graph hot spot";
+    EXPECT_EQ(copyValues[3], c.fontSize) << "font size";
+    EXPECT_EQ(copyValues[4], 0) << "no maximize in the copy";
+    EXPECT_EQ(copyValues[5], 0) << "no subset hot spots";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, MaximizeSwitchTest,
+    ::testing::Values(
+        CopySwitchCase{"GraphLineCursorLosesDataSpots", VXOT_GRAPH, FALSE, TRUE, 1, FALSE, FALSE, FALSE, FALSE, VXFS_SMALL},
+        CopySwitchCase{"GraphCrossCursorKeepsThem", VXOT_GRAPH, FALSE, TRUE, VXCM_POINTCROSS, FALSE, TRUE, FALSE, FALSE, VXFS_SMALL},
+        CopySwitchCase{"GraphPromptKeepsThem", VXOT_GRAPH, TRUE, FALSE, 0, TRUE, TRUE, FALSE, FALSE, VXFS_LARGE},
+        CopySwitchCase{"ScientificKeepsPointSpots", VXOT_SGRAPH, FALSE, FALSE, 0, FALSE, FALSE, TRUE, FALSE, VXFS_SMALL},
+        CopySwitchCase{"PolarCrossCursorLosesDataSpots", VXOT_PGRAPH, FALSE, TRUE, VXCM_POINTCROSS, FALSE, FALSE, TRUE, FALSE, VXFS_SMALL},
+        CopySwitchCase{"PolarBoxCursorKeepsThem", VXOT_PGRAPH, FALSE, TRUE, VXCM_POINTBOX, FALSE, TRUE, TRUE, FALSE, VXFS_SMALL},
+        CopySwitchCase{"PieLosesPointSpotsOnly", VXOT_PIECHART, FALSE, FALSE, 0, FALSE, TRUE, FALSE, FALSE, VXFS_SMALL}),
+    [](const ::testing::TestParamInfo<CopySwitchCase>& info) { return std::string(info.param.what); });
 
 // A modeless window stays the chart's: the next launch shows it again, Esc
 // in the copy closes it, and a launch after that makes a new one.

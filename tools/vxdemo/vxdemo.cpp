@@ -949,33 +949,37 @@ bool ExportBitmaps(HWND chart, const std::string& base) {
     return png && jpeg && bmp;
 }
 
-// out/demo/dialogs/NAME.png: the modeless dialog `open` shows for a chart,
-// found by the start of its caption, then closed again.
-bool WriteDialog(HWND chart, const std::string& folder, const char* name, const char* captionStart,
+// out/demo/NAME.png: the modeless window `open` shows for a chart, found
+// by a part of its caption, then closed again.
+bool WriteDialog(HWND chart, const std::string& folder, const char* name, const char* captionPart,
                  void (*open)(HWND chart)) {
-    const std::string dialogs = folder + "/dialogs";
-    if (!MakeFolder(dialogs)) return false;
+    if (!MakeFolder(folder + "/dialogs")) return false;
     VXnset(chart, VXP_bMODALDIALOGS, 0);
     open(chart);
     PumpUntilIdle();
     const HWND dialog = GetActiveWindow();
-    char caption[64] = {};
+    char caption[128] = {};
     if (dialog) GetWindowText(dialog, caption, int(sizeof caption));
-    const bool written = std::string(caption).starts_with(captionStart) &&
-                         WritePng(vxhost::ReadWindow(dialog), dialogs + "/" + name + ".png");
+    const bool written = dialog != chart && std::string(caption).find(captionPart) != std::string::npos &&
+                         WritePng(vxhost::ReadWindow(dialog), folder + "/" + name + ".png");
     if (dialog && dialog != chart) SendMessage(dialog, WM_CLOSE, 0, 0);
     PumpUntilIdle();
     return written;
 }
 
-// The export dialog as the popup menu's command opens it, and the text
-// export's dialog as the host's call opens it.
+// The export dialog, the customization sheet and the maximize window as
+// the popup menu's commands open them, and the text export's dialog as the
+// host's call opens it.
 bool WriteDialogs(HWND chart, const std::string& folder) {
-    const bool exportDialog = WriteDialog(chart, folder, "export", "Exporting",
+    const bool exportDialog = WriteDialog(chart, folder, "dialogs/export", "Exporting",
                                           [](HWND c) { SendMessage(c, WM_COMMAND, VXMC_EXPORTDIALOG, 0); });
-    const bool textDialog =
-        WriteDialog(chart, folder, "text-export", "Export...", [](HWND c) { VXlaunchtextexport(c, FALSE, nullptr); });
-    return exportDialog && textDialog;
+    const bool textDialog = WriteDialog(chart, folder, "dialogs/text-export", "Export...",
+                                        [](HWND c) { VXlaunchtextexport(c, FALSE, nullptr); });
+    const bool sheet = WriteDialog(chart, folder, "dialogs/sheet", " Customization...",
+                                   [](HWND c) { SendMessage(c, WM_COMMAND, VXMC_CUSTOMIZE, 0); });
+    const bool maximize = WriteDialog(chart, folder, "maximize", "'Esc' to Return",
+                                      [](HWND c) { SendMessage(c, WM_COMMAND, VXMC_MAXIMIZE, 0); });
+    return exportDialog && textDialog && sheet && maximize;
 }
 
 struct Shot {
