@@ -357,9 +357,10 @@ public:
     // clamped to 5..200 and stored back.
     void DrawAxisAnnotations(int nAxis);
 
-    // ---- Served to the image builds' drawing sequences, drawing nothing yet
-    // (graph2d/plot/pending_annotation_steps.cpp): the horizontal and
-    // vertical line annotations (pass 0, then 1 after the axes).
+    // ---- Line annotations (graph2d/annot/horz_line_annotations.cpp,
+    // vert_line_annotations.cpp): lines, ticks and texts at Y values (circles
+    // on the Polar Graph) and at X values; pass 0 draws what lies under the
+    // data and the hot spots, pass 1 what lies over it.
     void DrawHorzLineAnnotations(int nPass);
     void DrawVertLineAnnotations(int nPass);
 

@@ -775,6 +775,31 @@ void FillGraphAxisAnnotations(HWND chart) {
     ShowImage(chart);
 }
 
+// Horizontal and vertical line annotations: lines across the plot, a
+// grid-style tick line, texts by their placement codes (beside the plot,
+// above, below and inside it).
+void FillGraphLineAnnotations(HWND chart) {
+    SetSalesData(chart);
+    VXszset(chart, VXP_szSUBTITLE, "Line annotations");
+    const double horz[] = {50.0, 75.0, 100.0};
+    const int horzTypes[] = {1, 8, 5};
+    const DWORD horzColors[] = {RGB(200, 30, 40), RGB(30, 70, 200), RGB(20, 140, 60)};
+    VXvset(chart, VXP_adHORZLINEANNOTVALUE, horz, 3);
+    VXvset(chart, VXP_anHORZLINEANNOTTYPE, horzTypes, 3);
+    VXvset(chart, VXP_adwHORZLINEANNOTCOLOR, horzColors, 3);
+    VXvset(chart, VXP_aszHORZLINEANNOTTEXT, "Target\t|rGrid tick\t|RLimit\t", 3);
+    const double vert[] = {3.0, 8.5};
+    const int vertTypes[] = {2, 0};
+    const DWORD vertColors[] = {RGB(120, 60, 160), RGB(200, 120, 0)};
+    VXvset(chart, VXP_adVERTLINEANNOTVALUE, vert, 2);
+    VXvset(chart, VXP_anVERTLINEANNOTTYPE, vertTypes, 2);
+    VXvset(chart, VXP_adwVERTLINEANNOTCOLOR, vertColors, 2);
+    VXvset(chart, VXP_aszVERTLINEANNOTTEXT, "|tLaunch\t|cReview\t", 2);
+    VXnset(chart, VXP_bSHOWHORZLINEANNOTATIONS, 1);
+    VXnset(chart, VXP_bSHOWVERTLINEANNOTATIONS, 1);
+    ShowImage(chart);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
@@ -816,6 +841,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_PIECHART, "pie-3d", "Pie chart: 3D, a slice pulled out", FillPie3D},
     {VXOT_SGRAPH3D, "sgraph3d-wire", "3D surface: wire frame", FillSurfaceWire},
     {VXOT_GRAPH, "annotations", "Graph: graph annotations", FillGraphAnnotations},
+    {VXOT_GRAPH, "line-annotations", "Graph: line annotations", FillGraphLineAnnotations},
     {VXOT_GRAPH, "axis-annotations", "Graph: grouped axis annotations", FillGraphAxisAnnotations},
     {VXOT_SGRAPH3D, "sgraph3d-turned", "3D surface: turned by the scroll bars and the wheel", FillSurfaceShaded,
      TurnByScrollAndWheel},
