@@ -2,6 +2,7 @@
 # make test: set up the machine, build, and run every test.
 # make test-sanitize: the same tests built with AddressSanitizer and UBSan.
 # make test-clang: the same tests built with clang.
+# make gallery: make demo, then one picture of every chart kind into docs/gallery.png.
 
 PACKAGES := cmake ninja-build g++ clang pkg-config dpkg-dev file googletest libgtest-dev libgmock-dev \
 	zlib1g-dev libpng-dev libjpeg62-turbo-dev libcairo2-dev libfreetype-dev \
@@ -11,7 +12,7 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test test-sanitize test-clang demo clean
+.PHONY: deps configure build test test-sanitize test-clang demo gallery clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -49,6 +50,16 @@ demo: build
 	else \
 		echo "No demo exists yet: the demo host arrives with the chart window."; \
 	fi
+
+# One demo chart of each kind, labelled, three to a row.
+GALLERY_CHARTS := graph-bars:Graph sgraph-contours:Scientific_Graph pgraph:Polar_Graph \
+	pgraph-smith:Smith_Chart pie-3d:Pie_Chart sgraph3d:3D_Surface_Graph
+
+gallery: demo
+	@mkdir -p docs
+	montage -font DejaVu-Sans -pointsize 15 -background white -geometry +6+6 -tile 3x -depth 8 \
+		$(foreach c,$(GALLERY_CHARTS),-label "$(subst _, ,$(word 2,$(subst :, ,$(c))))" out/demo/$(word 1,$(subst :, ,$(c))).png) \
+		docs/gallery.png
 
 clean:
 	rm -rf build build-sanitize build-clang out

@@ -3,12 +3,12 @@
 # used from that prefix alone (pkg-config, CMake's find_package), with the
 # versioned SONAME recorded by the programs that link it.
 #
-#   install_test.sh BUILD_DIR HOST_SOURCE_DIR LIBDIR [HOST_LINK_FLAGS]
+#   install_test.sh BUILD_DIR HOST_SOURCE_DIR LIBDIR FIRST_CHART_SOURCE [HOST_LINK_FLAGS]
 #
 # HOST_LINK_FLAGS are what the libraries' own build links with that a program
 # using them needs too (the sanitizer runtime of a sanitized build).
 set -eu
-build=$1 host=$2 libdir=$3 hostflags=${4:-}
+build=$1 host=$2 libdir=$3 first_chart=$4 hostflags=${5:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -35,6 +35,11 @@ gcc -std=c99 -Wall -Wextra -Werror $hostflags -o "$work/pc-host" "$host/host.c" 
 case $(pkg-config --cflags vxgraphs) in *"$prefix"*) ;; *) fail "pkg-config points outside the prefix" ;; esac
 "$work/pc-host"
 readelf -d "$work/pc-host" | grep -q "Shared library: \[libvxgraphs.so.1\]" || fail "the host does not record libvxgraphs.so.1"
+
+# The README's first program, built the way the README builds it.
+gcc -std=c99 -Wall -Wextra -Werror $hostflags -o "$work/first_chart" "$first_chart" $(pkg-config --cflags --libs vxgraphs)
+"$work/first_chart" "$work/first_chart.png" >/dev/null || fail "first_chart failed against the installed copy"
+pngcheck -q "$work/first_chart.png" || fail "first_chart wrote no valid PNG against the installed copy"
 
 # The same host as a CMake project, finding the package under the prefix only.
 cmake -S "$host" -B "$work/cmake-host" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF \
