@@ -163,6 +163,7 @@ void RBaseEntFields::DeleteHotSpotRegions() {
         if (hRegion) DeleteObject(hRegion);
     }
     m_aHotSpots.RemoveAll();
+    m_nGridNumberCount = 0;  // the label values behind the grid-number hot spots go with them
 }
 
 void RBaseEntFields::DeleteNamedBitmaps() {

@@ -42,6 +42,7 @@ static_assert(sizeof(VXHOTSPOT) == 28, "VXHOTSPOT is exchanged with hosts as 28 
 #define VXHS_XGRIDNUMBER 21
 #define VXHS_TOPXGRIDNUMBER 22
 #define VXHS_TABLEANNOTATION 23 /* + table number 0..19 */
+#define VXHS_ZGRIDNUMBER 43
 
 /* The hot-spot lists of a chart. */
 #define VXHA_LEGEND 0

@@ -128,11 +128,31 @@ public:
     // Marker width and height in logical units for the size factor.
     void GetMarkerSize(int* pnWidth, int* pnHeight, float fFactor);
 
-    // ---- Stages that draw nothing yet (charts/graph3d/sgraph3d_stages.cpp):
-    // each is the one place its drawing joins the picture.
+    // ---- The floor, walls and axes (charts/graph3d/sgraph3d_walls.cpp):
+    // each plane with its grid lines, ticks, value labels and title, drawn
+    // into the chart's layer; nothing while turning in less than full detail.
     void DrawFloorAndXAxis();
     void DrawWallsAndYAxis();
     void DrawZAxis();
+    // Where an X (nAxis 0) or Z (2) value label at model position `at`
+    // begins and how it runs, for a label nTextWidth wide.
+    struct FloorLabelPlace {
+        POINT origin{};
+        int escapement = 0;  // tenths of a degree
+        bool movedBack = false;  // the text ends at its anchor
+    };
+    FloorLabelPlace PlaceFloorLabel(int nAxis, float at, int nTextWidth) const;
+    // Where the X or Z title begins, for the clearance of the labels and
+    // the title's own width.
+    struct TitlePlace {
+        POINT origin{};
+        int escapement = 0;
+        bool upright = false;
+    };
+    TitlePlace PlaceFloorTitle(int nAxis, int nClearance, int nTitleWidth) const;
+
+    // ---- Stages that draw nothing yet (charts/graph3d/sgraph3d_stages.cpp):
+    // each is the one place its drawing joins the picture.
     void DrawXAxisAnnotations();
     void DrawYAxisAnnotations();
     void DrawZAxisAnnotations();
@@ -272,6 +292,15 @@ private:
     bool Rotating() const { return m_bAnimating || m_bInteractive; }
     bool LowDetail() const { return Rotating() && m_nRotationDetail == VXRD_WIREFRAME; }
     CDC* ChartDC() const;
+
+    // The frame's steps (charts/graph3d/sgraph3d_walls.cpp).
+    struct AxisFrame;
+    int AxisStyle(int nAxis) const;
+    void DrawAxisFrame(int nAxis);
+    void FillCubeFace(CDC& dc, const POLYGON3D& face) const;
+    void DrawFloor(CDC& dc);
+    void DrawWalls(CDC& dc);
+    int FarthestCorner(const POLYGON3D& face) const;
 
     // The renderer's steps (charts/graph3d/sgraph3d_polygons.cpp).
     struct PolygonPass;

@@ -243,6 +243,9 @@ VX_FIELD(double, m_dPointY, 0.0, 0)
 VX_FIELD(int, m_nPointScreenX, 0, 0)
 VX_FIELD(int, m_nPointScreenY, 0, 0)
 VX_FIELD(int, m_nAxisLabelWidth, 0, 0)
+VX_FIELD(float, m_fXGridOffset, 0.0f, 0)  // model units from the axis start to its first grid line
+VX_FIELD(float, m_fYGridOffset, 0.0f, 0)
+VX_FIELD(float, m_fZGridOffset, 0.0f, 0)
 
 #undef VX_FIELD
 #undef VX_ARRAY

@@ -800,6 +800,31 @@ void FillGraphLineAnnotations(HWND chart) {
     ShowImage(chart);
 }
 
+// Quarterly sales of four regions as 3D bars, with the quarters and the
+// regions as category labels and a target line around the walls.
+void FillSurfaceBars(HWND chart) {
+    constexpr int kRegions = 4, kQuarters = 4;
+    const float sales[kRegions * kQuarters] = {12, 15, 18, 22, 9, 11, 10, 14, 16, 14, 19, 21, 6, 8, 11, 13};
+    VXnset(chart, VXP_nSUBSETS, kRegions);
+    VXnset(chart, VXP_nPOINTS, kQuarters);
+    VXvset(chart, VXP_afYDATA, sales, kRegions * kQuarters);
+    VXvset(chart, VXP_aszPOINTLABELS, "Q1\tQ2\tQ3\tQ4", kQuarters);
+    VXvset(chart, VXP_aszSUBSETLABELS, "North\tEast\tSouth\tWest", kRegions);
+    VXnset(chart, VXP_nPOLYMODE, VXPD_BAR);
+    VXszset(chart, VXP_szXAXISLABEL, "Quarter");
+    VXszset(chart, VXP_szYAXISLABEL, "Sales");
+    VXszset(chart, VXP_szZAXISLABEL, "Region");
+    const double target = 17.0;
+    const int targetType = VXLT_DASH;
+    const DWORD targetColor = 0x0000C0;
+    VXvset(chart, VXP_adHORZLINEANNOTVALUE, &target, 1);
+    VXvset(chart, VXP_anHORZLINEANNOTTYPE, &targetType, 1);
+    VXvset(chart, VXP_adwHORZLINEANNOTCOLOR, &targetColor, 1);
+    VXvset(chart, VXP_aszHORZLINEANNOTTEXT, "Target", 1);
+    VXnset(chart, VXP_bSHOWHORZLINEANNOTATIONS, 1);
+    ShowSurface(chart, VXPS_SHADING);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
@@ -845,6 +870,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_GRAPH, "axis-annotations", "Graph: grouped axis annotations", FillGraphAxisAnnotations},
     {VXOT_SGRAPH3D, "sgraph3d-turned", "3D surface: turned by the scroll bars and the wheel", FillSurfaceShaded,
      TurnByScrollAndWheel},
+    {VXOT_SGRAPH3D, "sgraph3d-bars", "3D surface: bars with category labels", FillSurfaceBars},
 };
 
 constexpr int kChartWidth = 370;
