@@ -21,13 +21,19 @@ constexpr COLORREF kFace = RGB(0xC0, 0xC0, 0xC0), kLight = RGB(0xFF, 0xFF, 0xFF)
 // The menu window's border and the gap inside it, around its items.
 constexpr int kFrame = 2;
 
-// The person's view: the first floating window's pixels once it shows,
-// then Escape and a click outside it to close it.
+// The popup has been painted: its top edge is lit.  A window can be mapped
+// before its first paint, most of all on a busy machine.
+bool LooksPainted(const Pixels& p) { return p.width > 2 * kFrame && p.At(p.width / 2, kFrame) == kLight; }
+
+// The person's view: the first floating window's pixels once it shows
+// painted (or as last seen, after 10 s), then Escape and a click outside it
+// to close it.
 std::optional<Pixels> ReadAndDismissPopup(const std::string& server) {
     ::Display* x = XOpenDisplay(server.c_str());
     if (x == nullptr) return std::nullopt;
     std::optional<Pixels> seen;
-    for (int attempt = 0; attempt < 400 && !seen; ++attempt) {
+    for (int attempt = 0; attempt < 2000 && !(seen && LooksPainted(*seen)); ++attempt) {
+        seen.reset();
         Window root, parent, *children = nullptr;
         unsigned count = 0;
         XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count);
@@ -48,7 +54,7 @@ std::optional<Pixels> ReadAndDismissPopup(const std::string& server) {
             seen = p;
         }
         if (children != nullptr) XFree(children);
-        if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!seen || !LooksPainted(*seen)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     XTestFakeMotionEvent(x, -1, 5, 1000, 0);
     XTestFakeButtonEvent(x, 1, True, 0);
