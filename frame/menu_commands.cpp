@@ -109,6 +109,22 @@ BOOL RBaseEnt::RequestFullRepaint() {
     return TRUE;
 }
 
+BOOL RBaseEnt::RequestRepaint(RECT rcLogical, bool bUpdateNow) {
+    if (::IsWindow(m_hWndHost)) {
+        const ChartBusy busy(*this);
+        ::SendMessage(m_hWndHost, VXWM_REPAINT, 0, LPARAM(&rcLogical));
+        return busy.Alive();
+    }
+    RECT client{};
+    if (!m_hWnd || !::GetClientRect(m_hWnd, &client) || m_nLogicalWidth <= 0 || m_nLogicalHeight <= 0) return TRUE;
+    const double sx = double(client.right) / m_nLogicalWidth, sy = double(client.bottom) / m_nLogicalHeight;
+    const RECT pixels{LONG(rcLogical.left * sx), LONG(rcLogical.top * sy), LONG(rcLogical.right * sx),
+                      LONG(rcLogical.bottom * sy)};
+    ::InvalidateRect(m_hWnd, &pixels, FALSE);
+    if (bUpdateNow) ::UpdateWindow(m_hWnd);
+    return TRUE;
+}
+
 BOOL RBaseEnt::FinishMenuCommand(UINT nCode) {
     m_bCustomized = TRUE;
     if (!vx::RebuildWithSettingsInUse(*this) || !RequestFullRepaint()) return FALSE;

@@ -274,6 +274,16 @@ public:
     // else the chart's own window invalidated without erasing; FALSE when
     // the host destroyed the chart meanwhile.
     BOOL RequestFullRepaint();
+    // VXWM_REPAINT of a logical rectangle to the host window when one is
+    // set, else that rectangle of the chart's window invalidated without
+    // erasing (and painted at once with bUpdateNow); FALSE when the host
+    // destroyed the chart meanwhile.
+    BOOL RequestRepaint(RECT rcLogical, bool bUpdateNow);
+
+    // A floating table being moved or sized follows the client point, kept
+    // inside the image, and the chart is rebuilt and repainted at once
+    // (frame/table_drag.cpp); false when no table drag is under way.
+    bool TrackTableDrag(POINT point);
     // Cursor settings read from a state may hold handles of another run:
     // any value that is neither a type code nor a cursor of this run goes
     // back to its default (the arrow, or the library cursor loaded).

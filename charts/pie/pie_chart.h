@@ -37,6 +37,17 @@ public:
     // rebuilt, repainted and reported; nothing for a choice in use.
     BOOL OnMenuCommand(UINT nID) override;
 
+    // ---- Mouse and scroll bar (charts/pie/pie_input.cpp)
+    // Titles, then the image hot spots from the last (a slice or a table
+    // cell answers at once), then the legend and the labels.
+    void HitTest(int x, int y) override;
+    // Shows subset n (1-based): the legend and data layers rebuilt, the
+    // plot (or, with a paged legend, the whole image) repainted at once.
+    void ShowSubset(int n);
+    // Whether point nPoint's slice is exploded on the subset on display:
+    // its flag in the Y data, laid out as the slice values are.
+    bool SliceExploded(int nPoint) const;
+
     // ---- Slices (charts/pie/pie_slices.cpp)
     // The subset on display, 1-based: the vertical scroll position while
     // subsets are paged in a window, else 1.
@@ -57,6 +68,9 @@ public:
 
     // ---- The image build (charts/pie/pie_image.cpp)
     BOOL ResetImage(int nAction, int cx, int cy) override;
+    // The cell of point nPoint (0-based) of subset nSubset (1-based) in the
+    // data arrays, by m_bSubsetMajor.
+    long long CellIndex(int nSubset, int nPoint) const;
     // The index of the value whose "%.3f" text is longest.
     void FindWidestValue() override;
 
@@ -81,6 +95,12 @@ public:
     BOOL DrawPie(BOOL bMeasure);
 
 protected:
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
     // The steps of the image build between its frame's begin and end.
     virtual BOOL BuildImage(int nAction, int cx, int cy);
     // The fit loop of a total rebuild, one font-size class a round.
@@ -105,6 +125,12 @@ private:
     bool ChooseSetting(UINT nID, UINT first, int& host, int& inUse);
     bool ApplyPieMenuCommand(UINT nID);
     void KeepMenuChoices();
+    void StepSubset(UINT nCode, UINT nPos, bool bWheel);
+    RECT SubsetRepaintArea(bool bLegendToo) const;
+    void ToggleExplodeFlag(int nPoint);
+    void ToggleListedExplode(UINT nPoint);
+    bool ExplodeLabelHit();
+    bool SetImageHotSpotCursor(POINT at);
     void StartLegendLayout();
     int WidestLegendLabelWidth(int nPadX);
     void FitLegendText(int nAvailable);

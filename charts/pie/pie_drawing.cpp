@@ -249,7 +249,7 @@ private:
         if (pie_.m_nCurSliceMode == VXSM_EXPLODE)
             return pie_.m_aExplodedSlices.GetSize() > 0 && slice.point >= 0 &&
                    size_t(slice.point) < explodeList_.size() && explodeList_[size_t(slice.point)];
-        return pie_.m_afYData.GetSize() > 0 && pie_.m_afYData.GetAt(slice.point) == 1.0f;
+        return pie_.SliceExploded(slice.point);
     }
 
     // One flag per position of the active list, read at the point number.

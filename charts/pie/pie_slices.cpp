@@ -28,9 +28,13 @@ int PieChart::ShownSubset() const {
     return std::clamp(GetScrollPos(SB_VERT), 1, std::max(m_nSubsets, 1));
 }
 
-float PieChart::SliceValue(int nSubset, int nPoint) const {
+long long PieChart::CellIndex(int nSubset, int nPoint) const {
     const long long s = nSubset - 1;
-    const long long index = m_bSubsetMajor ? s * m_nPoints + nPoint : 1LL * nPoint * m_nSubsets + s;
+    return m_bSubsetMajor ? s * m_nPoints + nPoint : 1LL * nPoint * m_nSubsets + s;
+}
+
+float PieChart::SliceValue(int nSubset, int nPoint) const {
+    const long long index = CellIndex(nSubset, nPoint);
     if (index < 0 || index >= m_afXData.GetSize()) return 0.0f;
     return m_afXData.GetAt(int(index));
 }

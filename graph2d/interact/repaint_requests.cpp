@@ -42,25 +42,13 @@ int UppX(const BaseGrph& g) { return int(g.m_fLogicalPerPixelX); }
 int UppY(const BaseGrph& g) { return int(g.m_fLogicalPerPixelY); }
 bool TableShown(const BaseGrph& g) { return g.m_nActiveGraphTableMode != kGraphOnly; }
 
-void RequestRepaint(BaseGrph& g, RECT rc) {
-    if (::IsWindow(g.m_hWndHost)) {
-        ::SendMessage(g.m_hWndHost, VXWM_REPAINT, 0, LPARAM(&rc));
-        return;
-    }
-    RECT client{};
-    if (!g.m_hWnd || !::GetClientRect(g.m_hWnd, &client) || g.m_nLogicalWidth <= 0 || g.m_nLogicalHeight <= 0) return;
-    const double sx = double(client.right) / g.m_nLogicalWidth, sy = double(client.bottom) / g.m_nLogicalHeight;
-    const RECT pixels{LONG(rc.left * sx), LONG(rc.top * sy), LONG(rc.right * sx), LONG(rc.bottom * sy)};
-    ::InvalidateRect(g.m_hWnd, &pixels, FALSE);
-}
-
 // One by one: a host that destroys the chart while it handles one request
 // gets no more.
 void RequestRepaints(BaseGrph& g, const Requests& requests) {
     const ChartBusy busy(g);
     for (const RECT& rc : requests) {
         if (!busy.Alive()) return;
-        RequestRepaint(g, rc);
+        g.RequestRepaint(rc, false);
     }
 }
 
@@ -240,11 +228,11 @@ void RebuildStep(BaseGrph& g, bool all, int action, void (*addParts)(const BaseG
 }  // namespace
 
 void BaseGrph::InvalidatePlotArea(BOOL bWithXLabels) {
-    if (const std::optional<RECT> rc = PlotArea(*this, bWithXLabels)) RequestRepaint(*this, *rc);
+    if (const std::optional<RECT> rc = PlotArea(*this, bWithXLabels)) RequestRepaint(*rc, false);
 }
 
 void BaseGrph::InvalidateTableArea() {
-    if (const std::optional<RECT> rc = TableArea(*this)) RequestRepaint(*this, *rc);
+    if (const std::optional<RECT> rc = TableArea(*this)) RequestRepaint(*rc, false);
 }
 
 void BaseGrph::RequestChartRepaint() {

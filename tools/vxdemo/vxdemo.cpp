@@ -825,6 +825,40 @@ void FillSurfaceBars(HWND chart) {
     ShowSurface(chart, VXPS_SHADING);
 }
 
+// Two years of sales by region, one pie a year, whose labels explode their
+// slice on the year shown when double-clicked.
+void FillPieExploded(HWND chart) {
+    constexpr int kYears = 2, kRegions = 5;
+    const float sales[kYears * kRegions] = {380.0f, 290.0f, 240.0f, 170.0f, 80.0f,
+                                            420.0f, 310.0f, 260.0f, 180.0f, 95.0f};
+    VXnset(chart, VXP_nSUBSETS, kYears);
+    VXnset(chart, VXP_nPOINTS, kRegions);
+    VXvset(chart, VXP_afXDATA, sales, kYears * kRegions);
+    VXvset(chart, VXP_aszSUBSETLABELS, "Last year\tThis year", kYears);
+    VXvset(chart, VXP_aszPOINTLABELS, "North\tEast\tSouth\tWest\tExport", kRegions);
+    VXnset(chart, VXP_nEXPLODEONDBLCLK, VXEX_SUBSET);
+    VXszset(chart, VXP_szMAINTITLE, "Sales by region");
+    VXszset(chart, VXP_szSUBTITLE, "Paged by the wheel, South pulled out by a double-click");
+    ShowImage(chart);
+}
+
+// A person's wheel step towards them (the next year) and a double-click on
+// the label of South, as the chart window receives them.
+void PageAndExplode(HWND chart) {
+    SendMessage(chart, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-120)), 0);
+    constexpr int kSouth = 2;
+    const int labels = VXgethotspotdata(chart, VXHA_LABEL, -1, nullptr);
+    for (int i = 0; i < labels; ++i) {
+        VXHOTSPOT spot{};
+        if (!VXgethotspotdata(chart, VXHA_LABEL, i, &spot) || spot.nType != VXHS_POINT || spot.nIndex1 != kSouth)
+            continue;
+        const int x = (spot.rcArea.left + spot.rcArea.right) / 2, y = (spot.rcArea.top + spot.rcArea.bottom) / 2;
+        SendMessage(chart, WM_LBUTTONDBLCLK, 0, MAKELPARAM(x, y));
+        break;
+    }
+    UpdateWindow(chart);
+}
+
 struct DemoChart {
     int objectType;
     const char* name;
@@ -864,6 +898,8 @@ constexpr DemoChart kCharts[] = {
     {VXOT_PIECHART, "pie-flat", "Pie chart: flat, small slices grouped", FillPieFlat},
     {VXOT_PIECHART, "pie-legend", "Pie chart: its legend at the right", FillPieLegend},
     {VXOT_PIECHART, "pie-3d", "Pie chart: 3D, a slice pulled out", FillPie3D},
+    {VXOT_PIECHART, "pie-exploded", "Pie chart: paged by the wheel, a slice exploded", FillPieExploded,
+     PageAndExplode},
     {VXOT_SGRAPH3D, "sgraph3d-wire", "3D surface: wire frame", FillSurfaceWire},
     {VXOT_GRAPH, "annotations", "Graph: graph annotations", FillGraphAnnotations},
     {VXOT_GRAPH, "line-annotations", "Graph: line annotations", FillGraphLineAnnotations},
