@@ -48,6 +48,12 @@ public:
     // its flag in the Y data, laid out as the slice values are.
     bool SliceExploded(int nPoint) const;
 
+    // ---- The chart state (charts/pie/pie_state.cpp)
+    using RBaseEnt::Serialize;
+    // The chart base's sections, then the pie's rows
+    // (charts/pie/pie_state_rows.h), the same in a partial state.
+    void Serialize(CArchive& ar, BOOL bPartial) override;
+
     // ---- Slices (charts/pie/pie_slices.cpp)
     // The subset on display, 1-based: the vertical scroll position while
     // subsets are paged in a window, else 1.
