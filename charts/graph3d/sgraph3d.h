@@ -169,6 +169,8 @@ public:
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    void HitTest(int x, int y) override;
     // An interactive step to the angle or elevation: low detail, rebuilt
     // and repainted; false when the host took the chart away meanwhile.
     bool RotateTo(int nAngle);

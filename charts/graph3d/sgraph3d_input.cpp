@@ -20,6 +20,7 @@ BEGIN_MESSAGE_MAP(SGraph3D, RBaseEnt)
     ON_WM_MOUSEWHEEL()
     ON_WM_TIMER()
     ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
 namespace {
@@ -87,6 +88,11 @@ Target TargetOf(const Bar& b, const vx::ScrollOffer& offer) {
 }
 
 int NowInSeconds() { return int(::GetTickCount() / kMillisecondsPerSecond); }
+
+// The edge handles of a table annotation size it, the move handle moves it.
+constexpr int kFirstTableSpot = VXHS_TABLEANNOTATION, kLastTableSpot = VXHS_TABLEANNOTATION + 20;
+constexpr int kMoveHandle = -1, kLeftEdge = -2, kRightEdge = -3;
+constexpr int kSizeCursorType = 10;
 
 }  // namespace
 
@@ -206,4 +212,47 @@ void SGraph3D::OnLButtonDblClk(UINT nFlags, CPoint point) {
     }
     // The hit test and the report; a 3D chart opens no dialog here.
     RBaseEnt::OnLButtonDblClk(nFlags, point);
+}
+
+// Titles first, then the image's hot spots from the one drawn last: a data
+// point, a table cell, the graph or any region answers; another rectangle
+// leaves the search to the chart base (legend, point labels).
+void SGraph3D::HitTest(int x, int y) {
+    const POINT at = ClientToLogical({x, y});
+    VXHOTSPOT spot;
+    const int title = m_aTitleHotSpots.FindLast(at);
+    if (title >= 0) {
+        m_aTitleHotSpots.GetAt(title, &spot);
+        m_hsLastHit = spot;
+        return;
+    }
+    const int i = m_aHotSpots.FindLast(at);
+    if (i >= 0) {
+        m_aHotSpots.GetAt(i, &spot);
+        m_hsLastHit = spot;
+        const bool answers = spot.nType == VXHS_GRAPH || spot.nType == VXHS_TABLECELL || spot.nType == VXHS_DATAPOINT;
+        if (m_aHotSpots.GetRegion(i) || answers) return;
+    }
+    RBaseEnt::HitTest(x, y);
+}
+
+// Over a hot spot inside the plot the cursor tells what it is; elsewhere
+// the chart base's cursors and report.
+void SGraph3D::OnMouseMove(UINT nFlags, CPoint point) {
+    const POINT at = ClientToLogical(point);
+    const bool inPlot = at.x >= m_rcPlot.left && at.x <= m_rcPlot.right && at.y >= m_rcPlot.top && at.y <= m_rcPlot.bottom;
+    const int i = (inPlot && m_hWnd) ? m_aHotSpots.FindLast(at) : -1;
+    if (i < 0 || m_nTableMoving || m_nTableSizingLeft || m_nTableSizingRight) {
+        RBaseEnt::OnMouseMove(nFlags, point);
+        return;
+    }
+    m_ptMouse = point;
+    VXHOTSPOT spot;
+    m_aHotSpots.GetAt(i, &spot);
+    const bool table = !m_aHotSpots.GetRegion(i) && spot.nType >= kFirstTableSpot && spot.nType < kLastTableSpot;
+    if (table && (spot.nIndex1 == kLeftEdge || spot.nIndex1 == kRightEdge)) SetCursorByType(kSizeCursorType);
+    else if (table && spot.nIndex1 == kMoveHandle && m_hCursorMove) ::SetCursor(m_hCursorMove);
+    else SetCursorByType(m_nCursorHotSpot);
+    m_bDefaultCursorShown = FALSE;
+    Notify(VXWN_MOUSEMOVE);
 }

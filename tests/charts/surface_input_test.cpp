@@ -149,3 +149,46 @@ TEST_F(SurfaceInputTest, AHostThatDestroysTheChartInAScrollReportIsSurvived) {
 }
 
 }  // namespace
+
+namespace {
+
+// The client point of an image point of the chart window.
+POINT ClientOf(HWND chart, const SGraph3D& surface, POINT logical) {
+    RECT client{};
+    GetClientRect(chart, &client);
+    return {LONG(double(logical.x) * client.right / surface.m_nLogicalWidth + 0.5),
+            LONG(double(logical.y) * client.bottom / surface.m_nLogicalHeight + 0.5)};
+}
+
+TEST_F(SurfaceInputTest, TheHitTestFindsVertexAndRegionHotSpots) {
+    for (int style : {VXPS_WIREFRAME, VXPS_SURFACE}) {
+        SCOPED_TRACE(style);
+        SGraph3D& chart = static_cast<SGraph3D&>(MakeChart(VXOT_SGRAPH3D));
+        VXnset(chartHandle, VXP_nPLOTTINGMETHOD, style);
+        chart.m_bDataHotSpots = TRUE;
+        Rebuild(chart);
+        ASSERT_TRUE(chart.ResetImage(VXRI_TOTAL, 0, 0));
+        ASSERT_GT(chart.m_aHotSpots.GetSize(), 0);
+        const int last = chart.m_aHotSpots.GetSize() - 1;
+        VXHOTSPOT spot{};
+        chart.m_aHotSpots.GetAt(last, &spot);
+        POINT inside{};
+        if (HRGN region = chart.m_aHotSpots.GetRegion(last)) {
+            RECT box{};
+            GetRgnBox(region, &box);
+            inside = {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+            ASSERT_TRUE(PtInRegion(region, inside.x, inside.y));
+        } else {
+            inside = {(spot.rcArea.left + spot.rcArea.right) / 2, (spot.rcArea.top + spot.rcArea.bottom) / 2};
+        }
+        const POINT client = ClientOf(chartHandle, chart, inside);
+        chart.m_hsLastHit.nType = 0;
+        chart.HitTest(client.x, client.y);
+        EXPECT_EQ(chart.m_hsLastHit.nType, VXHS_DATAPOINT);
+        EXPECT_EQ(chart.m_hsLastHit.nIndex1, spot.nIndex1);
+        EXPECT_EQ(chart.m_hsLastHit.nIndex2, spot.nIndex2);
+        VXdestroy(chartHandle);
+    }
+}
+
+}  // namespace
