@@ -47,6 +47,14 @@ struct AxisMirror {
     VERTEX3D Apply(const VERTEX3D& v) const { return {float(X(v.x)), float(Y(v.y)), float(Z(v.z))}; }
     bool ReversesCorners() const { return (int(x) + int(y) + int(z)) % 2 != 0; }
 };
+
+// The two walls behind the data at a turn of 0..359 degrees, unturned:
+// the wall x = xb and the wall z = zb.
+struct BackWalls {
+    float xb, zb;
+    explicit BackWalls(int rotation)
+        : xb(rotation < 180 ? 10.0f : -10.0f), zb((rotation < 90 || rotation >= 270) ? -10.0f : 10.0f) {}
+};
 }  // namespace vx
 
 class SGraph3D : public RBaseEnt {
@@ -134,14 +142,15 @@ public:
     void DrawFloorAndXAxis();
     void DrawWallsAndYAxis();
     void DrawZAxis();
-    // Where an X (nAxis 0) or Z (2) value label at model position `at`
-    // begins and how it runs, for a label nTextWidth wide.
+    // Where an X (nAxis 0) or Z (2) value label or annotation text at model
+    // position `at` begins and how it runs, for a text nTextWidth wide in a
+    // font of that height and width.
     struct FloorLabelPlace {
         POINT origin{};
         int escapement = 0;  // tenths of a degree
         bool movedBack = false;  // the text ends at its anchor
     };
-    FloorLabelPlace PlaceFloorLabel(int nAxis, float at, int nTextWidth) const;
+    FloorLabelPlace PlaceFloorLabel(int nAxis, float at, int nTextWidth, int nFontHeight, int nFontWidth) const;
     // Where the X or Z title begins, for the clearance of the labels and
     // the title's own width.
     struct TitlePlace {
@@ -151,11 +160,15 @@ public:
     };
     TitlePlace PlaceFloorTitle(int nAxis, int nClearance, int nTitleWidth) const;
 
-    // ---- Stages that draw nothing yet (charts/graph3d/sgraph3d_stages.cpp):
-    // each is the one place its drawing joins the picture.
+    // ---- The host's axis annotations (charts/graph3d/sgraph3d_axis_annotations.cpp):
+    // lines across the floor or around the back walls, or tick marks, with
+    // their texts; tick types vanish while turning in less than full detail.
     void DrawXAxisAnnotations();
     void DrawYAxisAnnotations();
     void DrawZAxisAnnotations();
+
+    // ---- Stages that draw nothing yet (charts/graph3d/sgraph3d_stages.cpp):
+    // each is the one place its drawing joins the picture.
     void DrawGraphAnnotations();
     void DrawContours(BOOL bFill);
     void DrawScatter(int nStyle);
@@ -303,6 +316,8 @@ private:
     void DrawFloor(CDC& dc);
     void DrawWalls(CDC& dc);
     int FarthestCorner(const POLYGON3D& face) const;
+    struct AnnotationPass;
+    void DrawAxisAnnotations(int nAxis);
 
     // The renderer's steps (charts/graph3d/sgraph3d_polygons.cpp).
     struct PolygonPass;

@@ -354,19 +354,8 @@ void SGraph3D::AxisFrame::FloorLines(float at, double value) {
     if (rules.labels) FloorLabel(at, LabelText(value), value);
 }
 
-namespace {
-
-// The two back walls by the turn: x = xb and z = zb.
-struct BackWalls {
-    float xb, zb;
-    explicit BackWalls(int rotation)
-        : xb(rotation < 180 ? kEdge : -kEdge), zb((rotation < 90 || rotation >= 270) ? -kEdge : kEdge) {}
-};
-
-}  // namespace
-
 void SGraph3D::AxisFrame::WallLines(float y, double value) {
-    const BackWalls walls(c.m_nAppliedRotation);
+    const vx::BackWalls walls(c.m_nAppliedRotation);
     const float xb = walls.xb, zb = walls.zb;
     const auto aroundWalls = [&] {
         c.MoveToModel(&dc, xb, y, -zb);
@@ -400,7 +389,7 @@ int SGraph3D::AxisFrame::Measure(int height, int width, LPCSTR text, int padX) c
 }
 
 POINT SGraph3D::AxisFrame::FarthestWallEnd(float y) const {
-    const BackWalls walls(c.m_nAppliedRotation);
+    const vx::BackWalls walls(c.m_nAppliedRotation);
     const VERTEX3D ends[4] = {{walls.xb, y, -kEdge}, {walls.xb, y, kEdge}, {kEdge, y, walls.zb}, {-kEdge, y, walls.zb}};
     const int middle = c.m_nLogicalWidth / 2;
     POINT farthest = Screen(ends[0]);
@@ -421,7 +410,8 @@ void SGraph3D::AxisFrame::DrawTitle(const CString& title, int escapement, POINT 
     DrawText(at.x, at.y, std::string(title.GetString(), size_t(title.GetLength())));
 }
 
-SGraph3D::FloorLabelPlace SGraph3D::PlaceFloorLabel(int nAxis, float at, int nTextWidth) const {
+SGraph3D::FloorLabelPlace SGraph3D::PlaceFloorLabel(int nAxis, float at, int nTextWidth, int nFontHeight,
+                                                    int nFontWidth) const {
     const int rotation = m_nAppliedRotation;
     const bool xAxis = nAxis == kXAxis;
     const auto floorPoint = [&](float along, float across) {
@@ -435,8 +425,7 @@ SGraph3D::FloorLabelPlace SGraph3D::PlaceFloorLabel(int nAxis, float at, int nTe
     const float side = xAxis ? ((rotation < 90 || rotation >= 270) ? 1.0f : -1.0f) : (rotation < 180 ? -1.0f : 1.0f);
     place.movedBack = xAxis ? ((side > 0) != reduced) : ((side < 0) == reduced);
     const bool scaled = m_nLogicalWidth != m_nImageWidth;
-    const int fontHeight = int(float(m_nTextHeight) * m_fLabelTextScale);
-    const int fontWidth = int(float(m_nTextWidth) * m_fLabelTextScale);
+    const int fontHeight = nFontHeight, fontWidth = nFontWidth;
     const float correction = scaled ? float(fontWidth) / kCorrectionDivisor
                                     : kPixelCorrection * float(m_nImageHeight) / float(std::max(m_nImageWidth, 1));
     const float sign = xAxis ? 1.0f : -1.0f;
@@ -463,7 +452,7 @@ void SGraph3D::AxisFrame::FloorLabel(float at, const std::string& text, double v
     if (stopped) return;
     // The width of the text as it runs, for a label that ends at its anchor.
     const int width = Measure(fontHeight, fontWidth, text.c_str(), 0);
-    const FloorLabelPlace place = c.PlaceFloorLabel(axis, at, width);
+    const FloorLabelPlace place = c.PlaceFloorLabel(axis, at, width, fontHeight, fontWidth);
     vx::SelectAndRelease(&dc, LabelFont(place.escapement));
     dc.SetTextAlign(TA_LEFT | TA_TOP);
     DrawText(place.origin.x, place.origin.y, text);

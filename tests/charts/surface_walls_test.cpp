@@ -172,7 +172,7 @@ TEST_F(SurfaceWallsTest, FloorLabelsRunAlongTheOtherFloorAxisByTheTurn) {
     SGraph3D& chart = Make();
     for (const auto& c : cases) {
         chart.Rotate(0, 1.0f, 0, c.rotation);
-        const SGraph3D::FloorLabelPlace place = chart.PlaceFloorLabel(c.axis, 0.0f, 40);
+        const SGraph3D::FloorLabelPlace place = chart.PlaceFloorLabel(c.axis, 0.0f, 40, chart.m_nTextHeight, chart.m_nTextWidth);
         EXPECT_EQ(place.origin.x, c.x) << c.rotation << " axis " << c.axis;
         EXPECT_EQ(place.origin.y, c.y) << c.rotation << " axis " << c.axis;
         EXPECT_EQ(place.escapement, c.escapement) << c.rotation << " axis " << c.axis;
