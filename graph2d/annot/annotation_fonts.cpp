@@ -18,22 +18,22 @@ bool FlagOr(const NCUIntArray& flags, int i, bool fallback) {
     return i < flags.GetSize() ? flags.GetAt(i) != 0 : fallback;
 }
 
-HFONT MakeFont(const RBaseEntFields& chart, const AnnotationFontSpec& spec, int height, int width, int escapement) {
-    return CreateChartFont(chart, height, width, escapement, escapement, spec.nWeight, spec.bItalic, spec.bUnderline,
+HFONT MakeFont(const RBaseEntFields& chart, const AnnotationFontStyle& style, int height, int width, int escapement) {
+    return CreateChartFont(chart, height, width, escapement, escapement, style.nWeight, style.bItalic, style.bUnderline,
                            FALSE, chart.m_nCharSet, OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS, kDraftQuality,
-                           FF_ROMAN, spec.face.c_str());
+                           FF_ROMAN, style.face.c_str());
 }
 
 }  // namespace
 
-AnnotationFontSpec LabelAnnotationFont(const RBaseEntFields& chart) {
+AnnotationFontStyle LabelAnnotationFont(const RBaseEntFields& chart) {
     return {std::string(chart.m_strLabelFont.GetString()), 1.0f, chart.m_bLabelFontBold != 0,
             chart.m_bLabelFontItalic != 0, chart.m_bLabelFontUnderline != 0, LabelFontWeight(chart)};
 }
 
-AnnotationFontSpec OwnAnnotationFont(const RBaseEntFields& chart, int i) {
-    const AnnotationFontSpec label = LabelAnnotationFont(chart);
-    AnnotationFontSpec own = label;
+AnnotationFontStyle OwnAnnotationFont(const RBaseEntFields& chart, int i) {
+    const AnnotationFontStyle label = LabelAnnotationFont(chart);
+    AnnotationFontStyle own = label;
     const CString face = chart.m_aszGraphAnnotFont.GetAt(i);
     if (!face.IsEmpty()) own.face = face.GetString();
     const float factor = chart.m_afGraphAnnotTextSize.GetAt(i);
@@ -51,12 +51,12 @@ bool HasOwnAnnotationFonts(const RBaseEntFields& chart) {
            chart.m_anGraphAnnotUnderline.GetSize();
 }
 
-AnnotationFontPair::AnnotationFontPair(const RBaseEntFields& chart, const AnnotationFontSpec& spec)
-    : spec_(spec),
-      height_(Scaled(chart.m_nTextHeight, chart, spec.fFactor)),
-      width_(Scaled(chart.m_nTextWidth, chart, spec.fFactor)),
-      upright_(MakeFont(chart, spec, height_, width_, 0)),
-      turned_(MakeFont(chart, spec, height_, width_, kTurned)) {}
+AnnotationFontPair::AnnotationFontPair(const RBaseEntFields& chart, const AnnotationFontStyle& style)
+    : style_(style),
+      height_(Scaled(chart.m_nTextHeight, chart, style.fFactor)),
+      width_(Scaled(chart.m_nTextWidth, chart, style.fFactor)),
+      upright_(MakeFont(chart, style, height_, width_, 0)),
+      turned_(MakeFont(chart, style, height_, width_, kTurned)) {}
 
 AnnotationFontPair::~AnnotationFontPair() {
     if (upright_) DeleteObject(upright_);
@@ -68,11 +68,11 @@ AnnotationFonts::AnnotationFonts(const RBaseEntFields& chart)
 
 const AnnotationFontPair& AnnotationFonts::For(int i) {
     if (!own_) return label_;
-    const AnnotationFontSpec spec = OwnAnnotationFont(chart_, i);
-    if (spec.SameAs(label_.Spec())) return label_;
-    if (!custom_ || !custom_->Spec().SameAs(spec)) {
+    const AnnotationFontStyle style = OwnAnnotationFont(chart_, i);
+    if (style.SameAs(label_.Style())) return label_;
+    if (!custom_ || !custom_->Style().SameAs(style)) {
         custom_.reset();
-        custom_ = std::make_unique<AnnotationFontPair>(chart_, spec);
+        custom_ = std::make_unique<AnnotationFontPair>(chart_, style);
         ++generation_;
     }
     return *custom_;

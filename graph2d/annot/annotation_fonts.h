@@ -15,7 +15,7 @@ class RBaseEntFields;
 namespace vx {
 
 // The font an annotation asks for.
-struct AnnotationFontSpec {
+struct AnnotationFontStyle {
     std::string face;
     float fFactor = 1.0f;
     bool bBold = false, bItalic = false, bUnderline = false;
@@ -23,36 +23,36 @@ struct AnnotationFontSpec {
 
     // The same font as far as annotations tell fonts apart: the weight
     // follows the bold flag.
-    bool SameAs(const AnnotationFontSpec& o) const {
+    bool SameAs(const AnnotationFontStyle& o) const {
         return face == o.face && fFactor == o.fFactor && bBold == o.bBold && bItalic == o.bItalic &&
                bUnderline == o.bUnderline;
     }
 };
 
 // The label font as an annotation font (factor 1.0).
-AnnotationFontSpec LabelAnnotationFont(const RBaseEntFields& chart);
+AnnotationFontStyle LabelAnnotationFont(const RBaseEntFields& chart);
 // Annotation i's own font: its face (empty: the label font's), its size
 // factor (not above 0: 1.0) and its flags (beyond a flag list: the label
 // font's).
-AnnotationFontSpec OwnAnnotationFont(const RBaseEntFields& chart, int i);
+AnnotationFontStyle OwnAnnotationFont(const RBaseEntFields& chart, int i);
 // Whether any annotation has a font setting of its own.
 bool HasOwnAnnotationFonts(const RBaseEntFields& chart);
 
-// A horizontal and a rotated font of one spec, at the annotation text size.
+// A horizontal and a rotated font of one style, at the annotation text size.
 class AnnotationFontPair {
 public:
-    AnnotationFontPair(const RBaseEntFields& chart, const AnnotationFontSpec& spec);
+    AnnotationFontPair(const RBaseEntFields& chart, const AnnotationFontStyle& style);
     ~AnnotationFontPair();
     AnnotationFontPair(const AnnotationFontPair&) = delete;
     AnnotationFontPair& operator=(const AnnotationFontPair&) = delete;
 
-    const AnnotationFontSpec& Spec() const { return spec_; }
+    const AnnotationFontStyle& Style() const { return style_; }
     HFONT Font(bool bRotated) const { return bRotated ? turned_ : upright_; }
     int Height() const { return height_; }
     int Width() const { return width_; }
 
 private:
-    AnnotationFontSpec spec_;
+    AnnotationFontStyle style_;
     int height_, width_;
     HFONT upright_, turned_;
 };

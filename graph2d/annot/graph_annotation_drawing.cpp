@@ -238,7 +238,7 @@ void GraphAnnotationDrawing::SelectFont(HFONT font) {
 }
 
 void GraphAnnotationDrawing::Output(int x, int y, std::string_view text) {
-    const bool bold = font_ && font_->Spec().nWeight >= vx::kWeightBold;
+    const bool bold = font_ && font_->Style().nWeight >= vx::kWeightBold;
     const int length = int(text.size());
     if (g_.m_nTextShadowMode == 2 || (g_.m_nTextShadowMode == 1 && bold))
         vx::DrawTextShadow(g_, dc_, x, y, text.data(), length);
@@ -248,9 +248,9 @@ void GraphAnnotationDrawing::Output(int x, int y, std::string_view text) {
 // The width of the text proper in the annotation's font.
 int GraphAnnotationDrawing::TextWidth(const Annotation& an) const {
     const std::string proper(an.text.proper);
-    const vx::AnnotationFontSpec& spec = font_->Spec();
-    const TEXTMEASURE measure{font_->Height(), font_->Width(), spec.bBold,        spec.bItalic,
-                              spec.bUnderline,  spec.face.c_str(), proper.c_str(), 0};
+    const vx::AnnotationFontStyle& style = font_->Style();
+    const TEXTMEASURE measure{font_->Height(), font_->Width(), style.bBold,        style.bItalic,
+                              style.bUnderline,  style.face.c_str(), proper.c_str(), 0};
     return vx::MeasureTextWidth(g_, &measure);
 }
 
