@@ -1,31 +1,13 @@
 // The customization sheet on a real display: a window of its own on the
 // server, found by its caption, and gone with its hook and help contexts
 // once it closes.
-#include "frame/chart_dll_app.h"
-#include "platform/kernel/modules.h"
 #include "vxgraphs.h"
-#include "x11_test_support.h"
+#include "x11_library_test.h"
 
 namespace vxp::testing {
 namespace {
 
-class X11CustomizeSheetTest : public X11Test {
-protected:
-    // The library started as at a real load.
-    void SetUp() override {
-        X11Test::SetUp();
-        app_.m_hInstance = RegisterModule("vxgraphs.dll");
-        AfxSetInstanceHandle(app_.m_hInstance);
-        ASSERT_TRUE(app_.InitInstance());
-    }
-
-    void TearDown() override {
-        app_.ExitInstance();
-        X11Test::TearDown();
-    }
-
-    CChartDllApp app_;
-};
+class X11CustomizeSheetTest : public X11LibraryTest {};
 
 TEST_F(X11CustomizeSheetTest, TheSheetIsShownOnTheServerUntilItCloses) {
     const size_t hooksBefore = LiveHooks();

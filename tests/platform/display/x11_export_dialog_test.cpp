@@ -1,31 +1,13 @@
 // The chart's export and text-export dialogs on a real display: windows of
 // their own on the server, found by their captions, and gone with their
 // hooks and help contexts once they close.
-#include "frame/chart_dll_app.h"
-#include "platform/kernel/modules.h"
 #include "vxgraphs.h"
-#include "x11_test_support.h"
+#include "x11_library_test.h"
 
 namespace vxp::testing {
 namespace {
 
-class X11ExportDialogTest : public X11Test {
-protected:
-    // The library started as at a real load.
-    void SetUp() override {
-        X11Test::SetUp();
-        app_.m_hInstance = RegisterModule("vxgraphs.dll");
-        AfxSetInstanceHandle(app_.m_hInstance);
-        ASSERT_TRUE(app_.InitInstance());
-    }
-
-    void TearDown() override {
-        app_.ExitInstance();
-        X11Test::TearDown();
-    }
-
-    CChartDllApp app_;
-};
+class X11ExportDialogTest : public X11LibraryTest {};
 
 struct DialogCase {
     const char* caption;

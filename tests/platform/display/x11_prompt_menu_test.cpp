@@ -1,10 +1,8 @@
 // The double click's prompt popup as a person sees it on the server: a
 // window of its own whose one item is a raised grey box with the prompt.
-#include "frame/chart_dll_app.h"
-#include "platform/kernel/modules.h"
 #include "vxgraphs.h"
 #include "vxgraphs_props.h"
-#include "x11_test_support.h"
+#include "x11_library_test.h"
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -67,22 +65,7 @@ std::optional<Pixels> ReadAndDismissPopup(const std::string& server) {
     return seen;
 }
 
-class X11PromptMenuTest : public X11Test {
-protected:
-    // The library started as at a real load.
-    void SetUp() override {
-        X11Test::SetUp();
-        app_.m_hInstance = RegisterModule("vxgraphs.dll");
-        AfxSetInstanceHandle(app_.m_hInstance);
-        ASSERT_TRUE(app_.InitInstance());
-    }
-    void TearDown() override {
-        app_.ExitInstance();
-        X11Test::TearDown();
-    }
-
-    CChartDllApp app_;
-};
+class X11PromptMenuTest : public X11LibraryTest {};
 
 TEST_F(X11PromptMenuTest, TheDoubleClickPromptShowsAsARaisedGreyItem) {
     const HWND host = CreateFilledWindow("Prompt", RECT{40, 30, 640, 480}, RGB(255, 255, 255));
