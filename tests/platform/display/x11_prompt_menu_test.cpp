@@ -19,9 +19,13 @@ constexpr COLORREF kFace = RGB(0xC0, 0xC0, 0xC0), kLight = RGB(0xFF, 0xFF, 0xFF)
 // The menu window's border and the gap inside it, around its items.
 constexpr int kFrame = 2;
 
-// The popup has been painted: its top edge is lit.  A window can be mapped
-// before its first paint, most of all on a busy machine.
-bool LooksPainted(const Pixels& p) { return p.width > 2 * kFrame && p.At(p.width / 2, kFrame) == kLight; }
+// The popup has been painted: its top edge is lit and its bottom edge in
+// shadow (a blank window is white all over).  A window can be mapped before
+// its first paint, most of all on a busy machine.
+bool LooksPainted(const Pixels& p) {
+    return p.width > 2 * kFrame && p.height > 2 * kFrame && p.At(p.width / 2, kFrame) == kLight &&
+           p.At(p.width / 2, p.height - kFrame) == kShadow;
+}
 
 // The person's view: the first floating window's pixels once it shows
 // painted (or as last seen, after 10 s), then Escape and a click outside it
