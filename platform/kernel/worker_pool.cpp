@@ -147,6 +147,10 @@ public:
     // False when the pool is taken or has no worker: the caller runs the
     // tasks alone.  Else the job is open, and the caller takes tasks too.
     bool Offer(size_t first, uint32_t count, TaskFunction task, void* context);
+    // Sets the count the pool serves with while it holds no job and no worker
+    // is between reading the count and leaving its job: one that read the old
+    // count would else take tasks of the next job past the new one.
+    void Choose(size_t count);
     void TakeTasks() { job_.TakeTasks(); }
     // Once the caller has taken what it could: waits for the taken tasks to
     // end, and answers the first exception one threw.
@@ -168,6 +172,8 @@ private:
     // the offerer reads this, so no offer is slept through.
     std::atomic<int> sleeping_{0};
     std::atomic<bool> stopping_{false};
+    // Workers from their reading of the count until they leave the job.
+    std::atomic<int> joining_{0};
     // Touched only by the holder of taken_, and at the end.  Workers are
     // started as the count asks for them and kept when it falls: those past
     // it sleep through the offers.
@@ -201,6 +207,13 @@ bool WorkerPool::Offer(size_t first, uint32_t count, TaskFunction task, void* co
     ++offers_;
     PassWakeOn();
     return true;
+}
+
+void WorkerPool::Choose(size_t count) {
+    while (taken_.exchange(true, std::memory_order_acquire)) sched_yield();
+    chosenThreads.store(count);
+    while (joining_ != 0) sched_yield();
+    taken_.store(false, std::memory_order_release);
 }
 
 std::exception_ptr WorkerPool::Finish() {
@@ -239,8 +252,10 @@ void WorkerPool::Serve(size_t index) {
         seen = offers_;
         if (stopping_) return;
         PassWakeOn();
+        ++joining_;
         serving = index + 1 < PoolThreads();
         if (serving) job_.TakeTasks();
+        --joining_;
     }
 }
 
@@ -262,7 +277,8 @@ void RunTasks(size_t count, TaskFunction task, void* context) {
 }
 
 size_t PoolThreads() noexcept {
-    const size_t chosen = chosenThreads.load(std::memory_order_relaxed);
+    // Ordered against Choose's wait for the joining workers.
+    const size_t chosen = chosenThreads.load();
     return chosen != 0 ? chosen : DefaultThreads();
 }
 
@@ -280,7 +296,7 @@ std::optional<size_t> ThreadCountFrom(const char* text) {
 
 bool ChoosePoolThreads(size_t count) {
     if (count > kMostPoolThreads) return false;
-    chosenThreads.store(count, std::memory_order_relaxed);
+    WorkerPool::Shared().Choose(count);
     return true;
 }
 

@@ -37,7 +37,8 @@ constexpr size_t kMostPoolThreads = 1024;
 // debug message when it is no whole number from 1 to kMostPoolThreads.
 std::optional<size_t> ThreadCountFrom(const char* text);
 // PoolThreads from the next call on; 0 for the default.  False, changing
-// nothing, above kMostPoolThreads.
+// nothing, above kMostPoolThreads.  Waits for a call that holds the pool to
+// end, so it is never made from inside a task.
 bool ChoosePoolThreads(size_t count);
 
 // One step of a thread's busy wait for another's work, where the wait is
