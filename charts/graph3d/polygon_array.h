@@ -80,8 +80,9 @@ public:
     // the stream does not hold ends in the archive's end-of-file exception
     // without allocating for it; a block that cannot be had leaves the list
     // empty with the stream read past its records.  bPartial is not used.
-    using CObject::Serialize;
     virtual void Serialize(CArchive& ar, BOOL bPartial);
+    // The same, as the chart state stores its lists.
+    void Serialize(CArchive& ar) override { Serialize(ar, FALSE); }
 
     POLYGON3D* m_pData = nullptr;  // the locked block; null without one
     int m_nSize = 0;

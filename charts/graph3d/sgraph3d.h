@@ -74,6 +74,13 @@ public:
     // titles; 0 when memory runs out.
     BOOL InitDefaults() override;
 
+    // The chart state: the first section, then the 3D section
+    // (charts/graph3d/sgraph3d_state.cpp); a partial state leaves out the
+    // host's polygons and the double data.  Loading resets the applied
+    // rotation, so the next image turns the polygons to the loaded one.
+    using RBaseEnt::Serialize;
+    void Serialize(CArchive& ar, BOOL bPartial) override;
+
     // The base's colours and border of the style, then the floor and wall
     // fills of the 3D table (charts/graph3d/sgraph3d_quick_styles.cpp).
     void ApplyQuickStyle(int nStyle) override;

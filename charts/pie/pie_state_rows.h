@@ -24,7 +24,10 @@ VX_ROW(3000, m_bNoHelp)
 VX_ROW_ITEM(3000, m_strHelpFile)
 VX_ROW(3000, m_nCharSet)
 VX_ROW(3000, m_nKeptSetting2928)
+{
+    [[maybe_unused]] constexpr int pageSwitchesSince = 3000;
 #include "frame/page_switch_state_rows.h"
+}
 VX_ROW(3000, m_nMaxPrecision)
 VX_ROWS_EACH(swatch, 0, 16)
 VX_ROW(3000, m_acrSwatchColors[swatch])

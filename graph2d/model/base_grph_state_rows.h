@@ -76,7 +76,10 @@ VX_ROW_ITEM(3000, m_anGraphAnnotHotSpot)
 VX_ROW(3000, m_afPixelClamp[0])
 VX_ROW(3000, m_afPixelClamp[1])
 VX_ROW(3000, m_bSkipWeekends)
+{
+    [[maybe_unused]] constexpr int pageSwitchesSince = 3000;
 #include "frame/page_switch_state_rows.h"
+}
 VX_ROW(3000, m_bTableMenus)
 VX_ROW(3000, m_nMaxPrecision)
 VX_ROW(3000, m_nPointPlotMode)

@@ -15,23 +15,18 @@
 #include "frame/archive_util.h"
 #include "frame/chart_state.h"
 #include "frame/golden_text.h"
+#include "frame/state_section_support.h"
 #include "frame/table_annotation_state.h"
+#include "graph2d/state_record_visit.h"
 
 namespace {
 
+using vx::testing::AsVersion;
 using vx::testing::Bytes;
-using RecordFn = void (*)(vx::state::RowTransfer&, RBaseEntFields&, int, int);
-
-template <class Visit>
-void VisitRecordRows(RBaseEntFields& chart, RecordFn record, int table, Visit& visit) {
-    if (record == &vx::state::TransferTableRecord) {
-#include "graph2d/state_row_visit.h"
-#include "frame/table_record_state_rows.h"
-    } else {
-#include "graph2d/state_row_visit.h"
-#include "frame/table_placement_state_rows.h"
-    }
-}
+using vx::testing::BytesOf;
+using vx::testing::ExpectTablesByDefault;
+using RecordFn = vx::testing::StateRecordFn;
+using vx::testing::VisitRecordRows;
 
 template <class Visit>
 void VisitRows(PieChart& chart, Visit& visit) {
@@ -98,12 +93,6 @@ Bytes Store(PieChart& chart, BOOL partial = FALSE) {
 void Load(PieChart& chart, const Bytes& state, BOOL partial = FALSE) {
     vx::testing::LoadFromBytes(state, [&](CArchive& ar) { chart.Serialize(ar, partial); });
 }
-template <class T>
-Bytes BytesOf(const T& value) {
-    const auto* bytes = reinterpret_cast<const BYTE*>(&value);
-    return Bytes(bytes, bytes + sizeof(T));
-}
-
 TEST(PieState, EveryRowRoundTripsByteForByteWholeAndPartial) {
     for (const BOOL partial : {FALSE, TRUE}) {
         SCOPED_TRACE(partial);
@@ -134,24 +123,7 @@ TEST(PieState, ANewPiesSectionKeepsItsBytes) {
     const Bytes whole = Store(chart);
     const Bytes first = vx::testing::StoreToBytes([&](CArchive& ar) { vx::SerializeChartBase(chart, ar, FALSE); });
     ASSERT_LT(first.size(), whole.size());
-    std::string dump;
-    for (size_t i = first.size(); i < whole.size(); ++i) {
-        char hex[4];
-        std::snprintf(hex, sizeof hex, "%02X", whole[i]);
-        dump += hex;
-        dump += ((i - first.size()) % 16 == 15 || i + 1 == whole.size()) ? '\n' : ' ';
-    }
-    vx::testing::ExpectMatchesGoldenText(dump, "pie_state_section.hex");
-}
-
-// `state` as a state of `version` holds it: the header says so, and the
-// rows after the one that ends with `lastRow` are gone.
-Bytes AsVersion(Bytes state, DWORD version, const Bytes& lastRow) {
-    std::memcpy(state.data() + 16, &version, sizeof version);
-    const auto at = std::search(state.begin(), state.end(), lastRow.begin(), lastRow.end());
-    EXPECT_NE(at, state.end());
-    state.erase(std::min(state.end(), at + long(lastRow.size())), state.end());
-    return state;
+    vx::testing::ExpectMatchesGoldenText(vx::testing::SectionHexDump(whole, first.size()), "pie_state_section.hex");
 }
 
 struct OlderState {
@@ -160,14 +132,6 @@ struct OlderState {
     std::function<Bytes(PieChart& source)> lastRow;
     std::function<void(const PieChart& loaded, const PieChart& source, const PieChart& before)> expect;
 };
-
-void ExpectTablesByDefault(const PieChart& c, int first) {
-    for (int t = first; t < vx::kTableAnnotationCount; ++t) {
-        EXPECT_EQ(c.m_acrTableBack[t], COLORREF(1)) << t;
-        EXPECT_EQ(c.m_acrTableFore[t], COLORREF(1)) << t;
-        EXPECT_EQ(c.m_anTableTextSize[t], 100) << t;
-    }
-}
 
 TEST(PieState, OlderStatesLoadTheirRowsAndLeaveTheRest) {
     const auto swatch = [](PieChart& s) {

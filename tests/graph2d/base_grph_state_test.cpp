@@ -23,25 +23,20 @@
 #include "frame/archive_util.h"
 #include "frame/chart_state.h"
 #include "frame/golden_text.h"
+#include "frame/state_section_support.h"
 #include "frame/table_annotation_state.h"
+#include "graph2d/state_record_visit.h"
 #include "graph2d/model/base_grph.h"
 #include "platform/user/cursors.h"
 
 namespace {
 
+using vx::testing::AsVersion;
 using vx::testing::Bytes;
-using RecordFn = void (*)(vx::state::RowTransfer&, RBaseEntFields&, int, int);
-
-template <class Visit>
-void VisitRecordRows(RBaseEntFields& chart, RecordFn record, int table, Visit& visit) {
-    if (record == &vx::state::TransferTableRecord) {
-#include "graph2d/state_row_visit.h"
-#include "frame/table_record_state_rows.h"
-    } else {
-#include "graph2d/state_row_visit.h"
-#include "frame/table_placement_state_rows.h"
-    }
-}
+using vx::testing::BytesOf;
+using vx::testing::ExpectTablesByDefault;
+using RecordFn = vx::testing::StateRecordFn;
+using vx::testing::VisitRecordRows;
 
 template <class Visit>
 void VisitFirstSectionRows(RBaseEnt& chart, Visit& visit) {
@@ -59,36 +54,12 @@ void VisitRows(BaseGrph& chart, Visit& visit) {
 
 // ---- Every row a value of its own, counted up from a seed
 
-template <class T>
-void Fill(T& field, int n) {
-    if constexpr (std::is_arithmetic_v<T>) {
-        field = T(n) + T(std::is_floating_point_v<T> ? 0.25 : 0);
-    } else if constexpr (std::is_base_of_v<CString, T>) {
-        field.Format("text %d", n);
-    } else if constexpr (std::is_same_v<T, NCLabelArray>) {
-        field.SetAtGrow(1, CString(("label " + std::to_string(n)).c_str()));
-    } else if constexpr (std::is_same_v<T, NCDWordArray>) {
-        field.SetAtGrow(1, DWORD(n));
-    } else if constexpr (std::is_same_v<T, NCUIntArray>) {
-        field.SetAtGrow(1, UINT(n));
-    } else if constexpr (std::is_same_v<T, NCFloatArray>) {
-        field.SetAtGrow(1, float(n) + 0.5f);
-    } else if constexpr (std::is_same_v<T, NCDoubleArray>) {
-        field.SetAtGrow(1, n + 0.5);
-    } else if constexpr (std::is_same_v<T, std::array<char, 16>>) {
-        std::snprintf(field.data(), field.size(), "E%d", n % 100000);
-    } else {
-        static_assert(std::is_trivially_copyable_v<T>, "a record of the state");
-        std::memset(&field, n & 0xFF, sizeof field);
-    }
-}
-
 struct Filler {
     BaseGrph& chart;
     int n;
     template <class T>
     void operator()(const char*, T& field) {
-        Fill(field, ++n);
+        vx::testing::FillStateValue(field, ++n);
     }
     void Dropped(const char*) {}
     void Record(RecordFn record, int index) { VisitRecordRows(chart, record, index, *this); }
@@ -125,12 +96,6 @@ Bytes Store(BaseGrph& chart, BOOL partial = FALSE) {
 
 void Load(BaseGrph& chart, const Bytes& state, BOOL partial = FALSE) {
     vx::testing::LoadFromBytes(state, [&](CArchive& ar) { chart.Serialize(ar, partial); });
-}
-
-template <class T>
-Bytes BytesOf(const T& value) {
-    const auto* bytes = reinterpret_cast<const BYTE*>(&value);
-    return Bytes(bytes, bytes + sizeof(T));
 }
 
 // ---- The rows and the member tables
@@ -234,35 +199,10 @@ TEST(BaseGrphState, ANewGraphsSectionKeepsItsBytes) {
     const Bytes whole = Store(chart);
     const Bytes first = vx::testing::StoreToBytes([&](CArchive& ar) { vx::SerializeChartBase(chart, ar, FALSE); });
     ASSERT_LT(first.size(), whole.size());
-    std::string dump;
-    for (size_t i = first.size(); i < whole.size(); ++i) {
-        char hex[4];
-        std::snprintf(hex, sizeof hex, "%02X", whole[i]);
-        dump += hex;
-        dump += ((i - first.size()) % 16 == 15 || i + 1 == whole.size()) ? '\n' : ' ';
-    }
-    vx::testing::ExpectMatchesGoldenText(dump, "graph_state_2d_section.hex");
+    vx::testing::ExpectMatchesGoldenText(vx::testing::SectionHexDump(whole, first.size()), "graph_state_2d_section.hex");
 }
 
 // ---- Older states
-
-// `state` as a state of `version` holds it: the header says so, and the
-// rows after the one that ends with `lastRow` are gone.
-Bytes AsVersion(Bytes state, DWORD version, const Bytes& lastRow) {
-    std::memcpy(state.data() + 16, &version, sizeof version);
-    const auto at = std::search(state.begin(), state.end(), lastRow.begin(), lastRow.end());
-    EXPECT_NE(at, state.end());
-    state.erase(std::min(state.end(), at + long(lastRow.size())), state.end());
-    return state;
-}
-
-void ExpectTablesByDefault(const BaseGrph& chart, int first, int end) {
-    for (int t = first; t < end; ++t) {
-        EXPECT_EQ(chart.m_acrTableBack[t], COLORREF(1)) << t;
-        EXPECT_EQ(chart.m_acrTableFore[t], COLORREF(1)) << t;
-        EXPECT_EQ(chart.m_anTableTextSize[t], 100) << t;
-    }
-}
 
 struct OlderState {
     const char* name;

@@ -14,6 +14,7 @@
 #include "frame/chart_host.h"
 #include "frame/chart_state.h"
 #include "frame/golden_text.h"
+#include "frame/host_state.h"
 #include "graph2d/model/base_grph.h"
 #include "platform/afx/mem_file.h"
 #include "render/metafile_trace.h"
@@ -23,6 +24,8 @@ namespace {
 using vx::testing::ChartHost;
 using vx::testing::kChartId;
 using vx::testing::kChartRect;
+using vx::testing::Load;
+using vx::testing::Stored;
 
 using Bytes = std::vector<BYTE>;
 
@@ -37,24 +40,6 @@ protected:
         charts_.push_back(chart);
         if (handle) *handle = chart;
         return *vx::FindChart(chart);
-    }
-    static Bytes Stored(HWND chart) {
-        HGLOBAL block{};
-        DWORD size = 0;
-        EXPECT_TRUE(VXstore(chart, &block, &size));
-        const auto* bytes = static_cast<const BYTE*>(GlobalLock(block));
-        Bytes stored(bytes, bytes + size);
-        GlobalUnlock(block);
-        GlobalFree(block);
-        return stored;
-    }
-    static BOOL Load(HWND chart, const Bytes& bytes) {
-        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-        std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
-        GlobalUnlock(block);
-        const BOOL loaded = VXload(chart, &block);
-        GlobalFree(block);
-        return loaded;
     }
 
 private:
