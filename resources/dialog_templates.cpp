@@ -20,17 +20,25 @@ vxp::DialogControlTemplate Radio(const char* text, WORD id, DWORD style, short x
     return Control("BUTTON", text, id, style, x, y, cx, 10);
 }
 
+// A template in the library's dialog font.
+vxp::DialogTemplate Dialog(DWORD style, const char* caption, short cx, short cy) {
+    vxp::DialogTemplate dialog;
+    dialog.style = style;
+    dialog.cx = cx;
+    dialog.cy = cy;
+    dialog.caption = caption;
+    dialog.pointSize = 8;
+    dialog.face = "MS Sans Serif";
+    return dialog;
+}
+
+constexpr DWORD kDialogStyle = DWORD(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT);
+
 constexpr DWORD kSizeEdit = DWORD(ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP);
 
 // Format, destination and size side by side, the file name below them.
 vxp::DialogTemplate ExportDialog() {
-    vxp::DialogTemplate dialog;
-    dialog.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
-    dialog.cx = 330;
-    dialog.cy = 170;
-    dialog.caption = "Export Control";
-    dialog.pointSize = 8;
-    dialog.face = "MS Sans Serif";
+    vxp::DialogTemplate dialog = Dialog(kDialogStyle, "Export Control", 330, 170);
     dialog.controls = {
         Group("Export", IDC_EXPORT_FORMATGROUP, 7, 7, 95, 100),
         Radio("&MetaFile", IDC_EXPORT_METAFILE, kFirstRadio, 14, 20, 80),
@@ -65,13 +73,7 @@ vxp::DialogTemplate ExportDialog() {
 
 // Subsets and points on the left; what, how and how precisely on the right.
 vxp::DialogTemplate TextExportDialog() {
-    vxp::DialogTemplate dialog;
-    dialog.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
-    dialog.cx = 330;
-    dialog.cy = 223;
-    dialog.caption = "Export Text / Data";
-    dialog.pointSize = 8;
-    dialog.face = "MS Sans Serif";
+    vxp::DialogTemplate dialog = Dialog(kDialogStyle, "Export Text / Data", 330, 223);
     dialog.controls = {
         Group("&Select Subsets and Points", 1723, 7, 7, 155, 187),
         Radio("All Data", IDC_TEXTEXPORT_ALLDATA, kFirstRadio, 14, 20, 60),
@@ -106,15 +108,88 @@ vxp::DialogTemplate TextExportDialog() {
     return dialog;
 }
 
+// A page of the customization sheet: a child without a frame, its caption
+// the tab's text.
+vxp::DialogTemplate Page(const char* caption) { return Dialog(WS_CHILD | WS_CAPTION | DS_SETFONT, caption, 330, 170); }
+
+vxp::DialogControlTemplate Check(const char* text, WORD id, short x, short y, short cx) {
+    return Control("BUTTON", text, id, BS_AUTOCHECKBOX | WS_TABSTOP, x, y, cx, 10);
+}
+vxp::DialogControlTemplate Label(const char* text, WORD id, short x, short y, short cx) {
+    return Control("STATIC", text, id, SS_LEFT, x, y, cx, 8);
+}
+
+constexpr short kSwatchStep = 24, kSwatchWidth = 20, kSwatchHeight = 16;
+constexpr int kSwatchesPerRow = 8;
+constexpr short kQuickStyleColumn = 62, kQuickStyleRow = 12;
+constexpr int kQuickStylesPerColumn = 4;
+
+// The attributes on the left; the palette above the quick styles on the
+// right.  The captions the page sets from the string table are left empty.
+vxp::DialogTemplate ColorPage() {
+    vxp::DialogTemplate page = Page("Color");
+    page.controls = {
+        Group("Graph Attributes", IDC_COLOR_ATTRIBUTEGROUP, 7, 7, 110, 100),
+        Radio("Desk Foreground", IDC_COLOR_DESKFORE, kFirstRadio, 14, 20, 98),
+        Radio("Desk Background", IDC_COLOR_DESKBACK, kRadio, 14, 32, 98),
+        Radio("Shadow Color", IDC_COLOR_SHADOW, kRadio, 14, 44, 98),
+        Radio("Graph Foreground", IDC_COLOR_GRAPHFORE, kRadio, 14, 56, 98),
+        Radio("Graph Background", IDC_COLOR_GRAPHBACK, kRadio, 14, 68, 98),
+        Radio("Table Foreground", IDC_COLOR_TABLEFORE, kRadio, 14, 80, 98),
+        Radio("Table Background", IDC_COLOR_TABLEBACK, kRadio, 14, 92, 98),
+    };
+    for (int i = 0; i <= IDC_SWATCH16 - IDC_SWATCH1; ++i) {
+        const DWORD first = i == 0 ? DWORD(WS_GROUP | WS_TABSTOP) : 0;
+        page.controls.push_back(Control("BUTTON", "", WORD(IDC_SWATCH1 + i), BS_OWNERDRAW | first,
+                                        short(128 + (i % kSwatchesPerRow) * kSwatchStep),
+                                        short(10 + (i / kSwatchesPerRow) * (kSwatchHeight + 6)), kSwatchWidth,
+                                        kSwatchHeight));
+    }
+    page.controls.push_back(Group("Quick Styles", IDC_COLOR_QUICKSTYLEGROUP, 125, 54, 198, 90));
+    const WORD heads[] = {IDC_COLOR_LIGHTHEAD, IDC_COLOR_MEDIUMHEAD, IDC_COLOR_DARKHEAD};
+    for (int column = 0; column < 3; ++column)
+        page.controls.push_back(Label("", heads[column], short(134 + column * kQuickStyleColumn), 66, 55));
+    for (int i = 0; i <= IDC_COLOR_QUICKSTYLE12 - IDC_COLOR_QUICKSTYLE1; ++i)
+        page.controls.push_back(Radio("", WORD(IDC_COLOR_QUICKSTYLE1 + i), i == 0 ? kFirstRadio : kRadio,
+                                      short(134 + i / kQuickStylesPerColumn * kQuickStyleColumn),
+                                      short(78 + i % kQuickStylesPerColumn * kQuickStyleRow), 55));
+    page.controls.push_back(Control("BUTTON", "", IDC_COLOR_BITMAPGRADIENT,
+                                    BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, 134, 128, 150, 10));
+    return page;
+}
+
+constexpr DWORD kFaceList = DWORD(CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP);
+constexpr short kFontRow = 28;
+
+// One row per font: its label above the face list and the style boxes.
+vxp::DialogTemplate FontPage() {
+    vxp::DialogTemplate page = Page("Font");
+    struct Row {
+        const char* label;
+        WORD labelId, face;
+    };
+    const Row rows[] = {{"&Main Title:", 1716, IDC_FONT_TITLEFACE},
+                        {"&Sub-Title:", 1717, IDC_FONT_SUBTITLEFACE},
+                        {"Subset / Point / Axis &Labels:", 1743, IDC_FONT_LABELFACE},
+                        {"&Table Data:", IDC_FONT_TABLELABEL, IDC_FONT_TABLEFACE}};
+    short y = 7;
+    for (const Row& row : rows) {
+        page.controls.push_back(Label(row.label, row.labelId, 7, y, 150));
+        page.controls.push_back(Control("COMBOBOX", "", row.face, kFaceList, 7, short(y + 10), 150, 80));
+        if (row.face != IDC_FONT_TABLEFACE) {
+            const char* styles[] = {"bold", "italic", "underline"};
+            for (int i = 0; i < 3; ++i)
+                page.controls.push_back(Check(styles[i], WORD(row.face + 1 + i), short(170 + i * 48), short(y + 12), 45));
+        }
+        y = short(y + kFontRow);
+    }
+    page.controls.push_back(Label("sample:", 1744, 7, 122, 60));
+    page.controls.push_back(Control("STATIC", "", IDC_FONT_SAMPLE, SS_LEFT | WS_BORDER, 7, 132, 316, 30));
+    return page;
+}
+
 vxp::DialogTemplate MaximizeDialog() {
-    vxp::DialogTemplate maximize;
-    maximize.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT;
-    maximize.cx = 187;
-    maximize.cy = 94;
-    maximize.caption = "Click Here or Press 'Esc' to Return";
-    maximize.pointSize = 8;
-    maximize.face = "MS Sans Serif";
-    return maximize;
+    return Dialog(WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT, "Click Here or Press 'Esc' to Return", 187, 94);
 }
 
 }  // namespace
@@ -123,6 +198,8 @@ void RegisterLibraryDialogs(HINSTANCE module) {
     vxp::RegisterDialogTemplate(module, kExportDialogTemplate, ExportDialog());
     vxp::RegisterDialogTemplate(module, kTextExportDialogTemplate, TextExportDialog());
     vxp::RegisterDialogTemplate(module, kMaximizeDialogTemplate, MaximizeDialog());
+    vxp::RegisterDialogTemplate(module, kFontPageTemplate, FontPage());
+    vxp::RegisterDialogTemplate(module, kColorPageTemplate, ColorPage());
 }
 
 }  // namespace vx

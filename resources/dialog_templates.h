@@ -13,6 +13,10 @@ inline constexpr WORD kTextExportDialogTemplate = 131;
 // The maximize window: a visible captioned popup without controls.
 inline constexpr WORD kMaximizeDialogTemplate = 134;
 
+// The customization sheet's Font and Color pages.
+inline constexpr WORD kFontPageTemplate = 141;
+inline constexpr WORD kColorPageTemplate = 142;
+
 // Controls of the export dialog: the formats, destinations and units are
 // each a run of ids in the order of their codes.
 enum ExportControl : WORD {
@@ -62,6 +66,49 @@ enum TextExportControl : WORD {
     IDC_TEXTEXPORT_TYPE3 = 1528,
     IDC_TEXTEXPORT_TAB = 1558,
     IDC_TEXTEXPORT_COMMA = 1559,
+};
+
+// Controls of the Color page: the seven attributes, the sixteen swatches
+// (two rows of eight), the twelve quick styles (Light, Medium, Dark columns
+// of Inset, Shadow, Line, No Border) and the bitmap / gradient switch.
+enum ColorPageControl : WORD {
+    IDC_COLOR_DESKFORE = 201,
+    IDC_COLOR_DESKBACK = 202,
+    IDC_COLOR_SHADOW = 203,
+    IDC_COLOR_GRAPHFORE = 204,
+    IDC_COLOR_GRAPHBACK = 205,
+    IDC_COLOR_TABLEFORE = 206,
+    IDC_COLOR_TABLEBACK = 207,
+    IDC_SWATCH1 = 403,
+    IDC_SWATCH16 = 418,
+    IDC_COLOR_QUICKSTYLE1 = 419,
+    IDC_COLOR_QUICKSTYLE12 = 430,
+    IDC_COLOR_QUICKSTYLEGROUP = 1686,
+    IDC_COLOR_BITMAPGRADIENT = 1701,
+    IDC_COLOR_DARKHEAD = 1711,
+    IDC_COLOR_MEDIUMHEAD = 1712,
+    IDC_COLOR_LIGHTHEAD = 1713,
+    IDC_COLOR_ATTRIBUTEGROUP = 1745,
+};
+
+// Controls of the Font page: a face combo and its three style boxes per
+// font, the table face alone, and the sample line.
+enum FontPageControl : WORD {
+    IDC_FONT_TITLEFACE = 1009,
+    IDC_FONT_TITLEBOLD = 1010,
+    IDC_FONT_TITLEITALIC = 1011,
+    IDC_FONT_TITLEUNDERLINE = 1012,
+    IDC_FONT_SUBTITLEFACE = 1013,
+    IDC_FONT_SUBTITLEBOLD = 1014,
+    IDC_FONT_SUBTITLEITALIC = 1015,
+    IDC_FONT_SUBTITLEUNDERLINE = 1016,
+    IDC_FONT_LABELFACE = 1017,
+    IDC_FONT_LABELBOLD = 1018,
+    IDC_FONT_LABELITALIC = 1019,
+    IDC_FONT_LABELUNDERLINE = 1020,
+    IDC_FONT_TABLEFACE = 1021,
+    IDC_FONT_TABLELABEL = 1022,
+    IDC_FONT_SAMPLE = 1084,
 };
 
 // Enters every library dialog template as a dialog resource of `module`.

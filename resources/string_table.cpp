@@ -272,6 +272,9 @@ constexpr StringEntry kBuiltInStrings[] = {
     {62198, "Off"},
     {62199, "Shadow"},
     {62200, "3D"},
+    // Captions of the Color page's table colours on a 3D surface graph.
+    {62201, "X and Z Axis Plane"},
+    {62202, "Y Axis Planes"},
     // Exponent letters of the value labels: pico to tera, two bytes each.
     {62203, "p n u m K M B T "},
     // Popup menu items and submenu titles.
@@ -317,6 +320,14 @@ constexpr StringEntry kBuiltInStrings[] = {
     // Popup menu items.
     {62243, "Bitmap / Gradient Styles"},
     {62244, "Extend X Axis Tick Marks"},
+    // The Color page's quick styles: four borders under three column heads.
+    {62247, "Inset"},
+    {62248, "Shadow"},
+    {62249, "No Border"},
+    {62250, "Line"},
+    {62251, "Dark"},
+    {62252, "Medium"},
+    {62253, "Light"},
     // Axis titles of a new 3D chart.
     {62260, "X Axis"},
     {62261, "Y Axis"},

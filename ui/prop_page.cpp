@@ -111,8 +111,15 @@ void CChartPage::ApplyToChart() {
         chart.StoreShownAsUserSet(WritesSubsetSelection(), WritesPointSelection());
     else
         chart.m_bUseCustomSet = FALSE;
+    RedrawChart();
+}
+
+bool CChartPage::RedrawChart() {
+    RBaseEnt& chart = *m_pChart;
     chart.m_bCustomized = TRUE;
-    if (vx::RebuildWithSettingsInUse(chart)) ::InvalidateRect(chart.WindowShowing(), nullptr, FALSE);
+    if (!vx::RebuildWithSettingsInUse(chart)) return false;
+    ::InvalidateRect(chart.WindowShowing(), nullptr, FALSE);
+    return true;
 }
 
 void CChartPage::ShowAsMenu(int nVisibility, std::initializer_list<int> controls) {

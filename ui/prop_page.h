@@ -54,6 +54,9 @@ protected:
     // A popup-menu visibility (VXMV_HIDE, VXMV_SHOW, VXMV_GRAY) for an
     // option group: its controls, the group box among them.
     void ShowAsMenu(int nVisibility, std::initializer_list<int> controls);
+    // The chart customized, rebuilt from its settings in use and repainted;
+    // false when the host destroyed it meanwhile.
+    bool RedrawChart();
 
     afx_msg void OnClose();
 

@@ -6,6 +6,8 @@
 #include "output/maximize_dlg.h"
 #include "platform/testing/dialog_testing.h"
 #include "resources/dialog_templates.h"
+#include "ui/customize_pages.h"
+#include "ui/prop_page.h"
 #include "ui/prop_sheet.h"
 #include "vxgraphs.h"
 
@@ -143,7 +145,25 @@ struct StartPageCase {
     int page;
 };
 
-class StartPageTest : public DialogLaunchTest, public ::testing::WithParamInterface<StartPageCase> {};
+// Every page of the rule is in the sheet, a plain one for each id, so the
+// index counts the rule whichever pages are built.
+class StartPageTest : public DialogLaunchTest, public ::testing::WithParamInterface<StartPageCase> {
+protected:
+    void SetUp() override {
+        DialogLaunchTest::SetUp();
+        saved_ = vx::CustomizePageFactory();
+        vx::CustomizePageFactory() = [](const RBaseEnt&, int) {
+            return std::make_unique<CChartPage>(vx::kExportDialogTemplate, 0);
+        };
+    }
+    void TearDown() override {
+        vx::CustomizePageFactory() = saved_;
+        DialogLaunchTest::TearDown();
+    }
+
+private:
+    vx::CustomizePageMaker saved_;
+};
 
 // The pie chart's Font page follows its General page, and its Slices page
 // only with user sets.

@@ -1055,6 +1055,19 @@ bool WriteDialog(HWND chart, const std::string& folder, const char* name, const 
     return written;
 }
 
+// The sheet's pages as the popup menu's Color and Font commands open them, with only
+// the pages that every chart kind shows.
+bool WritePages(HWND chart, const std::string& folder) {
+    const int kindPages[] = {VXP_bPAGEGENERAL, VXP_bPAGEPLOT, VXP_bPAGESUBSETS, VXP_bPAGEPOINTS, VXP_bPAGEAXIS};
+    for (int page : kindPages) VXnset(chart, page, 0);
+    const bool color = WriteDialog(chart, folder, "dialogs/page-color", " Customization...",
+                                   [](HWND c) { SendMessage(c, WM_COMMAND, VXMC_COLORPAGE, 0); });
+    const bool font = WriteDialog(chart, folder, "dialogs/page-font", " Customization...",
+                                  [](HWND c) { SendMessage(c, WM_COMMAND, VXMC_FONTPAGE, 0); });
+    for (int page : kindPages) VXnset(chart, page, 1);
+    return color && font;
+}
+
 // The export dialog, the customization sheet and the maximize window as
 // the popup menu's commands open them, and the text export's dialog as the
 // host's call opens it.
@@ -1067,7 +1080,8 @@ bool WriteDialogs(HWND chart, const std::string& folder) {
                                    [](HWND c) { SendMessage(c, WM_COMMAND, VXMC_CUSTOMIZE, 0); });
     const bool maximize = WriteDialog(chart, folder, "maximize", "'Esc' to Return",
                                       [](HWND c) { SendMessage(c, WM_COMMAND, VXMC_MAXIMIZE, 0); });
-    return exportDialog && textDialog && sheet && maximize;
+    const bool pages = WritePages(chart, folder);
+    return exportDialog && textDialog && sheet && maximize && pages;
 }
 
 struct Shot {

@@ -35,5 +35,42 @@ TEST_F(X11CustomizeSheetTest, TheSheetIsShownOnTheServerUntilItCloses) {
     DestroyWindow(host);
 }
 
+// The Color and Font commands open the sheet at their pages on the server:
+// the palette's swatches and the installed faces are there.
+TEST_F(X11CustomizeSheetTest, TheColorAndFontPagesAreShownOnTheServer) {
+    const HWND host = CreateFilledWindow("Page host", RECT{40, 30, 640, 480}, RGB(255, 255, 255));
+    RECT rect{0, 0, 560, 400};
+    const HWND chart = VXcreate(VXOT_GRAPH, WS_VISIBLE, &rect, host, 1);
+    ASSERT_TRUE(chart);
+    VXszset(chart, VXP_szMAINTITLE, "Page test");
+    VXnset(chart, VXP_bMODALDIALOGS, 0);
+    for (int page : {VXP_bPAGEGENERAL, VXP_bPAGEPLOT, VXP_bPAGESUBSETS, VXP_bPAGEPOINTS, VXP_bPAGEAXIS})
+        VXnset(chart, page, 0);
+    Settle();
+    const char* caption = "Page test Customization...";
+    const struct {
+        UINT command;
+        int control;
+        UINT countMessage;
+    } pages[] = {{VXMC_COLORPAGE, 418, 0}, {VXMC_FONTPAGE, 1009, CB_GETCOUNT}};
+    for (const auto& page : pages) {
+        SendMessage(chart, WM_COMMAND, page.command, 0);
+        ASSERT_TRUE(RunUntil([&] { return XWindowTitled(caption) != None; })) << page.command;
+        const HWND sheet = GetActiveWindow();
+        HWND control{};
+        for (HWND child = GetWindow(sheet, GW_CHILD); child && !control; child = GetWindow(child, GW_HWNDNEXT))
+            if (IsWindowVisible(child)) control = GetDlgItem(child, page.control);
+        ASSERT_TRUE(control) << page.command;
+        EXPECT_TRUE(IsWindowVisible(control));
+        if (page.countMessage) {
+            EXPECT_GT(SendMessage(control, page.countMessage, 0, 0), 0);
+        }
+        SendMessage(sheet, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(RunUntil([&] { return XWindowTitled(caption) == None; }));
+    }
+    VXdestroy(chart);
+    DestroyWindow(host);
+}
+
 }  // namespace
 }  // namespace vxp::testing
