@@ -10,6 +10,7 @@
 #include "charts/graph3d/polygon_array.h"
 #include "frame/rbase_ent.h"
 #include "graph2d/model/range_rules.h"
+#include "graph2d/plot/contour_cell_walk.h"
 #include "graph2d/plot/contour_levels.h"
 #include "graph2d/model/tick_rules.h"
 #include "render/line_types.h"
@@ -174,11 +175,29 @@ public:
     void DrawYAxisAnnotations();
     void DrawZAxisAnnotations();
 
+    // ---- The scatter (charts/graph3d/sgraph3d_scatter.cpp): every subset,
+    // or with m_bDrawingComparison every comparison subset, in style 0
+    // markers, 1 a polyline, 2 both, 3 a curtain to the floor; with
+    // m_pDrawPoints only the listed points.
+    void DrawScatter(int nStyle);
+
+    // ---- The contour map on the top or bottom plane
+    // (charts/graph3d/sgraph3d_contours.cpp): lines, or with bFill the
+    // colour bands (lines while turning in low detail).
+    void DrawContours(BOOL bFill);
+
+    // ---- The partial update (charts/graph3d/sgraph3d_partial.cpp): the
+    // points first .. first + count - 1 of a scatter (the point before too
+    // for lines and curtains) drawn onto the kept memory bitmap; FALSE when
+    // nothing reached it, on a chart that is no scatter among them.
+    BOOL PartialResetImage(int nFirstPoint, int nPoints) override;
+    // The points a partial update draws in the normal or the comparison
+    // style; false for a style without a partial form.
+    bool ListPartialPoints(NCUIntArray& points, int nStyle, BOOL bComparison, int nFirst, int nCount) const;
+
     // ---- Stages that draw nothing yet (charts/graph3d/sgraph3d_stages.cpp):
     // each is the one place its drawing joins the picture.
     void DrawGraphAnnotations();
-    void DrawContours(BOOL bFill);
-    void DrawScatter(int nStyle);
     void ReserveLegendArea();
     void DrawChartLegend();
 
@@ -336,6 +355,10 @@ private:
     COLORREF SurfaceBrushColor() const;
     bool DrawsBox() const;
     void DrawCubeFace(CDC* pDC, const POLYGON3D& face) const;
+
+    // The contour map's and the partial update's steps.
+    void DrawContourCell(CDC* pDC, const vx::contour::CellShapes& shapes, vx::contour::Fill fill);
+    bool DrawPartialPoints(int nFirst, int nCount);
 
     // The input's steps (charts/graph3d/sgraph3d_input.cpp).
     void StepBar(bool bRotation, UINT nSBCode, UINT nPos);

@@ -1,11 +1,9 @@
 // The stages of the 3D picture that are still to come: the graph
-// annotations, the 2D contour plane, the scatter subsets and the legends.
+// annotations and the legends.
 // The image build and the renderer reach each of them here and only here;
 // until a stage is built it draws nothing.
 #include "charts/graph3d/sgraph3d.h"
 
 void SGraph3D::DrawGraphAnnotations() {}
-void SGraph3D::DrawContours(BOOL) {}
-void SGraph3D::DrawScatter(int) {}
 void SGraph3D::ReserveLegendArea() {}
 void SGraph3D::DrawChartLegend() {}

@@ -59,9 +59,9 @@ MeasuredLabel MeasureDataLabel(const BaseGrph& g, int nHeight, int nWidth, std::
     return {std::move(text), width};
 }
 
-void WriteDataLabel(BaseGrph& g, CDC* pDC, int x, int y, const std::string& text) {
+void WriteDataLabel(const RBaseEntFields& chart, CDC* pDC, int x, int y, const std::string& text) {
     const int length = int(text.size());
-    if (ShadowsLabelText(g)) DrawTextShadow(g, pDC, x, y, text.c_str(), length);
+    if (ShadowsLabelText(chart)) DrawTextShadow(chart, pDC, x, y, text.c_str(), length);
     pDC->TextOut(x, y, text.c_str(), length);
 }
 

@@ -8,6 +8,7 @@
 #include "vxplatform.h"
 
 class BaseGrph;
+class RBaseEntFields;
 class CDC;
 
 namespace vx {
@@ -42,6 +43,6 @@ struct MeasuredLabel {
 };
 MeasuredLabel MeasureDataLabel(const BaseGrph& g, int nHeight, int nWidth, std::string text);
 // Writes the label at (x, y), its shadow copies first.
-void WriteDataLabel(BaseGrph& g, CDC* pDC, int x, int y, const std::string& text);
+void WriteDataLabel(const RBaseEntFields& chart, CDC* pDC, int x, int y, const std::string& text);
 
 }  // namespace vx

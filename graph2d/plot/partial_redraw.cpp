@@ -5,13 +5,11 @@
 // nothing.
 #include <algorithm>
 #include <cstdint>
-#include <new>
 
 #include "graph2d/model/base_grph.h"
 #include "graph2d/model/data_messages.h"
 #include "graph2d/plot/plotting_passes.h"
-#include "platform/afx/gdi/metafile_dc.h"
-#include "render/image_frame.h"
+#include "render/partial_recording.h"
 #include "vxgraphs.h"
 
 namespace {
@@ -52,18 +50,6 @@ bool ComparisonRedrawn(const BaseGrph& g, int nPos, int method) {
     }
 }
 
-// The host's range held inside the data: every point redrawn, and the one
-// before them, is a point of the data arrays.
-struct PointRange {
-    int first = 0, count = 0;
-};
-
-PointRange HeldInData(int nFirst, int nCount, int points) {
-    const int64_t first = std::clamp<int64_t>(nFirst, 0, points);
-    const int64_t end = std::clamp<int64_t>(int64_t(nFirst) + nCount, first, points);
-    return {int(first), int(end - first)};
-}
-
 // While it lives, the routines see the points to redraw in view and the
 // points of the last image as the full list.
 class PartialImageScope {
@@ -85,63 +71,17 @@ private:
     BaseGrph& g_;
 };
 
-// The data-layer DC of one partial redraw, a recording of its own that no
-// way out leaves behind.
-class PartialRecording {
-public:
-    explicit PartialRecording(BaseGrph& g) : g_(g) { g_.m_pDataDC = vx::NewRecordingDC(); }
-    ~PartialRecording() { Drop(); }
-    PartialRecording(const PartialRecording&) = delete;
-    PartialRecording& operator=(const PartialRecording&) = delete;
-
-    bool IsOpen() const { return g_.m_pDataDC != nullptr; }
-    HMETAFILE Close() {
-        vx::SelectStockObjects(g_.m_pDataDC);
-        const HMETAFILE hMeta = g_.m_pDataDC->Close();
-        Drop();
-        return hMeta;
-    }
-
-private:
-    void Drop() {
-        delete g_.m_pDataDC;
-        g_.m_pDataDC = nullptr;
-    }
-    BaseGrph& g_;
-};
-
-// The memory bitmap shows the last display image as painted: the drawing
-// of that image's geometry lands on it where the image put it.  Not while
-// a build (or an export's geometry) is in place.
-bool ShowsPaintedImage(const BaseGrph& g) {
-    const bool building = g.m_pMetaDC || g.m_pMeasureDC || g.m_pDataDC;
-    return g.m_hWnd && ::IsWindow(g.m_hWnd) && g.m_hDisplayMeta && g.m_pActivePoints && !building &&
-           !g.m_bExporting && g.m_hMemDC && g.m_hMemBitmap && !g.m_bCacheDirty;
-}
-
-// At the client size, in the mapping the last paint left on the memory DC.
-void PlayOntoMemoryBitmap(const BaseGrph& g, HMETAFILE hMeta) {
-    RECT client{};
-    ::GetClientRect(g.m_hWnd, &client);
-    const HGDIOBJ previous = ::SelectObject(g.m_hMemDC, g.m_hMemBitmap);
-    ::SetViewportExtEx(g.m_hMemDC, client.right, client.bottom, nullptr);
-    ::PlayMetaFile(g.m_hMemDC, hMeta);
-    ::SelectObject(g.m_hMemDC, previous);
-}
-
 }  // namespace
 
 BOOL BaseGrph::PlotPartialPasses(int nFirstPoint, int nPoints) {
-    const PointRange range = HeldInData(nFirstPoint, nPoints, std::max(m_nPoints, 0));
+    const vx::PointRange range = vx::HeldInData(nFirstPoint, nPoints, std::max(m_nPoints, 0));
     NCUIntArray points;
     const PartialImageScope scope(*this, points);
     bool drawn = false;
     const auto redraw = [&](int nPos, int method) {
         const PartialForm form = PartialFormOf(method);
         if (!form.plot) return;
-        points.RemoveAll();
-        if (form.pointBefore && range.first > 0) points.Add(UINT(range.first - 1));
-        for (int p = range.first; p < range.first + range.count; ++p) points.Add(UINT(p));
+        vx::ListRedrawnPoints(points, range, form.pointBefore);
         form.plot(*this, nPos, method);
         drawn = true;
     };
@@ -158,18 +98,7 @@ BOOL BaseGrph::PartialResetImage(int nFirstPoint, int nPoints) {
         VXDebugOutput(vx::kMsgDataInvalid);
         return FALSE;
     }
-    if (!ShowsPaintedImage(*this)) return FALSE;
-    try {
-        PartialRecording recording(*this);
-        if (!recording.IsOpen() || !PlotPartialPasses(nFirstPoint, nPoints)) return FALSE;
-        const HMETAFILE hPartial = recording.Close();
-        if (!hPartial) return FALSE;
-        PlayOntoMemoryBitmap(*this, hPartial);
-        ::DeleteMetaFile(hPartial);
-        return TRUE;
-    } catch (CException* e) {
-        e->Delete();
-    } catch (const std::bad_alloc&) {
-    }
-    return FALSE;
+    // The memory bitmap shows this image's points in view.
+    if (!vx::ShowsPaintedImage(*this) || !m_pActivePoints) return FALSE;
+    return vx::DrawOntoPaintedImage(*this, [&] { return PlotPartialPasses(nFirstPoint, nPoints) != FALSE; });
 }

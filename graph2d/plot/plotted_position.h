@@ -191,7 +191,7 @@ inline bool WithinTolerance(POINT last, POINT at, int t) {
 // the axis area, a box overlapping the last one entered left out.
 class OccupiedBoxes {
 public:
-    OccupiedBoxes(BaseGrph& g, const RECT& area) : g_(g), area_(area) {}
+    OccupiedBoxes(RBaseEntFields& chart, const RECT& area) : g_(chart), area_(area) {}
     void Reset() { last_ = {0, 0, 1, 1}; }
     void SetHalfSize(int w, int h) { half_ = {w, h}; }
     void AddBox(POINT at);
@@ -201,7 +201,7 @@ public:
     void AddSegment(POINT from, POINT to);
 
 private:
-    BaseGrph& g_;
+    RBaseEntFields& g_;
     const RECT area_;
     POINT half_{1, 1};
     RECT last_{0, 0, 1, 1};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "charts/recording_graph.h"
+#include "charts/window_pixel_changes.h"
 #include "frame/window_host.h"
 #include "render/metafile_records.h"
 #include "vxgraphs.h"
@@ -184,17 +185,8 @@ constexpr double kMissing = -1.0;
 
 float Value(int s, int p) { return 30.0f + 20.0f * float(s) + 15.0f * float((p * 7 + s * 3) % 5) / 4.0f; }
 
-void Repaint(HWND hwnd) {
-    InvalidateRect(hwnd, nullptr, FALSE);
-    UpdateWindow(hwnd);
-}
-
-int DifferingPixels(const vxp::testing::Pixels& a, const vxp::testing::Pixels& b) {
-    if (a.width != b.width || a.height != b.height) return -1;
-    int n = 0;
-    for (size_t i = 0; i < a.colors.size(); ++i) n += a.colors[i] != b.colors[i];
-    return n;
-}
+using vxtest::DifferingPixels;
+using vxtest::Repaint;
 
 class PartialRedrawTest : public WindowHost {
 protected:

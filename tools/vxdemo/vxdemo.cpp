@@ -825,6 +825,99 @@ void FillSurfaceBars(HWND chart) {
     ShowSurface(chart, VXPS_SHADING);
 }
 
+// Three drifting particles as a 3D scatter of markers and lines over fixed
+// ranges, painted through the kept memory bitmap; the last quarter of each
+// track comes once the gallery has painted (AppendScatterTracks).
+constexpr int kTracks = 3, kTrackPoints = 40, kTrackShown = 30;
+constexpr double kTrackMissing = -1.0;
+
+struct TrackPoint {
+    float x, y, z;
+};
+
+TrackPoint TrackAt(int track, int point) {
+    const double t = double(point) / double(kTrackPoints - 1), turn = 2.0 * 3.14159265 * (1.25 * t + track / 3.0);
+    const double radius = 2.0 + 2.0 * t;
+    return {float(5.0 + radius * std::cos(turn)), float(1.0 + 8.0 * t + track), float(5.0 + radius * std::sin(turn))};
+}
+
+void SetTrackRange(HWND chart, int modeProperty, int minProperty, int maxProperty, double low, double high) {
+    VXnset(chart, modeProperty, VXRM_MINMAX);
+    VXvset(chart, minProperty, &low, 1);
+    VXvset(chart, maxProperty, &high, 1);
+}
+
+void FillSurfaceScatter(HWND chart) {
+    std::vector<float> x, y, z;
+    for (int s = 0; s < kTracks; ++s)
+        for (int p = 0; p < kTrackPoints; ++p) {
+            const TrackPoint at = TrackAt(s, p);
+            x.push_back(at.x);
+            y.push_back(p < kTrackShown ? at.y : float(kTrackMissing));
+            z.push_back(at.z);
+        }
+    VXnset(chart, VXP_nSUBSETS, kTracks);
+    VXnset(chart, VXP_nPOINTS, kTrackPoints);
+    VXvset(chart, VXP_afXDATA, x.data(), int(x.size()));
+    VXvset(chart, VXP_afYDATA, y.data(), int(y.size()));
+    VXvset(chart, VXP_afZDATA, z.data(), int(z.size()));
+    VXvset(chart, VXP_dNULLDATAVALUE, &kTrackMissing, 1);
+    VXvset(chart, VXP_aszSUBSETLABELS, "Alpha\tBeta\tGamma", kTracks);
+    VXnset(chart, VXP_nPOLYMODE, VXPD_SCATTER);
+    VXnset(chart, VXP_nPLOTTINGMETHOD, 2);  // markers and lines
+    VXnset(chart, VXP_nLINEWIDTHCLASS, 2);
+    const int markers[kTracks] = {3, 5, 7};  // solid circles, squares and diamonds
+    VXvset(chart, VXP_anSUBSETPOINTTYPES, markers, kTracks);
+    SetTrackRange(chart, VXP_nXRANGEMODE, VXP_dXMANUALMIN, VXP_dXMANUALMAX, 0.0, 10.0);
+    SetTrackRange(chart, VXP_nYRANGEMODE, VXP_dYMANUALMIN, VXP_dYMANUALMAX, 0.0, 12.0);
+    SetTrackRange(chart, VXP_nZRANGEMODE, VXP_dZMANUALMIN, VXP_dZMANUALMAX, 0.0, 10.0);
+    VXszset(chart, VXP_szXAXISLABEL, "East");
+    VXszset(chart, VXP_szYAXISLABEL, "Height");
+    VXszset(chart, VXP_szZAXISLABEL, "North");
+    VXnset(chart, VXP_nROTATION, 30);
+    VXnset(chart, VXP_nELEVATION, 20);
+    VXnset(chart, VXP_bUSEMEMORYBITMAP, 1);
+    VXnset(chart, VXP_bFORCEUPDATE, 0);
+    ShowImage(chart);
+}
+
+void AppendScatterTracks(HWND chart) {
+    for (int s = 0; s < kTracks; ++s)
+        for (int p = kTrackShown; p < kTrackPoints; ++p) {
+            const float height = TrackAt(s, p).y;
+            VXvsetcell(chart, VXP_afYDATA, s * kTrackPoints + p, &height);
+        }
+    if (!VXpartialresetimage(chart, kTrackShown, kTrackPoints - kTrackShown))
+        std::fprintf(stderr, "vxdemo: the 3D partial update drew nothing\n");
+    InvalidateRect(chart, nullptr, FALSE);
+}
+
+// Two hills and a hollow as a shaded surface with its contour colour bands
+// on the top plane.
+void FillSurfaceContour(HWND chart) {
+    constexpr int kSide = 20;
+    std::vector<float> x, z, heights;
+    for (int s = 0; s < kSide; ++s)
+        for (int p = 0; p < kSide; ++p) {
+            x.push_back(float(p));
+            z.push_back(float(s));
+            const double u = (p - 9.5) / 4.0, v = (s - 9.5) / 4.0;
+            heights.push_back(float(6.0 * std::exp(-((u - 1) * (u - 1) + (v - 1) * (v - 1))) +
+                                    4.0 * std::exp(-((u + 1.2) * (u + 1.2) + (v + 0.8) * (v + 0.8))) -
+                                    3.0 * std::exp(-((u + 1) * (u + 1) + (v - 1.5) * (v - 1.5)))));
+        }
+    VXnset(chart, VXP_nSUBSETS, kSide);
+    VXnset(chart, VXP_nPOINTS, kSide);
+    VXvset(chart, VXP_afXDATA, x.data(), int(x.size()));
+    VXvset(chart, VXP_afYDATA, heights.data(), int(heights.size()));
+    VXvset(chart, VXP_afZDATA, z.data(), int(z.size()));
+    VXszset(chart, VXP_szXAXISLABEL, "East");
+    VXszset(chart, VXP_szYAXISLABEL, "Height");
+    VXszset(chart, VXP_szZAXISLABEL, "North");
+    VXnset(chart, VXP_n2DCONTOUR, VXCT_COLORSTOP);
+    ShowSurface(chart, VXPS_SHADING);
+}
+
 // Two years of sales by region, one pie a year, whose labels explode their
 // slice on the year shown when double-clicked.
 void FillPieExploded(HWND chart) {
@@ -907,6 +1000,9 @@ constexpr DemoChart kCharts[] = {
     {VXOT_SGRAPH3D, "sgraph3d-turned", "3D surface: turned by the scroll bars and the wheel", FillSurfaceShaded,
      TurnByScrollAndWheel},
     {VXOT_SGRAPH3D, "sgraph3d-bars", "3D surface: bars with category labels", FillSurfaceBars},
+    {VXOT_SGRAPH3D, "sgraph3d-scatter", "3D scatter: markers and lines, points added by a partial update",
+     FillSurfaceScatter, AppendScatterTracks},
+    {VXOT_SGRAPH3D, "sgraph3d-contour", "3D surface: contour colours on the top plane", FillSurfaceContour},
 };
 
 constexpr int kChartWidth = 370;
