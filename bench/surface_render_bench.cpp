@@ -22,6 +22,7 @@
 #include "charts/graph3d/sgraph3d.h"
 #include "frame/chart_dll_app.h"
 #include "frame/chart_registry.h"
+#include "host_window.h"
 #include "memory_bitmap.h"
 #include "platform/kernel/modules.h"
 #include "vxgraphs.h"
@@ -70,9 +71,10 @@ struct Run {
     int quads = 0;
 };
 
-HWND MakeSurface(const Grid& grid) {
+// Without a parent the chart has no window of its own, as for an export.
+HWND MakeSurface(const Grid& grid, HWND parent = HWND()) {
     const RECT area{0, 0, kWidth, kHeight};
-    const HWND chart = VXcreate(VXOT_SGRAPH3D, 0, &area, HWND(), 1);
+    const HWND chart = VXcreate(VXOT_SGRAPH3D, parent ? WS_VISIBLE : 0, &area, parent, 1);
     Require(bool(chart), "VXcreate");
     Require(VXnset(chart, VXP_nSUBSETS, kGrid) && VXnset(chart, VXP_nPOINTS, kGrid), "VXnset(size)");
     const int cells = kGrid * kGrid;
@@ -157,6 +159,34 @@ double PlainSeconds(const std::vector<PlainQuad>& quads) {
     });
 }
 
+// One degree of turn as the user gives it: the chart window's scroll-bar
+// line step, drawn in the low detail of a movement, against the same step
+// built in full detail as the movement's end does.
+struct StepTimes {
+    double lowDetail = 0.0, full = 0.0;
+};
+
+StepTimes TimeRotationSteps(const Grid& grid) {
+    const HWND host = vxbench::MakeHostWindow("SurfaceRenderBench", kWidth, kHeight);
+    Require(bool(host), "making the host window");
+    const HWND chart = MakeSurface(grid, host);
+    Require(VXreinitialize(chart) && VXresetimage(chart, kWidth, kHeight), "building the picture to turn");
+    const auto* surface = static_cast<SGraph3D*>(vx::FindChart(chart));
+    Require(surface != nullptr, "finding the chart");
+    StepTimes times;
+    times.lowDetail = vxbench::FastestOf(kRuns, [&] { SendMessage(chart, WM_HSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0); });
+    Require(surface->m_bInteractive && surface->m_nAppliedRotation == kRotation + kRuns, "turning by the scroll bar");
+    SendMessage(chart, WM_HSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+    Require(!surface->m_bInteractive, "ending the movement");
+    times.full = vxbench::FastestOf(kRuns, [&] {
+        Require(VXnset(chart, VXP_nROTATION, surface->m_nAppliedRotation + 1) && VXresetimage(chart, kWidth, kHeight),
+                "turning in full detail");
+    });
+    Require(VXdestroy(chart), "VXdestroy");
+    DestroyWindow(host);
+    return times;
+}
+
 std::string Argument(int argc, char** argv, const char* name) {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
@@ -197,5 +227,9 @@ int main(int argc, char** argv) {
     std::printf("fastest of %d runs each\n\n", kRuns);
     std::printf("%10s %10s %8s\n", "ours s", "plain s", "ratio");
     std::printf("%10.6f %10.6f %8.2f\n", ours.seconds, plain, ours.seconds / plain);
+    const StepTimes step = TimeRotationSteps(grid);
+    std::printf("\none degree of turn by the scroll bar: low detail while it moves, full detail at its end\n");
+    std::printf("%10s %10s %8s\n", "low s", "full s", "full/low");
+    std::printf("%10.6f %10.6f %8.2f\n", step.lowDetail, step.full, step.full / step.lowDetail);
     return 0;
 }

@@ -1,6 +1,7 @@
 // A floating table annotation under the mouse: moved by its handle or
 // sized by either edge, kept inside the image, and the chart rebuilt and
-// repainted at once; every chart kind's mouse-move handler runs it first.
+// repainted at once; every chart kind's mouse-move handler runs it first,
+// and over the image's hot spots the cursor shows what a press would do.
 #include <algorithm>
 
 #include "frame/chart_guard.h"
@@ -11,6 +12,9 @@ namespace {
 
 // A table keeps room for this many of its characters when sized.
 constexpr int kNarrowestTableChars = 15;
+// The hot spots of the floating tables' handles, and what each handle does.
+constexpr int kFirstTableHandle = VXHS_TABLEANNOTATION, kLastTableHandle = 43;
+constexpr int kMoveHandle = -1, kLeftEdge = -2, kRightEdge = -3;
 
 // At least `low`, and at most `high` (which wins in an image too small for both).
 int Bounded(int value, int low, int high) { return std::min(std::max(value, low), high); }
@@ -41,5 +45,19 @@ bool RBaseEnt::TrackTableDrag(POINT point) {
     const ChartBusy busy(*this);
     if (!Notify(VXWN_MOUSEMOVE) || !vx::RebuildWithSettingsInUse(*this)) return true;
     RepaintNow();
+    return true;
+}
+
+bool RBaseEnt::SetImageHotSpotCursor(POINT at) {
+    const int i = m_aHotSpots.FindLast(at);
+    if (i < 0) return false;
+    VXHOTSPOT spot;
+    m_aHotSpots.GetAt(i, &spot);
+    const bool tableHandle =
+        !m_aHotSpots.GetRegion(i) && spot.nType >= kFirstTableHandle && spot.nType <= kLastTableHandle;
+    if (tableHandle && (spot.nIndex1 == kLeftEdge || spot.nIndex1 == kRightEdge))
+        ::SetCursor(::LoadCursor(HINSTANCE(), IDC_SIZEWE));
+    else if (tableHandle && spot.nIndex1 == kMoveHandle) ::SetCursor(m_hCursorMove);
+    else SetCursorByType(m_nCursorHotSpot);
     return true;
 }

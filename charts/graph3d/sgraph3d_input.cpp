@@ -89,11 +89,6 @@ Target TargetOf(const Bar& b, const vx::ScrollOffer& offer) {
 
 int NowInSeconds() { return int(::GetTickCount() / kMillisecondsPerSecond); }
 
-// The edge handles of a table annotation size it, the move handle moves it.
-constexpr int kFirstTableSpot = VXHS_TABLEANNOTATION, kLastTableSpot = VXHS_TABLEANNOTATION + 20;
-constexpr int kMoveHandle = -1, kLeftEdge = -2, kRightEdge = -3;
-constexpr int kSizeCursorType = 10;
-
 }  // namespace
 
 void SGraph3D::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar*) { StepBar(true, nSBCode, nPos); }
@@ -236,23 +231,18 @@ void SGraph3D::HitTest(int x, int y) {
     RBaseEnt::HitTest(x, y);
 }
 
-// Over a hot spot inside the plot the cursor tells what it is; elsewhere
-// the chart base's cursors and report.
+// A floating table being dragged follows the mouse; over a hot spot inside
+// the plot the cursor tells what it is; elsewhere the chart base's cursors
+// and report.
 void SGraph3D::OnMouseMove(UINT nFlags, CPoint point) {
+    m_ptMouse = point;
+    if (TrackTableDrag(point)) return;
     const POINT at = ClientToLogical(point);
     const bool inPlot = at.x >= m_rcPlot.left && at.x <= m_rcPlot.right && at.y >= m_rcPlot.top && at.y <= m_rcPlot.bottom;
-    const int i = (inPlot && m_hWnd) ? m_aHotSpots.FindLast(at) : -1;
-    if (i < 0 || m_nTableMoving || m_nTableSizingLeft || m_nTableSizingRight) {
-        RBaseEnt::OnMouseMove(nFlags, point);
+    if (inPlot && m_hWnd && m_aHotSpots.GetSize() > 0 && SetImageHotSpotCursor(at)) {
+        m_bDefaultCursorShown = FALSE;
+        Notify(VXWN_MOUSEMOVE);
         return;
     }
-    m_ptMouse = point;
-    VXHOTSPOT spot;
-    m_aHotSpots.GetAt(i, &spot);
-    const bool table = !m_aHotSpots.GetRegion(i) && spot.nType >= kFirstTableSpot && spot.nType < kLastTableSpot;
-    if (table && (spot.nIndex1 == kLeftEdge || spot.nIndex1 == kRightEdge)) SetCursorByType(kSizeCursorType);
-    else if (table && spot.nIndex1 == kMoveHandle && m_hCursorMove) ::SetCursor(m_hCursorMove);
-    else SetCursorByType(m_nCursorHotSpot);
-    m_bDefaultCursorShown = FALSE;
-    Notify(VXWN_MOUSEMOVE);
+    RBaseEnt::OnMouseMove(nFlags, point);
 }

@@ -136,7 +136,6 @@ private:
     void ToggleExplodeFlag(int nPoint);
     void ToggleListedExplode(UINT nPoint);
     bool ExplodeLabelHit();
-    bool SetImageHotSpotCursor(POINT at);
     void StartLegendLayout();
     int WidestLegendLabelWidth(int nPadX);
     void FitLegendText(int nAvailable);

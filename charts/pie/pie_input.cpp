@@ -24,8 +24,6 @@ constexpr int kWheelPagesSubsets = 0;
 constexpr int kScaledSpace = 5000;
 constexpr float kScaledFrameShare = 0.0033f;
 constexpr RECT kScaledWholeImage = {5, 5, 4995, 4995};
-// The hot spots of the floating tables' handles.
-constexpr int kFirstTableHandle = VXHS_TABLEANNOTATION, kLastTableHandle = 43;
 
 // Where a step takes the bar: nowhere (the handler ends unheard), nowhere
 // but the message is passed on, the bar alone, or a subset shown.
@@ -196,17 +194,3 @@ void PieChart::OnMouseMove(UINT nFlags, CPoint point) {
     RBaseEnt::OnMouseMove(nFlags, point);
 }
 
-// The handles of a floating table size it at its edges and move it
-// elsewhere; a slice or any other rectangle shows the hot-spot cursor.
-bool PieChart::SetImageHotSpotCursor(POINT at) {
-    const int i = m_aHotSpots.FindLast(at);
-    if (i < 0) return false;
-    VXHOTSPOT spot;
-    m_aHotSpots.GetAt(i, &spot);
-    const bool tableHandle =
-        !m_aHotSpots.GetRegion(i) && spot.nType >= kFirstTableHandle && spot.nType <= kLastTableHandle;
-    if (tableHandle && (spot.nIndex1 == -2 || spot.nIndex1 == -3)) ::SetCursor(::LoadCursor(HINSTANCE(), IDC_SIZEWE));
-    else if (tableHandle && spot.nIndex1 == -1) ::SetCursor(m_hCursorMove);
-    else SetCursorByType(m_nCursorHotSpot);
-    return true;
-}

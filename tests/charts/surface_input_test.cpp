@@ -26,6 +26,9 @@ protected:
     void Scroll(UINT message, UINT code, int pos = 0) {
         SendMessage(chartHandle, message, MAKEWPARAM(code, WORD(short(pos))), 0);
     }
+    long MouseMoveReports() const {
+        return std::count_if(received.begin(), received.end(), [](const auto& m) { return m.code == VXWN_MOUSEMOVE; });
+    }
 };
 
 TEST_F(SurfaceInputTest, TheBarsStepByTheirTablesAndTheHostsAnswer) {
@@ -188,6 +191,71 @@ TEST_F(SurfaceInputTest, TheHitTestFindsVertexAndRegionHotSpots) {
         EXPECT_EQ(chart.m_hsLastHit.nIndex1, spot.nIndex1);
         EXPECT_EQ(chart.m_hsLastHit.nIndex2, spot.nIndex2);
         VXdestroy(chartHandle);
+    }
+}
+
+TEST_F(SurfaceInputTest, AFloatingTableDraggedPastTheEdgesStopsInsideTheImage) {
+    SGraph3D& chart = MakeSurface();
+    const int textWidth = chart.m_nTextWidth, halfText = chart.m_nTextHeight / 2;
+    const int right = chart.m_nImageWidth - textWidth, bottom = chart.m_nImageHeight - halfText;
+    // A table 80 x 40 at (50, 50), grabbed 5 pixels inside, room for 15 characters of 4.
+    const struct {
+        const char* name;
+        int RBaseEnt::*drag;
+        POINT mouse;
+        int x, y, width;
+    } cases[] = {
+        {"moved past the bottom right", &RBaseEnt::m_nTableMoving, {2000, 2000}, right - 80, bottom - 40, 0},
+        {"moved past the top left", &RBaseEnt::m_nTableMoving, {0, 0}, textWidth, halfText, 0},
+        {"left edge past the image's edge", &RBaseEnt::m_nTableSizingLeft, {0, 0}, textWidth, 50, 130 - textWidth},
+        {"left edge past the right edge", &RBaseEnt::m_nTableSizingLeft, {2000, 0}, 130 - 60, 50, 60},
+        {"right edge past the left edge", &RBaseEnt::m_nTableSizingRight, {60, 0}, 50, 50, 60},
+        {"right edge past the image's edge", &RBaseEnt::m_nTableSizingRight, {2000, 0}, 50, 50, right - 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        chart.m_anTableWidth[0] = 80;
+        chart.m_anTableHeight[0] = 40;
+        chart.m_anTableCharWidth[0] = 4;
+        chart.m_anTableX[0] = chart.m_anTableY[0] = 50;
+        chart.m_anTableFloatWidth[0] = 0;
+        chart.m_ptTableGrab = {5, 5};
+        chart.*c.drag = 1;
+        received.clear();
+        SendMessage(chartHandle, WM_MOUSEMOVE, 0, MAKELPARAM(c.mouse.x, c.mouse.y));
+        chart.*c.drag = 0;
+        EXPECT_EQ(chart.m_anTableX[0], c.x);
+        EXPECT_EQ(chart.m_anTableY[0], c.y);
+        EXPECT_EQ(chart.m_anTableFloatWidth[0], c.width);
+        EXPECT_EQ(MouseMoveReports(), 1);
+    }
+}
+
+TEST_F(SurfaceInputTest, OverATableHandleInThePlotTheCursorTellsWhatAPressDoes) {
+    SGraph3D& chart = MakeSurface();
+    ASSERT_NE(chart.m_hCursorMove, HCURSOR()) << "the library's move cursor";
+    const RECT& plot = chart.m_rcPlot;
+    const POINT middle{(plot.left + plot.right) / 2, (plot.top + plot.bottom) / 2};
+    const struct {
+        const char* name;
+        int index1;
+        HCURSOR expected;
+    } cases[] = {
+        {"the move handle", -1, chart.m_hCursorMove},
+        {"an edge", -3, LoadCursor(nullptr, IDC_SIZEWE)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        chart.m_aHotSpots.RemoveAll();
+        chart.m_aHotSpots.Add(middle.x - 5, middle.y - 5, middle.x + 5, middle.y + 5, VXHS_TABLEANNOTATION, c.index1,
+                              0);
+        chart.m_bDefaultCursorShown = TRUE;
+        received.clear();
+        const POINT client = ClientOf(chartHandle, chart, middle);
+        SendMessage(chartHandle, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+        EXPECT_EQ(GetCursor(), c.expected);
+        EXPECT_FALSE(chart.m_bDefaultCursorShown);
+        EXPECT_EQ(MouseMoveReports(), 1);
     }
 }
 
