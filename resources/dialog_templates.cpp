@@ -1,24 +1,14 @@
 #include "resources/dialog_templates.h"
 
-#include "platform/user/dialog_template.h"
+#include "resources/general_page_templates.h"
+#include "resources/template_controls.h"
 
 namespace vx {
 namespace {
 
-constexpr DWORD kRadio = DWORD(BS_AUTORADIOBUTTON);
-constexpr DWORD kFirstRadio = DWORD(BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP);
-constexpr DWORD kSelectionList = DWORD(LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_DISABLED | WS_TABSTOP);
+using namespace templates;
 
-vxp::DialogControlTemplate Control(const char* className, const char* text, WORD id, DWORD style, short x,
-                                   short y, short cx, short cy) {
-    return {className, text, id, DWORD(WS_CHILD | WS_VISIBLE) | style, 0, x, y, cx, cy};
-}
-vxp::DialogControlTemplate Group(const char* text, WORD id, short x, short y, short cx, short cy) {
-    return Control("BUTTON", text, id, BS_GROUPBOX, x, y, cx, cy);
-}
-vxp::DialogControlTemplate Radio(const char* text, WORD id, DWORD style, short x, short y, short cx) {
-    return Control("BUTTON", text, id, style, x, y, cx, 10);
-}
+constexpr DWORD kSelectionList = DWORD(LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_DISABLED | WS_TABSTOP);
 
 // A template in the library's dialog font.
 vxp::DialogTemplate Dialog(DWORD style, const char* caption, short cx, short cy) {
@@ -112,13 +102,6 @@ vxp::DialogTemplate TextExportDialog() {
 // the tab's text.
 vxp::DialogTemplate Page(const char* caption) { return Dialog(WS_CHILD | WS_CAPTION | DS_SETFONT, caption, 330, 170); }
 
-vxp::DialogControlTemplate Check(const char* text, WORD id, short x, short y, short cx) {
-    return Control("BUTTON", text, id, BS_AUTOCHECKBOX | WS_TABSTOP, x, y, cx, 10);
-}
-vxp::DialogControlTemplate Label(const char* text, WORD id, short x, short y, short cx) {
-    return Control("STATIC", text, id, SS_LEFT, x, y, cx, 8);
-}
-
 constexpr short kSwatchStep = 24, kSwatchWidth = 20, kSwatchHeight = 16;
 constexpr int kSwatchesPerRow = 8;
 constexpr short kQuickStyleColumn = 62, kQuickStyleRow = 12;
@@ -200,6 +183,7 @@ void RegisterLibraryDialogs(HINSTANCE module) {
     vxp::RegisterDialogTemplate(module, kMaximizeDialogTemplate, MaximizeDialog());
     vxp::RegisterDialogTemplate(module, kFontPageTemplate, FontPage());
     vxp::RegisterDialogTemplate(module, kColorPageTemplate, ColorPage());
+    RegisterGeneralPageTemplates(module);
 }
 
 }  // namespace vx

@@ -1,6 +1,7 @@
 #include "resources/string_table.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <vector>
 
@@ -14,6 +15,51 @@ struct StringEntry {
     unsigned id;
     const char* text;
 };
+
+// An item of the customization pages' method lists: the label, blanks up
+// to 73 characters and the method number in the last two (the high-low
+// variants with a letter before it), so that a list shows only the label
+// and the page reads the method back from the text.
+constexpr size_t kMethodItemLength = 73;
+using MethodItemText = std::array<char, kMethodItemLength + 1>;
+
+template <size_t L, size_t N>
+consteval MethodItemText MethodItem(const char (&label)[L], const char (&number)[N]) {
+    MethodItemText text{};
+    for (char& c : text) c = ' ';
+    for (size_t i = 0; i + 1 < L; ++i) text[i] = label[i];
+    for (size_t i = 0; i + 1 < N; ++i) text[kMethodItemLength - (N - 1) + i] = number[i];
+    text[kMethodItemLength] = '\0';
+    return text;
+}
+
+constexpr MethodItemText kLineItem = MethodItem("Line", " 0");
+constexpr MethodItemText kBarItem = MethodItem("Bar", " 1");
+constexpr MethodItemText kPointsItem = MethodItem("Points", " 2");
+constexpr MethodItemText kAreaItem = MethodItem("Area", " 3");
+constexpr MethodItemText kAreaStackedItem = MethodItem("Area, Stacked", " 4");
+constexpr MethodItemText kAreaStackedPercentItem = MethodItem("Area, Stacked Percent", " 5");
+constexpr MethodItemText kBarStackedItem = MethodItem("Bar, Stacked", " 6");
+constexpr MethodItemText kBarStackedPercentItem = MethodItem("Bar, Stacked Percent", " 7");
+constexpr MethodItemText kBestFitLineItem = MethodItem("Points+BestFitLine", " 8");
+constexpr MethodItemText kBestFitLine2Item = MethodItem("Points+BestFitLine II", " 9");
+constexpr MethodItemText kHistogramItem = MethodItem("Histogram", "10");
+constexpr MethodItemText kHighLowItem = MethodItem("High/Low", "11");
+constexpr MethodItemText kHighLowCloseItem = MethodItem("High/Low/Close", "11");
+constexpr MethodItemText kOpenHighLowCloseItem = MethodItem("Open/High/Low/Close", "a11");
+constexpr MethodItemText kCandleStickItem = MethodItem("Candle Stick", "b11");
+constexpr MethodItemText kBestFitCurveItem = MethodItem("Points+BestFitCurve", "13");
+constexpr MethodItemText kBestFitCurve2Item = MethodItem("Points+BestFitCurve II", "14");
+constexpr MethodItemText kPointsSplineItem = MethodItem("Points+Spline", "15");
+constexpr MethodItemText kSplineItem = MethodItem("Spline", "16");
+constexpr MethodItemText kPointsLineItem = MethodItem("Points+Line", "17");
+constexpr MethodItemText kHorizontalBarItem = MethodItem("Horizontal Bar", "18");
+constexpr MethodItemText kHorzBarStackedItem = MethodItem("Horz Bar Stacked", "19");
+constexpr MethodItemText kHorzBarStackedPercentItem = MethodItem("Horz Bar Stacked Percent", "20");
+constexpr MethodItemText kStepItem = MethodItem("Step", "21");
+constexpr MethodItemText kRibbonItem = MethodItem("Ribbon", "22");
+constexpr MethodItemText kContourLinesItem = MethodItem("Contour Lines", "23");
+constexpr MethodItemText kContourColorsItem = MethodItem("Contour Colors", "24");
 
 // Kept sorted by id: lookups are a binary search.
 constexpr StringEntry kBuiltInStrings[] = {
@@ -76,6 +122,30 @@ constexpr StringEntry kBuiltInStrings[] = {
     {61749, "MetaFiles (*.wmf;*.mfp)|All Files (*.*)||"},
     {61750, "Bitmaps (*.bmp;*.dib)|All Files (*.*)||"},
     {61751, "Data Files (*.dat;*.txt)|All Files (*.*)||"},
+    // The method lists of the customization pages.
+    {61756, kLineItem.data()},
+    {61757, kBarItem.data()},
+    {61758, kPointsItem.data()},
+    {61759, kAreaItem.data()},
+    {61760, kAreaStackedItem.data()},
+    {61761, kAreaStackedPercentItem.data()},
+    {61762, kBarStackedItem.data()},
+    {61763, kBarStackedPercentItem.data()},
+    {61764, kBestFitLineItem.data()},
+    {61765, kBestFitLine2Item.data()},
+    {61766, kHistogramItem.data()},
+    {61767, kHighLowItem.data()},
+    {61768, kHighLowCloseItem.data()},
+    {61769, kOpenHighLowCloseItem.data()},
+    {61770, kCandleStickItem.data()},
+    {61772, kBestFitCurveItem.data()},
+    {61773, kBestFitCurve2Item.data()},
+    {61774, kPointsSplineItem.data()},
+    {61775, kSplineItem.data()},
+    {61777, kPointsLineItem.data()},
+    {61778, kHorizontalBarItem.data()},
+    // The Points page's check of its selection.
+    {61779, "At least two points must be selected. "},
     // The print dialog's driver error, before the driver's name.
     {61800, "Error attempting to load printer driver "},
     // Popup menu items and submenu titles.
@@ -210,6 +280,9 @@ constexpr StringEntry kBuiltInStrings[] = {
     {62119, "Horz Bar Stacked"},
     {62120, "Horz Bar Stacked Percent"},
     {62121, "Slanted"},
+    // The General page's grid-in-front check on a Polar Graph and a Smith chart.
+    {62127, "Radius Labels"},
+    {62128, "R Ring Labels"},
     // The customization sheet's own buttons and the end of its caption.
     {62130, "Original"},
     {62131, "Maximize..."},
@@ -219,10 +292,19 @@ constexpr StringEntry kBuiltInStrings[] = {
     // Data-type captions of the 3D chart's text export: bars, other modes.
     {62134, "Y values"},
     {62135, "X, Z, and Y values"},
+    // The method lists of the customization pages.
+    {62136, kHorzBarStackedItem.data()},
+    {62137, kHorzBarStackedPercentItem.data()},
     // Popup menu items.
     {62138, "Ribbon"},
+    // The method lists of the customization pages.
+    {62139, kStepItem.data()},
     // File dialog filter of JPEG exports.
     {62140, "JPEGS (*.jpg)|All Files (*.*)"},
+    // The method lists of the customization pages.
+    {62141, kRibbonItem.data()},
+    {62142, kContourLinesItem.data()},
+    {62143, kContourColorsItem.data()},
     // Popup menu items.
     {62144, "Bubble"},
     {62145, "Contour Lines"},

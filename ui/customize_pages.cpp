@@ -1,18 +1,31 @@
 #include "ui/customize_pages.h"
 
+#include "frame/rbase_ent.h"
 #include "ui/color_page.h"
 #include "ui/font_page.h"
+#include "ui/general_page.h"
+#include "ui/pie_general_page.h"
+#include "ui/plot_page.h"
+#include "vxgraphs.h"
 
 namespace vx {
 
 namespace {
 
+constexpr int kGeneralPage = 2930, kPlotPage = 2931;
 constexpr int kFontPage = 2934;
 constexpr int kColorPage = 2935;
 
 // Each page joins here as it is built.
 std::unique_ptr<CChartPage> MakeCustomizePage(const RBaseEnt& chart, int nPageId) {
+    const WORD type = chart.m_wObjectType;
+    const bool graph2d = type == VXOT_GRAPH || type == VXOT_SGRAPH || type == VXOT_PGRAPH;
     switch (nPageId) {
+        case kGeneralPage:
+            if (graph2d) return std::make_unique<CGeneralPage>();
+            if (type == VXOT_PIECHART) return std::make_unique<CPieGeneralPage>();
+            return nullptr;
+        case kPlotPage: return graph2d ? std::make_unique<CPlotPage>() : nullptr;
         case kFontPage: return std::make_unique<CFontPage>(chart);
         case kColorPage: return std::make_unique<CColorPage>(chart);
         default: return nullptr;

@@ -6,6 +6,7 @@
 #include "frame/handle_maps.h"
 #include "frame/library_state.h"
 #include "frame/rbase_ent.h"
+#include "ui/page_controls.h"
 #include "vxgraphs_window.h"
 
 IMPLEMENT_DYNAMIC(CChartPage, CPropertyPage)
@@ -62,10 +63,18 @@ void CChartPage::ApplyTitleFont() {
 
 void CChartPage::RegisterHelpContexts() {
     if (!dllHelpContextMap) return;
-    m_helpWindows.push_back(m_hWnd);
-    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
-        m_helpWindows.push_back(child);
-    for (HWND window : m_helpWindows) dllHelpContextMap->SetAt(window, m_nHelpContext);
+    const auto add = [this](HWND window, WORD context) {
+        if (!window) return;
+        dllHelpContextMap->SetAt(window, context);
+        m_helpWindows.push_back(window);
+    };
+    add(m_hWnd, m_nHelpContext);
+    const std::span<const PageControlHelp> controls = ControlHelpContexts();
+    if (controls.empty())
+        for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+            add(child, m_nHelpContext);
+    for (const PageControlHelp& help : controls)
+        for (int id = help.first; id <= help.last; ++id) add(::GetDlgItem(m_hWnd, id), help.context);
 }
 
 void CChartPage::RemoveHelpContexts() {
@@ -123,11 +132,7 @@ bool CChartPage::RedrawChart() {
 }
 
 void CChartPage::ShowAsMenu(int nVisibility, std::initializer_list<int> controls) {
-    for (int id : controls) {
-        const HWND control = ::GetDlgItem(m_hWnd, id);
-        if (nVisibility == VXMV_HIDE) ::ShowWindow(control, SW_HIDE);
-        if (nVisibility == VXMV_GRAY) ::EnableWindow(control, FALSE);
-    }
+    for (int id : controls) vx::page::ShowRangeAsMenu(m_hWnd, nVisibility, id, id);
 }
 
 void CChartPage::OnClose() {

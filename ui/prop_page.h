@@ -7,11 +7,20 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "platform/afx/wnd/property_sheet.h"
+#include "ui/page_controls.h"
 
 class RBaseEnt;
+
+// The help context of the controls first..last of a page.
+struct PageControlHelp {
+    int first;
+    int last;
+    WORD context;
+};
 
 class CChartPage : public CPropertyPage {
     DECLARE_DYNAMIC(CChartPage)
@@ -47,10 +56,25 @@ protected:
     virtual bool HasTitleEdits() const { return false; }
     virtual bool WritesSubsetSelection() const { return false; }
     virtual bool WritesPointSelection() const { return false; }
+    // The controls that take a help context of their own; none listed: all
+    // of them take the page's.
+    virtual std::span<const PageControlHelp> ControlHelpContexts() const { return {}; }
 
     // TRUE: the page writes the user values; FALSE: the chart keeps no user
     // set and the page writes the host values.
     bool UserSetTarget() const;
+    // A triple's new value: in use, and in the target that UserSetTarget()
+    // names, so that the user set taken from what is shown keeps it.
+    template <class T>
+    void WriteSetting(T& host, T& user, T& inUse, const T& value) const {
+        inUse = value;
+        (UserSetTarget() ? user : host) = value;
+    }
+    // A triple chosen by a radio group: the checked button's offset, or the
+    // value in use when none is checked.
+    void WriteChoice(vx::page::RadioGroup group, int& host, int& user, int& inUse) const {
+        WriteSetting(host, user, inUse, vx::page::CheckedRadio(m_hWnd, group, inUse));
+    }
     // A popup-menu visibility (VXMV_HIDE, VXMV_SHOW, VXMV_GRAY) for an
     // option group: its controls, the group box among them.
     void ShowAsMenu(int nVisibility, std::initializer_list<int> controls);

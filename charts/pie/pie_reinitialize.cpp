@@ -65,6 +65,7 @@ void PieChart::ShowSubsetScrollRange() {
 
 void PieChart::StoreShownAsUserSet(bool bPageWritesSubsetSelection, bool bPageWritesPointSelection) {
     m_nCustomSliceMode = m_nCurSliceMode;
+    m_nSubsetsPerPageCustom = m_nSubsetsPerPage;
     RBaseEnt::StoreShownAsUserSet(bPageWritesSubsetSelection, bPageWritesPointSelection);
 }
 

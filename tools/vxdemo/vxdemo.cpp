@@ -1180,6 +1180,17 @@ bool WriteDialogs(HWND chart, const std::string& folder) {
     return exportDialog && textDialog && sheet && maximize && pages;
 }
 
+// out/demo/dialogs/page-NAME.png: the customization sheet opened at one
+// page, the pages before it switched off meanwhile.
+bool WriteSheetPage(HWND chart, const std::string& folder, const std::string& name,
+                    std::initializer_list<int> pagesBefore) {
+    for (int page : pagesBefore) VXnset(chart, page, 0);
+    const bool written = WriteDialog(chart, folder, ("dialogs/page-" + name).c_str(), " Customization...",
+                                     [](HWND c) { SendMessage(c, WM_COMMAND, VXMC_CUSTOMIZE, 0); });
+    for (int page : pagesBefore) VXnset(chart, page, 1);
+    return written;
+}
+
 struct Shot {
     const DemoChart* chart;
     bool written;
@@ -1247,6 +1258,23 @@ void CloseGallery(const Gallery& gallery) {
     DestroyWindow(gallery.window);
 }
 
+// The first chart of a kind on a gallery page, or null.
+HWND FirstOfKind(const Gallery& page, int objectType) {
+    for (size_t i = 0; i < page.charts.size(); ++i)
+        if (kCharts[page.first + i].objectType == objectType && page.charts[i]) return page.charts[i];
+    return HWND();
+}
+
+// The customization pages of the Graph and the pie chart.
+bool WriteSheetPages(const Gallery& page, const std::string& folder) {
+    const HWND graph = FirstOfKind(page, VXOT_GRAPH), pie = FirstOfKind(page, VXOT_PIECHART);
+    if (!graph || !pie) return false;
+    const bool general = WriteSheetPage(graph, folder, "general", {});
+    const bool plot = WriteSheetPage(graph, folder, "plot", {VXP_bPAGEGENERAL});
+    const bool pieGeneral = WriteSheetPage(pie, folder, "piegeneral", {});
+    return general && plot && pieGeneral;
+}
+
 // Every page, in order; empty when a page has no window.  The first page
 // is made last, so that it lies on top of the others on a display.
 std::vector<Gallery> ShowGalleries() {
@@ -1307,6 +1335,10 @@ int WritePictures(const std::string& out) {
         }
         if (page.first == 0 && !page.charts.empty() && page.charts[0] && !WriteDialogs(page.charts[0], folder)) {
             std::fprintf(stderr, "vxdemo: no picture of a dialog\n");
+            ++failures;
+        }
+        if (page.first == 0 && !WriteSheetPages(page, folder)) {
+            std::fprintf(stderr, "vxdemo: no picture of a customization page\n");
             ++failures;
         }
         CloseGallery(page);

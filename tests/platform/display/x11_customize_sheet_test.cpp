@@ -1,13 +1,22 @@
 // The customization sheet on a real display: a window of its own on the
 // server, found by its caption, and gone with its hook and help contexts
 // once it closes.
+#include "platform/testing/dialog_testing.h"
 #include "vxgraphs.h"
 #include "x11_library_test.h"
 
 namespace vxp::testing {
 namespace {
 
-class X11CustomizeSheetTest : public X11LibraryTest {};
+class X11CustomizeSheetTest : public X11LibraryTest {
+protected:
+    // The sheet's shown page that holds control `id`.
+    static HWND ShownPageWith(HWND sheet, int id) {
+        for (HWND child = GetWindow(sheet, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if (IsWindowVisible(child) && GetDlgItem(child, id)) return child;
+        return HWND();
+    }
+};
 
 TEST_F(X11CustomizeSheetTest, TheSheetIsShownOnTheServerUntilItCloses) {
     const size_t hooksBefore = LiveHooks();
@@ -57,9 +66,8 @@ TEST_F(X11CustomizeSheetTest, TheColorAndFontPagesAreShownOnTheServer) {
         SendMessage(chart, WM_COMMAND, page.command, 0);
         ASSERT_TRUE(RunUntil([&] { return XWindowTitled(caption) != None; })) << page.command;
         const HWND sheet = GetActiveWindow();
-        HWND control{};
-        for (HWND child = GetWindow(sheet, GW_CHILD); child && !control; child = GetWindow(child, GW_HWNDNEXT))
-            if (IsWindowVisible(child)) control = GetDlgItem(child, page.control);
+        const HWND shown = ShownPageWith(sheet, page.control);
+        const HWND control = shown ? GetDlgItem(shown, page.control) : HWND();
         ASSERT_TRUE(control) << page.command;
         EXPECT_TRUE(IsWindowVisible(control));
         if (page.countMessage) {
@@ -69,6 +77,55 @@ TEST_F(X11CustomizeSheetTest, TheColorAndFontPagesAreShownOnTheServer) {
         EXPECT_TRUE(RunUntil([&] { return XWindowTitled(caption) == None; }));
     }
     VXdestroy(chart);
+    DestroyWindow(host);
+}
+
+// The pie's General page and the Graph's Plot page on the server, each
+// driven by clicks: a tab, a radio button, an item and OK.
+TEST_F(X11CustomizeSheetTest, ThePagesAreDrivenOnTheServer) {
+    const HWND host = CreateFilledWindow("Pages host", RECT{40, 30, 640, 480}, RGB(255, 255, 255));
+    RECT rect{0, 0, 560, 400};
+    const HWND pie = VXcreate(VXOT_PIECHART, WS_VISIBLE, &rect, host, 1);
+    ASSERT_TRUE(pie);
+    VXszset(pie, VXP_szMAINTITLE, "Shares");
+    VXnset(pie, VXP_bMODALDIALOGS, 0);
+    VXnset(pie, VXP_nPIEDATALABELTYPE, 0);
+    Settle();
+    SendMessage(pie, WM_COMMAND, VXMC_CUSTOMIZE, 0);
+    EXPECT_TRUE(RunUntil([&] { return XWindowTitled("Shares Customization...") != None; }));
+    HWND sheet = GetActiveWindow();
+    const HWND general = ShownPageWith(sheet, 1600);
+    ASSERT_TRUE(general);
+    EXPECT_EQ(ControlText(GetDlgItem(general, 1600)), "Shares");
+    ClickDialogItem(general, 1091);  // "Value"
+    ClickDialogItem(sheet, IDOK);
+    EXPECT_TRUE(RunUntil([&] { return !IsWindow(sheet); }));
+    EXPECT_EQ(VXnget(pie, VXP_nPIEDATALABELTYPE), 1);
+    VXdestroy(pie);
+
+    const HWND graph = VXcreate(VXOT_GRAPH, WS_VISIBLE, &rect, host, 2);
+    ASSERT_TRUE(graph);
+    VXszset(graph, VXP_szMAINTITLE, "Methods");
+    VXnset(graph, VXP_bMODALDIALOGS, 0);
+    Settle();
+    SendMessage(graph, WM_COMMAND, VXMC_CUSTOMIZE, 0);
+    EXPECT_TRUE(RunUntil([&] { return XWindowTitled("Methods Customization...") != None; }));
+    sheet = GetActiveWindow();
+    HWND tab{};
+    for (HWND child = GetWindow(sheet, GW_CHILD); child && !tab; child = GetWindow(child, GW_HWNDNEXT))
+        if (SendMessage(child, TCM_GETITEMCOUNT, 0, 0) > 1) tab = child;
+    ASSERT_TRUE(tab);
+    RECT item{};
+    SendMessage(tab, TCM_GETITEMRECT, 1, LPARAM(&item));
+    Click(tab, POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+    Settle();
+    const HWND plot = ShownPageWith(sheet, 1089);
+    ASSERT_TRUE(plot);
+    ASSERT_TRUE(PickItem(GetDlgItem(plot, 1089), 1));  // "Bar"
+    ClickDialogItem(sheet, IDOK);
+    EXPECT_TRUE(RunUntil([&] { return !IsWindow(sheet); }));
+    EXPECT_EQ(VXnget(graph, VXP_nPLOTTINGMETHOD), VXPM_BAR);
+    VXdestroy(graph);
     DestroyWindow(host);
 }
 

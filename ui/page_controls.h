@@ -1,0 +1,56 @@
+// How the customization pages show a setting in their controls and read it
+// back: radio groups whose value is the checked button's offset from the
+// group's first id, check boxes, title edits and method list items.
+#pragma once
+
+#include <initializer_list>
+
+#include "frame/nc_string.h"
+#include "vxplatform.h"
+
+namespace vx::page {
+
+// The radio buttons first .. first + count - 1.
+struct RadioGroup {
+    int first;
+    int count;
+    constexpr int last() const { return first + count - 1; }
+};
+
+// Checks the button of `value`; a value outside the group checks none.
+void CheckRadio(HWND page, RadioGroup group, int value);
+// The offset of the checked button; `loaded` when none is checked, so that a
+// group that showed no value writes back the value it was loaded with.
+int CheckedRadio(HWND page, RadioGroup group, int loaded);
+
+void SetCheck(HWND page, int id, BOOL checked);
+BOOL Checked(HWND page, int id);
+
+void ShowControls(HWND page, std::initializer_list<int> ids, bool shown);
+void EnableControls(HWND page, std::initializer_list<int> ids, bool enabled);
+void ShowRange(HWND page, int first, int last, bool shown);
+void EnableRange(HWND page, int first, int last, bool enabled);
+
+// A popup-menu visibility for the controls first..last: VXMV_HIDE hides
+// them, VXMV_GRAY disables them, VXMV_SHOW leaves them.
+void ShowRangeAsMenu(HWND page, int visibility, int first, int last);
+// An option group's buttons under the visibility of the same option in the
+// popup menu; its group box goes with them when they are hidden.
+struct MenuGroup {
+    int visibility;
+    RadioGroup buttons;
+    int box;
+};
+void ShowGroupsAsMenu(HWND page, std::initializer_list<MenuGroup> groups);
+
+// The precision buttons above the highest precision offered are hidden;
+// "0" to "3" always stay.
+void HidePrecisionsAbove(HWND page, int firstButton, int maxPrecision);
+
+// A title in its edit, unmodified until the person types.
+void ShowTitle(HWND page, int edit, const NCString& title);
+// The edit's text with at most 252 characters, only when the person
+// changed it: a longer title the host set is not cut by an apply.
+void ReadTitle(HWND page, int edit, NCString& title);
+
+}  // namespace vx::page
