@@ -34,8 +34,26 @@ int ShownWithTemplate(int templateId) {
 // The sheet object behind a sheet window.
 CPropSheet* SheetOf(HWND sheet) { return dynamic_cast<CPropSheet*>(CWnd::FromHandlePermanent(sheet)); }
 
+// A page that edits nothing, standing in for each page of the rule, so
+// that the sheet holds every page its chart is offered.
+class BlankPage : public CChartPage {
+public:
+    BlankPage() : CChartPage(vx::kMaximizeDialogTemplate, 0) {}
+};
+
 class DialogLaunchTest : public WindowHost {
 protected:
+    void SetUp() override {
+        WindowHost::SetUp();
+        saved_ = vx::CustomizePageFactory();
+        vx::CustomizePageFactory() = [](const RBaseEnt&, int) { return std::make_unique<BlankPage>(); };
+    }
+
+    void TearDown() override {
+        vx::CustomizePageFactory() = saved_;
+        WindowHost::TearDown();
+    }
+
     RBaseEnt& ModalChart(int objectType = VXOT_GRAPH) {
         RBaseEnt& chart = MakeChart(objectType);
         chart.m_bModalDialogs = TRUE;
@@ -65,6 +83,9 @@ protected:
     int startPageSeen = -1;
     int okContextSeen = -1;
     int sheetContextSeen = -1;
+
+private:
+    vx::CustomizePageMaker saved_;
 };
 
 // ---- The modal sheet and what the chart does with its result.
