@@ -128,6 +128,13 @@ public:
     // The elevation terms and the projection centre and scales from the
     // graph area (the 5000-unit space) or the image height (pixels).
     void ComputeProjection();
+    // The tilted cube shrunk and moved, when it must, into the box that the
+    // level cube fills over a whole turn within the graph area.
+    void FitProjectionToGraphArea();
+    // The vertical centre and scale of the level view, which the elevation
+    // moves and scales.
+    float LevelCenterY() const;
+    float LevelScaleY() const;
     // An elevation outside -50..50 becomes 0; the elevation terms of the
     // 5000-unit space for it.
     void CheckElevation();

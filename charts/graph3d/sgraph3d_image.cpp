@@ -2,10 +2,12 @@
 // the elevation, one layout pass, the projection from the graph area, the
 // chart proper between the graph area's frames, then legend, titles and
 // tables, between the image frame's begin and end.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "charts/graph3d/sgraph3d.h"
+#include "charts/graph3d/turned_cube_box.h"
 #include "frame/chart_guard.h"
 #include "graph2d/plot/plot_clips.h"
 #include "platform/afx/gdi/metafile_dc.h"
@@ -110,27 +112,52 @@ bool SGraph3D::UsesLegend() const {
     return (contourColours && m_bContourLegend) || m_anExtraLegendTypes.GetSize() > 0;
 }
 
+float SGraph3D::LevelCenterY() const {
+    // In pixels the vertical centre is the image's middle.
+    if (m_nLogicalWidth == kFixedLogicalWidth) return float((m_rcPlot.top + m_rcPlot.bottom) / 2);
+    return float(m_nLogicalHeight / 2);
+}
+
+float SGraph3D::LevelScaleY() const {
+    return m_nLogicalWidth == kFixedLogicalWidth ? kLevelScaleY : float(m_nLogicalHeight) * kPixelLevelShare;
+}
+
 void SGraph3D::ComputeProjection() {
     m_fCenterX = float((m_rcPlot.left + m_rcPlot.right) / 2);
-    m_fCenterY = float((m_rcPlot.top + m_rcPlot.bottom) / 2);
     const float e = float(m_nElevation), share = e / kFullElevation, level = std::fabs(e) / kFullElevation;
-    if (m_nLogicalWidth == kFixedLogicalWidth) {
-        m_fYShift = share * m_fElevationShift;
-        m_fCenterY -= share * m_fElevationOffset;
-        m_fScaleY = level * m_fElevationScale + kLevelScaleY;
-        return;
+    if (m_nLogicalWidth != kFixedLogicalWidth) {
+        // In pixels the elevation terms follow the image height.
+        const float offset = float(m_nLogicalHeight) * kPixelOffsetShare;
+        m_fElevationShift = kElevationShift;
+        m_fElevationOffset = float(int(offset));
+        if (std::fabs(e) < kFullElevation)
+            m_fElevationOffset += (kFullElevation - std::fabs(e)) / kFullElevation * offset;
+        m_fElevationScale = float(int(float(m_nLogicalHeight) * kPixelScaleShare));
     }
-    // In pixels the vertical terms follow the image height, and the
-    // centre is the image's middle.
-    const int height = m_nLogicalHeight;
-    const float offset = float(height) * kPixelOffsetShare;
-    m_fElevationShift = kElevationShift;
-    m_fElevationOffset = float(int(offset));
-    if (std::fabs(e) < kFullElevation) m_fElevationOffset += (kFullElevation - std::fabs(e)) / kFullElevation * offset;
-    m_fElevationScale = float(int(float(height) * kPixelScaleShare));
     m_fYShift = share * m_fElevationShift;
-    m_fCenterY = float(height / 2) - share * m_fElevationOffset;
-    m_fScaleY = level * m_fElevationScale + float(height) * kPixelLevelShare;
+    m_fCenterY = LevelCenterY() - share * m_fElevationOffset;
+    m_fScaleY = level * m_fElevationScale + LevelScaleY();
+}
+
+// The tilt's terms alone let a steep view run the near floor corner out of
+// the graph area, as far as the cube again below the image at full
+// elevation: the tilted cube is kept inside the box the level cube fills
+// over a whole turn (within the graph area), shrunk about its centre and
+// moved in the least way when it would not fit.  The box holds every
+// turn, so the size stays while the chart turns.
+void SGraph3D::FitProjectionToGraphArea() {
+    const float camera = CameraTerm();
+    const vx::ScreenBox level =
+        vx::TurnedCubeBox({m_fScaleX, LevelScaleY(), m_fCenterX, LevelCenterY(), 0.0f, camera});
+    const vx::ScreenBox frame = level.Within(vx::ScreenBox::Of(m_rcPlot));
+    const vx::ScreenBox tilted = vx::TurnedCubeBox({m_fScaleX, m_fScaleY, m_fCenterX, m_fCenterY, m_fYShift, camera});
+    if (frame.Width() <= 0.0f || frame.Height() <= 0.0f || frame.Holds(tilted)) return;
+    const float share = std::min({1.0f, frame.Width() / tilted.Width(), frame.Height() / tilted.Height()});
+    const vx::ScreenBox shrunk = tilted.ShrunkAbout(m_fCenterX, m_fCenterY, share);
+    m_fScaleX *= share;
+    m_fScaleY *= share;
+    m_fCenterX += vx::MoveInto(shrunk.left, shrunk.right, frame.left, frame.right);
+    m_fCenterY += vx::MoveInto(shrunk.top, shrunk.bottom, frame.top, frame.bottom);
 }
 
 BOOL SGraph3D::BuildImage(int nAction, int cx, int cy) {
@@ -158,6 +185,7 @@ BOOL SGraph3D::BuildImage(int nAction, int cx, int cy) {
     vx::ResetOccupiedRects(*this);
     vx::LayoutTableAnnotations(*this, vx::kTablePassInside, m_rcPlot.right - m_rcPlot.left, 0);
     ComputeProjection();
+    FitProjectionToGraphArea();
 
     const RECT& plot = m_rcPlot;
     const bool styled = vx::HasStyle(vx::GraphAreaLook(*this, 0));

@@ -6,6 +6,7 @@
 #include "charts/graph3d/sgraph3d.h"
 #include "platform/testing/test_interface.h"
 #include "render/golden_picture.h"
+#include "render/picture_ink.h"
 #include "vxgraphs.h"
 
 namespace {
@@ -100,6 +101,42 @@ TEST_F(SurfaceAnimationTest, EachPlottingStyleMatchesItsPicture) {
         ASSERT_TRUE(VXreinitialize(chartHandle));
         ASSERT_TRUE(VXresetimage(chartHandle, kWidth, kHeight));
         vxtest::CompareWithGolden(chart.m_hDisplayMeta, kWidth, kHeight, c.golden);
+        VXdestroy(chartHandle);
+    }
+}
+
+// The floor and the walls, filled in colours of their own, lie inside the
+// graph area with a text line of room at every edge for their labels,
+// however far the chart is tilted (from below only the walls are drawn),
+// turned to where the near corner comes closest.
+TEST_F(SurfaceAnimationTest, TheFloorAndWallsStayInsideTheGraphAreaAtEveryTilt) {
+    constexpr COLORREF kFloor = RGB(255, 160, 0), kWalls = RGB(120, 200, 255);
+    constexpr int kWidth = 343, kHeight = 293;
+    const struct {
+        int rotation, elevation;
+    } cases[] = {{0, 0}, {30, 20}, {45, 20}, {45, 50}, {135, -50}, {225, 35}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rotation << " degrees, " << c.elevation << " up");
+        SGraph3D& chart = static_cast<SGraph3D&>(MakeChart(VXOT_SGRAPH3D));
+        VXnset(chartHandle, VXP_nPLOTTINGMETHOD, VXPS_SHADING);
+        VXnset(chartHandle, VXP_nROTATION, c.rotation);
+        VXnset(chartHandle, VXP_nELEVATION, c.elevation);
+        VXnset(chartHandle, VXP_dwFLOOR, kFloor);
+        VXnset(chartHandle, VXP_dwWALLS, kWalls);
+        ASSERT_TRUE(VXreinitialize(chartHandle));
+        ASSERT_TRUE(VXresetimage(chartHandle, kWidth, kHeight));
+        ASSERT_EQ(chart.m_nLogicalWidth, kWidth) << "drawn in pixels";
+        const vxtest::PlayedPicture picture(chart.m_hDisplayMeta, kWidth, kHeight);
+        const RECT& plot = chart.m_rcPlot;
+        const int room = chart.m_nTextHeight;
+        const RECT inside{plot.left + room, plot.top + room, plot.right - room, plot.bottom - room};
+        for (COLORREF fill : {kFloor, kWalls}) {
+            const int shown = picture.Count({0, 0, kWidth, kHeight}, fill);
+            if (fill == kWalls || c.elevation >= 0) {
+                EXPECT_GT(shown, kWidth * kHeight / 100) << fill;
+            }
+            EXPECT_EQ(picture.Count(inside, fill), shown) << fill;
+        }
         VXdestroy(chartHandle);
     }
 }

@@ -164,10 +164,10 @@ TEST_F(SurfaceWallsTest, FloorLabelsRunAlongTheOtherFloorAxisByTheTurn) {
         int x, y, escapement;
         bool movedBack;
     } cases[] = {
-        {0, 0, 203, 223, -900, false},  {45, 0, 81, 203, 334, true},    {135, 0, 284, 178, 3265, false},
-        {225, 0, 80, 200, 334, true},   {315, 0, 284, 178, -334, false}, {0, 2, 281, 122, 3599, false},
-        {45, 2, 284, 178, 3265, false}, {135, 2, 80, 200, 334, true},    {225, 2, 284, 178, -334, false},
-        {315, 2, 81, 203, 334, true},
+        {0, 0, 202, 198, -900, false},  {45, 0, 97, 185, 334, true},    {135, 0, 268, 161, 3265, false},
+        {225, 0, 96, 183, 334, true},   {315, 0, 268, 161, -334, false}, {0, 2, 266, 115, 3599, false},
+        {45, 2, 268, 161, 3265, false}, {135, 2, 96, 183, 334, true},    {225, 2, 268, 161, -334, false},
+        {315, 2, 97, 185, 334, true},
     };
     SGraph3D& chart = Make();
     for (const auto& c : cases) {
