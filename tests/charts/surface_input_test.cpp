@@ -136,6 +136,30 @@ TEST_F(SurfaceInputTest, ADoubleClickSwitchesTheAnimationWhereClicksFocus) {
     }
 }
 
+// A held arrow key steps a bar, drawn in the low detail; its release ends
+// the movement, with the chart drawn in full.
+TEST_F(SurfaceInputTest, AnArrowKeyStepsABarAndItsReleaseEndsTheLowDetail) {
+    const struct {
+        int key;
+        int rotation, elevation;
+    } cases[] = {{VK_RIGHT, 101, 0}, {VK_LEFT, 99, 0}, {VK_DOWN, 100, 1}, {VK_UP, 100, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        SGraph3D& chart = MakeSurface(100, 0);
+        chart.m_nFocusKeyMode = VXFK_ALL;
+        SetFocus(chartHandle);
+        vxp::testing::KeyDown(c.key);
+        vxp::testing::RunUntilIdle();
+        EXPECT_EQ(chart.m_nRotation, c.rotation);
+        EXPECT_EQ(chart.m_nElevation, c.elevation);
+        EXPECT_TRUE(chart.m_bInteractive);
+        vxp::testing::KeyUp(c.key);
+        vxp::testing::RunUntilIdle();
+        EXPECT_FALSE(chart.m_bInteractive) << "drawn in full again";
+        VXdestroy(chartHandle);
+    }
+}
+
 TEST_F(SurfaceInputTest, AHostThatDestroysTheChartInAScrollReportIsSurvived) {
     MakeSurface();
     SendMessage(chartHandle, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(WHEEL_DELTA)), 0);
