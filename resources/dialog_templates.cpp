@@ -1,6 +1,7 @@
 #include "resources/dialog_templates.h"
 
 #include "resources/general_page_templates.h"
+#include "resources/selection_page_templates.h"
 #include "resources/template_controls.h"
 
 namespace vx {
@@ -184,6 +185,7 @@ void RegisterLibraryDialogs(HINSTANCE module) {
     vxp::RegisterDialogTemplate(module, kFontPageTemplate, FontPage());
     vxp::RegisterDialogTemplate(module, kColorPageTemplate, ColorPage());
     RegisterGeneralPageTemplates(module);
+    RegisterSelectionPageTemplates(module);
 }
 
 }  // namespace vx

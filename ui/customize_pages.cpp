@@ -6,13 +6,15 @@
 #include "ui/general_page.h"
 #include "ui/pie_general_page.h"
 #include "ui/plot_page.h"
+#include "ui/points_page.h"
+#include "ui/subsets_page.h"
 #include "vxgraphs.h"
 
 namespace vx {
 
 namespace {
 
-constexpr int kGeneralPage = 2930, kPlotPage = 2931;
+constexpr int kGeneralPage = 2930, kPlotPage = 2931, kSubsetsPage = 2932, kPointsPage = 2933;
 constexpr int kFontPage = 2934;
 constexpr int kColorPage = 2935;
 
@@ -26,6 +28,8 @@ std::unique_ptr<CChartPage> MakeCustomizePage(const RBaseEnt& chart, int nPageId
             if (type == VXOT_PIECHART) return std::make_unique<CPieGeneralPage>();
             return nullptr;
         case kPlotPage: return graph2d ? std::make_unique<CPlotPage>() : nullptr;
+        case kSubsetsPage: return graph2d ? std::make_unique<CSubsetsPage>() : nullptr;
+        case kPointsPage: return type == VXOT_GRAPH ? std::make_unique<CPointsPage>() : nullptr;
         case kFontPage: return std::make_unique<CFontPage>(chart);
         case kColorPage: return std::make_unique<CColorPage>(chart);
         default: return nullptr;

@@ -1,6 +1,7 @@
 #include "ui/page_controls.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "vxgraphs_window.h"
@@ -84,5 +85,54 @@ void ReadTitle(HWND page, int edit, NCString& title) {
     text.resize(size_t(std::max(0, ::GetWindowText(control, text.data(), int(text.size())))));
     title = text.substr(0, kMostTitleCharacters).c_str();
 }
+
+void ShowScrollCount(HWND page, int bar, int edit, int min, int max, int pos) {
+    const HWND scroll = ::GetDlgItem(page, bar);
+    ::SetScrollRange(scroll, SB_CTL, min, max, FALSE);
+    ::SetScrollPos(scroll, SB_CTL, std::clamp(pos, min, std::max(min, max)), TRUE);
+    ::SetDlgItemText(page, edit, std::to_string(::GetScrollPos(scroll, SB_CTL)).c_str());
+}
+
+void StepScrollCount(HWND page, int bar, int edit, UINT code, int thumb) {
+    const HWND scroll = ::GetDlgItem(page, bar);
+    int min = 0, max = 0;
+    ::GetScrollRange(scroll, SB_CTL, &min, &max);
+    const int pos = ::GetScrollPos(scroll, SB_CTL);
+    int next = pos;
+    switch (code) {
+        case SB_LINELEFT:
+        case SB_PAGELEFT: next = pos - 1; break;
+        case SB_LINERIGHT:
+        case SB_PAGERIGHT: next = pos + 1; break;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK: next = thumb; break;
+        case SB_LEFT: next = min; break;
+        case SB_RIGHT: next = max; break;
+        default: return;
+    }
+    ShowScrollCount(page, bar, edit, min, max, next);
+}
+
+int ReadCount(HWND page, int edit) {
+    char text[10] = {};
+    ::GetDlgItemText(page, edit, text, int(sizeof text));
+    return std::atoi(text);
+}
+
+void SelectItems(HWND list, const NCUIntArray& indices) {
+    ::SendMessage(list, LB_SETSEL, FALSE, LPARAM(-1));
+    const int count = int(::SendMessage(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < indices.GetSize(); ++i)
+        if (const UINT index = indices.GetAt(i); index < UINT(count)) ::SendMessage(list, LB_SETSEL, TRUE, LPARAM(index));
+}
+
+void StoreSelectedItems(HWND list, NCUIntArray& target) {
+    target.RemoveAll();
+    const int count = int(::SendMessage(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i)
+        if (::SendMessage(list, LB_GETSEL, WPARAM(i), 0) > 0) target.Add(UINT(i));
+}
+
+int SelectedCount(HWND list) { return std::max(0, int(::SendMessage(list, LB_GETSELCOUNT, 0, 0))); }
 
 }  // namespace vx::page

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "frame/nc_string.h"
+#include "frame/value_arrays.h"
 #include "vxplatform.h"
 
 namespace vx::page {
@@ -52,5 +53,22 @@ void ShowTitle(HWND page, int edit, const NCString& title);
 // The edit's text with at most 252 characters, only when the person
 // changed it: a longer title the host set is not cut by an apply.
 void ReadTitle(HWND page, int edit, NCString& title);
+
+// A count chosen by a horizontal scroll bar and shown in a read-only edit
+// beside it: the range min..max, the position clamped into it.
+void ShowScrollCount(HWND page, int bar, int edit, int min, int max, int pos);
+// A scroll code of the bar: a line or page step of one within the range,
+// the thumb's position clamped into it, the ends of the range; the end of
+// scrolling keeps the position.  The edit shows the new position.
+void StepScrollCount(HWND page, int bar, int edit, UINT code, int thumb);
+// The edit's count: at most 9 characters read as a decimal integer.
+int ReadCount(HWND page, int edit);
+
+// Selects the listed items of a multiple-selection list, no other; an
+// index past the list selects nothing.
+void SelectItems(HWND list, const NCUIntArray& indices);
+// The selected items' indices, ascending, in place of what `target` held.
+void StoreSelectedItems(HWND list, NCUIntArray& target);
+int SelectedCount(HWND list);
 
 }  // namespace vx::page

@@ -102,7 +102,7 @@ BOOL CChartPage::OnCommand(WPARAM wParam, LPARAM lParam) {
 // The page applies whether anything changed or not: the user set it
 // leaves behind is what the chart shows.
 BOOL CChartPage::OnKillActive() {
-    if (!CPropertyPage::OnKillActive()) return FALSE;
+    if (!CPropertyPage::OnKillActive() || !ControlsValid()) return FALSE;
     ApplyControls();
     m_bChanged = FALSE;
     SetModified(FALSE);

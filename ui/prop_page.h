@@ -47,6 +47,9 @@ protected:
     virtual void InitControls() {}
     // Loads every control from the chart's values in use.
     virtual void LoadControls() {}
+    // FALSE keeps the page active and writes nothing; the page has told the
+    // person why.
+    virtual bool ControlsValid() { return true; }
     // Writes the controls: the settings that exist once directly, each
     // triple into the target that UserSetTarget() names.
     virtual void ApplyControls() {}

@@ -30,17 +30,12 @@ protected:
     // A Graph of `subsets` subsets over 4 points, on two axes when asked,
     // its settings in use.
     BaseGrph& Graph(BOOL noCustomSet, int subsets, bool twoAxes) {
-        BaseGrph& g = static_cast<BaseGrph&>(SheetChart(VXOT_GRAPH, noCustomSet));
-        VXnset(chartHandle, VXP_nSUBSETS, subsets);
-        VXnset(chartHandle, VXP_nPOINTS, 4);
-        std::vector<float> values;
-        for (int i = 0; i < subsets * 4; ++i) values.push_back(float(10 + i % 4 * 5 + i / 4));
-        VXvset(chartHandle, VXP_afYDATA, values.data(), int(values.size()));
+        BaseGrph& g = DataGraph(noCustomSet, subsets, 4);
         if (twoAxes) {
             const int perAxis[] = {subsets / 2, subsets - subsets / 2};
             VXvset(chartHandle, VXP_anSUBSETSPERAXIS, perAxis, 2);
+            EXPECT_TRUE(VXreinitialize(chartHandle));
         }
-        EXPECT_TRUE(VXreinitialize(chartHandle));
         return g;
     }
 

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "frame/window_host.h"
+#include "graph2d/model/base_grph.h"
 #include "platform/testing/dialog_testing.h"
 #include "ui/prop_sheet.h"
+#include "vxgraphs.h"
 
 namespace vx::testing {
 
@@ -26,6 +28,19 @@ protected:
         chart.m_bModalDialogs = TRUE;
         chart.m_bNoCustomSet = noCustomSet;
         return chart;
+    }
+
+    // A Graph of `subsets` subsets over `points` points, its values all
+    // different, and its settings in use.
+    BaseGrph& DataGraph(BOOL noCustomSet, int subsets, int points) {
+        BaseGrph& g = static_cast<BaseGrph&>(SheetChart(VXOT_GRAPH, noCustomSet));
+        VXnset(chartHandle, VXP_nSUBSETS, subsets);
+        VXnset(chartHandle, VXP_nPOINTS, points);
+        std::vector<float> values;
+        for (int i = 0; i < subsets * points; ++i) values.push_back(float(10 + i % points * 5 + i / points));
+        VXvset(chartHandle, VXP_afYDATA, values.data(), int(values.size()));
+        EXPECT_TRUE(VXreinitialize(chartHandle));
+        return g;
     }
 
     // Runs the sheet with `act` inside it, at the page `page` of its tabs;
@@ -70,6 +85,27 @@ protected:
             labels.push_back(text);
         }
         return labels;
+    }
+
+    // A click on item `index` of a multiple-selection list with Ctrl held:
+    // the item's selection flips, the others stay.
+    static void ToggleItem(HWND list, int index) {
+        RECT item{};
+        SendMessage(list, LB_GETITEMRECT, WPARAM(index), LPARAM(&item));
+        vxp::testing::KeyDown(VK_CONTROL);
+        vxp::testing::Click(list, POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+        vxp::testing::KeyUp(VK_CONTROL);
+        vxp::testing::RunUntilIdle();
+    }
+
+    // `times` clicks on the left or right arrow of a horizontal scroll bar.
+    static void ClickArrow(HWND bar, bool right, int times) {
+        RECT rect{};
+        GetClientRect(bar, &rect);
+        const int inset = (rect.bottom - rect.top) / 2;
+        const POINT arrow{right ? rect.right - inset : rect.left + inset, (rect.top + rect.bottom) / 2};
+        for (int i = 0; i < times; ++i) vxp::testing::Click(bar, arrow);
+        vxp::testing::RunUntilIdle();
     }
 
     static std::string SelectedLabel(HWND list) {

@@ -1271,8 +1271,10 @@ bool WriteSheetPages(const Gallery& page, const std::string& folder) {
     if (!graph || !pie) return false;
     const bool general = WriteSheetPage(graph, folder, "general", {});
     const bool plot = WriteSheetPage(graph, folder, "plot", {VXP_bPAGEGENERAL});
+    const bool subsets = WriteSheetPage(graph, folder, "subsets", {VXP_bPAGEGENERAL, VXP_bPAGEPLOT});
+    const bool points = WriteSheetPage(graph, folder, "points", {VXP_bPAGEGENERAL, VXP_bPAGEPLOT, VXP_bPAGESUBSETS});
     const bool pieGeneral = WriteSheetPage(pie, folder, "piegeneral", {});
-    return general && plot && pieGeneral;
+    return general && plot && subsets && points && pieGeneral;
 }
 
 // Every page, in order; empty when a page has no window.  The first page

@@ -80,8 +80,8 @@ TEST_F(X11CustomizeSheetTest, TheColorAndFontPagesAreShownOnTheServer) {
     DestroyWindow(host);
 }
 
-// The pie's General page and the Graph's Plot page on the server, each
-// driven by clicks: a tab, a radio button, an item and OK.
+// The pie's General page and the Graph's Plot, Subsets and Points pages on
+// the server, driven by clicks: tabs, a radio button, an item and OK.
 TEST_F(X11CustomizeSheetTest, ThePagesAreDrivenOnTheServer) {
     const HWND host = CreateFilledWindow("Pages host", RECT{40, 30, 640, 480}, RGB(255, 255, 255));
     RECT rect{0, 0, 560, 400};
@@ -115,13 +115,29 @@ TEST_F(X11CustomizeSheetTest, ThePagesAreDrivenOnTheServer) {
     for (HWND child = GetWindow(sheet, GW_CHILD); child && !tab; child = GetWindow(child, GW_HWNDNEXT))
         if (SendMessage(child, TCM_GETITEMCOUNT, 0, 0) > 1) tab = child;
     ASSERT_TRUE(tab);
-    RECT item{};
-    SendMessage(tab, TCM_GETITEMRECT, 1, LPARAM(&item));
-    Click(tab, POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2});
-    Settle();
+    const auto clickTab = [&](int index) {
+        RECT item{};
+        SendMessage(tab, TCM_GETITEMRECT, WPARAM(index), LPARAM(&item));
+        Click(tab, POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+        Settle();
+    };
+    clickTab(1);
     const HWND plot = ShownPageWith(sheet, 1089);
     ASSERT_TRUE(plot);
     ASSERT_TRUE(PickItem(GetDlgItem(plot, 1089), 1));  // "Bar"
+    // The Subsets and Points pages list the chart's subsets and points.
+    const int subsets = VXnget(graph, VXP_nSUBSETS), points = VXnget(graph, VXP_nPOINTS);
+    const struct {
+        int tab;
+        int list;
+        int items;
+    } lists[] = {{2, 1110, subsets}, {3, 1554, points}};
+    for (const auto& list : lists) {
+        clickTab(list.tab);
+        const HWND page = ShownPageWith(sheet, list.list);
+        ASSERT_TRUE(page) << list.tab;
+        EXPECT_EQ(SendMessage(GetDlgItem(page, list.list), LB_GETCOUNT, 0, 0), list.items);
+    }
     ClickDialogItem(sheet, IDOK);
     EXPECT_TRUE(RunUntil([&] { return !IsWindow(sheet); }));
     EXPECT_EQ(VXnget(graph, VXP_nPLOTTINGMETHOD), VXPM_BAR);
