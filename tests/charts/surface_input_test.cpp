@@ -160,6 +160,25 @@ TEST_F(SurfaceInputTest, AnArrowKeyStepsABarAndItsReleaseEndsTheLowDetail) {
     }
 }
 
+// A host window with a focus frame is asked to repaint inside the frame's
+// line at the top and sides, down to the image's last row.
+TEST_F(SurfaceInputTest, ARotationStepAsksTheHostToRepaintInsideTheFocusFrame) {
+    SGraph3D& chart = MakeSurface(100, 0);
+    chart.m_hWndHost = recorder;
+    for (BOOL frame : {TRUE, FALSE}) {
+        SCOPED_TRACE(frame);
+        chart.m_bFocusRect = frame;
+        received.clear();
+        Scroll(WM_HSCROLL, SB_LINEDOWN);
+        ASSERT_EQ(Repaints(), 1);
+        const auto repaint = std::find_if(received.begin(), received.end(),
+                                          [](const auto& m) { return m.message == VXWM_REPAINT; });
+        ASSERT_EQ(chart.m_nImageWidth, chart.m_nLogicalWidth) << "drawn in pixels";
+        const RECT expected = frame ? RECT{1, 1, chart.m_nImageWidth - 1, chart.m_nImageHeight} : RECT{};
+        EXPECT_TRUE(EqualRect(&repaint->area, &expected));
+    }
+}
+
 TEST_F(SurfaceInputTest, AHostThatDestroysTheChartInAScrollReportIsSurvived) {
     MakeSurface();
     SendMessage(chartHandle, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(WHEEL_DELTA)), 0);

@@ -21,6 +21,7 @@ struct HostMessage {
     UINT id;
     UINT code;
     HWND source;
+    RECT area{};  // the rectangle a VXWM_REPAINT points at, else empty
 };
 
 // The platform makes the system colour brushes once per process, when a
@@ -101,7 +102,8 @@ protected:
 private:
     static LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (current_ && (message == WM_COMMAND || message == WM_CLEAR || message == VXWM_REPAINT)) {
-            const HostMessage m{message, LOWORD(wParam), HIWORD(wParam), HWND(static_cast<uint32_t>(lParam))};
+            HostMessage m{message, LOWORD(wParam), HIWORD(wParam), HWND(static_cast<uint32_t>(lParam))};
+            if (message == VXWM_REPAINT && lParam) m.area = *reinterpret_cast<const RECT*>(lParam);
             current_->received.push_back(m);
             if (current_->onMessage) current_->onMessage(m);
             return 0;
