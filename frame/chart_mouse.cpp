@@ -71,6 +71,16 @@ void RBaseEnt::DropStaleCursors() {
     }
 }
 
+bool RBaseEnt::ShowImageHotSpotCursor(POINT point, int nSkippedType) {
+    if (!m_hWnd || m_aHotSpots.GetSize() == 0) return false;
+    if (!SetImageHotSpotCursor(ClientToLogical(point), nSkippedType)) return false;
+    // Both say the mouse is over something: the chart kinds read one, the
+    // common mouse move keeps the other.
+    m_bDefaultCursorShown = m_bMouseOverNothing = FALSE;
+    Notify(VXWN_MOUSEMOVE);
+    return true;
+}
+
 BOOL RBaseEnt::NotifyMouse(UINT nFlags, UINT nCode) {
     m_nLastMouseFlags = int(nFlags);
     return Notify(nCode);

@@ -68,10 +68,10 @@ bool CHotSpotArray::Holds(const Entry& entry, POINT at) {
     return at.x >= r.left && at.x < r.right && at.y >= r.top && at.y < r.bottom;
 }
 
-int CHotSpotArray::FindLast(POINT at) const {
+int CHotSpotArray::FindLast(POINT at, int nSkippedType) const {
     const Entry* entries = block_.GetData();
     for (int i = GetSize() - 1; i >= 0; --i)
-        if (Holds(entries[i], at)) return i;
+        if (entries[i].spot.nType != nSkippedType && Holds(entries[i], at)) return i;
     return -1;
 }
 

@@ -40,7 +40,9 @@ public:
     // with its left and top edges but not its right and bottom ones (an
     // empty or inverted rectangle holds nothing).  The hit tests run them
     // on every mouse move, over a record per data point.
-    int FindLast(POINT at) const;
+    // FindLast passes over the records of type nSkippedType.
+    static constexpr int kSkipNone = -1;
+    int FindLast(POINT at, int nSkippedType = kSkipNone) const;
     int FindFirst(POINT at) const;
 
 private:

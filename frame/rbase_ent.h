@@ -284,10 +284,15 @@ public:
     // inside the image, and the chart is rebuilt and repainted at once
     // (frame/table_drag.cpp); false when no table drag is under way.
     bool TrackTableDrag(POINT point);
-    // The cursor over the image hot spot under a logical point: the handles
-    // of a floating table size it at its edges and move it elsewhere, any
-    // other record shows the hot-spot cursor; false when none is there.
-    bool SetImageHotSpotCursor(POINT at);
+    // The cursor over the image hot spot under a logical point, the record
+    // added last first, passing over those of type nSkippedType: the
+    // handles of a floating table size it at its edges and move it
+    // elsewhere, any other record shows the hot-spot cursor; false when
+    // none is there.
+    bool SetImageHotSpotCursor(POINT at, int nSkippedType = CHotSpotArray::kSkipNone);
+    // That cursor at a client point of the chart's window, then
+    // VXWN_MOUSEMOVE; false, with nothing done, where no record holds it.
+    bool ShowImageHotSpotCursor(POINT point, int nSkippedType = CHotSpotArray::kSkipNone);
     // Cursor settings read from a state may hold handles of another run:
     // any value that is neither a type code nor a cursor of this run goes
     // back to its default (the arrow, or the library cursor loaded).

@@ -48,8 +48,8 @@ bool RBaseEnt::TrackTableDrag(POINT point) {
     return true;
 }
 
-bool RBaseEnt::SetImageHotSpotCursor(POINT at) {
-    const int i = m_aHotSpots.FindLast(at);
+bool RBaseEnt::SetImageHotSpotCursor(POINT at, int nSkippedType) {
+    const int i = m_aHotSpots.FindLast(at, nSkippedType);
     if (i < 0) return false;
     VXHOTSPOT spot;
     m_aHotSpots.GetAt(i, &spot);

@@ -217,6 +217,15 @@ constexpr StringEntry kBuiltInStrings[] = {
     // bytes each here (four and six in a double-byte resource library).
     {62057, "JanFebMarAprMayJunJulAugSepOctNovDec"},
     {62058, "SunMonTueWedThuFriSat"},
+    // The Polar Graph's grid items: the polar texts, then the Smith ones.
+    {62060, "Both Degrees and Radius"},
+    {62061, "Degrees"},
+    {62062, "Radius"},
+    {62063, "Both R and X Rings"},
+    {62064, "R Rings"},
+    {62065, "X Rings"},
+    {62066, "Radius Line Labels"},
+    {62067, "R Ring Labels"},
     // Data-type captions of the polar charts' text exports.
     {62068, "Degrees, Radius"},
     {62069, "R Values, X Values"},
@@ -402,6 +411,8 @@ constexpr StringEntry kBuiltInStrings[] = {
     // Popup menu items.
     {62243, "Bitmap / Gradient Styles"},
     {62244, "Extend X Axis Tick Marks"},
+    {62245, "Extend Degree Tick Marks"},
+    {62246, "Extend Radius Tick Marks"},
     // The Color page's quick styles: four borders under three column heads.
     {62247, "Inset"},
     {62248, "Shadow"},

@@ -239,10 +239,6 @@ void SGraph3D::OnMouseMove(UINT nFlags, CPoint point) {
     if (TrackTableDrag(point)) return;
     const POINT at = ClientToLogical(point);
     const bool inPlot = at.x >= m_rcPlot.left && at.x <= m_rcPlot.right && at.y >= m_rcPlot.top && at.y <= m_rcPlot.bottom;
-    if (inPlot && m_hWnd && m_aHotSpots.GetSize() > 0 && SetImageHotSpotCursor(at)) {
-        m_bDefaultCursorShown = FALSE;
-        Notify(VXWN_MOUSEMOVE);
-        return;
-    }
+    if (inPlot && ShowImageHotSpotCursor(point)) return;
     RBaseEnt::OnMouseMove(nFlags, point);
 }

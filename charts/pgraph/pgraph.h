@@ -6,6 +6,7 @@
 
 namespace vx {
 class DrawingCalls;
+struct ClientMap;
 }
 
 class PGraph : public BaseGrph {
@@ -66,7 +67,32 @@ public:
     };
     BandUnit StackedBandUnit() const;
 
+    // ---- Reinitialize and the popup menu (charts/pgraph/pgraph_menu.cpp,
+    // pgraph_menu_commands.cpp): the scales made linear, the X and Y data
+    // in use sized to subsets x points, the 2D reinitialize, and the menu
+    // with the polar or the Smith grid texts; the stacked mode offers no
+    // method, shadows, data labels or point marks.
+    BOOL Reinitialize() override;
+    BOOL ShowPopupMenu(int x, int y) override;
+    BOOL OnMenuCommand(UINT nID) override;
+
+    // ---- The keyboard data cursor (charts/pgraph/pgraph_cursor_keys.cpp):
+    // the shared step and report, then the cursor drawn at its new place.
+    void MoveCursor(int nAction) override;
+
+    // ---- The mouse (charts/pgraph/pgraph_input.cpp, pgraph_zoom_box.cpp):
+    // table drags, the data cursor by click, the prompt on hover, the
+    // hot-spot cursors and the zoom box inside the polar square.
+    // The zoom box's end kept in the square and shortened along its longer
+    // side to the plot area's shape (pw x ph in client pixels).
+    static POINT LockZoomBoxShape(POINT start, POINT end, float pw, float ph);
+
 protected:
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    DECLARE_MESSAGE_MAP()
+
     // The polar build's steps: the minimum zoom box, the stacked mode
     // drawn as a metafile export, the Y sides the subsets use; the layout
     // passes with ever smaller fonts; the drawing after the layout.
@@ -77,6 +103,19 @@ protected:
 
 private:
     void OfferPolarMethodsOnly();
+    void BuildPopupMenu();
+    bool OffersPolarMethodMenu() const;
+    bool OffersDataLabelsItem() const;
+    MenuChange ApplyPolarMenuCommand(UINT nID);
+    // The zoom box: started by a press in the polar square, drawn while the
+    // mouse moves, settled at the release; the prompt drawn on hover.
+    bool StartsZoomBox(UINT nFlags) const;
+    void BeginPolarZoomBox(POINT point);
+    void TrackPolarZoomBox(POINT point);
+    void ErasePolarZoomBox();
+    void EndPolarZoomBox(UINT nFlags, CPoint point);
+    bool ZoomToBox(const vx::ClientMap& map, const RECT& box);
+    void DrawHoverPrompt(POINT point);
     // The layout pass's pieces: the drawn ranges from the data ranges
     // (false for a span that cannot be drawn), the legend's room, and the
     // radius ranges, scales and ticks of the polar mode.

@@ -185,12 +185,6 @@ void PieChart::OnLButtonDblClk(UINT nFlags, CPoint point) {
 
 void PieChart::OnMouseMove(UINT nFlags, CPoint point) {
     m_ptMouse = point;
-    if (TrackTableDrag(point)) return;
-    if (m_hWnd && m_aHotSpots.GetSize() > 0 && SetImageHotSpotCursor(ClientToLogical(point))) {
-        m_bDefaultCursorShown = FALSE;
-        Notify(VXWN_MOUSEMOVE);
-        return;
-    }
+    if (TrackTableDrag(point) || ShowImageHotSpotCursor(point)) return;
     RBaseEnt::OnMouseMove(nFlags, point);
 }
-

@@ -92,5 +92,4 @@ private:
     bool OffersLegendPlaces() const;
     bool OffersDataLabelsItem() const;
     MenuChange ApplySGraphMenuCommand(UINT nID);
-    MenuChange ToggleInSet(BOOL& inUse, BOOL& host);
 };

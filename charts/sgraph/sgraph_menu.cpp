@@ -45,13 +45,10 @@ constexpr vx::SettingsTriple<G, int> kInEitherSet[] = {
     {&G::m_bGridInFront, &G::m_bCustomGridInFront, &G::m_bCurGridInFront},
     {&G::m_nPointLabelOrientation, &G::m_nCustomPointLabelOrientation, &G::m_nCurPointLabelOrientation},
 };
-// With the host set in use the commands change these, the method of the
-// first axis and mark points in the host set themselves.
-constexpr vx::SettingsTriple<G, int> kInUserSetOnly[] = {
-    {&G::m_bShowDataLabels, &G::m_bCustomShowDataLabels, &G::m_bCurShowDataLabels},
-    {&G::m_bComparisonAsNormal, &G::m_bCustomComparisonAsNormal, &G::m_bCurComparisonAsNormal},
-};
-constexpr G::MenuStore kSGraphMenuStore = {kInEitherSet, kInUserSetOnly, false, false};
+// The data labels, comparison, method of the first axis and mark points go
+// into the user set alone: with the host set in use the commands change
+// them there themselves.
+constexpr G::MenuStore kSGraphMenuStore = {kInEitherSet, vx::graph2d::kUserSetOnlyMenuTriples, false, false};
 
 }  // namespace
 
@@ -109,11 +106,4 @@ BaseGrph::MenuChange SGraph::ApplySGraphMenuCommand(UINT nID) {
         case VXMC_EXTENDXTICKS: return Toggle(m_bExtendXTicks);
         default: return MenuChange::kChanged;
     }
-}
-
-// The value in use switched, or with the host set in use the host value,
-// which the rebuild then puts in use.
-BaseGrph::MenuChange SGraph::ToggleInSet(BOOL& inUse, BOOL& host) {
-    (m_bNoCustomSet ? host : inUse) = !inUse;
-    return MenuChange::kChanged;
 }

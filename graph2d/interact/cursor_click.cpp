@@ -30,7 +30,8 @@ void BaseGrph::PlaceCursorByClick(POINT point) {
     if (m_hsLastHit.nType != VXHS_DATAPOINT) return;
     m_nCursorSubsetIndex = PositionIn(m_paActiveSubsets, m_hsLastHit.nIndex1);
     const int j = PositionIn(m_pActivePoints, m_hsLastHit.nIndex2);
-    const bool numbered = m_wObjectType == VXOT_GRAPH && m_pActivePoints && m_pActivePoints->GetSize() > 0;
+    const bool numberedKind = m_wObjectType == VXOT_GRAPH || m_wObjectType == VXOT_PGRAPH;
+    const bool numbered = numberedKind && m_pActivePoints && m_pActivePoints->GetSize() > 0;
     m_nCursorPointIndex = numbered ? j + int(m_pActivePoints->GetAt(0)) : j;
     DrawCursor(HDC(), vx::cursor::kMove);
 }

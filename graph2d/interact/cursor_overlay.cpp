@@ -27,7 +27,6 @@ namespace prompt = vx::prompt;
 constexpr int kRedraw = 0, kErase = 2;
 // The box spans 5 pixels before its point and 6 after it.
 constexpr int kBoxBefore = 5, kBoxAfter = 6;
-constexpr int kPromptX = 6, kPromptY = 3;
 constexpr int kTableOnly = 1;
 
 bool FollowsMouse(int mode) { return mode >= VXCM_MOUSECROSS; }
@@ -140,16 +139,6 @@ bool CursorShows(const BaseGrph& g, const CursorAxes& a, double x, double y) {
     return true;
 }
 
-void DrawPrompt(const BaseGrph& g, HDC dc, const std::string& text) {
-    const HFONT font = prompt::CreatePromptFont(g);
-    const HGDIOBJ oldFont = ::SelectObject(dc, font);
-    const UINT oldAlign = ::SetTextAlign(dc, TA_LEFT | TA_TOP);
-    ::TextOut(dc, kPromptX, kPromptY, text.c_str(), int(text.size()));
-    ::SetTextAlign(dc, oldAlign);
-    ::SelectObject(dc, oldFont);
-    if (font) ::DeleteObject(font);
-}
-
 // The logical position of the Polar Graph's cursor value pair; none outside the plot.
 std::optional<vx::PlotPosition> PolarCursorAt(const BaseGrph& g, const CursorAxes& a, double x, double y) {
     const vx::PolarFrame frame = vx::PolarFrameOf(g);
@@ -215,7 +204,7 @@ void BaseGrph::PlaceCursor(HDC hDC) {
                          : m_nDateMode != 0          ? prompt::XCell(*this, size_t(std::max(m_nCursorPoint, 0))) * axes.x.sign
                                                      : m_nCursorPointIndex + 1;
             m_dCursorY = axes.y.sign * y;
-            if (m_nPromptStyle != 0 && hDC) DrawPrompt(*this, hDC, prompt::CursorPromptText(*this, dateX));
+            if (m_nPromptStyle != 0 && hDC) prompt::DrawPrompt(*this, hDC, prompt::CursorPromptText(*this, dateX));
         }
         if (polar) {
             if (mouseY) return;  // no straight X axis places the point

@@ -12,14 +12,14 @@ std::optional<ClientMap> ClientMapOf(const BaseGrph& g) {
     return ClientMap{g.m_nLogicalWidth, g.m_nLogicalHeight, client.right, client.bottom};
 }
 
-InvertingDC::InvertingDC(const BaseGrph& g) : InvertingDC(g.WindowShowing(), HDC()) {}
+InvertingDC::InvertingDC(const BaseGrph& g, int nPenWidth) : InvertingDC(g.WindowShowing(), HDC(), nPenWidth) {}
 
-InvertingDC::InvertingDC(const BaseGrph&, HDC dc) : InvertingDC(HWND(), dc) {}
+InvertingDC::InvertingDC(const BaseGrph&, HDC dc, int nPenWidth) : InvertingDC(HWND(), dc, nPenWidth) {}
 
-InvertingDC::InvertingDC(HWND window, HDC given)
+InvertingDC::InvertingDC(HWND window, HDC given, int nPenWidth)
     : window_(window),
       dc_(given ? given : ::GetDC(window)),
-      pen_(::CreatePen(PS_SOLID, 1, RGB(0, 0, 0))),
+      pen_(::CreatePen(PS_SOLID, nPenWidth, RGB(0, 0, 0))),
       oldPen_(::SelectObject(dc_, pen_)),
       oldBrush_(::SelectObject(dc_, ::GetStockObject(HOLLOW_BRUSH))),
       oldRop_(::SetROP2(dc_, R2_NOT)) {}

@@ -29,13 +29,13 @@ struct ClientMap {
 std::optional<ClientMap> ClientMapOf(const BaseGrph& g);
 
 // A device context of the window that shows the chart (the host window
-// when set) with R2_NOT, a solid black pen of width 1 and a hollow brush,
+// when set) with R2_NOT, a solid black pen of nPenWidth and a hollow brush,
 // all restored when it goes.
 class InvertingDC {
 public:
-    explicit InvertingDC(const BaseGrph& g);
+    explicit InvertingDC(const BaseGrph& g, int nPenWidth = 1);
     // The same on a context the caller holds (a paint's), which stays its own.
-    InvertingDC(const BaseGrph& g, HDC dc);
+    InvertingDC(const BaseGrph& g, HDC dc, int nPenWidth = 1);
     ~InvertingDC();
     InvertingDC(const InvertingDC&) = delete;
     InvertingDC& operator=(const InvertingDC&) = delete;
@@ -47,7 +47,7 @@ public:
 
 private:
     // window 0: the context is the caller's.
-    InvertingDC(HWND window, HDC given);
+    InvertingDC(HWND window, HDC given, int nPenWidth);
 
     HWND window_;
     HDC dc_;

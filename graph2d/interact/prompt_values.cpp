@@ -12,6 +12,7 @@ namespace {
 
 constexpr size_t kNumberLimit = 25;
 constexpr double kMenuLinesPerPrompt = 1.5;
+constexpr int kPromptX = 6, kPromptY = 3;
 constexpr char kPromptTail[] = "        ";
 // The cursor's prompt is put together in 60 characters.
 constexpr size_t kCursorPromptLimit = 59;
@@ -66,6 +67,16 @@ HFONT CreatePromptFont(const BaseGrph& g) {
     const int height = int(::GetSystemMetrics(SM_CYMENU) / kMenuLinesPerPrompt * g.m_fPromptTextScale);
     return CreateChartFont(g, height, 0, 0, 0, kWeightNormal, FALSE, FALSE, FALSE, g.m_nCharSet, OUT_DEFAULT_PRECIS,
                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, g.m_strLabelFont);
+}
+
+void DrawPrompt(const BaseGrph& g, HDC hDC, const std::string& text) {
+    const HFONT font = CreatePromptFont(g);
+    const HGDIOBJ oldFont = ::SelectObject(hDC, font);
+    const UINT oldAlign = ::SetTextAlign(hDC, TA_LEFT | TA_TOP);
+    ::TextOut(hDC, kPromptX, kPromptY, text.c_str(), int(text.size()));
+    ::SetTextAlign(hDC, oldAlign);
+    ::SelectObject(hDC, oldFont);
+    if (font) ::DeleteObject(font);
 }
 
 std::optional<ShownPos> PositionHolding(const BaseGrph& g, int s) {

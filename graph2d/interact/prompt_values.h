@@ -34,6 +34,9 @@ std::string CursorPromptText(const BaseGrph& g, bool dateX);
 // The prompts' font: two thirds of a menu line high, times the prompt text
 // scale, in the label face.  The caller deletes it.
 HFONT CreatePromptFont(const BaseGrph& g);
+// The prompt text at the window's top left in the prompt font, in the
+// colours and background mode hDC has.
+void DrawPrompt(const BaseGrph& g, HDC hDC, const std::string& text);
 // The first shown position whose subsets include s.
 std::optional<ShownPos> PositionHolding(const BaseGrph& g, int s);
 

@@ -33,12 +33,15 @@ bool InSomePlotArea(const BaseGrph& g, const vx::ClientMap& map, POINT at) {
     return false;
 }
 
+// The Polar Graph draws its box twice as wide.
+int ZoomPenWidth(const BaseGrph& g) { return g.m_wObjectType == VXOT_PGRAPH ? 2 : 1; }
+
 // The shape from the anchor to `end`; drawn again, it is erased.  Nothing
 // is drawn while the end is still the anchor.
 void DrawShape(const BaseGrph& g, vx::InvertingDC& dc, POINT end) {
     const POINT start = g.m_ptDragStart;
     if (Same(start, end)) return;
-    if (g.m_nDragMode == VXDM_LINE) dc.Line(start, end);
+    if (g.m_bLineDrag) dc.Line(start, end);
     else if (g.m_bFilledZoomBox) dc.Invert(start, end);
     else dc.Outline(start, end);
 }
@@ -46,7 +49,7 @@ void DrawShape(const BaseGrph& g, vx::InvertingDC& dc, POINT end) {
 }  // namespace
 
 bool BaseGrph::BeginZoomBox(UINT nFlags, POINT point) {
-    if (!m_nZoomStyle || m_bHistogram || m_bCurPointSelection || m_wObjectType == VXOT_PGRAPH) return false;
+    if (!m_nZoomStyle || m_bHistogram || m_bCurPointSelection) return false;
     const std::optional<vx::ClientMap> map = vx::ClientMapOf(*this);
     if (!map) return false;
     m_hsLastHit.nType = 0;
@@ -77,10 +80,14 @@ void BaseGrph::TrackZoomBox(POINT point) {
     else if (corner.y >= plot.bottom + 1) corner.y = plot.bottom + 1;
     if (HorizontalOnly(*this)) corner.y = plot.bottom + 1;
     if (VerticalOnly(*this)) corner.x = plot.right + 1;
+    MoveZoomBoxEnd(corner);
+}
+
+void BaseGrph::MoveZoomBoxEnd(POINT corner) {
     const POINT old = m_ptDragEnd, start = m_ptDragStart;
     if (Same(corner, old)) return;
-    vx::InvertingDC dc(*this);
-    if (m_bFilledZoomBox && m_nDragMode != VXDM_LINE) {
+    vx::InvertingDC dc(*this, ZoomPenWidth(*this));
+    if (m_bFilledZoomBox && !m_bLineDrag) {
         // Inverting the two strips between the old and the new corner
         // leaves the new box inverted.
         dc.Invert({old.x, start.y}, corner);
@@ -93,13 +100,13 @@ void BaseGrph::TrackZoomBox(POINT point) {
 }
 
 void BaseGrph::RedrawZoomBox(HDC hDC) {
-    vx::InvertingDC dc(*this, hDC);
+    vx::InvertingDC dc(*this, hDC, ZoomPenWidth(*this));
     DrawShape(*this, dc, m_ptDragEnd);
 }
 
 void BaseGrph::EraseZoomBox() {
     {
-        vx::InvertingDC dc(*this);
+        vx::InvertingDC dc(*this, ZoomPenWidth(*this));
         DrawShape(*this, dc, m_ptDragEnd);
     }
     m_bZoomDragging = FALSE;

@@ -596,14 +596,35 @@ public:
     // The popup menu from the host items of location 0 to Multiple Axis
     // Style; the kind's own items follow.
     void BeginPopupMenu(const PopupMenuPlan& plan);
-    // From Comparison Subsets as Normal to the host items of location 3.
-    void EndPopupMenu();
+    // The Grid Options submenu's items: the in-front item, the tick items
+    // shown by m_nMenuExtendTicks1 (checked by the first axis's Y tick
+    // extension) and m_nMenuExtendTicks2 (by the X tick extension; command
+    // 0 for none), and the four grid line choices.
+    struct GridMenuItems {
+        vx::MenuItem inFront, yTicks, xTicks;
+        std::span<const vx::MenuItem> lines;
+    };
+    HMENU CreateGridMenu(const GridMenuItems& items) const;
+    // The Plotting Method submenu of the offered methods.
+    HMENU CreateMethodMenu(std::span<const MethodItem> methods) const;
+    // The legend submenu, with Inside Axis (and, with several axis areas,
+    // Outside Axis) when bPlaces; without one the Show Legend item.
+    void AppendLegendMenu(bool bPlaces);
+    // From Comparison Subsets as Normal (with Mark Data Points when
+    // bMarkPointsItem) to the host items of location 3.
+    void EndPopupMenu(bool bMarkPointsItem = true);
     // The Plotting Method submenu is built for one axis only.
     bool OffersMethodMenu() const;
     // Before the menu is shown: a data cursor erased, then the check marks
     // and grey states of the host, legend, method (up to nLastMethodItem),
     // grid, comparison, mark points, axis style and undo zoom items.
     void UpdateSharedMenuItems(UINT nLastMethodItem);
+    // A cursor that follows the mouse is erased before a menu covers it.
+    void EraseFollowingCursor();
+    void UpdateGridMenuItems(const GridMenuItems& items);
+    void UpdateComparisonItem();
+    // Undo Zoom can only be chosen while the chart is zoomed.
+    void UpdateUndoZoomItem();
     // The legend styles the legend commands restore, taken from the style in
     // use while they are not set.
     void RememberLegendStyles();
@@ -615,6 +636,9 @@ public:
     // value := nID - nFirst; kNone when it already was.
     static MenuChange ChooseOneOf(int& value, UINT nID, UINT nFirst);
     static MenuChange Toggle(BOOL& value);
+    // The value in use switched, or with the host set in use the host
+    // value, which the rebuild then puts in use.
+    MenuChange ToggleInSet(BOOL& inUse, BOOL& host) const;
     // The values in use a kind's commands store: with m_bNoCustomSet into
     // the host set, else into the user set, which then goes into use.
     struct MenuStore {
@@ -631,8 +655,8 @@ public:
         bool bUserPointSelection;
     };
     // The end of a kind's menu command: nothing for kNone; else the values
-    // stored, the chart rebuilt and repainted, and VXWN_MENUSETTING sent.
-    BOOL EndMenuCommand(MenuChange change, const MenuStore& store);
+    // stored, the chart rebuilt and repainted, and nCode sent.
+    BOOL EndMenuCommand(MenuChange change, const MenuStore& store, UINT nCode = VXWN_MENUSETTING);
     // Undo Zoom: the chart unzoomed, rebuilt and repainted, VXWN_ZOOMOUT
     // sent; a user set is made only where the host lets the user keep one.
     BOOL UndoZoom();
@@ -757,6 +781,12 @@ protected:
     // OnHScroll(SB_THUMBPOSITION, nPos) run on the point bar whichever way
     // the axes lie.
     void ScrollCursorIntoView(int nPos);
+    // A left press on a data point moves a point cursor there (graph2d/interact/cursor_click.cpp).
+    void PlaceCursorByClick(POINT point);
+    // The zoom box's end moved to corner, the box drawn there (graph2d/interact/zoom_box.cpp);
+    // the box erased and the capture freed.
+    void MoveZoomBoxEnd(POINT corner);
+    void EraseZoomBox();
 
 private:
     // The image's hot spots of HitTest; true when the search ends there.
@@ -768,13 +798,10 @@ private:
     // chart, and erased before the capture is freed.
     bool BeginZoomBox(UINT nFlags, POINT point);
     void TrackZoomBox(POINT point);
-    void EraseZoomBox();
     // The zoom box as the drag shows it, drawn again on hDC after a paint.
     void RedrawZoomBox(HDC hDC);
     // The cursor's shape, prompt and geometry at its place, when it shows.
     void PlaceCursor(HDC hDC);
-    // A left press on a data point moves a point cursor there (graph2d/interact/cursor_click.cpp).
-    void PlaceCursorByClick(POINT point);
     // The prompt of a double click as a one-item popup; false when there is none to show.
     bool ShowPromptMenu(POINT point);
     void EndZoomBox(UINT nFlags, CPoint point);

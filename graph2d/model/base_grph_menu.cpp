@@ -49,42 +49,18 @@ unsigned HighLowText(int nStyle) {
     }
 }
 
-HMENU CreateGridMenu(const BaseGrph& g, bool bExtendXTicksItem) {
-    const HMENU menu = ::CreatePopupMenu();
-    const bool inFront = g.m_nMenuGridInFront != kMenuHide;
-    const bool yTicks = g.m_nMenuExtendTicks1 != kMenuHide;
-    const bool xTicks = bExtendXTicksItem && g.m_nMenuExtendTicks2 != kMenuHide;
-    if (inFront) vx::AppendMenuItem(menu, {VXMC_GRIDINFRONT, 62039});
-    if (yTicks) vx::AppendMenuItem(menu, {VXMC_EXTENDYTICKS, 62241});
-    if (xTicks) vx::AppendMenuItem(menu, {VXMC_EXTENDXTICKS, 62244});
-    if (inFront || yTicks || xTicks) vx::AppendMenuSeparator(menu);
-    vx::AppendMenuItems(menu, kGridLines);
-    vx::AppendMenuSeparator(menu);
-    vx::AppendMenuItems(menu, kGridLineStyles);
-    return menu;
+constexpr BaseGrph::GridMenuItems GridItemsOf(bool bExtendXTicksItem) {
+    return {{VXMC_GRIDINFRONT, 62039},
+            {VXMC_EXTENDYTICKS, 62241},
+            bExtendXTicksItem ? MenuItem{VXMC_EXTENDXTICKS, 62244} : MenuItem{0, 0},
+            kGridLines};
 }
-
-// The legend submenu gets Inside Axis (and, with several axis areas,
-// Outside Axis) when bPlaces and is then attached; without a legend
-// submenu the Show Legend item.
-void AppendLegendMenu(BaseGrph& g, bool bPlaces) {
-    if (g.m_nMenuLegend == kMenuHide) {
-        if (g.m_nMenuLegendItems != kMenuHide) vx::AppendMenuItem(g.m_hPopupMenu, {VXMC_SHOWLEGEND, 62219});
-        return;
-    }
-    if (bPlaces) {
-        const int groups = g.m_aAxisGroups.GetSize();
-        const bool severalAreas = groups > 1 || (groups == 0 && g.m_aSubsetsPerAxis.GetSize() > 1);
-        vx::AppendMenuItem(g.m_hMenuLegend, {VXMC_LEGENDINSIDE, 62221});
-        if (severalAreas) vx::AppendMenuItem(g.m_hMenuLegend, {VXMC_LEGENDOUTSIDE, 62222});
-    }
-    g.AppendCommonSubMenu(g.m_hMenuLegend);
-}
+// Only the Scientific Graph builds the X tick item; marking it in the
+// Graph's menu, which has no such command, changes nothing.
+constexpr BaseGrph::GridMenuItems kGridItems = GridItemsOf(true);
 
 HMENU CreatePlotMethodMenu(const BaseGrph& g, std::span<const BaseGrph::MethodItem> methods) {
-    const HMENU menu = ::CreatePopupMenu();
-    for (const BaseGrph::MethodItem& method : methods)
-        if (method.offered(g)) vx::AppendMenuItem(menu, method.item);
+    const HMENU menu = g.CreateMethodMenu(methods);
     if (g.m_anHighLowStyle[0] != 0) vx::AppendMenuItem(menu, {VXMC_HIGHLOW, HighLowText(g.m_anHighLowStyle[0])});
     return menu;
 }
@@ -110,25 +86,6 @@ void UpdateLegendMenuItems(BaseGrph& g) {
     g.GraySubMenuBySetting(g.m_hMenuLegend, g.m_nMenuLegend);
 }
 
-void UpdateGridMenuItems(const BaseGrph& g) {
-    if (g.m_nMenuGrid == kMenuHide) return;
-    const HMENU menu = g.m_hPopupMenu;
-    vx::UpdateChoiceSubMenu(menu, g.m_hMenuGrid, g.m_nMenuGrid, VXMC_GRIDBOTH, VXMC_GRIDNONE, g.m_nCurGridLines);
-    vx::UpdateToggleItem(menu, VXMC_GRIDINFRONT, g.m_nMenuGridInFront, g.m_bCurGridInFront);
-    vx::UpdateToggleItem(menu, VXMC_EXTENDYTICKS, g.m_nMenuExtendTicks1, g.m_abExtendYTicks[0]);
-    // Only the Scientific Graph builds the X tick item; the Graph's menu
-    // has no such command to mark.
-    vx::UpdateToggleItem(menu, VXMC_EXTENDXTICKS, g.m_nMenuExtendTicks2, g.m_bExtendXTicks);
-    vx::CheckOneOf(menu, VXMC_GRIDTHIN, VXMC_GRIDPIXEL, g.m_nGridLineStyle);
-}
-
-// Undo Zoom can only be chosen while the chart is zoomed.
-void UpdateUndoZoomItem(const BaseGrph& g) {
-    if (g.m_nMenuUndoZoom == kMenuHide || g.m_nZoomStyle == 0) return;
-    const bool enabled = g.m_bZoomed && g.m_nMenuUndoZoom != kMenuGray;
-    ::EnableMenuItem(g.m_hPopupMenu, VXMC_UNDOZOOM, enabled ? MF_ENABLED : MF_GRAYED);
-}
-
 }  // namespace
 
 BaseGrph::MenuChange BaseGrph::ChooseOneOf(int& value, UINT nID, UINT nFirst) {
@@ -143,6 +100,74 @@ BaseGrph::MenuChange BaseGrph::Toggle(BOOL& value) {
     return MenuChange::kChanged;
 }
 
+BaseGrph::MenuChange BaseGrph::ToggleInSet(BOOL& inUse, BOOL& host) const {
+    (m_bNoCustomSet ? host : inUse) = !inUse;
+    return MenuChange::kChanged;
+}
+
+HMENU BaseGrph::CreateGridMenu(const GridMenuItems& items) const {
+    const HMENU menu = ::CreatePopupMenu();
+    const bool inFront = m_nMenuGridInFront != kMenuHide;
+    const bool yTicks = m_nMenuExtendTicks1 != kMenuHide;
+    const bool xTicks = items.xTicks.command != 0 && m_nMenuExtendTicks2 != kMenuHide;
+    if (inFront) vx::AppendMenuItem(menu, items.inFront);
+    if (yTicks) vx::AppendMenuItem(menu, items.yTicks);
+    if (xTicks) vx::AppendMenuItem(menu, items.xTicks);
+    if (inFront || yTicks || xTicks) vx::AppendMenuSeparator(menu);
+    vx::AppendMenuItems(menu, items.lines);
+    vx::AppendMenuSeparator(menu);
+    vx::AppendMenuItems(menu, kGridLineStyles);
+    return menu;
+}
+
+HMENU BaseGrph::CreateMethodMenu(std::span<const MethodItem> methods) const {
+    const HMENU menu = ::CreatePopupMenu();
+    for (const MethodItem& method : methods)
+        if (method.offered(*this)) vx::AppendMenuItem(menu, method.item);
+    return menu;
+}
+
+void BaseGrph::AppendLegendMenu(bool bPlaces) {
+    if (m_nMenuLegend == kMenuHide) {
+        if (m_nMenuLegendItems != kMenuHide) vx::AppendMenuItem(m_hPopupMenu, {VXMC_SHOWLEGEND, 62219});
+        return;
+    }
+    if (bPlaces) {
+        const int groups = m_aAxisGroups.GetSize();
+        const bool severalAreas = groups > 1 || (groups == 0 && m_aSubsetsPerAxis.GetSize() > 1);
+        vx::AppendMenuItem(m_hMenuLegend, {VXMC_LEGENDINSIDE, 62221});
+        if (severalAreas) vx::AppendMenuItem(m_hMenuLegend, {VXMC_LEGENDOUTSIDE, 62222});
+    }
+    AppendCommonSubMenu(m_hMenuLegend);
+}
+
+void BaseGrph::UpdateGridMenuItems(const GridMenuItems& items) {
+    if (m_nMenuGrid == kMenuHide) return;
+    const HMENU menu = m_hPopupMenu;
+    vx::UpdateChoiceSubMenu(menu, m_hMenuGrid, m_nMenuGrid, VXMC_GRIDBOTH, VXMC_GRIDNONE, m_nCurGridLines);
+    vx::UpdateToggleItem(menu, items.inFront.command, m_nMenuGridInFront, m_bCurGridInFront);
+    vx::UpdateToggleItem(menu, items.yTicks.command, m_nMenuExtendTicks1, m_abExtendYTicks[0]);
+    if (items.xTicks.command != 0)
+        vx::UpdateToggleItem(menu, items.xTicks.command, m_nMenuExtendTicks2, m_bExtendXTicks);
+    vx::CheckOneOf(menu, VXMC_GRIDTHIN, VXMC_GRIDPIXEL, m_nGridLineStyle);
+}
+
+void BaseGrph::UpdateComparisonItem() {
+    if (HasComparisonSubsets(*this))
+        vx::UpdateToggleItem(m_hPopupMenu, VXMC_COMPARISONNORMAL, m_nMenuComparison, m_bCurComparisonAsNormal);
+}
+
+void BaseGrph::UpdateUndoZoomItem() {
+    if (m_nMenuUndoZoom == kMenuHide || m_nZoomStyle == 0) return;
+    const bool enabled = m_bZoomed && m_nMenuUndoZoom != kMenuGray;
+    ::EnableMenuItem(m_hPopupMenu, VXMC_UNDOZOOM, enabled ? MF_ENABLED : MF_GRAYED);
+}
+
+void BaseGrph::EraseFollowingCursor() {
+    if (std::ranges::find(kCursorModesToErase, m_nCursorMode) != std::end(kCursorModesToErase))
+        DrawCursor(HDC(), kEraseCursor);
+}
+
 bool BaseGrph::OffersMethodMenu() const {
     return m_nMenuPlotMethod != kMenuHide && m_bAllowMethodMenu && m_aSubsetsPerAxis.GetSize() == 1;
 }
@@ -150,12 +175,12 @@ bool BaseGrph::OffersMethodMenu() const {
 // Every submenu is attached under the condition it is built by, so none
 // outlives the popup menu that destroys it.
 void BaseGrph::BeginPopupMenu(const PopupMenuPlan& plan) {
-    m_hMenuGrid = m_nMenuGrid != kMenuHide ? CreateGridMenu(*this, plan.bExtendXTicksItem) : HMENU();
+    m_hMenuGrid = m_nMenuGrid != kMenuHide ? CreateGridMenu(GridItemsOf(plan.bExtendXTicksItem)) : HMENU();
     m_hMenuAxisStyle = m_nMenuAxisStyle != kMenuHide ? vx::CreateMenuOf(kAxisStyles) : HMENU();
     m_hMenuPlotMethod = OffersMethodMenu() ? CreatePlotMethodMenu(*this, plan.methods) : HMENU();
     const HMENU menu = m_hPopupMenu = ::CreatePopupMenu();
     AppendOpeningMenuItems();
-    AppendLegendMenu(*this, plan.bLegendPlaces);
+    AppendLegendMenu(plan.bLegendPlaces);
     AppendCommonSubMenu(m_hMenuPrecision);
     vx::AppendSubMenu(menu, m_hMenuPlotMethod, 62036);
     AppendCommonSubMenu(m_hMenuDataShadows);
@@ -163,11 +188,11 @@ void BaseGrph::BeginPopupMenu(const PopupMenuPlan& plan) {
     vx::AppendSubMenu(menu, m_hMenuAxisStyle, 62217);
 }
 
-void BaseGrph::EndPopupMenu() {
+void BaseGrph::EndPopupMenu(bool bMarkPointsItem) {
     const HMENU menu = m_hPopupMenu;
     if (m_nMenuComparison != kMenuHide && HasComparisonSubsets(*this))
         vx::AppendMenuItem(menu, {VXMC_COMPARISONNORMAL, 62043});
-    if (m_nMenuMarkPoints != kMenuHide) vx::AppendMenuItem(menu, {VXMC_MARKPOINTS, 62044});
+    if (bMarkPointsItem && m_nMenuMarkPoints != kMenuHide) vx::AppendMenuItem(menu, {VXMC_MARKPOINTS, 62044});
     if (m_nMenuTableAnnotations != kMenuHide) vx::AppendMenuItem(menu, {VXMC_TABLEANNOTATIONS, 62220});
     if (m_nMenuAnnotations != kMenuHide && m_bAnnotationsInUse) vx::AppendMenuItem(menu, {VXMC_ANNOTATIONS, 62045});
     if (m_nMenuUndoZoom != kMenuHide && m_nZoomStyle != 0) vx::AppendMenuItem(menu, {VXMC_UNDOZOOM, 62046});
@@ -175,21 +200,19 @@ void BaseGrph::EndPopupMenu() {
 }
 
 void BaseGrph::UpdateSharedMenuItems(UINT nLastMethodItem) {
-    if (std::ranges::find(kCursorModesToErase, m_nCursorMode) != std::end(kCursorModesToErase))
-        DrawCursor(HDC(), kEraseCursor);
+    EraseFollowingCursor();
     const HMENU menu = m_hPopupMenu;
     UpdateUserMenuItems();
     UpdateLegendMenuItems(*this);
     if (OffersMethodMenu())
         vx::UpdateChoiceSubMenu(menu, m_hMenuPlotMethod, m_nMenuPlotMethod, VXMC_LINE, nLastMethodItem,
                                 m_anCurPlottingMethod[0]);
-    UpdateGridMenuItems(*this);
-    if (HasComparisonSubsets(*this))
-        vx::UpdateToggleItem(menu, VXMC_COMPARISONNORMAL, m_nMenuComparison, m_bCurComparisonAsNormal);
+    UpdateGridMenuItems(kGridItems);
+    UpdateComparisonItem();
     vx::UpdateToggleItem(menu, VXMC_MARKPOINTS, m_nMenuMarkPoints, m_bMarkPoints);
     vx::UpdateChoiceSubMenu(menu, m_hMenuAxisStyle, m_nMenuAxisStyle, kAxesGrouped, kAxesSeparated,
                             m_nMultiAxisStyle);
-    UpdateUndoZoomItem(*this);
+    UpdateUndoZoomItem();
 }
 
 void BaseGrph::RememberLegendStyles() {
@@ -254,10 +277,10 @@ void BaseGrph::StoreMenuSettings(const MenuStore& store) {
     m_bUseCustomSet = m_bHasCustomSet = TRUE;
 }
 
-BOOL BaseGrph::EndMenuCommand(MenuChange change, const MenuStore& store) {
+BOOL BaseGrph::EndMenuCommand(MenuChange change, const MenuStore& store, UINT nCode) {
     if (change == MenuChange::kNone) return TRUE;
     StoreMenuSettings(store);
-    FinishMenuCommand(VXWN_MENUSETTING);
+    FinishMenuCommand(nCode);
     return TRUE;
 }
 

@@ -30,6 +30,13 @@ inline constexpr SettingsTriple<G, int> kOtherViewTriples[] = {
     {&G::m_bShowDataLabels, &G::m_bCustomShowDataLabels, &G::m_bCurShowDataLabels},
 };
 
+// What the Scientific and the Polar Graph's commands store into the user
+// set only: with the host set in use they change the host values themselves.
+inline constexpr SettingsTriple<G, int> kUserSetOnlyMenuTriples[] = {
+    {&G::m_bShowDataLabels, &G::m_bCustomShowDataLabels, &G::m_bCurShowDataLabels},
+    {&G::m_bComparisonAsNormal, &G::m_bCustomComparisonAsNormal, &G::m_bCurComparisonAsNormal},
+};
+
 // The plotting and comparison methods of the six axes.
 inline constexpr SettingsTriple<G, AxisMethods> kMethodTriples[] = {
     {&G::m_anPlottingMethod, &G::m_anCustomPlottingMethod, &G::m_anCurPlottingMethod},

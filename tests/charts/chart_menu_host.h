@@ -28,6 +28,13 @@ inline void AddHostItems(RBaseEnt& chart) {
     }
 }
 
+// The first axis's method in use and in the host set, the user's untouched.
+template <class Chart>
+bool MethodIs(const Chart& g, int method) {
+    return g.m_anCurPlottingMethod[0] == method && g.m_anPlottingMethod[0] == method &&
+           g.m_anCustomPlottingMethod[0] == 0;
+}
+
 class ChartMenuHost : public vx::testing::WindowHost {
 protected:
     // Reinitialized with the settings in place, and cleared of what that

@@ -15,6 +15,7 @@
 
 namespace {
 
+using vxtest::MethodIs;
 using vxtest::SetList;
 
 class SGraphMenuTest : public vxtest::ChartMenuHost {
@@ -147,11 +148,6 @@ TEST_P(SGraphCommandTest, ChangesStoresRedrawsAndTells) {
     EXPECT_FALSE(g.m_bHasCustomSet);
     EXPECT_EQ(Repaints(), 1);
     EXPECT_EQ(Codes(), (std::vector<UINT>{VXWN_REINITIALIZED, VXWN_MENUSETTING}));
-}
-
-bool MethodIs(const SGraph& g, int method) {
-    return g.m_anCurPlottingMethod[0] == method && g.m_anPlottingMethod[0] == method &&
-           g.m_anCustomPlottingMethod[0] == 0;
 }
 
 const CommandCase kCommands[] = {

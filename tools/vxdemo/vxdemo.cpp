@@ -321,14 +321,16 @@ void FillGraphZoomable(HWND chart) {
     ShowImage(chart);
 }
 
-// A person's drag over Apr to Sep and the upper two thirds of the plot, as
-// the chart window receives it.
-void ZoomByDrag(HWND chart) {
+// A person's drag over the plot area, the corners given in sixtieths of
+// its width and height, as the chart window receives it: the mouse comes
+// to the start, the button goes down, four moves, the release.
+void DragAcrossPlot(HWND chart, POINT fromSixtieths, POINT toSixtieths) {
     RECT plot{};
     if (VXvget(chart, VXP_rcPLOTAREA, &plot) != 0 || plot.right <= plot.left) return;
     const int width = plot.right - plot.left, height = plot.bottom - plot.top;
-    const POINT from = {plot.left + width * 3 / 12, plot.top + height / 20};
-    const POINT to = {plot.left + width * 9 / 12, plot.top + height * 2 / 3};
+    const POINT from = {plot.left + width * fromSixtieths.x / 60, plot.top + height * fromSixtieths.y / 60};
+    const POINT to = {plot.left + width * toSixtieths.x / 60, plot.top + height * toSixtieths.y / 60};
+    SendMessage(chart, WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));
     SendMessage(chart, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
     for (int step = 1; step <= 4; ++step) {
         const int x = from.x + (to.x - from.x) * step / 4, y = from.y + (to.y - from.y) * step / 4;
@@ -337,6 +339,9 @@ void ZoomByDrag(HWND chart) {
     SendMessage(chart, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
     UpdateWindow(chart);
 }
+
+// A person's drag over Apr to Sep and the upper two thirds of the plot.
+void ZoomByDrag(HWND chart) { DragAcrossPlot(chart, {15, 3}, {45, 40}); }
 
 // The sales figures with a data cursor put on one of them after the gallery is shown.
 void FillGraphCursor(HWND chart) {
@@ -534,7 +539,7 @@ void FillSGraphDates(HWND chart) {
 // The radiation pattern of two antennas on a Polar Graph: the gain of
 // each over a full turn, every five degrees, on the degree lines and the
 // rings of the polar grid.
-void FillPGraph(HWND chart) {
+void SetAntennaPatterns(HWND chart) {
     constexpr int kSubsets = 2, kAngles = 73;
     std::vector<float> x, y;
     for (int s = 0; s < kSubsets; ++s)
@@ -554,6 +559,10 @@ void FillPGraph(HWND chart) {
     VXszset(chart, VXP_szMAINTITLE, "Antenna patterns");
     VXszset(chart, VXP_szSUBTITLE, "Gain (dB) by bearing");
     VXnset(chart, VXP_bSHOWLEGEND, 1);
+}
+
+void FillPGraph(HWND chart) {
+    SetAntennaPatterns(chart);
     ShowImage(chart);
 }
 
@@ -581,6 +590,18 @@ void FillPGraphSmithMode(HWND chart, int mode, const char* title) {
     VXszset(chart, VXP_szSUBTITLE, "Resonant load, 0.4 to 2 GHz");
     ShowImage(chart);
 }
+
+// The antenna patterns with a zoom box for the person (or ZoomPolarByDrag) to drag.
+void FillPGraphZoomable(HWND chart) {
+    SetAntennaPatterns(chart);
+    VXszset(chart, VXP_szSUBTITLE, "Zoomed by a box dragged inside the circle");
+    VXnset(chart, VXP_nZOOMSTYLE, VXZS_BOTH);
+    ShowImage(chart);
+}
+
+// A box a little over a third of the plot's width, from left of the
+// centre, upwards: the release fills the plot's width with it.
+void ZoomPolarByDrag(HWND chart) { DragAcrossPlot(chart, {39, 45}, {18, 15}); }
 
 void FillPGraphSmith(HWND chart) { FillPGraphSmithMode(chart, 1, "Smith chart"); }
 void FillPGraphAdmittance(HWND chart) { FillPGraphSmithMode(chart, 3, "Admittance chart"); }
@@ -988,6 +1009,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_PGRAPH, "pgraph-smith", "Polar graph: a Smith chart", FillPGraphSmith},
     {VXOT_PGRAPH, "pgraph-admittance", "Polar graph: an admittance chart", FillPGraphAdmittance},
     {VXOT_PGRAPH, "pgraph-stacked", "Polar graph: stacked polar", FillPGraphStacked},
+    {VXOT_PGRAPH, "pgraph-zoomed", "Polar graph: zoomed by a dragged box", FillPGraphZoomable, ZoomPolarByDrag},
     {VXOT_PIECHART, "pie-flat", "Pie chart: flat, small slices grouped", FillPieFlat},
     {VXOT_PIECHART, "pie-legend", "Pie chart: its legend at the right", FillPieLegend},
     {VXOT_PIECHART, "pie-3d", "Pie chart: 3D, a slice pulled out", FillPie3D},
