@@ -3,11 +3,15 @@
 // built and played into a bitmap, encoded by the library's PNG writer) and
 // VXcopymetatofile (the export image built and written as a placeable
 // metafile), against the same window picture written by the platform's
-// own PNG writer (vxp::gdi::WriteDcPng), all in one run.
+// own PNG writer (vxp::gdi::WriteDcPng), all in one run; and printed
+// through VXprintgraph on the full page of a 300 dpi PDF printer of the
+// benchmark's own settings (the export image built at the page's size,
+// played into the printer DC, written as PDF).
 //
 //     export_bench [DIR]     (the files go to DIR, default /tmp)
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "frame/chart_dll_app.h"
 #include "platform/gdi/png_file.h"
 #include "platform/kernel/modules.h"
+#include "platform/kernel/profile.h"
 #include "random_walks.h"
 #include "vxgraphs.h"
 #include "vxplatform.h"
@@ -66,6 +71,17 @@ void WriteWindowPicture(HWND chart, const std::string& path) {
     DeleteDC(dc);
 }
 
+// A Letter-size PDF printer, the default one, writing into `folder`.
+void UseBenchPrinter(const std::string& folder) {
+    vxp::SetProfileValue("printers", "names", "Bench PDF");
+    vxp::SetProfileValue("windows", "device", "Bench PDF,winspool,FILE:");
+    vxp::SetProfileValue("printer:Bench PDF", "port", "FILE:");
+    vxp::SetProfileValue("printer:Bench PDF", "resolution", "300");
+    vxp::SetProfileValue("printer:Bench PDF", "folder", folder);
+    vxp::SetProfileValue("printer:Bench PDF", "papers", "1");
+    vxp::SetProfileValue("printer:Bench PDF", "paper1", "2159,2794,64,64,64,64,Letter");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,6 +112,12 @@ int main(int argc, char** argv) {
         vxbench::FastestOf(kRuns, [&] {
             Require(VXcopymetatofile(chart, &hundredths, wmf.c_str()), "VXcopymetatofile");
         });
+    const std::string printFolder = folder + "/export_bench_print";
+    std::filesystem::create_directories(printFolder);
+    UseBenchPrinter(printFolder);
+    const double printed =
+        vxbench::FastestOf(kRuns, [&] { Require(VXprintgraph(chart, HDC(), 0, 0, 0) == 1, "VXprintgraph"); });
+    std::filesystem::remove_all(printFolder);
     std::printf("export_bench: a Graph of %d subsets x %d points at %ld x %ld pixels, fastest of %d runs\n",
                 kSubsets, kPoints, long(pixels.cx), long(pixels.cy), kRuns);
     std::printf("  window picture (display metafile played, WriteDcPng): %8.3f s\n", window);
@@ -103,6 +125,8 @@ int main(int argc, char** argv) {
                 pngExport, pngExport / window);
     std::printf("  VXcopymetatofile (export built, placeable metafile):   %8.3f s  %6.2f x the window picture\n",
                 wmfExport, wmfExport / window);
+    std::printf("  VXprintgraph (export built at 300 dpi, played, PDF):  %8.3f s  %6.2f x the window picture\n",
+                printed, printed / window);
     VXdestroy(chart);
     DestroyWindow(host);
     app.ExitInstance();

@@ -13,6 +13,7 @@
 #include "platform/afx/wnd/wnd.h"
 
 class CDialog;
+class CPrintGraphDlg;
 class ChartBusy;
 
 class RBaseEnt : public CWnd, public RBaseEntFields {
@@ -147,10 +148,22 @@ public:
     // result, -1 when it could not be made.
     int DoModalDialog(CDialog* pDlg);
     // The export dialog: 1 when it ran, whatever was chosen, or a modeless
-    // one was shown; 0 when it could not run.  The print dialog: 0,
-    // nothing printed, until it exists.
+    // one was shown; 0 when it could not run.
     int LaunchExportDialog();
+    // The print dialog, sizes in 0.01 mm or the full page: 1 when printed
+    // or a modeless one was shown, else 0.
     int LaunchPrintDialog(int nWidth, int nHeight, BOOL bFullPage);
+    // The pages of subsets after the current one the print dialog offers.
+    int PrintPageCount() const;
+    // The first 30 characters of the main title, else of the sub title.
+    CString PrintDocumentName() const;
+    // The print job (output/print_job.cpp) on the printer, settings and
+    // choices of pDlg, sizes in 0.01 mm or the full page; the settings
+    // block is released.  Messages go to a box and into pszMessage (255
+    // characters).  TRUE when printed or cancelled, FALSE when the job
+    // could not start or the spooler failed.
+    BOOL RunPrintJob(CPrintGraphDlg* pDlg, int nWidth, int nHeight, BOOL bFullPage, char* pszMessage,
+                     const char* pszDocName);
 
     // The serialized stream, a 23-byte header and the whole state, into the
     // named file (FALSE when it cannot be created) or the caller's file
@@ -358,6 +371,7 @@ private:
     // cursor modes that follow the mouse need the repaint to draw it again.
     void RedrawCursorAfterCancel();
     int OpenModelessExport();
+    int OpenModelessPrint(CPrintGraphDlg* pDlg);
     BOOL ShowTextExportDialogAgain();
     int RunModalTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename);
     void OpenModelessTextExport(TEXTEXPORTOPTIONS* pOptions, BOOL bToFile, LPCSTR lpszFilename);

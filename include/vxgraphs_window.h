@@ -36,6 +36,10 @@
 #define VXWN_CUSTOMMENU 0xF8C
 #define VXWN_HSCROLL 0xF8D
 #define VXWN_VSCROLL 0xF8E
+/* The print dialog's OK, before printing: the host may change the printer
+   texts (VXP_szPRINTERNAME .. VXP_szPRINTERPORT); an empty driver text
+   stops the print. */
+#define VXWN_PRINTING 0xF8F
 #define VXWN_TABLEMOVED 0xF90
 #define VXWN_TABLESIZEDLEFT 0xF91
 #define VXWN_TABLESIZEDRIGHT 0xF92

@@ -32,14 +32,14 @@ BOOL CChartDialog::InitChartDialog() {
 
 void CChartDialog::RemoveKeyboardHook() { vx::RemoveDialogKeyboardHook(m_hKeyboardHook); }
 
-void CChartDialog::PlaceOnScreen() {
+void vx::PlaceDialogOnScreen(CWnd& dialog) {
     RECT frame{};
-    GetWindowRect(&frame);
+    dialog.GetWindowRect(&frame);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
     const int x = (::GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int y = (::GetSystemMetrics(SM_CYSCREEN) - height) / 3;
-    SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    dialog.SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
 }
 
 void CChartDialog::AddHelpContext(HWND window) {

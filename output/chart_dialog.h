@@ -12,6 +12,12 @@
 
 class RBaseEnt;
 
+namespace vx {
+// Centred across the screen with a third of the room left above it,
+// without repainting.
+void PlaceDialogOnScreen(CWnd& dialog);
+}  // namespace vx
+
 class CChartDialog : public CDialog {
 public:
     // The object goes before the chart.  With bHookPassesChar the hook
@@ -34,9 +40,7 @@ protected:
     // The framework's initialisation, the hook and the placement; the
     // derived OnInitDialog starts with it.
     BOOL InitChartDialog();
-    // Centred across the screen with a third of the room left above it,
-    // without repainting.
-    void PlaceOnScreen();
+    void PlaceOnScreen() { vx::PlaceDialogOnScreen(*this); }
     // The dialog and the controls under the dialog's help context while it
     // is open; the Help button hidden when the chart has no help.
     void RegisterHelpContexts(std::initializer_list<WORD> controls, WORD helpButton);

@@ -3,6 +3,7 @@
 #include "frame/chart_guard.h"
 #include "frame/chart_registry.h"
 #include "frame/export_guard.h"
+#include "output/target_area.h"
 #include "vxgraphs.h"
 
 VX_EXTERN_C VXGRAPHS_API BOOL VXreinitialize(HWND hObject) {
@@ -28,34 +29,12 @@ VX_EXTERN_C VXGRAPHS_API BOOL VXresetimage(HWND hObject, int nWidth, int nHeight
     });
 }
 
-namespace {
-
-// The device area the host will play the image in, set for one build.
-class TargetArea {
-public:
-    TargetArea(RBaseEnt& chart, int cx, int cy, int x, int y) : chart_(chart) { Set(cx, cy, x, y); }
-    ~TargetArea() { Set(0, 0, 0, 0); }
-    TargetArea(const TargetArea&) = delete;
-    TargetArea& operator=(const TargetArea&) = delete;
-
-private:
-    void Set(int cx, int cy, int x, int y) {
-        chart_.m_nTargetWidth = cx;
-        chart_.m_nTargetHeight = cy;
-        chart_.m_nTargetX = x;
-        chart_.m_nTargetY = y;
-    }
-    RBaseEnt& chart_;
-};
-
-}  // namespace
-
 VX_EXTERN_C VXGRAPHS_API BOOL VXresetimageEx(HWND hObject, int nWidth, int nHeight, int nX, int nY) {
     return vx::GuardedExport(BOOL(FALSE), [&] {
         RBaseEnt* chart = vx::LookUpChart(hObject);
         if (!chart) return FALSE;
         const ChartBusy busy(*chart);  // the area is cleared on a chart still there
-        const TargetArea area(*chart, nWidth, nHeight, nX, nY);
+        const vx::TargetArea area(*chart, nWidth, nHeight, nX, nY);
         return chart->ResetImage(VXRI_TOTAL, nWidth, nHeight);
     });
 }

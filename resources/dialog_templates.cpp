@@ -172,6 +172,53 @@ vxp::DialogTemplate FontPage() {
     return page;
 }
 
+// The printer on top; orientation and paper, then style and subsets,
+// side by side; the buttons down the right.
+vxp::DialogTemplate PrintDialog() {
+    vxp::DialogTemplate dialog = Dialog(kDialogStyle, "Print", 330, 170);
+    dialog.controls = {
+        Control("STATIC", "&Printer:", IDC_PRINT_PRINTER_LABEL, SS_LEFT, 7, 9, 32, 8),
+        Control("COMBOBOX", "", IDC_PRINT_PRINTER, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 40, 7, 210, 80),
+        Group("Orientation:", IDC_PRINT_ORIENTATION_GROUP, 7, 26, 100, 50),
+        Control("STATIC", "", IDC_PRINT_ORIENTATION_ICON, SS_ICON, 16, 40, 20, 20),
+        Control("STATIC", "Portrait", IDC_PRINT_ORIENTATION, SS_LEFT, 44, 47, 58, 8),
+        Group("Paper:", IDC_PRINT_PAPER_GROUP, 113, 26, 137, 50),
+        Control("STATIC", "Size:", IDC_PRINT_SIZE_LABEL, SS_LEFT, 120, 41, 28, 8),
+        Control("STATIC", "", IDC_PRINT_PAPER_SIZE, SS_LEFT, 150, 41, 96, 8),
+        Control("STATIC", "Source:", IDC_PRINT_SOURCE_LABEL, SS_LEFT, 120, 57, 28, 8),
+        Control("STATIC", "", IDC_PRINT_PAPER_SOURCE, SS_LEFT, 150, 57, 96, 8),
+        Group("Printing Style", IDC_PRINT_STYLE_GROUP, 7, 82, 100, 52),
+        Radio("Color", IDC_PRINT_COLOR, kFirstRadio, 14, 94, 88),
+        Radio("Monochrome", IDC_PRINT_MONOCHROME, kRadio, 14, 106, 88),
+        Radio("Mono plus Symbol", IDC_PRINT_MONOSYMBOL, kRadio, 14, 118, 88),
+        Group("Scrolling Subsets Print Options", IDC_PRINT_SUBSETS_GROUP, 113, 82, 210, 52),
+        Radio("Print current graph.", IDC_PRINT_CURRENT, kFirstRadio, 120, 95, 190),
+        Radio("Print from current graph and revolve ", IDC_PRINT_REVOLVE, kRadio, 120, 113, 132),
+        Control("EDIT", "", IDC_PRINT_GRAPHCOUNT, ES_LEFT | ES_READONLY | WS_BORDER | WS_DISABLED, 253, 112, 18, 12),
+        Control("SCROLLBAR", "", IDC_PRINT_GRAPHSCROLL, SBS_HORZ | WS_DISABLED | WS_TABSTOP, 272, 112, 20, 12),
+        Control("STATIC", "graphs.", IDC_PRINT_GRAPHS_LABEL, SS_LEFT, 295, 114, 26, 8),
+        Control("BUTTON", "OK", IDOK, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 263, 7, 60, 14),
+        Control("BUTTON", "Cancel", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 263, 24, 60, 14),
+        Control("BUTTON", "&Setup...", IDC_PRINT_SETUP, BS_PUSHBUTTON | WS_TABSTOP, 263, 41, 60, 14),
+        Control("BUTTON", "&Help", IDC_PRINT_HELP, BS_PUSHBUTTON | WS_TABSTOP, 263, 58, 60, 14),
+    };
+    return dialog;
+}
+
+// Hidden until the job has started its document.
+vxp::DialogTemplate PrintProgressDialog() {
+    vxp::DialogTemplate dialog = Dialog(DWORD(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT),
+                                        "Printing Graph", 172, 67);
+    dialog.controls = {
+        Control("STATIC", "Currently Printing:", 1718, SS_LEFT, 10, 10, 64, 8),
+        Control("STATIC", "", IDC_PRINTING_TITLE, SS_LEFT, 76, 10, 90, 8),
+        Control("STATIC", "Page:", 1719, SS_LEFT, 10, 24, 64, 8),
+        Control("STATIC", "1", IDC_PRINTING_PAGE, SS_LEFT, 76, 24, 40, 8),
+        Control("BUTTON", "Cancel Printing", IDCANCEL, BS_DEFPUSHBUTTON | WS_TABSTOP, 51, 44, 70, 14),
+    };
+    return dialog;
+}
+
 vxp::DialogTemplate MaximizeDialog() {
     return Dialog(WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT, "Click Here or Press 'Esc' to Return", 187, 94);
 }
@@ -181,6 +228,8 @@ vxp::DialogTemplate MaximizeDialog() {
 void RegisterLibraryDialogs(HINSTANCE module) {
     vxp::RegisterDialogTemplate(module, kExportDialogTemplate, ExportDialog());
     vxp::RegisterDialogTemplate(module, kTextExportDialogTemplate, TextExportDialog());
+    vxp::RegisterDialogTemplate(module, kPrintDialogTemplate, PrintDialog());
+    vxp::RegisterDialogTemplate(module, kPrintProgressDialogTemplate, PrintProgressDialog());
     vxp::RegisterDialogTemplate(module, kMaximizeDialogTemplate, MaximizeDialog());
     vxp::RegisterDialogTemplate(module, kFontPageTemplate, FontPage());
     vxp::RegisterDialogTemplate(module, kColorPageTemplate, ColorPage());

@@ -10,6 +10,10 @@ namespace vx {
 inline constexpr WORD kExportDialogTemplate = 127;
 // The "Export Text / Data" dialog.
 inline constexpr WORD kTextExportDialogTemplate = 131;
+// The print dialog ("Print").
+inline constexpr WORD kPrintDialogTemplate = 130;
+// The print job's progress dialog ("Printing Graph"), made hidden.
+inline constexpr WORD kPrintProgressDialogTemplate = 133;
 // The maximize window: a visible captioned popup without controls.
 inline constexpr WORD kMaximizeDialogTemplate = 134;
 
@@ -109,6 +113,39 @@ enum FontPageControl : WORD {
     IDC_FONT_TABLEFACE = 1021,
     IDC_FONT_TABLELABEL = 1022,
     IDC_FONT_SAMPLE = 1084,
+};
+
+// Controls of the print dialog; the three style buttons and the two
+// subset choices are runs in the order of their codes.
+enum PrintControl : WORD {
+    IDC_PRINT_HELP = 9,
+    IDC_PRINT_PRINTER = 1067,
+    IDC_PRINT_ORIENTATION_ICON = 1068,
+    IDC_PRINT_SETUP = 1071,
+    IDC_PRINT_ORIENTATION_GROUP = 1076,
+    IDC_PRINT_ORIENTATION = 1079,
+    IDC_PRINT_PAPER_SIZE = 1080,
+    IDC_PRINT_PAPER_SOURCE = 1081,
+    IDC_PRINT_SUBSETS_GROUP = 1530,
+    IDC_PRINT_CURRENT = 1531,
+    IDC_PRINT_REVOLVE = 1532,
+    IDC_PRINT_GRAPHCOUNT = 1533,
+    IDC_PRINT_GRAPHS_LABEL = 1536,
+    IDC_PRINT_GRAPHSCROLL = 1537,
+    IDC_PRINT_SIZE_LABEL = 1571,
+    IDC_PRINT_SOURCE_LABEL = 1572,
+    IDC_PRINT_PAPER_GROUP = 1573,
+    IDC_PRINT_STYLE_GROUP = 1714,
+    IDC_PRINT_COLOR = 1715,
+    IDC_PRINT_MONOCHROME = 1716,
+    IDC_PRINT_MONOSYMBOL = 1717,
+    IDC_PRINT_PRINTER_LABEL = 1733,
+};
+
+// Controls of the print job's progress dialog.
+enum PrintProgressControl : WORD {
+    IDC_PRINTING_TITLE = 1538,
+    IDC_PRINTING_PAGE = 1539,
 };
 
 // Enters every library dialog template as a dialog resource of `module`.

@@ -289,6 +289,12 @@ constexpr StringEntry kBuiltInStrings[] = {
     {62119, "Horz Bar Stacked"},
     {62120, "Horz Bar Stacked Percent"},
     {62121, "Slanted"},
+    // The print dialog's caption and printer texts.
+    {62122, "Printing "},
+    {62123, " on "},
+    {62124, "Unknown"},
+    {62125, "Portrait"},
+    {62126, "Landscape"},
     // The General page's grid-in-front check on a Polar Graph and a Smith chart.
     {62127, "Radius Labels"},
     {62128, "R Ring Labels"},

@@ -10,8 +10,10 @@
 
 #include "frame/chart_guard.h"
 #include "frame/chart_registry.h"
+#include "output/export_image.h"
 #include "output/export_dlg.h"
 #include "output/maximize_dlg.h"
+#include "output/print_dlg.h"
 #include "output/text_export_dlg.h"
 #include "resources/dialog_templates.h"
 #include "ui/prop_sheet.h"
@@ -26,6 +28,8 @@ constexpr DWORD kModelessSheetStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SY
 static_assert(kModelessSheetStyle == 0x90C90080);
 constexpr int kFirstFollowingCursorMode = 4;
 constexpr int kLastFollowingCursorMode = 7;
+constexpr UINT kIllegalAspect = 50006;
+constexpr int kPrintDocNameChars = 30;
 
 template <class Dialog>
 void DeleteDialog(Dialog*& dialog) {
@@ -210,7 +214,66 @@ int RBaseEnt::OpenModelessExport() {
     return 1;
 }
 
-int RBaseEnt::LaunchPrintDialog(int, int, BOOL) { return 0; }
+// The further pages of subsets after the current one, when the chart
+// pages its subsets and may print them page by page.
+int RBaseEnt::PrintPageCount() const {
+    if (!m_bScrollSubsets || !m_bPrintSubsetPages || m_nSubsetsPerPage == 0) return 0;
+    const int rest = m_nSubsetScrollMax - m_nFirstSubset;
+    return rest <= 0 ? 0 : (rest + m_nSubsetsPerPage - 1) / m_nSubsetsPerPage;
+}
+
+CString RBaseEnt::PrintDocumentName() const {
+    return (m_strMainTitle.IsEmpty() ? m_strSubTitle : m_strMainTitle).Left(kPrintDocNameChars);
+}
+
+// Modal: the chart prints after an OK; a run without printing releases
+// the dialog's settings with the dialog.
+int RBaseEnt::LaunchPrintDialog(int nWidth, int nHeight, BOOL bFullPage) {
+    if (!m_bAllowExport) return 0;
+    if (!bFullPage && (nWidth == 0 || nHeight == 0)) {
+        VXDebugOutput(vx::kIllegalExportDimension);
+        return 0;
+    }
+    if (!bFullPage && !vx::AspectAccepted(nWidth, nHeight)) {
+        VXDebugOutput(kIllegalAspect);
+        return 0;
+    }
+    const CString docName = PrintDocumentName();
+    const int pages = PrintPageCount();
+    const BOOL canRevolve =
+        m_bScrollSubsets && pages >= 1 && m_bPrintSubsetPages && m_nSubsetsPerPage + m_nPinnedSubsetCount != m_nSubsets;
+    auto make = [&](CWnd* owner) {
+        return new CPrintGraphDlg(nWidth, nHeight, bFullPage, docName, canRevolve, pages, m_nPrintOrientation,
+                                  m_bNoHelp, m_strHelpFile, owner, this);
+    };
+    TRY {
+        if (!m_bModalDialogs) return ShowAgain(m_pPrintDlg) ? 1 : OpenModelessPrint(make(this));
+        const ChartBusy busy(*this);
+        std::unique_ptr<CPrintGraphDlg> dialog(make(DialogOwner()));
+        m_nDialogResult = DoModalDialog(dialog.get());
+        if (m_nDialogResult != IDOK || !busy.Alive()) return 0;
+        char message[255] = {};
+        return RunPrintJob(dialog.get(), nWidth, nHeight, bFullPage, message, docName);
+    }
+    CATCH_ALL(e) {
+        e->Delete();
+        return 0;
+    }
+    END_CATCH_ALL
+}
+
+// A dialog that cannot be made is not reported as shown.
+int RBaseEnt::OpenModelessPrint(CPrintGraphDlg* pDlg) {
+    DeleteDialog(m_pPrintDlg);
+    pDlg->m_bModal = FALSE;
+    m_pPrintDlg = pDlg;
+    if (!pDlg->Create(vx::kPrintDialogTemplate, this)) {
+        DeleteDialog(m_pPrintDlg);
+        return 0;
+    }
+    if (m_bDialogsTopmost) PutAtTop(*pDlg);
+    return 1;
+}
 
 // The record gets room for every subset and point index the lists can
 // select and two empty item lists; the writer frees them.

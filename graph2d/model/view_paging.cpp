@@ -95,6 +95,7 @@ void vx::view::SetUpSubsetPaging(BaseGrph& g) {
     const int pageable = g.m_nSubsets - g.m_nPinnedSubsetCount - CountNotIn(g.m_aComparisonSubsets[0], isPinned);
     g.m_nSubsetsPerPage = std::min(g.m_nSubsetsPerPage, pageable);
     g.m_nSubsetScrollPositions = pageable - g.m_nSubsetsPerPage + 1;
+    g.m_nSubsetScrollMax = g.m_nSubsetScrollPositions;
     size_t next = 0;
     for (int position = 1; position <= g.m_nSubsetScrollPositions; ++position) {
         while (next < isPinned.size() && isPinned[next]) ++next;

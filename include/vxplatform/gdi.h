@@ -165,6 +165,7 @@
 #define DT_PLOTTER 0
 #define DT_RASDISPLAY 1
 #define DT_RASPRINTER 2
+#define DT_RASCAMERA 3
 #define DT_METAFILE 5
 #define RC_BITBLT 1
 #define RC_BANDING 2

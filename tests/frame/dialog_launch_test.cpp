@@ -469,14 +469,20 @@ TEST_F(MaximizeTest, TheHostMayDestroyTheChartWhileTheWindowRuns) {
     EXPECT_EQ(FindChart(chartHandle), nullptr);
 }
 
-// The print key reaches its launcher, which has no dialog yet: nothing
-// opens.  (The export key opens the export dialog, tested with it.)
-TEST_F(DialogLaunchTest, ThePrintKeyOpensNothingYet) {
+// The print key opens the print dialog for the full page; a second
+// press only brings the modeless one back.
+TEST_F(DialogLaunchTest, ThePrintKeyOpensThePrintDialog) {
     RBaseEnt& chart = MakeChart();
     FocusChart();
     Press('P');
-    EXPECT_EQ(chart.LaunchPrintDialog(0, 0, TRUE), 0);
-    EXPECT_EQ(vxp::testing::LiveDialogs(), 0u);
+    const HWND dialog = vxp::testing::FindDialog(130);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(chart.m_pPrintDlg->GetSafeHwnd(), dialog);
+    FocusChart();
+    Press('P');
+    EXPECT_EQ(vxp::testing::LiveDialogs(), 1u);
+    SendMessage(dialog, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(dialog));
 }
 
 }  // namespace

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
-#include "output/image_outputs_host.h"
 #include "output/print_area.h"
-#include "platform/gdi/print_testing.h"
+#include "output/printer_host.h"
 
 namespace {
 
@@ -15,32 +12,7 @@ using vx::PrintedArea;
 using namespace vxp::print;
 using namespace vxp::print::testing;
 
-// An 8 x 11 inch page printable to its edges.
-PrinterConfig PagePrinter(const std::string& folder, int resolution) {
-    PrinterConfig p;
-    p.name = "Page Printer";
-    p.port = "LPT1:";
-    p.folder = folder;
-    p.resolution = resolution;
-    p.papers = {{DMPAPER_LETTER, "8 x 11 in", 2032, 2794, {0, 0, 0, 0}}};
-    return p;
-}
-
-class PrintGraphTest : public vx::testing::ImageOutputsHost {
-protected:
-    PrintGraphTest()
-        : folder_(std::filesystem::temp_directory_path() / ("vxprint-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(folder_);
-    }
-    ~PrintGraphTest() override {
-        ResetPrintTesting();
-        std::filesystem::remove_all(folder_);
-    }
-
-    void UsePrinter(int resolution) { SetTestPrinters({{PagePrinter(folder_.string(), resolution)}, "Page Printer"}); }
-
-    std::filesystem::path folder_;
-};
+using PrintGraphTest = vx::testing::PrinterHost;
 
 struct AreaCase {
     const char* name;

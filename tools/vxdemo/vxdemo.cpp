@@ -17,6 +17,7 @@
 #include <cmath>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -1119,21 +1120,26 @@ bool LeavePolylinesUnfilled(const std::string& svg) {
     return bool(out.flush());
 }
 
-// wmf2svg at the window's size, run directly, not through a shell, so no
-// file name is read as a command.
-bool ConvertToSvg(const std::string& wmf, const SIZE& client, const std::string& svg) {
-    const std::string width = "--maxwidth=" + std::to_string(client.cx);
-    const std::string height = "--maxheight=" + std::to_string(client.cy);
-    const char* argv[] = {"wmf2svg", width.c_str(), height.c_str(), "--maxpect", "-o", svg.c_str(), wmf.c_str(),
-                          nullptr};
+// A program run directly, not through a shell, so no file name is read as
+// a command; true when it ran and succeeded.
+bool RunProgram(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
     pid_t child = 0;
-    if (posix_spawnp(&child, "wmf2svg", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
-        std::fprintf(stderr, "vxdemo: cannot run wmf2svg\n");
+    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        std::fprintf(stderr, "vxdemo: cannot run %s\n", argv[0]);
         return false;
     }
     int status = 0;
-    const bool converted = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return converted && LeavePolylinesUnfilled(svg);
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// wmf2svg at the window's size.
+bool ConvertToSvg(const std::string& wmf, const SIZE& client, const std::string& svg) {
+    return RunProgram({"wmf2svg", "--maxwidth=" + std::to_string(client.cx), "--maxheight=" + std::to_string(client.cy),
+                       "--maxpect", "-o", svg, wmf}) &&
+           LeavePolylinesUnfilled(svg);
 }
 
 // NAME.wmf and NAME-wmf.svg of the chart.
@@ -1186,9 +1192,89 @@ bool WritePages(HWND chart, const std::string& folder) {
     return color && font;
 }
 
+// The demo's own printer, the default one: a Letter page at 100 dpi with
+// quarter-inch margins, its documents written as PDF into `folder`.  The
+// platform reads it from the settings file VX_SETTINGS_FILE names.
+bool UseDemoPrinter(const std::string& folder) {
+    const std::string settings = folder + "/settings.ini";
+    std::ofstream ini(settings, std::ios::trunc);
+    ini << "[printers]\nnames=Demo PDF\n[windows]\ndevice=Demo PDF,winspool,FILE:\n[printer:Demo PDF]\n"
+           "port=FILE:\nresolution=100\nfolder="
+        << folder << "\npapers=1\npaper1=2159,2794,64,64,64,64,Letter\nbins=7\nbin7=Automatically Select\n";
+    return ini.flush() && setenv("VX_SETTINGS_FILE", settings.c_str(), 1) == 0;
+}
+
+// The one document the demo's printer wrote, moved to `path`.
+bool TakePrintedDocument(const std::string& folder, const std::string& path) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".pdf") {
+            std::filesystem::rename(entry.path(), path, error);
+            return !error;
+        }
+    return false;
+}
+
+// The window of the job's progress dialog, read while the job spools: a
+// message posted before the print is dispatched by the job's abort
+// procedure once the first page is drawn.
+constexpr UINT kReadProgress = WM_USER + 1;
+std::string progressPicture;
+bool progressWritten = false;
+
+LRESULT CALLBACK ProgressReaderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != kReadProgress) return DefWindowProc(hwnd, message, wParam, lParam);
+    const HWND progress = GetActiveWindow();
+    char caption[64] = {};
+    if (progress) GetWindowText(progress, caption, int(sizeof caption));
+    progressWritten =
+        std::string(caption) == "Printing Graph" && WritePng(vxhost::ReadWindow(progress), progressPicture);
+    return 0;
+}
+
+// The print dialog the P key opens, its OK starting the job whose progress
+// dialog is read meanwhile.
+bool WriteProgressDialog(HWND chart, const std::string& folder) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = ProgressReaderProc;
+    wc.lpszClassName = "VxDemoProgressReader";
+    RegisterClass(&wc);
+    const HWND reader = CreateWindowEx(0, "VxDemoProgressReader", "", WS_POPUP, 0, 0, 1, 1, HWND(), HMENU(),
+                                       HINSTANCE(), nullptr);
+    progressPicture = folder + "/dialogs/print-progress.png";
+    progressWritten = false;
+    SetFocus(chart);
+    SendMessage(chart, WM_KEYDOWN, 'P', 0);
+    const HWND dialog = GetActiveWindow();
+    PostMessage(reader, kReadProgress, 0, 0);
+    if (dialog && dialog != chart) SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    PumpUntilIdle();
+    DestroyWindow(reader);
+    return progressWritten;
+}
+
+// OUT/demo/print.pdf, the chart on the full page of the demo's printer
+// through VXprintgraph, and its page as print.png by pdftoppm; the print
+// dialog and the progress dialog of a job it starts.
+bool WritePrints(HWND chart, const std::string& folder) {
+    const std::string spool = folder + "/.print";
+    std::filesystem::remove_all(spool);
+    if (!MakeFolder(spool) || !MakeFolder(folder + "/dialogs") || !UseDemoPrinter(spool)) return false;
+    const bool printed = VXprintgraph(chart, HDC(), 0, 0, 0) == 1 && TakePrintedDocument(spool, folder + "/print.pdf") &&
+                         RunProgram({"pdftoppm", "-r", "100", "-png", "-singlefile", folder + "/print.pdf",
+                                     folder + "/print"});
+    VXnset(chart, VXP_bMODALDIALOGS, 0);
+    const bool dialog = WriteDialog(chart, folder, "dialogs/print", "Printing ",
+                                    [](HWND c) { SendMessage(c, WM_KEYDOWN, 'P', 0); });
+    const bool progress = WriteProgressDialog(chart, folder);
+    unsetenv("VX_SETTINGS_FILE");
+    std::filesystem::remove_all(spool);
+    return printed && dialog && progress;
+}
+
 // The export dialog, the customization sheet and the maximize window as
-// the popup menu's commands open them, and the text export's dialog as the
-// host's call opens it.
+// the popup menu's commands open them, the text export's dialog as the
+// host's call opens it, and the prints.
 bool WriteDialogs(HWND chart, const std::string& folder) {
     const bool exportDialog = WriteDialog(chart, folder, "dialogs/export", "Exporting",
                                           [](HWND c) { SendMessage(c, WM_COMMAND, VXMC_EXPORTDIALOG, 0); });
@@ -1199,7 +1285,8 @@ bool WriteDialogs(HWND chart, const std::string& folder) {
     const bool maximize = WriteDialog(chart, folder, "maximize", "'Esc' to Return",
                                       [](HWND c) { SendMessage(c, WM_COMMAND, VXMC_MAXIMIZE, 0); });
     const bool pages = WritePages(chart, folder);
-    return exportDialog && textDialog && sheet && maximize && pages;
+    const bool prints = WritePrints(chart, folder);
+    return exportDialog && textDialog && sheet && maximize && pages && prints;
 }
 
 // out/demo/dialogs/page-NAME.png: the customization sheet opened at one
@@ -1240,6 +1327,8 @@ bool WriteIndex(const std::string& path, const std::vector<Shot>& shots) {
                      << file << "\">";
         html << "<figcaption>" << shot.chart->caption << "</figcaption></figure>\n";
     }
+    html << "<figure><a href=\"print.pdf\"><img src=\"print.png\" alt=\"The Graph printed\"></a>"
+            "<figcaption>Graph: printed on a Letter page (print.pdf)</figcaption></figure>\n";
     html << "</body></html>\n";
     return bool(html.flush());
 }

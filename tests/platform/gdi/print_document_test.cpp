@@ -6,11 +6,15 @@
 #include <cmath>
 #include <functional>
 
+#include "pdf_page_pixels.h"
 #include "platform/gdi/print_file_name.h"
 #include "print_test_support.h"
 
 namespace vxp::print::testing {
 namespace {
+
+using vxtest::Ppm;
+using vxtest::ReadPpm;
 
 DEVMODEA Settings(short orientation, short paper) {
     DEVMODEA d{};
@@ -84,28 +88,6 @@ TEST_F(PrintTest, RefusesUnknownPrintersPortsAndSettings) {
     HDC dc = CreateDCA("winspool", "office laser", "lpt1:", nullptr);
     EXPECT_TRUE(dc);
     DeleteDC(dc);
-}
-
-struct Ppm {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    COLORREF At(int x, int y) const {
-        const unsigned char* p = &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
-        return RGB(p[0], p[1], p[2]);
-    }
-};
-
-Ppm ReadPpm(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string magic;
-    int maxValue = 0;
-    Ppm image;
-    in >> magic >> image.width >> image.height >> maxValue;
-    in.get();
-    image.rgb.resize(size_t(image.width) * size_t(image.height) * 3);
-    in.read(reinterpret_cast<char*>(image.rgb.data()), std::streamsize(image.rgb.size()));
-    if (magic != "P6" || !in) image.width = image.height = 0;
-    return image;
 }
 
 // The number after a label of pdfinfo's report, or -1.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "pdf_page_pixels.h"
 #include "platform/gdi/print_testing.h"
 #include "platform/kernel/handle_table.h"
 #include "vxplatform.h"
@@ -73,16 +74,7 @@ protected:
         return CreateDCA("winspool", name, nullptr, settings);
     }
 
-    // A command's standard output.
-    static std::string Run(const std::string& command) {
-        std::string out;
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-        if (!pipe) return out;
-        char chunk[4096];
-        size_t n;
-        while ((n = fread(chunk, 1, sizeof chunk, pipe.get())) > 0) out.append(chunk, n);
-        return out;
-    }
+    static std::string Run(const std::string& command) { return vxtest::RunCommand(command); }
 
     std::string folder_;
 
