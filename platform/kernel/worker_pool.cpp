@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <climits>
 #include <exception>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 #include <linux/futex.h>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -139,7 +141,7 @@ public:
         static WorkerPool pool;
         return pool;
     }
-    WorkerPool() = default;
+    WorkerPool();
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
@@ -157,6 +159,8 @@ public:
     std::exception_ptr Finish();
 
 private:
+    // In a forked child, which holds only the thread that forked.
+    static void ForgetParentWorkers();
     void StartWorkers(size_t workers);
     void Serve(size_t index);
     bool AwaitOfferAwake(uint32_t seen) const;
@@ -180,11 +184,37 @@ private:
     std::vector<std::thread> threads_;
 };
 
+// The pool a forked child finds, until it is destroyed.
+WorkerPool* poolOfForks = nullptr;
+
+WorkerPool::WorkerPool() {
+    poolOfForks = this;
+    pthread_atfork(nullptr, nullptr, &ForgetParentWorkers);
+}
+
 WorkerPool::~WorkerPool() {
+    poolOfForks = nullptr;
     stopping_ = true;
     ++offers_;
     Wake(offers_, INT_MAX);
     for (std::thread& thread : threads_) thread.join();
+}
+
+// The parent's workers do not run in the child and their handles name none
+// of its threads: joining one, as the child's exit would, crashes.  Each
+// handle is overwritten by an empty one, which ends it without the join or
+// the terminate its destructor would do, and the child's pool starts afresh:
+// no job, no worker counted asleep or joining, its own workers started on
+// its first call.
+void WorkerPool::ForgetParentWorkers() {
+    WorkerPool* pool = poolOfForks;
+    if (pool == nullptr) return;
+    for (std::thread& thread : pool->threads_) new (&thread) std::thread;
+    pool->threads_.clear();
+    pool->job_.Open(0, 0, nullptr, nullptr);
+    pool->sleeping_ = 0;
+    pool->joining_ = 0;
+    pool->taken_.store(false, std::memory_order_release);
 }
 
 void WorkerPool::StartWorkers(size_t workers) {

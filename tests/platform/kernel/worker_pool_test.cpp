@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/kernel/debug_output.h"
 #include "vxplatform.h"
 
@@ -186,6 +188,22 @@ TEST_F(ChosenThreads, TheTasksRunOnAsManyThreadsAsTheHostChose) {
         EXPECT_TRUE(AllMeet(size_t(threads)));
         ExpectEachTaskRunsOnceInPlace(1000);
     }
+}
+
+// A process forked while its workers run: the child has none of them, so
+// its pool starts its own, takes a new count, and its exit does not wait
+// for the parent's workers.
+TEST_F(ChosenThreads, AForkedChildServesWithWorkersOfItsOwnAndExits) {
+    ASSERT_TRUE(VxSetThreads(3));
+    ASSERT_TRUE(AllMeet(3));
+    EXPECT_EXIT(
+        {
+            if (!AllMeet(3)) _exit(2);
+            if (!VxSetThreads(2) || !AllMeet(2)) _exit(3);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(AllMeet(3));
 }
 
 TEST_F(ChosenThreads, AnUnusableCountIsRefusedAndChangesNothing) {
