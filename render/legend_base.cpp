@@ -275,6 +275,49 @@ int GetWidestPointLabel(RBaseEntFields& chart, BOOL bReturnIndex) {
     return chart.m_nPointLabelHeight == 0 || chart.m_nPointLabelWidth == 0 ? 0 : width;
 }
 
+int FlowLegendRows(RBaseEntFields& chart, int width) {
+    const int t = chart.m_nLegendTextWidth;
+    int x = 0, row = 0;
+    for (int k = 0; k < chart.m_nLegendEntries; ++k) {
+        const LEGENDENTRY& entry = chart.m_pLegendEntries[k];
+        const int entryWidth = entry.nSymbolWidth + entry.nTextWidth + t;
+        x += entryWidth;
+        if (x >= width - t && chart.m_anLegendRowItems[size_t(row)] > 0 && row + 1 < kLegendRowTable) {
+            ++row;
+            x = entryWidth;
+        }
+        ++chart.m_anLegendRowItems[size_t(row)];
+        x += 2 * t;
+    }
+    return row + 1;
+}
+
+int DistributeLegendLines(int entries, int lines, int* counts, int capacity) {
+    if (lines <= 0) return 0;
+    int left = entries, line = 0, previous = (entries + lines - 1) / lines;
+    while (left > 0 && line < capacity) {
+        const int take = std::min(previous, left);
+        counts[line++] = take;
+        left -= take;
+        previous = take;
+    }
+    return line;
+}
+
+int ColorScaleLabelStep(long long need, long long length) {
+    constexpr int kMaxLabelStep = 49;
+    if (need <= length) return 1;
+    for (int k = 2; k <= kMaxLabelStep; ++k)
+        if (need / k < length) return k;
+    return 1;
+}
+
+RangeBounds SplitRangeText(const CString& text) {
+    const int at = text.Find(kRangeJoin);
+    if (at < 0) return {text, CString()};
+    return {text.Left(at), text.Mid(at + int(sizeof kRangeJoin) - 1)};
+}
+
 }  // namespace vx
 
 int RBaseEnt::GetLegendSymbol(int nId, int, int* pnSymbol, COLORREF*, COLORREF*, BOOL*, int* pnSymbolWidth,

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/afx/cstring.h"
 #include "vxplatform.h"
 
-class CString;
 class NCLabelArray;
 class RBaseEntFields;
 
@@ -60,5 +60,45 @@ int GetWidestPointLabel(RBaseEntFields& chart, BOOL bReturnIndex);
 // writes them (they are presized empty).  Valid while the list and
 // `scratch` are.
 std::string_view AxisPointLabel(const NCLabelArray& labels, int i, std::string& scratch);
+
+// The layout limits of the legends that lay themselves out (the pie's and
+// the 3D chart's): records of the 300-entry table, the row and column
+// tables, the most rows and columns, the least width of a side column in
+// text widths, the shrink step of a side legend's text, and the widths an
+// entry starts from before it is measured.
+inline constexpr int kLegendEntryRecords = 299;
+inline constexpr int kLegendRowTable = 180;
+inline constexpr int kLegendColumnTable = 30;
+inline constexpr int kMostLegendRows = 40;
+inline constexpr int kMostLegendColumns = 10;
+inline constexpr int kLeastLegendColumnChars = 12;
+inline constexpr float kLegendShrinkStep = 0.9f;
+inline constexpr int kLegendSymbolWidthPreset = 50, kLegendTextWidthPreset = 150;
+inline constexpr int kRowLegendStyle = 1;
+
+inline bool LegendAtTopOrBottom(int location) { return location == kLegendTop || location == kLegendBottom; }
+
+// The filled entries flowed into one-line rows across `width`: an entry
+// that would reach the width less a text width starts a new row.  Fills
+// m_anLegendRowItems (zeroed before) and gives the rows used.
+int FlowLegendRows(RBaseEntFields& chart, int width);
+
+// Spreads `entries` over `lines` lines of at most `capacity`: the first
+// takes ceil(entries / lines), each next the previous count or what is
+// left.  The lines used.
+int DistributeLegendLines(int entries, int lines, int* counts, int capacity);
+
+// Every how many bands a colour scale labels: 1 while the labels' `need`
+// fits the `length` along the scale, else the least step of 2 to 49 that
+// brings it below; 1 when none does.
+int ColorScaleLabelStep(long long need, long long length);
+
+// A contour range text "lower to upper" split at its join; a text without
+// the join is a lower bound alone.
+struct RangeBounds {
+    CString lower, upper;
+};
+RangeBounds SplitRangeText(const CString& text);
+inline constexpr char kRangeJoin[] = " to ";
 
 }  // namespace vx

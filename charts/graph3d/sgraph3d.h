@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "charts/graph3d/polygon_array.h"
 #include "frame/rbase_ent.h"
@@ -202,11 +203,42 @@ public:
     // style; false for a style without a partial form.
     bool ListPartialPoints(NCUIntArray& points, int nStyle, BOOL bComparison, int nFirst, int nCount) const;
 
-    // ---- Stages that draw nothing yet (charts/graph3d/sgraph3d_stages.cpp):
-    // each is the one place its drawing joins the picture.
+    // ---- The graph annotations (charts/graph3d/sgraph3d_annotations.cpp):
+    // drawn while they can be seen (a scatter, a wire frame, over a surface
+    // when asked, or while turning in low detail), coded texts placed first.
     void DrawGraphAnnotations();
+    // Every visible annotation's mark entered into the occupied rectangles.
+    void ReserveAnnotationAreas();
+    // Types below the line types need X and Y strictly inside their ranges.
+    bool AnnotationVisible(int nType, double x, double y) const;
+    // Annotation i projected like a data point.
+    POINT AnnotationPoint(int i);
+
+    // ---- The legends (charts/graph3d/sgraph3d_legend.cpp): the scatter's
+    // subsets, the contour ranges as entries or as a colour scale, and the
+    // host's extra items.  The legend keeps its texts and order in lists of
+    // its own, so the host's subset labels and legend subsets read back as
+    // set.
+    // The layout, then the legend's room taken from the graph area.
     void ReserveLegendArea();
+    void LayoutLegend(int nWidth);
+    void LayoutLegendRows(int nWidth);
+    // The colour scale, the row legend or the column and block legend.
     void DrawChartLegend();
+    void DrawContourLegend();
+    // Coloured contour bands are shown and their legend is wanted.
+    bool ContourLegendApplies() const;
+    // The contour range texts the last layout made, and the text of an
+    // entry: its range, the host's subset label, or an extra item's text.
+    const NCLabelArray& ContourRangeTexts() const { return legendTexts_; }
+    CString LegendLabelOf(int nId) const;
+    void BuildLegendEntries() override;
+    int GetLegendSymbol(int nId, int nAxis, int* pnSymbol, COLORREF* pcrColor, COLORREF* pcrOutline, BOOL* pbHatched,
+                        int* pnSymbolWidth, int* pnTextWidth, BOOL bMonoSymbols, LPCSTR pszText) override;
+    void DrawLegend(int nPassed, int y) override;
+    void DrawLegendRows(int y) override;
+    void DrawLegendItem(CDC* pDC, int x, int y, int nId, int nReserved1, int nReserved2, int nEntry, BOOL bLeftAlign,
+                        LPCSTR pszText, int nReserved3) override;
 
     // ---- Input (charts/graph3d/sgraph3d_input.cpp): the rotation and
     // elevation bars, the wheel, the two timers and the double click.
@@ -362,6 +394,16 @@ private:
     COLORREF SurfaceBrushColor() const;
     bool DrawsBox() const;
     void DrawCubeFace(CDC* pDC, const POLYGON3D& face) const;
+
+    // The legend's steps, texts and order list (-1 alone: extra items only).
+    void StartLegendLayout();
+    void MakeLegendTexts();
+    void MakeContourRangeTexts();
+    int LegendEntryWidth();
+    void LayoutLegendColumns(int n, int e);
+    void LayoutLegendBlockRows(int n, int e);
+    NCLabelArray legendTexts_;
+    std::vector<int> legendOrder_;
 
     // The contour map's and the partial update's steps.
     void DrawContourCell(CDC* pDC, const vx::contour::CellShapes& shapes, vx::contour::Fill fill);

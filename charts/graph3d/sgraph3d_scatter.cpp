@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <tuple>
 #include <cmath>
 #include <vector>
 
 #include "charts/graph3d/sgraph3d.h"
+#include "graph2d/plot/aspect_extents.h"
 #include "graph2d/plot/data_labels.h"
 #include "graph2d/plot/plotted_position.h"
 #include "platform/afx/gdi/cdc.h"
@@ -42,17 +44,6 @@ float MarkerFactor(int lineWidthClass) {
     case 2: return 0.007f;
     case 3: return 0.001f;
     default: return 0.0045f;
-    }
-}
-
-// The pair for a size in the chart's aspect, square on the device.
-void AspectPair(float aspect, int size, int* pnWidth, int* pnHeight) {
-    if (aspect > 1.0f) {
-        *pnWidth = size;
-        *pnHeight = int(float(size) * aspect);
-    } else {
-        *pnHeight = size;
-        *pnWidth = int(float(size) / aspect);
     }
 }
 
@@ -173,7 +164,7 @@ private:
         const int larger = std::max(c_.m_nImageWidth, c_.m_nImageHeight);
         if (larger > 0 && 1.0f / float(larger) > float(size) / float(logical))
             size = int(std::ceil(float(logical) / float(larger)));
-        AspectPair(c_.m_fAspect, size, &markerW_, &markerH_);
+        std::tie(markerW_, markerH_) = vx::AspectExtents(size, c_.m_fAspect);
         vx::SnapSizeToPixels(c_, &markerW_, &markerH_);
     }
 

@@ -10,42 +10,12 @@
 #include "render/truncated_product.h"
 #include "vxgraphs.h"
 
-namespace {
-
-constexpr int kEntryRecords = 299;  // records filled of the table's 300
-constexpr int kRowTable = 180;      // m_anLegendRowItems
-constexpr int kColumnTable = 30;    // m_anLegendColumnItems
-constexpr int kMostRows = 40;
-constexpr int kMostColumns = 10;
-constexpr int kLeastColumnChars = 12;
-constexpr float kShrinkStep = 0.9f;
-constexpr int kSymbolWidthPreset = 50, kTextWidthPreset = 150;
-constexpr int kRowStyle = 1;
-
-bool AtTopOrBottom(int location) { return location == vx::kLegendTop || location == vx::kLegendBottom; }
-
-// Spreads c entries over n lines: the first takes ceil(c / n), each next
-// the previous count or what is left; the lines used.
-int Distribute(int c, int n, int* counts, int capacity) {
-    if (n <= 0) return 0;
-    int left = c, line = 0, previous = (c + n - 1) / n;
-    while (left > 0 && line < capacity) {
-        const int take = std::min(previous, left);
-        counts[line++] = take;
-        left -= take;
-        previous = take;
-    }
-    return line;
-}
-
-}  // namespace
-
 void PieChart::BuildLegendEntries() {
     const BOOL mono = m_nViewingStyle == VXVS_MONOSYMBOL;
     int filled = 0;
-    for (int k = 0; k < m_nLegendEntries && filled < kEntryRecords; ++k) {
+    for (int k = 0; k < m_nLegendEntries && filled < vx::kLegendEntryRecords; ++k) {
         const CString text = vx::CutLegendText(m_aLegendTexts.GetAt(k));
-        int symbol = 0, symbolWidth = kSymbolWidthPreset, textWidth = kTextWidthPreset;
+        int symbol = 0, symbolWidth = vx::kLegendSymbolWidthPreset, textWidth = vx::kLegendTextWidthPreset;
         COLORREF color = 0, outline = 0;
         BOOL hatched = FALSE;
         GetLegendSymbol(k, 0, &symbol, &color, &outline, &hatched, &symbolWidth, &textWidth, mono, text);
@@ -112,19 +82,19 @@ int PieChart::WidestLegendLabelWidth(int nPadX) {
 }
 
 void PieChart::LayoutLegend(int nReserved) {
-    if (m_nLegendStyle == kRowStyle && AtTopOrBottom(m_nLegendLocation)) {
+    if (m_nLegendStyle == vx::kRowLegendStyle && vx::LegendAtTopOrBottom(m_nLegendLocation)) {
         PackLegendRows(nReserved);
         return;
     }
     StartLegendLayout();
-    const bool side = !AtTopOrBottom(m_nLegendLocation);
+    const bool side = !vx::LegendAtTopOrBottom(m_nLegendLocation);
     auto entryWidth = [&] {
-        const int e = WidestLegendLabelWidth(m_nLegendStyle == kRowStyle ? 5 : 1);
-        return side ? std::max(e, kLeastColumnChars * m_nLegendTextWidth) : e;
+        const int e = WidestLegendLabelWidth(m_nLegendStyle == vx::kRowLegendStyle ? 5 : 1);
+        return side ? std::max(e, vx::kLeastLegendColumnChars * m_nLegendTextWidth) : e;
     };
     int e = entryWidth();
     m_nLegendColumnWidth = e;
-    const int c = RBaseEntFields::m_bShowLegend ? std::clamp(m_nLegendEntries, 0, kEntryRecords) : 0;
+    const int c = RBaseEntFields::m_bShowLegend ? std::clamp(m_nLegendEntries, 0, vx::kLegendEntryRecords) : 0;
     if (c == 0) return;
     if (!side) {
         const int w = m_rcPlot.right - m_rcPlot.left;
@@ -133,11 +103,11 @@ void PieChart::LayoutLegend(int nReserved) {
             m_anLegendRowItems[0] = c;
         } else if (w / 2 >= e && w > 0) {
             int n = 1;
-            while (n < kMostRows && 1LL * n * w < 1LL * c * e) ++n;
-            rows = Distribute(c, n, m_anLegendRowItems.data(), kRowTable);
+            while (n < vx::kMostLegendRows && 1LL * n * w < 1LL * c * e) ++n;
+            rows = vx::DistributeLegendLines(c, n, m_anLegendRowItems.data(), vx::kLegendRowTable);
             FitLegendText(w / std::max(m_anLegendRowItems[0], 1));
         } else {
-            rows = std::min(c, kRowTable);
+            rows = std::min(c, vx::kLegendRowTable);
             std::fill_n(m_anLegendRowItems.begin(), rows, 1);
             FitLegendText(w);
         }
@@ -146,19 +116,19 @@ void PieChart::LayoutLegend(int nReserved) {
         return;
     }
     const int h = m_rcPlot.bottom - m_rcPlot.top;
-    auto gap = [&] { return (m_nLegendStyle == kRowStyle ? 1 : 2) * m_nLegendTextHeight; };
+    auto gap = [&] { return (m_nLegendStyle == vx::kRowLegendStyle ? 1 : 2) * m_nLegendTextHeight; };
     int columns = 1;
     if (1LL * c * gap() < h) {
         m_anLegendColumnItems[0] = c;
     } else {
         int n = 1;
-        while (n < kMostColumns && 1LL * n * h < 1LL * c * gap()) ++n;
-        columns = Distribute(c, n, m_anLegendColumnItems.data(), kColumnTable);
+        while (n < vx::kMostLegendColumns && 1LL * n * h < 1LL * c * gap()) ++n;
+        columns = vx::DistributeLegendLines(c, n, m_anLegendColumnItems.data(), vx::kLegendColumnTable);
         bool shrunk = false;
         // A text of no height fits nothing more: the shrinking ends there.
         while (1LL * m_anLegendColumnItems[0] * gap() > h && m_nLegendTextHeight > 0) {
-            m_nLegendTextHeight = int(m_nLegendTextHeight * kShrinkStep);
-            m_nLegendTextWidth = int(m_nLegendTextWidth * kShrinkStep);
+            m_nLegendTextHeight = int(m_nLegendTextHeight * vx::kLegendShrinkStep);
+            m_nLegendTextWidth = int(m_nLegendTextWidth * vx::kLegendShrinkStep);
             shrunk = true;
         }
         if (shrunk) {
@@ -177,23 +147,9 @@ void PieChart::FitLegendText(int nAvailable) {
 
 void PieChart::PackLegendRows(int) {
     StartLegendLayout();
-    const int w = m_rcPlot.right - m_rcPlot.left, t = m_nLegendTextWidth;
-    int rows = 0;
-    if (RBaseEntFields::m_bShowLegend && m_nLegendEntries > 0) {
-        int x = 0, row = 0;
-        for (int k = 0; k < RBaseEntFields::m_nLegendEntries; ++k) {
-            const LEGENDENTRY& entry = m_pLegendEntries[k];
-            const int width = entry.nSymbolWidth + entry.nTextWidth + t;
-            x += width;
-            if (x >= w - t && m_anLegendRowItems[size_t(row)] > 0 && row + 1 < kRowTable) {
-                ++row;
-                x = width;
-            }
-            ++m_anLegendRowItems[size_t(row)];
-            x += 2 * t;
-        }
-        rows = row + 1;
-    }
+    const int rows = RBaseEntFields::m_bShowLegend && m_nLegendEntries > 0
+                         ? vx::FlowLegendRows(*this, m_rcPlot.right - m_rcPlot.left)
+                         : 0;
     m_anLegendRows[0] = rows;
     m_anLegendHeight[0] = rows * m_nLegendTextHeight;
 }
@@ -214,6 +170,6 @@ void PieChart::ReserveLegendRoom() {
 
 void PieChart::DrawPieLegend() {
     const vx::GdiCacheScope caches(*this);
-    if (m_nLegendStyle == kRowStyle && AtTopOrBottom(m_nLegendLocation)) DrawLegendRows(0);
+    if (m_nLegendStyle == vx::kRowLegendStyle && vx::LegendAtTopOrBottom(m_nLegendLocation)) DrawLegendRows(0);
     else DrawLegend(0, 0);
 }

@@ -127,6 +127,12 @@ std::pair<int, int> ReservedHalfSizes(const RBaseEntFields& chart, int nType) {
     return Split(int(logW * BaseFraction(nType)), chart);
 }
 
+std::optional<RECT> ReservedAnnotationRect(int nType, POINT at, std::pair<int, int> half, POINT first, POINT second) {
+    if (nType < 1 || nType == kAnnotHiddenPoint || nType == kAnnotTextBlock) return std::nullopt;
+    if (nType == kAnnotReserveArea) return RECT{first.x, first.y, second.x, second.y};
+    return RECT{at.x - half.first, at.y - half.second, at.x + half.first, at.y + half.second};
+}
+
 POINT TipAlignedPoint(int nType, POINT at, int w, int h) {
     if (nType >= 1 && nType <= kLastSymbolType) return AnchoredAtTip((nType - 1) % kSymbolsPerSize, at, w, h);
     if (nType >= kFirstArrow && nType <= kLastArrow) return AnchoredAtTip(nType, at, w, h);

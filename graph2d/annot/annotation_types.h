@@ -4,6 +4,7 @@
 // annotations (the 2D graphs, and the 3D chart) reads one table.
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "vxplatform.h"
@@ -73,6 +74,10 @@ std::pair<int, int> PointerDotHalfSizes(const RBaseEntFields& chart);
 // The half sizes reserved against texts: without the size factor and with
 // one size for every type above the pointer.
 std::pair<int, int> ReservedHalfSizes(const RBaseEntFields& chart, int nType);
+
+// The symbol box around a point, or for type 103 the rectangle between
+// the last two box corners; none for the types that take no room.
+std::optional<RECT> ReservedAnnotationRect(int nType, POINT at, std::pair<int, int> half, POINT first, POINT second);
 
 // The point a type is drawn at when the tips of triangles and arrows are
 // to lie on the point.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graph2d/annot/annotation_fonts.h"
+#include "graph2d/annot/annotation_shapes.h"
 #include "graph2d/annot/annotation_position.h"
 #include "graph2d/annot/annotation_text.h"
 #include "graph2d/annot/annotation_types.h"
@@ -26,22 +27,15 @@
 namespace {
 
 constexpr size_t kMaxTextLength = 254;
-constexpr size_t kMaxListPoints = 8000;
 constexpr COLORREF kTransparentText = 1;
-constexpr int kSolidCircle = 3;
-constexpr int kRoundCorner = 5;
 
 struct Corners {
     POINT first{0, 0}, second{100, 100};
     RECT Rect() const { return {first.x, first.y, second.x, second.y}; }
 };
 
-RECT Around(POINT at, int w, int h) { return {at.x - w, at.y - h, at.x + w, at.y + h}; }
-
-RECT Ordered(const RECT& rc) {
-    return {std::min(rc.left, rc.right), std::min(rc.top, rc.bottom), std::max(rc.left, rc.right),
-            std::max(rc.top, rc.bottom)};
-}
+using vx::AroundPoint;
+using vx::OrderedRect;
 
 // The corner placement modes of the placement settings 2 to 5; 3 tries
 // every corner.
@@ -102,7 +96,7 @@ private:
     int topLimit_ = 0, bottomLimit_ = 0;
     std::string scratch_, textBuffer_, block_;
     Corners corners_;
-    std::optional<std::vector<POINT>> points_;
+    vx::AnnotationPointList points_;
     std::optional<POINT> lineStart_;
     POINT linePosition_{}, segmentFrom_{};
 };
@@ -216,13 +210,7 @@ void GraphAnnotationDrawing::Draw(const vx::PositionedAnnotation& a, int pass) {
     if (g_.m_bGraphAnnotHotSpots && Selected(a.i)) AddHotSpots(an, a.axes);
 }
 
-void GraphAnnotationDrawing::SelectTypePen(int type, COLORREF color) {
-    const vx::AnnotationPen pen = vx::AnnotationPenOf(type, g_.m_nThickLineWidth);
-    if (!pen.bChanges) return;
-    // A width of 0 would ask the cache for a line type's width.
-    g_.SelectCachedPen(dc_, pen.nStyle, std::max(pen.nWidth, 1), color);
-    g_.SelectCachedBrush(dc_, pen.bFilled ? color : 0xFFFFFFFF);
-}
+void GraphAnnotationDrawing::SelectTypePen(int type, COLORREF color) { vx::SelectAnnotationPen(g_, dc_, type, color); }
 
 void GraphAnnotationDrawing::SetSizes(Annotation& an) {
     std::tie(an.w, an.h) = vx::AnnotationHalfSizes(g_, an.type, marker_);
@@ -314,13 +302,7 @@ void GraphAnnotationDrawing::DrawGeometry(Annotation& an) {
 }
 
 void GraphAnnotationDrawing::DrawPointer(const Annotation& an) {
-    if (!an.textShown) return;
-    const POINT from = vx::PointerLeaderStart(an.textBox, an.at);
-    dc_->MoveTo(from.x, from.y);
-    dc_->LineTo(an.at.x, an.at.y);
-    auto [w, h] = vx::PointerDotHalfSizes(g_);
-    vx::SnapSizeToPixels(g_, &w, &h);
-    vx::DrawPointSymbol(g_, kSolidCircle, dc_, an.at.x, an.at.y, w, h, ColorOf(an.i), FALSE);
+    if (an.textShown) vx::DrawAnnotationPointer(g_, dc_, an.textBox, an.at, ColorOf(an.i));
 }
 
 // A continuation whose segment would run wholly beside the plot starts the
@@ -341,33 +323,10 @@ void GraphAnnotationDrawing::DrawLineTo(Annotation& an) {
 }
 
 void GraphAnnotationDrawing::DrawShape(const Annotation& an) {
-    const RECT rc = corners_.Rect();
-    RECT common;
-    const RECT ordered = Ordered(rc);
-    if (!::IntersectRect(&common, &ordered, &g_.m_rcPlot)) return;
-    if (an.type < vx::kAnnotRoundRect)
-        dc_->Rectangle(rc.left, rc.top, rc.right, rc.bottom);
-    else if (an.type < vx::kAnnotEllipse)
-        dc_->RoundRect(rc.left, rc.top, rc.right, rc.bottom, kRoundCorner * an.w, kRoundCorner * an.h);
-    else
-        dc_->Ellipse(rc.left, rc.top, rc.right, rc.bottom);
+    vx::DrawAnnotationBox(dc_, an.type, corners_.Rect(), g_.m_rcPlot, an.w, an.h);
 }
 
-// A list holds at most kMaxListPoints points; further ones are left out.
-void GraphAnnotationDrawing::DrawPointList(const Annotation& an) {
-    if (an.type == vx::kAnnotPolyStart) {
-        points_.emplace();
-    } else if (!points_) {
-        return;
-    }
-    if (points_->size() < kMaxListPoints) points_->push_back(an.at);
-    if (an.type == vx::kAnnotPolyStart || an.type == vx::kAnnotPolyPoint) return;
-    if (an.type == vx::kAnnotPolygon)
-        dc_->Polygon(points_->data(), int(points_->size()));
-    else
-        dc_->Polyline(points_->data(), int(points_->size()));
-    points_.reset();
-}
+void GraphAnnotationDrawing::DrawPointList(const Annotation& an) { points_.Step(dc_, an.type, an.at); }
 
 // Every line of the block, one text height below the last; the block stays
 // whole for the text blocks after this one.
@@ -386,7 +345,7 @@ void GraphAnnotationDrawing::DrawTextBlock(const Annotation& an) {
 
 void GraphAnnotationDrawing::AddHotSpot(const Annotation& an, const RECT& rc, const vx::AnnotationAxes& axes) {
     RECT inArea;
-    const RECT ordered = Ordered(rc);
+    const RECT ordered = OrderedRect(rc);
     if (!::IntersectRect(&inArea, &ordered, &g_.m_arcAxisArea[axes.pos])) return;
     g_.m_aHotSpots.Add(inArea.left, inArea.top, inArea.right, inArea.bottom, VXHS_ANNOTATION, an.i, 0);
 }
@@ -399,17 +358,17 @@ void GraphAnnotationDrawing::AddHotSpots(const Annotation& an, const vx::Annotat
     } else if (t >= vx::kAnnotRectangle && t < vx::kAnnotEllipse) {
         for (const POINT p : {POINT{c.left, c.top}, POINT{c.right, c.top}, POINT{c.right, c.bottom},
                               POINT{c.left, c.bottom}})
-            AddHotSpot(an, Around(p, w, h), axes);
+            AddHotSpot(an, AroundPoint(p, w, h), axes);
     } else if (t >= vx::kAnnotEllipse && t <= vx::kAnnotLastEllipse) {
         const int mx = (c.left + c.right) / 2, my = (c.top + c.bottom) / 2;
         for (const POINT p : {POINT{mx, c.top}, POINT{c.right, my}, POINT{mx, c.bottom}, POINT{c.left, my}})
-            AddHotSpot(an, Around(p, w, h), axes);
+            AddHotSpot(an, AroundPoint(p, w, h), axes);
     } else if (t == vx::kAnnotLineTo) {
         AddHotSpot(an, ContinuationBox(an, axes), axes);
     } else if ((t >= 1 && t <= 36) || (t >= vx::kAnnotLineStart && t < vx::kAnnotLineTo) ||
                (t >= vx::kAnnotDash && t <= vx::kAnnotLastPolyline) || (t >= vx::kAnnotWideLineStart && t <= 89) ||
                (t >= vx::kFirstArrow && t <= vx::kLastArrow)) {
-        AddHotSpot(an, Around(an.at, w, h), axes);
+        AddHotSpot(an, AroundPoint(an.at, w, h), axes);
     }
 }
 
@@ -417,12 +376,12 @@ void GraphAnnotationDrawing::AddHotSpots(const Annotation& an, const vx::Annotat
 // around the point; with rotated axes over the drawn segment.
 RECT GraphAnnotationDrawing::ContinuationBox(const Annotation& an, const vx::AnnotationAxes& axes) const {
     const int w = an.w, h = an.h;
-    if (an.i == 0 || placer_.Polar()) return Around(an.at, w, h);
+    if (an.i == 0 || placer_.Polar()) return AroundPoint(an.at, w, h);
     const double px = vx::AnnotationX(g_, g_.m_adGraphAnnotX.GetAt(an.i - 1)), py = g_.m_adGraphAnnotY.GetAt(an.i - 1);
     const bool xDiffers = px != an.x, yDiffers = py != an.y;
-    if (xDiffers && yDiffers) return Around(an.at, w, h);
+    if (xDiffers && yDiffers) return AroundPoint(an.at, w, h);
     if (g_.m_bAxesRotated) {
-        const RECT span = Ordered({segmentFrom_.x, segmentFrom_.y, an.at.x, an.at.y});
+        const RECT span = OrderedRect({segmentFrom_.x, segmentFrom_.y, an.at.x, an.at.y});
         return {span.left - w, span.top - h, span.right + w, span.bottom + h};
     }
     const POINT prev = placer_.PlaceUpright(axes, px, py);

@@ -8,18 +8,6 @@
 #include "graph2d/model/base_grph.h"
 #include "render/label_placement.h"
 
-namespace {
-
-// The symbol box around a point, or the reserved rectangle of type 103;
-// none for the types that take no room.
-std::optional<RECT> ReservedRect(int type, POINT at, std::pair<int, int> half, POINT first, POINT second) {
-    if (type < 1 || type == vx::kAnnotHiddenPoint || type == vx::kAnnotTextBlock) return std::nullopt;
-    if (type == vx::kAnnotReserveArea) return RECT{first.x, first.y, second.x, second.y};
-    return RECT{at.x - half.first, at.y - half.second, at.x + half.first, at.y + half.second};
-}
-
-}  // namespace
-
 void BaseGrph::ReserveGraphAnnotationAreas() {
     if (m_aszGraphAnnotText.GetSize() == 0) return;
     const int height = int(float(m_nTextHeight) * float(m_nGraphAnnotTextSize) / 100.0f);
@@ -37,7 +25,7 @@ void BaseGrph::ReserveGraphAnnotationAreas() {
             const std::pair<int, int> half = vx::ReservedHalfSizes(*this, type);
             const POINT at =
                 m_nGraphAnnotSetting ? vx::TipAlignedPoint(type, *placed, half.first, half.second) : *placed;
-            std::optional<RECT> rc = ReservedRect(type, at, half, first, second);
+            std::optional<RECT> rc = vx::ReservedAnnotationRect(type, at, half, first, second);
             if (rc) vx::PlaceLabelRect(*this, height, 0, &*rc, 0, 0, 0, 0, 0, 1);
         });
     }

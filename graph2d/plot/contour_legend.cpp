@@ -8,19 +8,7 @@
 
 namespace {
 
-constexpr int kMaxLabelStep = 49;
-constexpr char kRangeJoin[] = " to ";
-
-struct BandBounds {
-    CString lower, upper;
-};
-
-// A band text "lower to upper"; a text without the join is a lower bound only.
-BandBounds SplitBandText(const CString& text) {
-    const int at = text.Find(kRangeJoin);
-    if (at < 0) return {text, CString()};
-    return {text.Left(at), text.Mid(at + int(sizeof kRangeJoin) - 1)};
-}
+using BandBounds = vx::RangeBounds;
 
 bool InList(const NCUIntArray& list, int value) {
     for (int k = 0; k < list.GetSize(); ++k)
@@ -65,15 +53,12 @@ private:
         if (replaced_) return 1;
         const long long need = (long long)(n_) * (side_ ? lh_ : g_.m_nLegendColumnWidth);
         const long long length = side_ ? g_.m_anYAxisLength[vx::ShownPos(0)] : g_.m_nXAxisLength;
-        if (need <= length) return 1;
-        for (int k = 2; k <= kMaxLabelStep; ++k)
-            if (need / k < length) return k;
-        return 1;
+        return vx::ColorScaleLabelStep(need, length);
     }
 
     BandBounds TextsOf(int b) const {
         if (replaced_) return {vx::CutLegendText(g_.m_aszContourLegendText.GetLabel(b)), CString()};
-        return SplitBandText(vx::CutLegendText(g_.m_aszLegendBandLabels.GetLabel(b)));
+        return vx::SplitRangeText(vx::CutLegendText(g_.m_aszLegendBandLabels.GetLabel(b)));
     }
 
     COLORREF ColorOf(int b) const {

@@ -914,19 +914,25 @@ void AppendScatterTracks(HWND chart) {
     InvalidateRect(chart, nullptr, FALSE);
 }
 
-// Two hills and a hollow as a shaded surface with its contour colour bands
-// on the top plane.
-void FillSurfaceContour(HWND chart) {
-    constexpr int kSide = 20;
+// Two hills and a hollow on a 20 x 20 grid, east and north counting the
+// grid points.
+constexpr int kHillSide = 20;
+
+float HillHeight(double east, double north) {
+    const double u = (east - 9.5) / 4.0, v = (north - 9.5) / 4.0;
+    return float(6.0 * std::exp(-((u - 1) * (u - 1) + (v - 1) * (v - 1))) +
+                 4.0 * std::exp(-((u + 1.2) * (u + 1.2) + (v + 0.8) * (v + 0.8))) -
+                 3.0 * std::exp(-((u + 1) * (u + 1) + (v - 1.5) * (v - 1.5))));
+}
+
+void SetHills(HWND chart) {
+    constexpr int kSide = kHillSide;
     std::vector<float> x, z, heights;
     for (int s = 0; s < kSide; ++s)
         for (int p = 0; p < kSide; ++p) {
             x.push_back(float(p));
             z.push_back(float(s));
-            const double u = (p - 9.5) / 4.0, v = (s - 9.5) / 4.0;
-            heights.push_back(float(6.0 * std::exp(-((u - 1) * (u - 1) + (v - 1) * (v - 1))) +
-                                    4.0 * std::exp(-((u + 1.2) * (u + 1.2) + (v + 0.8) * (v + 0.8))) -
-                                    3.0 * std::exp(-((u + 1) * (u + 1) + (v - 1.5) * (v - 1.5)))));
+            heights.push_back(HillHeight(p, s));
         }
     VXnset(chart, VXP_nSUBSETS, kSide);
     VXnset(chart, VXP_nPOINTS, kSide);
@@ -936,8 +942,49 @@ void FillSurfaceContour(HWND chart) {
     VXszset(chart, VXP_szXAXISLABEL, "East");
     VXszset(chart, VXP_szYAXISLABEL, "Height");
     VXszset(chart, VXP_szZAXISLABEL, "North");
+}
+
+// The hills as a shaded surface with its contour colour bands on the top
+// plane and their colour scale at the right.
+void FillSurfaceContour(HWND chart) {
+    SetHills(chart);
     VXnset(chart, VXP_n2DCONTOUR, VXCT_COLORSTOP);
+    VXnset(chart, kContourColorLegend, 1);
+    VXnset(chart, VXP_nLEGENDLOCATION, VXLL_RIGHT);
     ShowSurface(chart, VXPS_SHADING);
+}
+
+// The hills as a wire frame with graph annotations: a box around the high
+// hill, a path over the low one, the peak marked with a coded text to its
+// upper left and a pointer to the hollow.
+void FillSurfaceAnnotated(HWND chart) {
+    SetHills(chart);
+    constexpr COLORREF kRed = RGB(200, 30, 40), kBlue = RGB(30, 70, 200), kGold = RGB(200, 140, 0);
+    struct Mark {
+        double east, north;
+        int type;
+        const char* text;
+        COLORREF color;
+    };
+    const std::vector<Mark> marks = {
+        {11.5, 11.5, 46, "", kRed},      {16.0, 16.0, 47, "", kRed},
+        {11.5, 11.5, 49, "", kRed},      // a dashed box from corner to corner
+        {3.0, 3.0, 74, "", kBlue},       {5.0, 5.5, 75, "", kBlue},
+        {7.0, 6.5, 75, "", kBlue},       {9.0, 6.0, 78, "", kBlue},  // a thick path
+        {13.5, 13.5, 28, "|rPeak", kRed},  // a large solid circle, the text upper left
+        {5.5, 15.5, 37, "Hollow", kGold},
+        {5.0, 5.0, 0, "|lLow hill", kBlue},
+    };
+    std::vector<Annotation> annotations;
+    std::vector<double> north;
+    for (const Mark& m : marks) {
+        annotations.push_back({m.east, HillHeight(m.east, m.north), m.type, m.text, m.color});
+        north.push_back(m.north);
+    }
+    SetAnnotations(chart, annotations);
+    VXvset(chart, VXP_adGRAPHANNOTZ, north.data(), int(north.size()));
+    VXnset(chart, VXP_bSHOWANNOTATIONS, 1);
+    ShowSurface(chart, VXPS_WIREFRAME);
 }
 
 // Two years of sales by region, one pie a year, whose labels explode their
@@ -1026,6 +1073,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_SGRAPH3D, "sgraph3d-scatter", "3D scatter: markers and lines, points added by a partial update",
      FillSurfaceScatter, AppendScatterTracks},
     {VXOT_SGRAPH3D, "sgraph3d-contour", "3D surface: contour colours on the top plane", FillSurfaceContour},
+    {VXOT_SGRAPH3D, "sgraph3d-annotated", "3D surface: graph annotations", FillSurfaceAnnotated},
 };
 
 constexpr int kChartWidth = 370;
