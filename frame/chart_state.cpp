@@ -11,19 +11,33 @@
 
 namespace {
 
-// Reads identifier and version straight from the file, before the archive
-// has buffered anything.  A state without identifier is read from its first
-// byte with the archive's version unchanged, and counts as version 0;
-// FALSE for an empty state.
-BOOL ReadStateHeader(RBaseEnt& chart, CArchive& ar) {
-    CFile* file = ar.GetFile();
-    const DWORD start = file->GetPosition();
+// The identifier and version read straight from the file, which stays
+// behind them; the identifier is all zeros where the file ends first.  The
+// archive has given back what it read ahead (Flush), so the file stands
+// where the archive does: a state without identifier may follow a section.
+struct StateHeader {
     vx::StateIdentifier identifier{};
     DWORD version = 0;
-    const bool whole = file->Read(identifier.data(), UINT(identifier.size())) == identifier.size() &&
-                       file->Read(&version, sizeof(version)) == sizeof(version);
-    const bool empty = whole && identifier == vx::kEmptyStateIdentifier;
-    if (empty || (whole && identifier == vx::kStateIdentifier)) {
+};
+StateHeader ReadHeaderBytes(CFile& file) {
+    StateHeader header;
+    const bool whole =
+        file.Read(header.identifier.data(), UINT(header.identifier.size())) == header.identifier.size() &&
+        file.Read(&header.version, sizeof(header.version)) == sizeof(header.version);
+    if (!whole) header.identifier = {};
+    return header;
+}
+
+// A state without identifier is read from its first byte with the
+// archive's version unchanged, and counts as version 0; FALSE for an
+// empty state.
+BOOL ReadStateHeader(RBaseEnt& chart, CArchive& ar) {
+    ar.Flush();
+    CFile* file = ar.GetFile();
+    const DWORD start = file->GetPosition();
+    const auto [identifier, version] = ReadHeaderBytes(*file);
+    const bool empty = identifier == vx::kEmptyStateIdentifier;
+    if (empty || identifier == vx::kStateIdentifier) {
         chart.m_nStateVersion = int(version);
         vx::SetArchiveFormatVersion(ar, empty ? vx::kEmptyStateVersion : int(version));
         return !empty;
@@ -115,6 +129,15 @@ void SerializeChartBase(RBaseEnt& chart, CArchive& ar, BOOL bPartial) {
     state::RowTransfer rows(ar, bPartial);
 #include "frame/state_row_macros.h"
 #include "frame/chart_state_rows.h"
+}
+
+bool StartsWithStateHeader(CArchive& ar) {
+    ar.Flush();
+    CFile* file = ar.GetFile();
+    const DWORD start = file->GetPosition();
+    const StateIdentifier identifier = ReadHeaderBytes(*file).identifier;
+    file->Seek(LONG(start), CFile::begin);
+    return identifier == kStateIdentifier || identifier == kEmptyStateIdentifier;
 }
 
 bool LoadsEmptyState(const CArchive& ar) {

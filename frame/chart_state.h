@@ -45,6 +45,10 @@ inline constexpr int kEmptyStateVersion = 1;
 // no rollback of its own.
 void SerializeChartBase(RBaseEnt& chart, CArchive& ar, BOOL bPartial);
 
+// Whether the loading archive stands before a state's identifier and
+// version (of a state or an empty state); the archive stays where it is.
+bool StartsWithStateHeader(CArchive& ar);
+
 // Whether ar loads an empty state (after the base part has read its header).
 bool LoadsEmptyState(const CArchive& ar);
 

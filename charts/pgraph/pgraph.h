@@ -17,6 +17,12 @@ public:
 #include "frame/member_declarations.h"
 #include "charts/pgraph/pgraph_members.h"
 
+    // ---- The chart state (charts/pgraph/pgraph_state.cpp,
+    // pgraph_state_rows.h): the 2D section, then the polar rows.  Loading
+    // a state without identifier reads its chart-base section twice.
+    using BaseGrph::Serialize;
+    void Serialize(CArchive& ar, BOOL bPartial) override;
+
     // ---- The text export (charts/pgraph/pgraph_text_export.cpp): X and Y
     // of each subset and point, scaled by their axes' exponents.
     int LaunchTextExport(BOOL bToFile, LPCSTR lpszFilename) override;
