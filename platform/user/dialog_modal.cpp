@@ -19,7 +19,15 @@ struct ModalRun {
     HWND dialog;
     bool ended = false;
     INT_PTR result = IDCANCEL;
+    HWND disabledOwner{};  // enabled again when the dialog ends
 };
+
+// As on the system, the owner is enabled before the dialog hides, so that
+// the activation goes back to it and to no other window.
+void EnableOwnerOf(ModalRun& run) {
+    if (IsWindow(run.disabledOwner)) EnableWindow(run.disabledOwner, TRUE);
+    run.disabledOwner = HWND();
+}
 
 std::vector<ModalRun*>& Runs() {
     static std::vector<ModalRun*> runs;
@@ -113,10 +121,12 @@ INT_PTR RunModalDialog(HINSTANCE instance, const std::optional<DialogTemplate>& 
         run.ended = true;  // EndDialog inside WM_INITDIALOG
         run.result = record->result;
     }
-    bool disabledOwner = run.dialog && ownerTop && IsWindowEnabled(ownerTop);
-    if (disabledOwner) EnableWindow(ownerTop, FALSE);
+    if (run.dialog && ownerTop && IsWindowEnabled(ownerTop)) {
+        run.disabledOwner = ownerTop;
+        EnableWindow(ownerTop, FALSE);
+    }
     if (run.dialog && !RunEnded(run)) Converse(run, ownerTop, templateId, answer);
-    if (disabledOwner && IsWindow(ownerTop)) EnableWindow(ownerTop, TRUE);
+    EnableOwnerOf(run);
     if (IsWindow(run.dialog)) DestroyWindow(run.dialog);
     if (ownerTop && IsWindow(ownerTop)) SetActiveWindow(ownerTop);
     Runs().pop_back();
@@ -139,6 +149,7 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
     if (ModalRun* run = RunOf(dialog)) {
         run->ended = true;
         run->result = result;
+        EnableOwnerOf(*run);
     }
     ShowWindow(dialog, SW_HIDE);
     return TRUE;

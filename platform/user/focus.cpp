@@ -46,12 +46,28 @@ void ForgetWindowInput(HWND hwnd) {
     if (state.active == hwnd) ActivateAnotherWindow(hwnd);
 }
 
+namespace {
+
+bool CanTakeActivation(HWND candidate, HWND leaving) {
+    Window* w = FindWindowRecord(candidate);
+    return candidate != leaving && w != nullptr && !w->destroying && (w->style & WS_VISIBLE) &&
+           !(w->style & WS_DISABLED);
+}
+
+}  // namespace
+
+// The owner first, as on the system: a window that goes gives the
+// activation back to the window it belongs to, not to whichever is on top.
 void ActivateAnotherWindow(HWND leaving) {
     if (State().active != leaving) return;
+    const Window* leavingWindow = FindWindowRecord(leaving);
+    const HWND owner = leavingWindow != nullptr ? leavingWindow->owner : HWND();
+    if (owner && CanTakeActivation(owner, leaving)) {
+        SetActiveWindow(owner);
+        return;
+    }
     for (HWND candidate : TopLevelWindows()) {
-        Window* w = FindWindowRecord(candidate);
-        if (candidate != leaving && w != nullptr && !w->destroying && (w->style & WS_VISIBLE) &&
-            !(w->style & WS_DISABLED)) {
+        if (CanTakeActivation(candidate, leaving)) {
             SetActiveWindow(candidate);
             return;
         }

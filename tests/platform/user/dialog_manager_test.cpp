@@ -77,11 +77,15 @@ TEST_F(DialogTemplateTest, DialogUnitsFollowTheTemplateFont) {
     DestroyWindow(dialog);
 }
 
+// The owner is enabled as the dialog ends, so the activation goes straight
+// back to it, not to another window on top.
 TEST_F(DialogTest, ModalRunDisablesTheOwnerAndGivesActivationBack) {
     HWND owner = CreateTop();
     SetActiveWindow(owner);
+    const HWND other = CreateTop();
     bool ownerEnabledDuringRun = true;
     HWND activeDuringRun;
+    HWND activeOnEnding{};
     ScriptDialog([&](HWND dialog) {
         ownerEnabledDuringRun = IsWindowEnabled(owner) != FALSE;
         activeDuringRun = GetActiveWindow();
@@ -89,8 +93,11 @@ TEST_F(DialogTest, ModalRunDisablesTheOwnerAndGivesActivationBack) {
         EXPECT_EQ(GetWindow(dialog, GW_OWNER), owner);
         EXPECT_EQ(GetFocus(), GetDlgItem(dialog, kEdit));  // the first tab stop
         ClickDialogItem(dialog, IDOK);
+        activeOnEnding = GetActiveWindow();
     });
     EXPECT_EQ(RunFixture(owner), IDOK);
+    EXPECT_TRUE(IsWindow(other));
+    EXPECT_EQ(activeOnEnding, owner);
     EXPECT_FALSE(ownerEnabledDuringRun);
     EXPECT_TRUE(IsWindowEnabled(owner));
     EXPECT_EQ(GetActiveWindow(), owner);
