@@ -129,6 +129,10 @@ void DrawPointSymbol(const RBaseEntFields& chart, int nCode, CDC* pDC, int x, in
     }
 }
 
+void DrawPointTypeMarker(CDC* pDC, int nPointType, int x, int y, int nHalfWidth, int nHalfHeight) {
+    if (pDC && nPointType >= 0 && nPointType < kShapeCount) DrawMarker(pDC, nPointType, x, y, nHalfWidth, nHalfHeight);
+}
+
 POINT AnchoredAtTip(int nCode, POINT at, int w, int h) {
     switch (nCode) {
     case 8: case 9: case 92: return {at.x, at.y + h};

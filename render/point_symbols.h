@@ -21,6 +21,11 @@ inline constexpr int kLastArrow = 99;
 void DrawPointSymbol(const RBaseEntFields& chart, int nCode, CDC* pDC, int x, int y, int nHalfWidth,
                      int nHalfHeight, COLORREF crPixel, BOOL bSnap);
 
+// Draws the marker of point type nPointType (VXPT_*, 0-11) centred on
+// (x, y) with half sizes (c, d), with no snapping: outlines with the pen,
+// filled shapes with the brush and the pen.
+void DrawPointTypeMarker(CDC* pDC, int nPointType, int x, int y, int nHalfWidth, int nHalfHeight);
+
 // Where a triangle or arrow symbol of half sizes (w, h) is centred so that
 // its tip touches the point; every other symbol stays on it.
 POINT AnchoredAtTip(int nCode, POINT at, int w, int h);

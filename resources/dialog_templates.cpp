@@ -99,19 +99,26 @@ vxp::DialogTemplate TextExportDialog() {
     return dialog;
 }
 
-// A page of the customization sheet: a child without a frame, its caption
-// the tab's text.
-vxp::DialogTemplate Page(const char* caption) { return Dialog(WS_CHILD | WS_CAPTION | DS_SETFONT, caption, 330, 170); }
-
 constexpr short kSwatchStep = 24, kSwatchWidth = 20, kSwatchHeight = 16;
 constexpr int kSwatchesPerRow = 8;
 constexpr short kQuickStyleColumn = 62, kQuickStyleRow = 12;
 constexpr int kQuickStylesPerColumn = 4;
 
+// The sixteen swatches, two rows of eight from (x, y).
+void AddSwatches(vxp::DialogTemplate& page, short x, short y) {
+    for (int i = 0; i <= IDC_SWATCH16 - IDC_SWATCH1; ++i) {
+        const DWORD first = i == 0 ? DWORD(WS_GROUP | WS_TABSTOP) : 0;
+        page.controls.push_back(Control("BUTTON", "", WORD(IDC_SWATCH1 + i), BS_OWNERDRAW | first,
+                                        short(x + (i % kSwatchesPerRow) * kSwatchStep),
+                                        short(y + (i / kSwatchesPerRow) * (kSwatchHeight + 6)), kSwatchWidth,
+                                        kSwatchHeight));
+    }
+}
+
 // The attributes on the left; the palette above the quick styles on the
 // right.  The captions the page sets from the string table are left empty.
 vxp::DialogTemplate ColorPage() {
-    vxp::DialogTemplate page = Page("Color");
+    vxp::DialogTemplate page = PageFrame("Color");
     page.controls = {
         Group("Graph Attributes", IDC_COLOR_ATTRIBUTEGROUP, 7, 7, 110, 100),
         Radio("Desk Foreground", IDC_COLOR_DESKFORE, kFirstRadio, 14, 20, 98),
@@ -122,13 +129,7 @@ vxp::DialogTemplate ColorPage() {
         Radio("Table Foreground", IDC_COLOR_TABLEFORE, kRadio, 14, 80, 98),
         Radio("Table Background", IDC_COLOR_TABLEBACK, kRadio, 14, 92, 98),
     };
-    for (int i = 0; i <= IDC_SWATCH16 - IDC_SWATCH1; ++i) {
-        const DWORD first = i == 0 ? DWORD(WS_GROUP | WS_TABSTOP) : 0;
-        page.controls.push_back(Control("BUTTON", "", WORD(IDC_SWATCH1 + i), BS_OWNERDRAW | first,
-                                        short(128 + (i % kSwatchesPerRow) * kSwatchStep),
-                                        short(10 + (i / kSwatchesPerRow) * (kSwatchHeight + 6)), kSwatchWidth,
-                                        kSwatchHeight));
-    }
+    AddSwatches(page, 128, 10);
     page.controls.push_back(Group("Quick Styles", IDC_COLOR_QUICKSTYLEGROUP, 125, 54, 198, 90));
     const WORD heads[] = {IDC_COLOR_LIGHTHEAD, IDC_COLOR_MEDIUMHEAD, IDC_COLOR_DARKHEAD};
     for (int column = 0; column < 3; ++column)
@@ -147,7 +148,7 @@ constexpr short kFontRow = 28;
 
 // One row per font: its label above the face list and the style boxes.
 vxp::DialogTemplate FontPage() {
-    vxp::DialogTemplate page = Page("Font");
+    vxp::DialogTemplate page = PageFrame("Font");
     struct Row {
         const char* label;
         WORD labelId, face;
@@ -163,7 +164,8 @@ vxp::DialogTemplate FontPage() {
         if (row.face != IDC_FONT_TABLEFACE) {
             const char* styles[] = {"bold", "italic", "underline"};
             for (int i = 0; i < 3; ++i)
-                page.controls.push_back(Check(styles[i], WORD(row.face + 1 + i), short(170 + i * 48), short(y + 12), 45));
+                page.controls.push_back(
+                    Check(styles[i], WORD(row.face + 1 + i), short(170 + i * 48), short(y + 12), 45));
         }
         y = short(y + kFontRow);
     }
@@ -219,6 +221,35 @@ vxp::DialogTemplate PrintProgressDialog() {
     return dialog;
 }
 
+// The three modes on the left, the slices to pick on the right.
+vxp::DialogTemplate SlicesPage() {
+    vxp::DialogTemplate page = PageFrame("Slices");
+    page.controls = {
+        Group("Slice Parameters", IDC_SLICES_GROUP, 7, 7, 150, 58),
+        Radio("Default Behavior", IDC_SLICES_DEFAULT, kFirstRadio, 14, 20, 136),
+        Radio("Custom Slices to Explode", IDC_SLICES_EXPLODE, kRadio, 14, 34, 136),
+        Radio("Custom Slices to Chart", IDC_SLICES_CHART, kRadio, 14, 48, 136),
+        Control("LISTBOX", "", IDC_SLICES_LIST, kSelectionList | LBS_NOTIFY | WS_VSCROLL | WS_GROUP, 165, 7, 158, 150),
+    };
+    return page;
+}
+
+constexpr DWORD kTypeList = DWORD(CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL | WS_TABSTOP);
+
+// The subsets on the left; the palette above the two type lists on the
+// right.
+vxp::DialogTemplate StylePage() {
+    vxp::DialogTemplate page = PageFrame("Style");
+    page.controls = {Control("LISTBOX", "", IDC_STYLE_SUBSETS, kChoiceList, 7, 7, 110, 150)};
+    AddSwatches(page, 128, 10);
+    page.controls.push_back(Label("Point Type:", IDC_STYLE_POINTTYPELABEL, 128, 60, 100));
+    page.controls.push_back(Control("COMBOBOX", "", IDC_STYLE_POINTTYPE, kTypeList | WS_GROUP, 128, 70, 150, 120));
+    page.controls.push_back(Label("Line Type:", IDC_STYLE_LINETYPELABEL, 128, 94, 100));
+    page.controls.push_back(
+        Control("COMBOBOX", "", IDC_STYLE_LINETYPE, kTypeList | CBS_HASSTRINGS, 128, 104, 150, 120));
+    return page;
+}
+
 vxp::DialogTemplate MaximizeDialog() {
     return Dialog(WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT, "Click Here or Press 'Esc' to Return", 187, 94);
 }
@@ -235,6 +266,8 @@ void RegisterLibraryDialogs(HINSTANCE module) {
     vxp::RegisterDialogTemplate(module, kColorPageTemplate, ColorPage());
     RegisterGeneralPageTemplates(module);
     RegisterSelectionPageTemplates(module);
+    vxp::RegisterDialogTemplate(module, kSlicesPageTemplate, SlicesPage());
+    vxp::RegisterDialogTemplate(module, kStylePageTemplate, StylePage());
 }
 
 }  // namespace vx

@@ -20,6 +20,10 @@ inline constexpr WORD kMaximizeDialogTemplate = 134;
 // The customization sheet's Font and Color pages.
 inline constexpr WORD kFontPageTemplate = 141;
 inline constexpr WORD kColorPageTemplate = 142;
+// The pie chart's Slices page.
+inline constexpr WORD kSlicesPageTemplate = 144;
+// The Style page: colours, point types and line types of the subsets.
+inline constexpr WORD kStylePageTemplate = 149;
 
 // Controls of the export dialog: the formats, destinations and units are
 // each a run of ids in the order of their codes.
@@ -146,6 +150,25 @@ enum PrintControl : WORD {
 enum PrintProgressControl : WORD {
     IDC_PRINTING_TITLE = 1538,
     IDC_PRINTING_PAGE = 1539,
+};
+
+// Controls of the Slices page: a mode's button is the first one plus the
+// mode; the list holds one item per point.
+enum SlicesPageControl : WORD {
+    IDC_SLICES_LIST = 1524,
+    IDC_SLICES_DEFAULT = 1527,
+    IDC_SLICES_EXPLODE = 1528,
+    IDC_SLICES_CHART = 1529,
+    IDC_SLICES_GROUP = 1746,
+};
+
+// Controls of the Style page beside its swatches (403-418).
+enum StylePageControl : WORD {
+    IDC_STYLE_SUBSETS = 1638,
+    IDC_STYLE_POINTTYPE = 1639,
+    IDC_STYLE_LINETYPE = 1640,
+    IDC_STYLE_POINTTYPELABEL = 1641,
+    IDC_STYLE_LINETYPELABEL = 1642,
 };
 
 // Enters every library dialog template as a dialog resource of `module`.

@@ -299,6 +299,8 @@ constexpr StringEntry kBuiltInStrings[] = {
     {62127, "Radius Labels"},
     {62128, "R Ring Labels"},
     // The customization sheet's own buttons and the end of its caption.
+    // The Slices page's answer to a pie of fewer than two slices.
+    {62129, "Not enough slices, switching to default slice parameters."},
     {62130, "Original"},
     {62131, "Maximize..."},
     {62132, " Customization..."},
@@ -329,6 +331,10 @@ constexpr StringEntry kBuiltInStrings[] = {
     {62150, "Surface with Shading"},
     {62151, "Surface with Contouring"},
     {62152, "Pixels"},
+    // The Style page's colour roles of a 3D surface.
+    {62158, "WireFrame Color"},
+    {62159, "Solid Color"},
+    {62160, "Pixel Color"},
     {62161, "No Decimals"},
     {62162, "&1 Decimal"},
     {62163, "&2 Decimals"},

@@ -37,31 +37,19 @@ struct Caption {
 constexpr Caption kColumnHeads[] = {
     {IDC_COLOR_LIGHTHEAD, 62253}, {IDC_COLOR_MEDIUMHEAD, 62252}, {IDC_COLOR_DARKHEAD, 62251}};
 
-WORD HelpContextOf(const RBaseEnt& chart) {
-    switch (chart.m_wObjectType) {
-        case VXOT_PIECHART: return 290;
-        case VXOT_SGRAPH:
-        case VXOT_PGRAPH: return 210;
-        case VXOT_SGRAPH3D: return 518;
-        default: return 120;
-    }
-}
-
 ColorRecord& RecordInUse(RBaseEnt& chart) {
     return chart.m_nViewingStyle == VXVS_COLOR ? chart.m_acrColorWork : chart.m_acrMonoWork;
 }
 
 }  // namespace
 
-CColorPage::CColorPage(const RBaseEnt& chart) : CChartPage(kColorPageTemplate, HelpContextOf(chart)) {}
+CColorPage::CColorPage(const RBaseEnt& chart)
+    : CChartPage(kColorPageTemplate, HelpContextOf(chart, {120, 290, 210, 518})) {}
 
 bool CColorPage::Is3D() const { return m_pChart->m_wObjectType == VXOT_SGRAPH3D; }
 
 void CColorPage::InitControls() {
-    for (int i = 0; i < ColorControl::kSwatches; ++i) {
-        m_swatches[i].m_crColor = m_pChart->m_acrSwatchColors[size_t(i)];
-        m_swatches[i].SubclassDlgItem(UINT(ColorControl::kFirstSwatch + i), this);
-    }
+    m_palette.Attach(this, m_pChart->m_acrSwatchColors);
     // Only the Graph has a data table; the 3D surface graph's last two
     // attributes are its floor and walls.
     if (m_pChart->m_wObjectType != VXOT_GRAPH && !Is3D())
@@ -77,8 +65,10 @@ void CColorPage::SetCaptions() {
     }
     SetDlgItemText(IDC_COLOR_BITMAPGRADIENT, LoadResourceText(kBitmapGradientText).c_str());
     for (const Caption& head : kColumnHeads) SetDlgItemText(head.id, LoadResourceText(head.text).c_str());
-    for (int id = IDC_COLOR_QUICKSTYLE1; id <= IDC_COLOR_QUICKSTYLE12; ++id)
-        SetDlgItemText(id, LoadResourceText(kQuickStyleTexts[(id - IDC_COLOR_QUICKSTYLE1) % kQuickStylesPerColumn]).c_str());
+    for (int id = IDC_COLOR_QUICKSTYLE1; id <= IDC_COLOR_QUICKSTYLE12; ++id) {
+        const unsigned text = kQuickStyleTexts[(id - IDC_COLOR_QUICKSTYLE1) % kQuickStylesPerColumn];
+        SetDlgItemText(id, LoadResourceText(text).c_str());
+    }
 }
 
 // The quick styles' menu setting; the switch beside them stays usable
@@ -109,32 +99,20 @@ void CColorPage::LoadAttributes(const ColorRecord& record) {
     m_acrAttributes[kWallsAttribute] = graph.m_crWalls;
 }
 
-void CColorPage::SelectSwatch(int nId) {
-    for (int id = ColorControl::kFirstSwatch; id <= ColorControl::kLastSwatch; ++id) {
-        ColorControl& swatch = Swatch(id);
-        if (id == nId ? swatch.m_bSelected : !swatch.m_bSelected) continue;
-        swatch.m_bSelected = id == nId;
-        swatch.Invalidate(TRUE);
-        swatch.UpdateWindow();
-    }
-}
+void CColorPage::SelectSwatch(int nId) { m_palette.Select(nId); }
 
-void CColorPage::SelectAttribute(int nId) {
-    const COLORREF color = m_acrAttributes[size_t(nId - IDC_COLOR_DESKFORE)];
-    for (int id = ColorControl::kFirstSwatch; id <= ColorControl::kLastSwatch; ++id)
-        if (Swatch(id).m_crColor == color) return SelectSwatch(id);
-}
+void CColorPage::SelectAttribute(int nId) { m_palette.SelectColor(m_acrAttributes[size_t(nId - IDC_COLOR_DESKFORE)]); }
 
 // The pick goes into the set the page writes: the user set while the chart
 // keeps one, so the host's colours stay for "Original".
 LRESULT CColorPage::OnColorPicked(WPARAM wParam, LPARAM) {
     const int id = int(wParam);
-    if (id < ColorControl::kFirstSwatch || id > ColorControl::kLastSwatch) return 0;
+    if (!SwatchPalette::Holds(id)) return 0;
     SelectSwatch(id);
     for (int button = IDC_COLOR_DESKFORE; button <= IDC_COLOR_TABLEBACK; ++button) {
         if (IsDlgButtonChecked(button) != BST_CHECKED) continue;
-        m_acrAttributes[size_t(button - IDC_COLOR_DESKFORE)] = Swatch(id).m_crColor;
-        Swatch(id).Invalidate(TRUE);
+        m_acrAttributes[size_t(button - IDC_COLOR_DESKFORE)] = m_palette.Swatch(id).m_crColor;
+        m_palette.Swatch(id).Invalidate(TRUE);
         break;
     }
     ApplyNow();
@@ -192,6 +170,6 @@ void CColorPage::ApplyNow() {
 }
 
 void CColorPage::ApplyControls() {
-    for (int i = 0; i < ColorControl::kSwatches; ++i) m_pChart->m_acrSwatchColors[size_t(i)] = m_swatches[i].m_crColor;
+    m_pChart->m_acrSwatchColors = m_palette.CurrentColors();
     PutAttributesInUse();
 }

@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "ui/color_control.h"
 #include "ui/prop_page.h"
+#include "ui/swatch_palette.h"
 
 class CColorPage : public CChartPage {
     DECLARE_DYNAMIC(CColorPage)
@@ -24,7 +24,7 @@ public:
     // (201-207); no swatch of that colour leaves the marks as they are.
     void SelectAttribute(int nId);
 
-    ColorControl m_swatches[ColorControl::kSwatches];
+    SwatchPalette m_palette;
     // In the order of the attribute buttons: desk foreground first.
     std::array<COLORREF, kAttributes> m_acrAttributes{};
 
@@ -41,7 +41,6 @@ protected:
 
 private:
     bool Is3D() const;
-    ColorControl& Swatch(int nId) { return m_swatches[nId - ColorControl::kFirstSwatch]; }
     void SetCaptions();
     void ShowQuickStylesAsMenu();
     // From a colour record (desk background first); a 3D surface graph's

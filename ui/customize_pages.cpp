@@ -7,6 +7,8 @@
 #include "ui/pie_general_page.h"
 #include "ui/plot_page.h"
 #include "ui/points_page.h"
+#include "ui/slices_page.h"
+#include "ui/style_page.h"
 #include "ui/subsets_page.h"
 #include "vxgraphs.h"
 
@@ -17,6 +19,7 @@ namespace {
 constexpr int kGeneralPage = 2930, kPlotPage = 2931, kSubsetsPage = 2932, kPointsPage = 2933;
 constexpr int kFontPage = 2934;
 constexpr int kColorPage = 2935;
+constexpr int kStylePage = 2936;
 
 // Each page joins here as it is built.
 std::unique_ptr<CChartPage> MakeCustomizePage(const RBaseEnt& chart, int nPageId) {
@@ -27,11 +30,16 @@ std::unique_ptr<CChartPage> MakeCustomizePage(const RBaseEnt& chart, int nPageId
             if (graph2d) return std::make_unique<CGeneralPage>();
             if (type == VXOT_PIECHART) return std::make_unique<CPieGeneralPage>();
             return nullptr;
-        case kPlotPage: return graph2d ? std::make_unique<CPlotPage>() : nullptr;
+        // The pie chart's Slices page takes the Plot page's id.
+        case kPlotPage:
+            if (graph2d) return std::make_unique<CPlotPage>();
+            if (type == VXOT_PIECHART) return std::make_unique<CSlicesPage>();
+            return nullptr;
         case kSubsetsPage: return graph2d ? std::make_unique<CSubsetsPage>() : nullptr;
         case kPointsPage: return type == VXOT_GRAPH ? std::make_unique<CPointsPage>() : nullptr;
         case kFontPage: return std::make_unique<CFontPage>(chart);
         case kColorPage: return std::make_unique<CColorPage>(chart);
+        case kStylePage: return std::make_unique<CProppg11>(chart);
         default: return nullptr;
     }
 }

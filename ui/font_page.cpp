@@ -39,15 +39,6 @@ constexpr int kSampleMargin = 4;
 constexpr int kLongestSampleRead = 63;
 constexpr const char* kSampleText = "AaBbCcDdEeFfGg";
 
-WORD HelpContextOf(const RBaseEnt& chart) {
-    switch (chart.m_wObjectType) {
-        case VXOT_GRAPH: return 110;
-        case VXOT_PIECHART: return 280;
-        case VXOT_SGRAPH3D: return 515;
-        default: return 200;
-    }
-}
-
 // Bold, italic and underline of a styled font in the chart's triples.
 const SettingsTriple<RBaseEntFields, int>& StyleTriple(int font, int style) {
     return rbase::kFontStyleTriples[font * 3 + style - kBold];
@@ -77,7 +68,8 @@ void ExchangeFace(CDataExchange* pDX, int nIDC, CFontPage::FontChoice& font) {
 
 }  // namespace
 
-CFontPage::CFontPage(const RBaseEnt& chart) : CChartPage(kFontPageTemplate, HelpContextOf(chart)) {}
+CFontPage::CFontPage(const RBaseEnt& chart)
+    : CChartPage(kFontPageTemplate, HelpContextOf(chart, {110, 280, 200, 515})) {}
 
 CFontPage::~CFontPage() {
     if (m_hSampleFont) ::DeleteObject(m_hSampleFont);
@@ -197,8 +189,9 @@ void CFontPage::DrawSample(int nComboId, int nBold, int nItalic, int nUnderline)
         ::GetClientRect(sample, &client);
         // The face's own character set, looked up by its name: the combos
         // are sorted, the recorded faces are not.
-        const HFONT font = ::CreateFont(client.bottom - kSampleMargin, 0, 0, 0, nBold == 1 ? kBoldWeight : kNormalWeight,
-                                        nItalic == 1, nUnderline == 1, FALSE, BYTE(CharSetOf(face)), 0, 0, 0, 0, face);
+        const int weight = nBold == 1 ? kBoldWeight : kNormalWeight;
+        const HFONT font = ::CreateFont(client.bottom - kSampleMargin, 0, 0, 0, weight, nItalic == 1, nUnderline == 1,
+                                        FALSE, BYTE(CharSetOf(face)), 0, 0, 0, 0, face);
         ::SendMessage(sample, WM_SETFONT, WPARAM(font.value), TRUE);
         if (m_hSampleFont) ::DeleteObject(m_hSampleFont);
         m_hSampleFont = font;

@@ -7,6 +7,7 @@
 #include "frame/library_state.h"
 #include "frame/rbase_ent.h"
 #include "ui/page_controls.h"
+#include "vxgraphs.h"
 #include "vxgraphs_window.h"
 
 IMPLEMENT_DYNAMIC(CChartPage, CPropertyPage)
@@ -34,6 +35,16 @@ CChartPage::CChartPage(UINT nIDTemplate, WORD nHelpContext)
 CChartPage::~CChartPage() {
     RemoveHelpContexts();
     if (m_hTitleFont) ::DeleteObject(m_hTitleFont);
+}
+
+WORD CChartPage::HelpContextOf(const RBaseEnt& chart, const KindContexts& contexts) {
+    switch (chart.m_wObjectType) {
+        case VXOT_PIECHART: return contexts.pie;
+        case VXOT_SGRAPH:
+        case VXOT_PGRAPH: return contexts.scientificOrPolar;
+        case VXOT_SGRAPH3D: return contexts.surface;
+        default: return contexts.graph;
+    }
 }
 
 HFONT CChartPage::CreateTitleFont(int nCharSet) {
@@ -116,9 +127,9 @@ bool CChartPage::UserSetTarget() const { return !m_pChart->m_bNoCustomSet; }
 
 void CChartPage::ApplyToChart() {
     RBaseEnt& chart = *m_pChart;
-    if (UserSetTarget())
+    if (WritesSettingsSets() && UserSetTarget())
         chart.StoreShownAsUserSet(WritesSubsetSelection(), WritesPointSelection());
-    else
+    else if (WritesSettingsSets())
         chart.m_bUseCustomSet = FALSE;
     RedrawChart();
 }

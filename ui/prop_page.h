@@ -36,6 +36,12 @@ public:
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
 
+    // A page's help contexts by chart kind.
+    struct KindContexts {
+        WORD graph, pie, scientificOrPolar, surface;
+    };
+    static WORD HelpContextOf(const RBaseEnt& chart, const KindContexts& contexts);
+
     // The title font for a chart character set other than 0: "simsun" for
     // the character sets 134 and 136, else "MS Sans Serif"; null for 0.
     static HFONT CreateTitleFont(int nCharSet);
@@ -57,6 +63,9 @@ protected:
     virtual bool MarksChanges() const { return true; }
     // The General pages: their title edits take the title font.
     virtual bool HasTitleEdits() const { return false; }
+    // The pages that write only settings without host and user copies
+    // leave the settings sets alone when they apply.
+    virtual bool WritesSettingsSets() const { return true; }
     virtual bool WritesSubsetSelection() const { return false; }
     virtual bool WritesPointSelection() const { return false; }
     // The controls that take a help context of their own; none listed: all

@@ -55,11 +55,11 @@ TEST_F(ColorPageTest, EachSwatchTheKeysVisitIsPicked) {
     for (const auto& step : steps) {
         vxp::testing::PressKeys({step.key});
         EXPECT_EQ(GetFocus(), Item(step.swatch)) << step.swatch;
-        EXPECT_TRUE(page->m_swatches[step.swatch - 403].m_bSelected) << step.swatch;
-        EXPECT_EQ(page->m_acrAttributes[2], page->m_swatches[step.swatch - 403].m_crColor) << step.swatch;
+        EXPECT_TRUE(page->m_palette.m_swatches[step.swatch - 403].m_bSelected) << step.swatch;
+        EXPECT_EQ(page->m_acrAttributes[2], page->m_palette.m_swatches[step.swatch - 403].m_crColor) << step.swatch;
     }
     int selected = 0;
-    for (const ColorControl& swatch : page->m_swatches) selected += swatch.m_bSelected;
+    for (const ColorControl& swatch : page->m_palette.m_swatches) selected += swatch.m_bSelected;
     EXPECT_EQ(selected, 1);
 }
 
@@ -73,7 +73,7 @@ TEST_F(ColorPageTest, AClickRecoloursTheChartAtOnce) {
         const COLORREF hostBefore = chart.m_acrColorOrig[kGraphBackRecord];
         auto* page = OpenAt<CColorPage>(chart, kColorPage);
         ASSERT_TRUE(page);
-        const COLORREF blue = page->m_swatches[412 - 403].m_crColor;
+        const COLORREF blue = page->m_palette.m_swatches[412 - 403].m_crColor;
         ASSERT_EQ(vxp::testing::ReadPixels(chartHandle).Count(blue), 0);
         ClickControl(Item(IDC_COLOR_GRAPHBACK));
         ClickControl(Item(412));
@@ -106,13 +106,13 @@ TEST_F(ColorPageTest, ADoubleClickChangesThePaletteEntry) {
     vxp::testing::AnswerNextColorDialog(std::nullopt);
     vxp::testing::DoubleClick(Item(405), centre);
     RunUntilIdle();
-    EXPECT_EQ(page->m_swatches[2].m_crColor, before);
+    EXPECT_EQ(page->m_palette.m_swatches[2].m_crColor, before);
 
     vxp::testing::AnswerNextColorDialog(chosen);
     vxp::testing::DoubleClick(Item(405), centre);
     RunUntilIdle();
     ASSERT_EQ(vxp::testing::ColorDialogsShown().size(), 2u);
-    EXPECT_EQ(page->m_swatches[2].m_crColor, chosen);
+    EXPECT_EQ(page->m_palette.m_swatches[2].m_crColor, chosen);
     EXPECT_EQ(page->m_acrAttributes[0], chosen) << "the desk foreground is checked";
     EXPECT_EQ(Chart().m_acrSwatchColors[2], before);
     ApplyNow();
@@ -202,7 +202,7 @@ TEST_F(ColorPageTest, PicksOutsideThePaletteChangeNothing) {
     EXPECT_EQ(page->m_acrAttributes, attributes);
     page->m_acrAttributes[3] = RGB(1, 2, 3);
     page->SelectAttribute(IDC_COLOR_GRAPHFORE);
-    EXPECT_TRUE(page->m_swatches[407 - 403].m_bSelected);
+    EXPECT_TRUE(page->m_palette.m_swatches[407 - 403].m_bSelected);
 }
 
 // A selected swatch shows an inverted ring around a framed inner swatch.
@@ -212,7 +212,7 @@ TEST_F(ColorPageTest, TheSelectedSwatchShowsAnInvertedRing) {
     page->SelectSwatch(404);  // 0x800000: navy
     RunUntilIdle();
     const vxp::testing::Pixels pixels = vxp::testing::ReadPixels(Item(404));
-    const COLORREF navy = page->m_swatches[1].m_crColor;
+    const COLORREF navy = page->m_palette.m_swatches[1].m_crColor;
     const COLORREF inverted = ~navy & 0xFFFFFF;
     EXPECT_EQ(pixels.At(2, pixels.height / 2), inverted);
     EXPECT_EQ(pixels.At(pixels.width / 2, pixels.height / 2), navy);

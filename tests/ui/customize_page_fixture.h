@@ -47,7 +47,8 @@ protected:
 
     // The sheet's Apply Now: the active page applies.
     void ApplyNow() {
-        SendMessage(sheet, WM_COMMAND, MAKEWPARAM(ID_APPLY_NOW, BN_CLICKED), LPARAM(GetDlgItem(sheet, ID_APPLY_NOW).value));
+        const HWND button = GetDlgItem(sheet, ID_APPLY_NOW);
+        SendMessage(sheet, WM_COMMAND, MAKEWPARAM(ID_APPLY_NOW, BN_CLICKED), LPARAM(button.value));
         vxp::testing::RunUntilIdle();
     }
 

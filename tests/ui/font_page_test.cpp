@@ -112,7 +112,8 @@ TEST_F(FontPageTest, SymbolAndNonTrueTypeFacesAreNeverListed) {
     CFontPage* page = OpenAt<CFontPage>(Chart(), kFontPage);
     ASSERT_TRUE(page);
     ASSERT_GT(page->m_arrFaces.GetSize(), 0);
-    for (int i = 0; i < page->m_arrFaceCharSets.GetSize(); ++i) EXPECT_NE(page->m_arrFaceCharSets[i], UINT(SYMBOL_CHARSET));
+    for (int i = 0; i < page->m_arrFaceCharSets.GetSize(); ++i)
+        EXPECT_NE(page->m_arrFaceCharSets[i], UINT(SYMBOL_CHARSET));
     const struct {
         const char* face;
         BYTE charSet;

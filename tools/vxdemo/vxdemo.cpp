@@ -1227,19 +1227,6 @@ bool WriteDialog(HWND chart, const std::string& folder, const char* name, const 
     return written;
 }
 
-// The sheet's pages as the popup menu's Color and Font commands open them, with only
-// the pages that every chart kind shows.
-bool WritePages(HWND chart, const std::string& folder) {
-    const int kindPages[] = {VXP_bPAGEGENERAL, VXP_bPAGEPLOT, VXP_bPAGESUBSETS, VXP_bPAGEPOINTS, VXP_bPAGEAXIS};
-    for (int page : kindPages) VXnset(chart, page, 0);
-    const bool color = WriteDialog(chart, folder, "dialogs/page-color", " Customization...",
-                                   [](HWND c) { SendMessage(c, WM_COMMAND, VXMC_COLORPAGE, 0); });
-    const bool font = WriteDialog(chart, folder, "dialogs/page-font", " Customization...",
-                                  [](HWND c) { SendMessage(c, WM_COMMAND, VXMC_FONTPAGE, 0); });
-    for (int page : kindPages) VXnset(chart, page, 1);
-    return color && font;
-}
-
 // The demo's own printer, the default one: a Letter page at 100 dpi with
 // quarter-inch margins, its documents written as PDF into `folder`.  The
 // platform reads it from the settings file VX_SETTINGS_FILE names.
@@ -1332,15 +1319,14 @@ bool WriteDialogs(HWND chart, const std::string& folder) {
                                    [](HWND c) { SendMessage(c, WM_COMMAND, VXMC_CUSTOMIZE, 0); });
     const bool maximize = WriteDialog(chart, folder, "maximize", "'Esc' to Return",
                                       [](HWND c) { SendMessage(c, WM_COMMAND, VXMC_MAXIMIZE, 0); });
-    const bool pages = WritePages(chart, folder);
     const bool prints = WritePrints(chart, folder);
-    return exportDialog && textDialog && sheet && maximize && pages && prints;
+    return exportDialog && textDialog && sheet && maximize && prints;
 }
 
 // out/demo/dialogs/page-NAME.png: the customization sheet opened at one
 // page, the pages before it switched off meanwhile.
 bool WriteSheetPage(HWND chart, const std::string& folder, const std::string& name,
-                    std::initializer_list<int> pagesBefore) {
+                    const std::vector<int>& pagesBefore) {
     for (int page : pagesBefore) VXnset(chart, page, 0);
     const bool written = WriteDialog(chart, folder, ("dialogs/page-" + name).c_str(), " Customization...",
                                      [](HWND c) { SendMessage(c, WM_COMMAND, VXMC_CUSTOMIZE, 0); });
@@ -1433,7 +1419,20 @@ bool WriteSheetPages(const Gallery& page, const std::string& folder) {
     const bool subsets = WriteSheetPage(graph, folder, "subsets", {VXP_bPAGEGENERAL, VXP_bPAGEPLOT});
     const bool points = WriteSheetPage(graph, folder, "points", {VXP_bPAGEGENERAL, VXP_bPAGEPLOT, VXP_bPAGESUBSETS});
     const bool pieGeneral = WriteSheetPage(pie, folder, "piegeneral", {});
-    return general && plot && subsets && points && pieGeneral;
+    // The pages every kind shows follow the Axis page.
+    const auto before = [](std::initializer_list<int> more) {
+        std::vector<int> pages = {VXP_bPAGEGENERAL, VXP_bPAGEPLOT, VXP_bPAGESUBSETS, VXP_bPAGEPOINTS, VXP_bPAGEAXIS};
+        pages.insert(pages.end(), more);
+        return pages;
+    };
+    const bool font = WriteSheetPage(graph, folder, "font", before({}));
+    const bool color = WriteSheetPage(graph, folder, "color", before({VXP_bPAGEFONT}));
+    const bool style = WriteSheetPage(graph, folder, "style", before({VXP_bPAGEFONT, VXP_bPAGECOLOR}));
+    // The Slices page needs a chart that keeps a user set.
+    VXnset(pie, VXP_bNOCUSTOMSET, 0);
+    const bool slices = WriteSheetPage(pie, folder, "slices", {VXP_bPAGEGENERAL});
+    VXnset(pie, VXP_bNOCUSTOMSET, 1);
+    return general && plot && subsets && points && pieGeneral && font && color && style && slices;
 }
 
 // Every page, in order; empty when a page has no window.  The first page

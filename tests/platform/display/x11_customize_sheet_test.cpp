@@ -145,5 +145,39 @@ TEST_F(X11CustomizeSheetTest, ThePagesAreDrivenOnTheServer) {
     DestroyWindow(host);
 }
 
+// The Style page of a Graph and the Slices page of a pie with a user set,
+// each the sheet's only page, on the server.
+TEST_F(X11CustomizeSheetTest, TheStyleAndSlicesPagesAreShownOnTheServer) {
+    const HWND host = CreateFilledWindow("Page host", RECT{40, 30, 640, 480}, RGB(255, 255, 255));
+    const struct {
+        int objectType;
+        int page;
+        int control;
+    } cases[] = {{VXOT_GRAPH, VXP_bPAGESTYLE, 1640}, {VXOT_PIECHART, VXP_bPAGEPLOT, 1524}};
+    for (const auto& c : cases) {
+        RECT rect{0, 0, 560, 400};
+        const HWND chart = VXcreate(c.objectType, WS_VISIBLE, &rect, host, 1);
+        ASSERT_TRUE(chart);
+        VXszset(chart, VXP_szMAINTITLE, "Page test");
+        VXnset(chart, VXP_bMODALDIALOGS, 0);
+        VXnset(chart, VXP_bNOCUSTOMSET, 0);
+        for (int page = VXP_bPAGEGENERAL; page <= VXP_bPAGEAXIS; ++page) VXnset(chart, page, page == c.page);
+        Settle();
+        SendMessage(chart, WM_COMMAND, VXMC_CUSTOMIZE, 0);
+        const char* caption = "Page test Customization...";
+        ASSERT_TRUE(RunUntil([&] { return XWindowTitled(caption) != None; })) << c.objectType;
+        const HWND sheet = GetActiveWindow();
+        const HWND page = ShownPageWith(sheet, c.control);
+        ASSERT_TRUE(page) << c.objectType;
+        const HWND control = GetDlgItem(page, c.control);
+        EXPECT_TRUE(IsWindowVisible(control));
+        EXPECT_GT(SendMessage(control, c.objectType == VXOT_GRAPH ? CB_GETCOUNT : LB_GETCOUNT, 0, 0), 0);
+        SendMessage(sheet, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(RunUntil([&] { return XWindowTitled(caption) == None; }));
+        VXdestroy(chart);
+    }
+    DestroyWindow(host);
+}
+
 }  // namespace
 }  // namespace vxp::testing
