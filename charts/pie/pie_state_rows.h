@@ -107,12 +107,7 @@ VX_ROW_ITEM(3029, m_astrAreaBitmap[0])
 VX_ROW(3030, m_nMenuBitmapGradient)
 VX_ROW(3030, m_bBitmapGradients)
 VX_ROW(3032, m_nPrintStyleControl)
-VX_ROW(4005, m_nExportFormat)
-VX_ROW(4005, m_nExportDest)
-VX_ROW_ITEM(4005, m_strExportFile)
-VX_ROW(4005, m_nExportUnits)
-VX_ROW_ITEM(4005, m_strExportWidth)
-VX_ROW_ITEM(4005, m_strExportHeight)
+#include "frame/export_setting_state_rows.h"
 VX_ROW(4009, m_nLabelMargin)
 VX_ROW(4011, m_nWheelMode)
 VX_ROW_RESERVED(4011)  // a spare word, 0 in every chart, never read
@@ -130,9 +125,6 @@ VX_ROW(4019, m_nPieSize)
 VX_ROW(4020, m_nExportDpiX)
 VX_ROW(4020, m_nExportDpiY)
 VX_ROW(4020, m_nShadingMinWidthLarge)
-VX_ROW_ITEM(4020, m_anUserMenuState)
-VX_ROW_ITEM(4020, m_anUserMenuCheck)
-VX_ROW_ITEM(4020, m_anUserMenuLocation)
-VX_ROW_ITEM(4020, m_aszUserMenuText)
+#include "frame/user_menu_state_rows.h"
 
 #include "frame/state_row_macros_end.h"

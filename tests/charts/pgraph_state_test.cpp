@@ -252,6 +252,25 @@ TEST(PGraphState, AStreamWithoutIdentifierReadsTheChartBaseSectionTwice) {
     EXPECT_EQ(Bytes(again.begin() + 20, again.end()), Bytes(whole.begin() + 20, whole.end()));
 }
 
+// The exponent letters are stored in 18 bytes, two more than the field
+// holds: whatever the last two hold, loading keeps the field's 16 alone.
+TEST(PGraphState, TheWideExponentLetterRowFitsItsField) {
+    const auto source = Populated(kSource);
+    source->m_szExponentLetters.fill('L');
+    Bytes state = Store(*source);
+    const Bytes letters(16, BYTE('L'));
+    const auto at = std::search(state.begin(), state.end(), letters.begin(), letters.end());
+    ASSERT_NE(at, state.end());
+    ASSERT_EQ(Bytes(at + 16, at + 18), Bytes(2, 0)) << "stored with two zeros after the field";
+    at[16] = at[17] = 'Z';
+    const auto target = Populated(kTarget);
+    const CString after = target->m_strTableWidestValue;
+    Load(*target, state);
+    EXPECT_EQ(target->m_szExponentLetters, source->m_szExponentLetters);
+    EXPECT_EQ(target->m_strTableWidestValue, source->m_strTableWidestValue) << "the next row read in step";
+    EXPECT_NE(target->m_strTableWidestValue, after);
+}
+
 // A loaded Polar Graph offers none of its tick labels to the host for
 // replacement until the host asks again; loaded bitmaps go, their names stay.
 TEST(PGraphState, LoadingClearsTheCustomGridNumbersAndTheLoadedBitmaps) {
