@@ -8,6 +8,7 @@
 #include "frame/rbase_ent_fields.h"
 #include "platform/afx/gdi/cdc.h"
 #include "platform/afx/gdi/gdi_objects.h"
+#include "render/face_setting.h"
 
 namespace {
 
@@ -124,9 +125,12 @@ HFONT CreateChartFont(const RBaseEntFields& chart, int nHeight, int nWidth, int 
                       int nWeight, BOOL bItalic, BOOL bUnderline, BOOL bStrikeOut, int nCharSet, int nOutPrecision,
                       int nClipPrecision, int nQuality, int nPitchAndFamily, LPCSTR pszFace) {
     const int width = chart.m_nLogicalWidth == kScaledSpace ? nWidth : 0;
+    // A face setting may carry its own character set after a "|".
+    const FaceAndCharSet face = SplitFaceSetting(CString(pszFace ? pszFace : ""), nCharSet);
+    const LPCSTR faceName = pszFace ? static_cast<LPCSTR>(face.face) : nullptr;
     return CreateFont(nHeight, width, nEscapement, nOrientation, nWeight, DWORD(bItalic), DWORD(bUnderline),
-                      DWORD(bStrikeOut), DWORD(nCharSet), DWORD(nOutPrecision), DWORD(nClipPrecision),
-                      DWORD(nQuality), DWORD(nPitchAndFamily), pszFace);
+                      DWORD(bStrikeOut), DWORD(face.charSet), DWORD(nOutPrecision), DWORD(nClipPrecision),
+                      DWORD(nQuality), DWORD(nPitchAndFamily), faceName);
 }
 
 HFONT CreateTitleFont(const RBaseEntFields& chart, int nHeight, int nWidth, BOOL bBold, BOOL bItalic,

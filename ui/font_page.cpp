@@ -7,7 +7,7 @@
 #include "platform/afx/exceptions.h"
 #include "platform/afx/wnd/data_exchange.h"
 #include "resources/dialog_templates.h"
-#include "ui/face_setting.h"
+#include "render/face_setting.h"
 #include "vxgraphs.h"
 
 IMPLEMENT_DYNAMIC(CFontPage, CChartPage)

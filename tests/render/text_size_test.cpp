@@ -187,4 +187,27 @@ TEST_F(MeasureTest, FitShrinksUntilTheTextFits) {
     }
 }
 
+// A face setting with a "|" suffix names its own character set; a bare one
+// takes the chart's.
+TEST(ChartFontTest, AFaceSettingsSuffixGivesTheFontsCharacterSet) {
+    struct Case {
+        const char* setting;
+        const char* face;
+        BYTE charSet;
+    };
+    const Case cases[] = {{"Courier New|0", "Courier New", 0}, {"Arial", "Arial", 128}, {"Arial|134", "Arial", 134}};
+    RBaseEntFields chart;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        HFONT font = vx::CreateChartFont(chart, 20, 0, 0, 0, vx::kWeightNormal, FALSE, FALSE, FALSE, 128,
+                                         OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS, 0, FF_ROMAN, c.setting);
+        ASSERT_NE(font, nullptr);
+        LOGFONT lf{};
+        ASSERT_EQ(GetObject(font, sizeof lf, &lf), int(sizeof lf));
+        EXPECT_STREQ(lf.lfFaceName, c.face);
+        EXPECT_EQ(lf.lfCharSet, c.charSet);
+        DeleteObject(font);
+    }
+}
+
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "customize_page_fixture.h"
 #include "resources/dialog_templates.h"
-#include "ui/face_setting.h"
+#include "render/face_setting.h"
 #include "ui/font_page.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/face_setting.h"
+#include "render/face_setting.h"
 
 #include <cstdlib>
 
