@@ -683,6 +683,11 @@ void FillPie3D(HWND chart) {
     ShowImage(chart);
 }
 
+void SetTitles(HWND chart, const char* title, const char* subtitle) {
+    VXszset(chart, VXP_szMAINTITLE, title);
+    VXszset(chart, VXP_szSUBTITLE, subtitle);
+}
+
 // The 3D chart's 10 x 10 sample sheet, turned and tilted to show its
 // slopes, in a plotting style.
 void ShowSurface(HWND chart, int plotStyle) {
@@ -693,7 +698,10 @@ void ShowSurface(HWND chart, int plotStyle) {
     ShowImage(chart);
 }
 
-void FillSurfaceShaded(HWND chart) { ShowSurface(chart, VXPS_SHADING); }
+void FillSurfaceShaded(HWND chart) {
+    SetTitles(chart, "Sample sheet", "Shaded surface");
+    ShowSurface(chart, VXPS_SHADING);
+}
 
 // Turned and tilted as a user does it: page steps on both scroll bars and a
 // wheel notch toward the user, each drawn in low detail, then the end of the
@@ -706,7 +714,10 @@ void TurnByScrollAndWheel(HWND chart) {
     UpdateWindow(chart);
 }
 
-void FillSurfaceWire(HWND chart) { ShowSurface(chart, VXPS_WIREFRAME); }
+void FillSurfaceWire(HWND chart) {
+    SetTitles(chart, "Sample sheet", "Wire frame");
+    ShowSurface(chart, VXPS_WIREFRAME);
+}
 
 // Graph annotations of every family over a faint line: the symbol sizes,
 // the arrows, pointers with their leaders, the placement codes around
@@ -836,6 +847,7 @@ void FillSurfaceBars(HWND chart) {
     VXszset(chart, VXP_szXAXISLABEL, "Quarter");
     VXszset(chart, VXP_szYAXISLABEL, "Sales");
     VXszset(chart, VXP_szZAXISLABEL, "Region");
+    SetTitles(chart, "Sales by region", "Units per quarter");
     const double target = 17.0;
     const int targetType = VXLT_DASH;
     const DWORD targetColor = 0x0000C0;
@@ -885,6 +897,7 @@ void FillSurfaceScatter(HWND chart) {
     VXvset(chart, VXP_afZDATA, z.data(), int(z.size()));
     VXvset(chart, VXP_dNULLDATAVALUE, &kTrackMissing, 1);
     VXvset(chart, VXP_aszSUBSETLABELS, "Alpha\tBeta\tGamma", kTracks);
+    SetTitles(chart, "Drifter tracks", "Markers and lines");
     VXnset(chart, VXP_nPOLYMODE, VXPD_SCATTER);
     VXnset(chart, VXP_nPLOTTINGMETHOD, 2);  // markers and lines
     VXnset(chart, VXP_nLINEWIDTHCLASS, 2);
@@ -951,6 +964,7 @@ void FillSurfaceContour(HWND chart) {
     VXnset(chart, VXP_n2DCONTOUR, VXCT_COLORSTOP);
     VXnset(chart, kContourColorLegend, 1);
     VXnset(chart, VXP_nLEGENDLOCATION, VXLL_RIGHT);
+    SetTitles(chart, "Hills", "Contour colours on the top plane");
     ShowSurface(chart, VXPS_SHADING);
 }
 
@@ -984,6 +998,7 @@ void FillSurfaceAnnotated(HWND chart) {
     SetAnnotations(chart, annotations);
     VXvset(chart, VXP_adGRAPHANNOTZ, north.data(), int(north.size()));
     VXnset(chart, VXP_bSHOWANNOTATIONS, 1);
+    SetTitles(chart, "Hills", "Graph annotations");
     ShowSurface(chart, VXPS_WIREFRAME);
 }
 
