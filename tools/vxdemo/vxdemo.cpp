@@ -1474,6 +1474,10 @@ int RunOnDisplay() {
     }
     const std::vector<Gallery> pages = ShowGalleries();
     if (pages.empty()) return 1;
+    // Each page is on the screen by now, sent there as its loop went idle:
+    // a line for the person, and for a script that looks at it, to wait for.
+    std::printf("vxdemo: the gallery is shown; close a page to end\n");
+    std::fflush(stdout);
     MSG msg;
     while (GetMessage(&msg, HWND(), 0, 0) > 0) {
         TranslateMessage(&msg);
