@@ -1,30 +1,11 @@
 // The shadows, the legend and table switches, the quick style and the
-// popup menu's item settings of version 3027, in the order the Graph's,
+// first menu settings (frame/legend_menu_state_rows.h), then the popup
+// menu's further item settings of version 3027, in the order the Graph's,
 // the Scientific Graph's and the Polar Graph's sections hold them.  A row
 // list in the form of frame/state_row_macros.h (no include guard),
 // included where a section's list holds them.
 
-VX_ROW(3027, m_nShadowOffsetX)
-VX_ROW(3027, m_nShadowOffsetY)
-VX_ROW(3027, m_nShadowSteps)
-VX_ROW(3027, m_nShadowPenWidth)
-VX_ROW(3027, m_nGraphAnnotPlacement)
-VX_ROW(3027, m_bShowTableAnnotations)
-VX_ROW(3027, m_bShowLegend)
-VX_ROW(3027, m_nQuickStyle)
-VX_ROW(3027, m_nMenuQuickStyles)
-VX_ROW(3027, m_nMenuViewingStyle)
-VX_ROW(3027, m_nMenuFontSize)
-VX_ROW(3027, m_nMenuPrecision)
-VX_ROW(3027, m_nMenuDataShadows)
-VX_ROW(3027, m_bMenuSeparators)
-VX_ROW(3027, m_nMenuMaximize)
-VX_ROW(3027, m_nMenuCustomize)
-VX_ROW(3027, m_nMenuExport)
-VX_ROW(3027, m_nMenuHelp)
-VX_ROW(3027, m_nMenuGrid)
-VX_ROW(3027, m_nMenuPlotMethod)
-VX_ROW(3027, m_nMenuGridInFront)
+#include "frame/legend_menu_state_rows.h"
 VX_ROW(3027, m_nMenuComparison)
 VX_ROW(3027, m_nMenuMarkPoints)
 VX_ROW(3027, m_nMenuAnnotations)
