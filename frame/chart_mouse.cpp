@@ -201,6 +201,7 @@ void RBaseEnt::OnMouseMove(UINT, CPoint point) {
     } else {
         int cursor = m_nCursorDefault;
         m_bMouseOverNothing = TRUE;
+        m_bDefaultCursorShown = TRUE;
         for (const CHotSpotArray* spots : {&m_aLegendHotSpots, &m_aLabelHotSpots, &m_aTitleHotSpots, &m_aAxisHotSpots}) {
             const int hit = FirstHit(*spots, logical);
             if (hit < 0) continue;
@@ -209,6 +210,7 @@ void RBaseEnt::OnMouseMove(UINT, CPoint point) {
             const bool separator = spots == &m_aAxisHotSpots && spot.nType != VXHS_YAXIS && m_bAllowAxisSizing;
             cursor = separator ? m_nCursorSeparator : m_nCursorHotSpot;
             m_bMouseOverNothing = FALSE;
+            m_bDefaultCursorShown = FALSE;
             break;
         }
         SetCursorByType(cursor);

@@ -698,6 +698,11 @@ VX_FIELD(POINT, m_ptDragStart, POINT(), 0)
 VX_FIELD(POINT, m_ptDragEnd, POINT(), 0)
 VX_FIELD(SIZE, m_szMinZoomBox, SIZE(), 0)
 VX_FIELD(BOOL, m_bLineDrag, 0, 0)
+VX_FIELD(BOOL, m_bAnnotDragging, 0, 0)      // a pointer annotation's text follows the mouse
+VX_FIELD(int, m_nAnnotDragIndex, 0, 0)
+VX_FIELD(int, m_nAnnotDragAxis, 0, 0)
+VX_FIELD(BOOL, m_bAnnotDragVertical, 0, 0)  // its text had a turned placement code
+VX_FIELD(BOOL, m_bAnnotDragRightY, 0, 0)
 VX_FIELD(BOOL, m_bMouseOverNothing, 0, 0)
 VX_FIELD(BOOL, m_bDefaultCursorShown, 0, 0)
 VX_FIELD(HMENU, m_hPopupMenu, HMENU(), 0)

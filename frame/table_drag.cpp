@@ -34,13 +34,14 @@ bool RBaseEnt::TrackTableDrag(POINT point) {
         m_anTableY[t] = Bounded(point.y - m_ptTableGrab.y, m_nTextHeight / 2,
                                 m_nImageHeight - m_nTextHeight / 2 - m_anTableHeight[t]);
     } else if (left) {
-        const int edge = m_anTableX[t] + m_anTableWidth[t];
+        // A sized table keeps its other edge where the last image drew it.
+        const int edge = m_rcTables[t].right;
         const int newLeft = Bounded(point.x - m_ptTableGrab.x, m_nTextWidth, edge - narrowest);
         m_anTableX[t] = newLeft;
         m_anTableFloatWidth[t] = edge - newLeft;
     } else {
         const int newRight = Bounded(point.x, m_anTableX[t] + narrowest, m_nImageWidth - m_nTextWidth);
-        m_anTableFloatWidth[t] = newRight - m_anTableX[t];
+        m_anTableFloatWidth[t] = newRight - m_rcTables[t].left;
     }
     const ChartBusy busy(*this);
     if (!Notify(VXWN_MOUSEMOVE) || !vx::RebuildWithSettingsInUse(*this)) return true;

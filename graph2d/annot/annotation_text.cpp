@@ -1,5 +1,7 @@
 #include "graph2d/annot/annotation_text.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -26,6 +28,18 @@ std::optional<AnnotationPosition> PrefixPosition(std::string_view text, char sep
 
 RECT Box(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
 
+// The longest annotation text, as the property interface cuts them.
+constexpr size_t kMaxAnnotationText = 127;
+
+// The text a drag keeps: after the last separator of a position prefix,
+// after the code of another coded text, a free text whole.
+std::string_view DraggedTextProper(std::string_view old, char separator) {
+    if (old.empty() || old[0] != separator) return old;
+    const char code = old.size() > 1 ? old[1] : 0;
+    if (code == 'H' || code == 'V') return old.substr(old.rfind(separator) + 1);
+    return old.size() > 2 ? old.substr(2) : std::string_view();
+}
+
 }  // namespace
 
 AnnotationText ParseAnnotationText(std::string_view text, char separator) {
@@ -46,6 +60,17 @@ AnnotationText ParseAnnotationText(std::string_view text, char separator) {
 
 bool IsRotatedAnnotationCode(char code) {
     return std::string_view("VsSmMdDeE").find(code) != std::string_view::npos;
+}
+
+std::string DraggedAnnotationText(std::string_view old, char separator, bool bVertical, double x, double y) {
+    const bool wasVertical = old.size() > 1 && old[0] == separator && old[1] == 'V';
+    char values[64];
+    std::snprintf(values, sizeof values, "%.6g%c%.6g%c", x, separator, y, separator);
+    std::string text{separator, bVertical || wasVertical ? 'V' : 'H'};
+    text += values;
+    text += DraggedTextProper(old, separator);
+    text.resize(std::min(text.size(), kMaxAnnotationText));
+    return text;
 }
 
 CodedTextPlace PlaceCodedText(char code, POINT at, const CodedTextMeasures& m) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "vxplatform.h"
@@ -30,6 +31,12 @@ AnnotationText ParseAnnotationText(std::string_view text, char separator);
 
 // Codes drawn with the rotated font, reading upward.
 bool IsRotatedAnnotationCode(char code);
+
+// The text that dragging an annotation to (x, y) writes over `old`: the
+// separator, V (bVertical, or an old V prefix) or H, the two values as
+// "%.6g" each closed by the separator, then the old text without its code
+// or prefix; cut to the annotation texts' 127 characters.
+std::string DraggedAnnotationText(std::string_view old, char separator, bool bVertical, double x, double y);
 
 // The measures a coded text is placed by: the annotation's half sizes, the
 // aspect factor, the font height and width argument and the text's width.

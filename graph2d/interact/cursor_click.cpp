@@ -1,6 +1,7 @@
 // The data cursor's mouse: a left press on a data point moves a point
-// cursor there, and a double click shows the prompt of the point under the
-// mouse as a one-item popup of the chart's owner-draw menu.
+// cursor there, a cursor that follows the mouse is drawn again at every
+// move, and a double click shows the prompt of the point under the mouse as
+// a one-item popup of the chart's owner-draw menu.
 #include "frame/chart_guard.h"
 #include "graph2d/interact/cursor_modes.h"
 #include "graph2d/model/base_grph.h"
@@ -34,6 +35,19 @@ void BaseGrph::PlaceCursorByClick(POINT point) {
     const bool numbered = numberedKind && m_pActivePoints && m_pActivePoints->GetSize() > 0;
     m_nCursorPointIndex = numbered ? j + int(m_pActivePoints->GetAt(0)) : j;
     DrawCursor(HDC(), vx::cursor::kMove);
+}
+
+bool BaseGrph::FollowMouseWithCursor(POINT point) {
+    const int mode = m_nCursorMode;
+    if (m_bZoomDragging || m_bSeparatorDragging || mode < VXCM_POINTMOUSEY || mode > VXCM_MOUSEHORZ) return true;
+    if (m_bMouseMovesCursor) {
+        if (mode != VXCM_MOUSEVERT) m_nCursorSubset = point.y;
+        if (mode == VXCM_MOUSECROSS || mode == VXCM_MOUSEVERT) m_nCursorPoint = point.x;
+    }
+    // The host may destroy the chart when it hears of the cursor's move.
+    const ChartBusy busy(*this);
+    DrawCursor(HDC(), vx::cursor::kMove);
+    return busy.Alive();
 }
 
 bool BaseGrph::ShowPromptMenu(POINT point) {

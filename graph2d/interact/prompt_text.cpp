@@ -8,6 +8,7 @@
 
 #include "graph2d/interact/axis_values.h"
 #include "graph2d/interact/drag_overlay.h"
+#include "graph2d/interact/prompt_text.h"
 #include "graph2d/interact/prompt_values.h"
 #include "graph2d/model/base_grph.h"
 #include "graph2d/model/data_cells.h"
@@ -110,7 +111,9 @@ std::optional<std::string> AxesText(const BaseGrph& g, POINT at) {
            ContourZ(g, v->x, v->y);
 }
 
-std::optional<std::string> PromptAt(BaseGrph& g, POINT pt) {
+}  // namespace
+
+std::optional<std::string> vx::prompt::PromptAt(BaseGrph& g, POINT pt) {
     g.m_hsLastHit.nType = 0;
     g.HitTest(pt.x, pt.y);
     const std::optional<vx::ClientMap> map = vx::ClientMapOf(g);
@@ -123,12 +126,10 @@ std::optional<std::string> PromptAt(BaseGrph& g, POINT pt) {
     return g.m_wObjectType == VXOT_PGRAPH ? PolarText(g, at) : AxesText(g, at);
 }
 
-}  // namespace
-
 BOOL BaseGrph::GetPromptText(POINT* pt, LPSTR pszText) {
     if (!pt || !pszText) return FALSE;
     pszText[0] = '\0';
-    const std::optional<std::string> text = PromptAt(*this, *pt);
+    const std::optional<std::string> text = vx::prompt::PromptAt(*this, *pt);
     if (!text) return FALSE;
     const size_t n = std::min(text->size(), size_t(kPromptTextSize - 1));
     text->copy(pszText, n);

@@ -11,7 +11,7 @@ namespace vx::prompt {
 namespace {
 
 constexpr size_t kNumberLimit = 25;
-constexpr double kMenuLinesPerPrompt = 1.5;
+constexpr float kMenuLinesPerPrompt = 1.5f;
 constexpr int kPromptX = 6, kPromptY = 3;
 constexpr char kPromptTail[] = "        ";
 // The cursor's prompt is put together in 60 characters.
@@ -64,9 +64,9 @@ std::string CursorPromptText(const BaseGrph& g, bool dateX) {
 }
 
 HFONT CreatePromptFont(const BaseGrph& g) {
-    const int height = int(::GetSystemMetrics(SM_CYMENU) / kMenuLinesPerPrompt * g.m_fPromptTextScale);
-    return CreateChartFont(g, height, 0, 0, 0, kWeightNormal, FALSE, FALSE, FALSE, g.m_nCharSet, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, g.m_strLabelFont);
+    const int height = int(float(::GetSystemMetrics(SM_CYMENU)) / kMenuLinesPerPrompt * g.m_fPromptTextScale);
+    return CreateChartFont(g, height, 0, 0, 0, 0, FALSE, FALSE, FALSE, g.m_nCharSet, OUT_STRING_PRECIS,
+                           CLIP_CHARACTER_PRECIS, PROOF_QUALITY, DEFAULT_PITCH | FF_ROMAN, g.m_strLabelFont);
 }
 
 void DrawPrompt(const BaseGrph& g, HDC hDC, const std::string& text) {

@@ -32,7 +32,8 @@ std::string ByPromptStyle(const BaseGrph& g, const std::string& x, const std::st
 // cover a longer text drawn before.
 std::string CursorPromptText(const BaseGrph& g, bool dateX);
 // The prompts' font: two thirds of a menu line high, times the prompt text
-// scale, in the label face.  The caller deletes it.
+// scale (in single precision), in the label face at weight 0, string
+// precision, proof quality, of the roman family.  The caller deletes it.
 HFONT CreatePromptFont(const BaseGrph& g);
 // The prompt text at the window's top left in the prompt font, in the
 // colours and background mode hDC has.

@@ -802,8 +802,23 @@ private:
     void RedrawZoomBox(HDC hDC);
     // The cursor's shape, prompt and geometry at its place, when it shows.
     void PlaceCursor(HDC hDC);
+    // A cursor that follows the mouse (modes 4 to 7) takes the client point
+    // (as the host lets the mouse move it) and is drawn there again; false
+    // when the host destroyed the chart meanwhile.
+    bool FollowMouseWithCursor(POINT point);
     // The prompt of a double click as a one-item popup; false when there is none to show.
     bool ShowPromptMenu(POINT point);
+    // The prompt of the client point painted on the window showing the chart
+    // (graph2d/interact/hover_prompt.cpp), when the prompt follows the mouse.
+    void PaintHoverPrompt(POINT point);
+    // The drag of a pointer annotation's text (graph2d/interact/annotation_drag.cpp):
+    // a press where the last move found the text of a pointer starts it and
+    // captures the mouse; each move writes the graph point under the mouse,
+    // kept inside the annotation's axis area, into the text and repaints at
+    // once; the release, or a lost capture, ends it with the text as it is.
+    bool BeginAnnotationDrag();
+    void TrackAnnotationDrag();
+    void EndAnnotationDrag();
     void EndZoomBox(UINT nFlags, CPoint point);
     bool BeginSeparatorDrag(POINT point);
     void TrackSeparator(POINT point);

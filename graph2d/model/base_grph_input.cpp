@@ -46,13 +46,14 @@ BOOL BaseGrph::OnMouseWheel(UINT, short zDelta, CPoint) {
 
 // One left-button drag at a time, tried in this order: a table, an
 // annotation, the data cursor's click (which lets the press go on), a
-// separator, the zoom box.  The annotation drag comes here when it is built.
+// separator, the zoom box.  An annotation's drag is all the press does.
 void BaseGrph::OnLButtonDown(UINT nFlags, CPoint point) {
     m_bLineDrag = m_nDragMode == VXDM_LINE;
     if (m_nFocusKeyMode == VXFK_NONE || m_nFocusKeyMode == VXFK_KEYS || BeginTableDrag(point.x, point.y)) {
         RBaseEnt::OnLButtonDown(nFlags, point);
         return;
     }
+    if (BeginAnnotationDrag()) return;
     {
         // The host may destroy the chart when it hears of the cursor's move.
         const ChartBusy busy(*this);
@@ -64,7 +65,12 @@ void BaseGrph::OnLButtonDown(UINT nFlags, CPoint point) {
     RBaseEnt::OnLButtonDown(nFlags, point);
 }
 
+// The release ends the one drag under way; an annotation's tells nobody.
 void BaseGrph::OnLButtonUp(UINT nFlags, CPoint point) {
+    if (m_bAnnotDragging) {
+        EndAnnotationDrag();
+        return;
+    }
     if (m_bSeparatorDragging) {
         EndSeparatorDrag();
         return;
@@ -83,15 +89,32 @@ void BaseGrph::OnLButtonDblClk(UINT nFlags, CPoint point) {
     if (!prompts || !ShowPromptMenu(point)) RBaseEnt::OnLButtonDblClk(nFlags, point);
 }
 
+// A table or annotation drag is all a move does; otherwise the cursor that
+// follows the mouse, the hover prompt, the rubber band of a zoom or
+// separator drag, and the cursor over the image's hot spots, else the
+// chart base's cursors.  Each step may tell the host, which may destroy
+// the chart there.
 void BaseGrph::OnMouseMove(UINT nFlags, CPoint point) {
+    m_ptMouse = point;
+    if (TrackTableDrag(point)) return;
+    if (m_bAnnotDragging) {
+        TrackAnnotationDrag();
+        return;
+    }
+    if (!FollowMouseWithCursor(point)) return;
+    PaintHoverPrompt(point);
+    if (m_bZoomDragging) TrackZoomBox(point);
     if (m_bSeparatorDragging) TrackSeparator(point);
-    else if (m_bZoomDragging) TrackZoomBox(point);
+    // Among data points the plot area's own hot spot shows no cursor.
+    if (ShowImageHotSpotCursor(point, m_bDataHotSpots ? VXHS_GRAPH : CHotSpotArray::kSkipNone)) return;
     RBaseEnt::OnMouseMove(nFlags, point);
 }
 
 // A drag whose capture another window took ends without its release: its
-// shape is erased and nothing else changes.
+// shape is erased, an annotation keeps the text it has, and nothing else
+// changes.
 void BaseGrph::OnCaptureChanged(CWnd* pWnd) {
+    if (m_bAnnotDragging) EndAnnotationDrag();
     if (m_bSeparatorDragging) EraseSeparator();
     if (m_bZoomDragging) EraseZoomBox();
     RBaseEnt::OnCaptureChanged(pWnd);

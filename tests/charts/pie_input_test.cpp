@@ -364,6 +364,8 @@ TEST_F(PieInputTest, AFloatingTableDraggedPastTheEdgesStopsInsideTheImage) {
     EXPECT_EQ(pie.m_anTableY[0], pie.m_nTextHeight / 2);
     EXPECT_EQ(CodesAmong({VXWN_MOUSEMOVE}).size(), 2u);
     pie.m_nTableMoving = 0;
+    // Sized from where the last image drew it.
+    pie.m_rcTables[0] = {pie.m_anTableX[0], pie.m_anTableY[0], pie.m_anTableX[0] + 80, pie.m_anTableY[0] + 40};
     pie.m_nTableSizingRight = 1;
     SendMessage(chartHandle, WM_MOUSEMOVE, 0, MAKELPARAM(pie.m_anTableX[0] + 10, 0));
     EXPECT_EQ(pie.m_anTableFloatWidth[0], 15 * 4) << "room for fifteen characters";

@@ -261,6 +261,7 @@ TEST_F(SurfaceInputTest, AFloatingTableDraggedPastTheEdgesStopsInsideTheImage) {
         chart.m_anTableHeight[0] = 40;
         chart.m_anTableCharWidth[0] = 4;
         chart.m_anTableX[0] = chart.m_anTableY[0] = 50;
+        chart.m_rcTables[0] = {50, 50, 130, 90};  // where the last image drew it
         chart.m_anTableFloatWidth[0] = 0;
         chart.m_ptTableGrab = {5, 5};
         chart.*c.drag = 1;

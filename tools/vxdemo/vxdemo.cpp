@@ -833,6 +833,52 @@ void FillGraphLineAnnotations(HWND chart) {
     ShowImage(chart);
 }
 
+// The sales lines with a pointer to West's best month that a person may
+// drag, and the values under the mouse prompted as it rests on the plot.
+void FillGraphHover(HWND chart) {
+    SetSalesData(chart);
+    VXszset(chart, VXP_szSUBTITLE, "The pointer dragged, the values under the mouse");
+    const double x = 10.0, y = SalesFigure(3, 9);
+    const int type = 37;  // a pointer
+    VXvset(chart, VXP_adGRAPHANNOTX, &x, 1);
+    VXvset(chart, VXP_adGRAPHANNOTY, &y, 1);
+    VXvset(chart, VXP_anGRAPHANNOTTYPE, &type, 1);
+    VXvset(chart, VXP_aszGRAPHANNOTTEXT, "Best month", 1);
+    const DWORD color = RGB(200, 30, 40);
+    VXvset(chart, VXP_adwGRAPHANNOTCOLOR, &color, 1);
+    VXnset(chart, VXP_bSHOWGRAPHANNOTATIONS, 1);
+    VXnset(chart, VXP_bGRAPHANNOTHOTSPOTS, 1);
+    VXnset(chart, VXP_bALLOWANNOTATIONDRAG, 1);
+    VXnset(chart, VXP_nGRAPHANNOTTEXTSIZE, 150);  // large enough to read at the gallery's size
+    VXnset(chart, VXP_bPROMPTONHOVER, 1);
+    VXnset(chart, VXP_nPROMPTSTYLE, 3);
+    ShowImage(chart);
+}
+
+// A person's drag of the pointer's text down and to the left, then the
+// mouse resting on the plot, as the chart window receives them.
+void DragPointerAndHover(HWND chart) {
+    const int spots = VXgethotspotdata(chart, VXHA_IMAGE, -1, nullptr);
+    for (int i = 0; i < spots; ++i) {
+        VXHOTSPOT spot{};
+        if (!VXgethotspotdata(chart, VXHA_IMAGE, i, &spot) || spot.nType != VXHS_ANNOTATION) continue;
+        const POINT from = {(spot.rcArea.left + spot.rcArea.right) / 2, (spot.rcArea.top + spot.rcArea.bottom) / 2};
+        const POINT to = {from.x - 110, from.y + 90};
+        SendMessage(chart, WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));
+        SendMessage(chart, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+        for (int step = 1; step <= 4; ++step) {
+            const int x = from.x + (to.x - from.x) * step / 4, y = from.y + (to.y - from.y) * step / 4;
+            SendMessage(chart, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
+        }
+        SendMessage(chart, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+        break;
+    }
+    RECT plot{};
+    if (VXvget(chart, VXP_rcPLOTAREA, &plot) != 0 || plot.right <= plot.left) return;
+    const int x = (plot.left + plot.right) / 2, y = plot.top + (plot.bottom - plot.top) / 3;
+    SendMessage(chart, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+}
+
 // Quarterly sales of four regions as 3D bars, with the quarters and the
 // regions as category labels and a target line around the walls.
 void FillSurfaceBars(HWND chart) {
@@ -1081,6 +1127,7 @@ constexpr DemoChart kCharts[] = {
     {VXOT_SGRAPH3D, "sgraph3d-wire", "3D surface: wire frame", FillSurfaceWire},
     {VXOT_GRAPH, "annotations", "Graph: graph annotations", FillGraphAnnotations},
     {VXOT_GRAPH, "line-annotations", "Graph: line annotations", FillGraphLineAnnotations},
+    {VXOT_GRAPH, "graph-hover", "Graph: an annotation dragged, the hover prompt", FillGraphHover, DragPointerAndHover},
     {VXOT_GRAPH, "axis-annotations", "Graph: grouped axis annotations", FillGraphAxisAnnotations},
     {VXOT_SGRAPH3D, "sgraph3d-turned", "3D surface: turned by the scroll bars and the wheel", FillSurfaceShaded,
      TurnByScrollAndWheel},
