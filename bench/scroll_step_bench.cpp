@@ -14,7 +14,7 @@
 
 #include "bench_timing.h"
 #include "host_window.h"
-#include "random_walks.h"
+#include "random_walk_graph.h"
 #include "vxgraphs.h"
 
 namespace {
@@ -38,14 +38,7 @@ void PumpUntilIdle() {
 }
 
 HWND MakeChart(HWND host) {
-    const RECT rect = {10, 10, 10 + kWidth, 10 + kHeight};
-    const HWND chart = VXcreate(VXOT_GRAPH, WS_VISIBLE, &rect, host, 1000);
-    Require(chart != HWND(), "VXcreate");
-    std::vector<float> values(size_t(kSubsets) * kPoints);
-    vxbench::FillRandomWalks(values.data(), kSubsets, kPoints);
-    VXnset(chart, VXP_nSUBSETS, kSubsets);
-    VXnset(chart, VXP_nPOINTS, kPoints);
-    Require(VXvset(chart, VXP_afYDATA, values.data(), int(values.size())) != 0, "VXvset");
+    const HWND chart = vxbench::MakeRandomWalkGraph(host, kSubsets, kPoints, kWidth, kHeight);
     VXnset(chart, VXP_nPOINTSPERPAGE, kPointsPerPage);
     Require(VXreinitialize(chart) && VXresetimage(chart, 0, 0), "the image build");
     PumpUntilIdle();

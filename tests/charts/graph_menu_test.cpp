@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "charts/chart_menu_host.h"
 #include "charts/graph/graph.h"
+#include "charts/graph_menu_host.h"
 #include "vxgraphs.h"
 #include "vxgraphs_window.h"
 
@@ -16,26 +16,18 @@ namespace {
 
 using vxtest::SetList;
 
-class GraphMenuTest : public vxtest::ChartMenuHost {
+class GraphMenuTest : public vxtest::GraphMenuHost<Graph, VXOT_GRAPH> {
 protected:
-    Graph& MakeGraph() { return static_cast<Graph&>(MakeChart(VXOT_GRAPH)); }
+    Graph& MakeGraph() { return MakeTyped(); }
 };
 
 // ---- The menu tree under its settings
 
-struct TreeCase {
-    const char* name;
-    std::function<void(Graph&)> setUp;
-};
+using TreeCase = vxtest::MenuTreeCase<Graph>;
 
 class GraphMenuTreeTest : public GraphMenuTest, public ::testing::WithParamInterface<TreeCase> {};
 
-TEST_P(GraphMenuTreeTest, MatchesItsGoldenTree) {
-    Graph& g = MakeGraph();
-    GetParam().setUp(g);
-    Rebuild(g);
-    ExpectShownAsGolden(g, std::string("graph_menu/") + GetParam().name + ".txt");
-}
+TEST_P(GraphMenuTreeTest, MatchesItsGoldenTree) { ExpectTreeAsGolden(GetParam(), "graph_menu"); }
 
 // Every Graph item and submenu, with host items at all four locations.
 void ShowEverything(Graph& g) {
@@ -92,8 +84,7 @@ const TreeCase kTreeCases[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Settings, GraphMenuTreeTest, ::testing::ValuesIn(kTreeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, GraphMenuTreeTest, ::testing::ValuesIn(kTreeCases), vxtest::CaseName());
 
 }  // namespace
 
@@ -101,24 +92,16 @@ namespace {
 
 // ---- Commands
 
-struct CommandCase {
-    const char* name;
-    UINT id;
-    std::function<void(Graph&)> setUp;
-    // The value in use and the set it was stored in.
-    std::function<bool(const Graph&)> applied;
-};
+using CommandCase = vxtest::MenuCommandCase<Graph>;
 
 class GraphCommandTest : public GraphMenuTest, public ::testing::WithParamInterface<CommandCase> {
 protected:
     Graph& CommandChart() {
-        Graph& g = MakeGraph();
-        g.m_hWndHost = recorder;
-        g.m_nSubsets = 2;
-        g.m_nMenuLegend = g.m_nMenuAxisStyle = VXMV_SHOW;
-        if (GetParam().setUp) GetParam().setUp(g);
-        Rebuild(g);
-        return g;
+        return HostedChart([](Graph& g) {
+            g.m_nSubsets = 2;
+            g.m_nMenuLegend = g.m_nMenuAxisStyle = VXMV_SHOW;
+            if (GetParam().setUp) GetParam().setUp(g);
+        });
     }
 };
 
@@ -128,11 +111,7 @@ protected:
 TEST_P(GraphCommandTest, ChangesStoresRedrawsAndTells) {
     Graph& g = CommandChart();
     Choose(GetParam().id);
-    EXPECT_TRUE(GetParam().applied(g));
-    EXPECT_TRUE(g.m_bCustomized);
-    EXPECT_FALSE(g.m_bUseCustomSet);
-    EXPECT_EQ(Repaints(), 1);
-    EXPECT_EQ(Codes(), (std::vector<UINT>{VXWN_REINITIALIZED, VXWN_MENUSETTING}));
+    ExpectAppliedAndTold(GetParam(), g);
 }
 
 const CommandCase kCommands[] = {
@@ -172,8 +151,7 @@ const CommandCase kCommands[] = {
      [](const Graph& g) { return g.m_nViewingStyle == 1 && g.m_nViewingStyleOrig == 1; }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, GraphCommandTest, ::testing::ValuesIn(kCommands),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, GraphCommandTest, ::testing::ValuesIn(kCommands), vxtest::CaseName());
 
 // A one-of-several choice of the value in use, or hiding a hidden legend,
 // leaves the chart and the host alone.
@@ -183,30 +161,14 @@ TEST_F(GraphMenuTest, TheChoiceInUseDoesNothing) {
     g.m_bShowLegend = FALSE;
     g.m_nMenuLegendItems = VXMV_SHOW;
     Rebuild(g);
-    for (const UINT id : {53010u, 53042u, 53047u, 53050u, 53066u, 53106u, 53114u, 53124u}) {
-        Choose(id);
-        EXPECT_TRUE(received.empty()) << id;
-    }
-    EXPECT_FALSE(g.m_bCustomized);
+    ExpectNothingDone(g, {53010u, 53042u, 53047u, 53050u, 53066u, 53106u, 53114u, 53124u});
 }
 
 // Without m_bNoCustomSet the first command starts the user set from the
 // host's selections; the host's values stay as they were.
 TEST_F(GraphMenuTest, TheFirstUserCommandStartsTheUserSet) {
     Graph& g = MakeGraph();
-    g.m_bNoCustomSet = FALSE;
-    g.m_nSubsets = 3;
-    SetList(g.m_aSubsetSelection, {0, 2});
-    SetList(g.m_aPointSelection, {1});
-    Rebuild(g);
-    Choose(53011);
-    EXPECT_TRUE(g.m_bUseCustomSet);
-    EXPECT_TRUE(g.m_bHasCustomSet);
-    EXPECT_EQ(g.m_anCustomPlottingMethod[0], 1);
-    EXPECT_EQ(g.m_anPlottingMethod[0], 0);
-    EXPECT_EQ(g.m_anCurPlottingMethod[0], 1) << "drawn from the user set";
-    ASSERT_EQ(g.m_aCustomSubsetSelection.GetSize(), 2);
-    EXPECT_EQ(g.m_aCustomSubsetSelection.GetAt(1), 2u);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheFirstCommandStartsTheUserSet(g));
     EXPECT_EQ(g.m_aCustomPointSelection.GetSize(), 1);
     EXPECT_EQ(Codes().back(), UINT(VXWN_MENUSETTING));
     // Later commands keep the user's own selections.
@@ -237,14 +199,11 @@ TEST_P(GraphUndoZoomTest, UnzoomsAndReportsTheZoomOut) {
     g.m_bZoomed = TRUE;
     g.m_nUndoFirstPoint = 5;
     g.m_nUndoPointsPerPage = g.m_nUndoCustomPointsPerPage = 7;
-    Choose(VXMC_UNDOZOOM);
-    EXPECT_FALSE(g.m_bZoomed);
+    ExpectUndoZoomReported(g);
     EXPECT_EQ(g.m_nPointsPerPage == 7, GetParam().pointWindowBack);
     EXPECT_EQ(g.m_nCustomPointsPerPage == 7, GetParam().pointWindowBack);
     EXPECT_EQ(bool(g.m_bHasCustomSet), !GetParam().noCustomSet);
     EXPECT_TRUE(g.m_bCustomized);
-    EXPECT_EQ(Repaints(), 1);
-    EXPECT_EQ(Codes().back(), UINT(VXWN_ZOOMOUT));
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, GraphUndoZoomTest,

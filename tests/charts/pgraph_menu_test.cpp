@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "charts/chart_menu_host.h"
+#include "charts/graph_menu_host.h"
 #include "charts/pgraph/pgraph.h"
 #include "frame/menu_items.h"
 #include "vxgraphs.h"
@@ -16,30 +16,21 @@
 namespace {
 
 using vxtest::MethodIs;
-using vxtest::SetList;
 
 constexpr int kSmith = 1, kStacked = 2, kAdmittance = 3;
 
-class PGraphMenuTest : public vxtest::ChartMenuHost {
+class PGraphMenuTest : public vxtest::GraphMenuHost<PGraph, VXOT_PGRAPH> {
 protected:
-    PGraph& MakePGraph() { return static_cast<PGraph&>(MakeChart(VXOT_PGRAPH)); }
+    PGraph& MakePGraph() { return MakeTyped(); }
 };
 
 // ---- The menu tree in each mode and under its settings
 
-struct TreeCase {
-    const char* name;
-    std::function<void(PGraph&)> setUp;
-};
+using TreeCase = vxtest::MenuTreeCase<PGraph>;
 
 class PGraphMenuTreeTest : public PGraphMenuTest, public ::testing::WithParamInterface<TreeCase> {};
 
-TEST_P(PGraphMenuTreeTest, MatchesItsGoldenTree) {
-    PGraph& g = MakePGraph();
-    GetParam().setUp(g);
-    Rebuild(g);
-    ExpectShownAsGolden(g, std::string("pgraph_menu/") + GetParam().name + ".txt");
-}
+TEST_P(PGraphMenuTreeTest, MatchesItsGoldenTree) { ExpectTreeAsGolden(GetParam(), "pgraph_menu"); }
 
 // Every item and submenu with the check marks of settings away from their
 // defaults, and host items at all four locations.
@@ -90,8 +81,7 @@ const TreeCase kTreeCases[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Modes, PGraphMenuTreeTest, ::testing::ValuesIn(kTreeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, PGraphMenuTreeTest, ::testing::ValuesIn(kTreeCases), vxtest::CaseName());
 
 // The grid texts follow the mode at the next Reinitialize; Undo Zoom is
 // greyed until the chart is zoomed.
@@ -119,13 +109,7 @@ TEST_F(PGraphMenuTest, GridTextsFollowTheModeAndUndoZoomTheZoom) {
 
 // ---- Commands
 
-struct CommandCase {
-    const char* name;
-    UINT id;
-    std::function<void(PGraph&)> setUp;
-    // The value in use and, with the host set in use, the host value.
-    std::function<bool(const PGraph&)> applied;
-};
+using CommandCase = vxtest::MenuCommandCase<PGraph>;
 
 class PGraphCommandTest : public PGraphMenuTest, public ::testing::WithParamInterface<CommandCase> {};
 
@@ -133,16 +117,9 @@ class PGraphCommandTest : public PGraphMenuTest, public ::testing::WithParamInte
 // value, rebuilds, which puts it in use, repaints through the host window
 // and reports the menu setting.
 TEST_P(PGraphCommandTest, ChangesStoresRedrawsAndTells) {
-    PGraph& g = MakePGraph();
-    g.m_hWndHost = recorder;
-    if (GetParam().setUp) GetParam().setUp(g);
-    Rebuild(g);
+    PGraph& g = HostedChart(GetParam().setUp);
     Choose(GetParam().id);
-    EXPECT_TRUE(GetParam().applied(g));
-    EXPECT_TRUE(g.m_bCustomized);
-    EXPECT_FALSE(g.m_bUseCustomSet);
-    EXPECT_EQ(Repaints(), 1);
-    EXPECT_EQ(Codes(), (std::vector<UINT>{VXWN_REINITIALIZED, VXWN_MENUSETTING}));
+    ExpectAppliedAndTold(GetParam(), g);
 }
 
 const CommandCase kCommands[] = {
@@ -171,8 +148,7 @@ const CommandCase kCommands[] = {
      [](const PGraph& g) { return g.m_bZoomed == TRUE; }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, PGraphCommandTest, ::testing::ValuesIn(kCommands),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, PGraphCommandTest, ::testing::ValuesIn(kCommands), vxtest::CaseName());
 
 // The method, grid or grid style in use, or hiding a hidden legend, leaves
 // the chart and the host alone.
@@ -182,27 +158,14 @@ TEST_F(PGraphMenuTest, ANoOpSendsNothingAndDrawsNothing) {
     g.m_anPlottingMethod[0] = 1;
     g.m_bShowLegend = FALSE;
     Rebuild(g);
-    for (const UINT id : {53011u, 53042u, 53114u, 53106u}) {
-        Choose(id);
-        EXPECT_TRUE(received.empty()) << id;
-    }
-    EXPECT_FALSE(g.m_bCustomized);
+    ExpectNothingDone(g, {53011u, 53042u, 53114u, 53106u});
 }
 
 // Without m_bNoCustomSet a command writes the value in use, which goes to
 // the user set with the host's subset selection; the host values stay.
 TEST_F(PGraphMenuTest, UserCommandsGoToTheUserSet) {
     PGraph& g = MakePGraph();
-    g.m_bNoCustomSet = FALSE;
-    g.m_nSubsets = 3;
-    SetList(g.m_aSubsetSelection, {0, 2});
-    Rebuild(g);
-    Choose(53011);
-    EXPECT_TRUE(g.m_bUseCustomSet && g.m_bHasCustomSet);
-    EXPECT_EQ(g.m_anCustomPlottingMethod[0], 1);
-    EXPECT_EQ(g.m_anPlottingMethod[0], 0);
-    EXPECT_EQ(g.m_anCurPlottingMethod[0], 1);
-    EXPECT_EQ(g.m_aCustomSubsetSelection.GetSize(), 2);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheFirstCommandStartsTheUserSet(g));
     for (const UINT id : {53063u, 53064u, 53043u}) Choose(id);
     EXPECT_TRUE(g.m_bCustomShowDataLabels && g.m_bMarkPointsCustom);
     EXPECT_EQ(g.m_nCustomGridLines, 1);
@@ -220,11 +183,8 @@ TEST_P(PGraphUndoZoomTest, UnzoomsAndReportsTheZoomOut) {
     g.m_bNoCustomSet = GetParam();
     Rebuild(g);
     g.m_bZoomed = TRUE;
-    Choose(VXMC_UNDOZOOM);
-    EXPECT_FALSE(g.m_bZoomed);
+    ExpectUndoZoomReported(g);
     EXPECT_EQ(bool(g.m_bUseCustomSet), !GetParam());
-    EXPECT_EQ(Repaints(), 1);
-    EXPECT_EQ(Codes().back(), UINT(VXWN_ZOOMOUT));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, PGraphUndoZoomTest, ::testing::Values(TRUE, FALSE));

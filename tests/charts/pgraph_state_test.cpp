@@ -25,8 +25,8 @@ using vx::testing::AsVersion;
 using vx::testing::Bytes;
 using vx::testing::BytesOf;
 using vx::testing::ExpectTablesByDefault;
-using RecordFn = vx::testing::StateRecordFn;
-using vx::testing::VisitRecordRows;
+using vx::testing::LoadState;
+using vx::testing::StoreState;
 
 template <class Visit>
 void VisitRows(PGraph& chart, Visit& visit) {
@@ -36,38 +36,18 @@ void VisitRows(PGraph& chart, Visit& visit) {
 #include "charts/pgraph/pgraph_state_rows.h"
 }
 
-struct Filler {
-    RBaseEntFields& chart;
-    int n;
-    template <class T>
-    void operator()(const char*, T& field) {
-        vx::testing::FillStateValue(field, ++n);
-    }
-    void Dropped(const char*) {}
-    void Record(RecordFn record, int index) { VisitRecordRows(chart, record, index, *this); }
-};
-
 // Every row of the 2D and the polar part another value; cursors as type
 // codes, which the load keeps.
 std::unique_ptr<PGraph> Populated(int seed) {
     auto chart = std::make_unique<PGraph>();
-    Filler fill{*chart, seed};
+    vx::testing::StateFiller fill{*chart, seed};
     VisitRows(*chart, fill);
-    chart->m_nCursorDefault = 2;
-    chart->m_nCursorZoom = 3;
-    chart->m_nCursorNoZoom = 4;
-    chart->m_nCursorHotSpot = 5;
+    vx::testing::SetCursorTypeCodes(*chart);
     return chart;
 }
 
 constexpr int kSource = 1000, kTarget = 50000;
 
-Bytes Store(PGraph& chart, BOOL partial = FALSE) {
-    return vx::testing::StoreToBytes([&](CArchive& ar) { chart.Serialize(ar, partial); });
-}
-void Load(PGraph& chart, const Bytes& state, BOOL partial = FALSE, int archiveVersion = 3000) {
-    vx::testing::LoadFromBytes(state, [&](CArchive& ar) { chart.Serialize(ar, partial); }, archiveVersion);
-}
 // The chart-base section alone, as a state without identifier holds it.
 Bytes ChartBaseRows(PGraph& chart) {
     const Bytes first = vx::testing::StoreToBytes([&](CArchive& ar) { vx::SerializeChartBase(chart, ar, FALSE); });
@@ -99,12 +79,12 @@ TEST(PGraphState, EveryRowRoundTripsByteForByteWholeAndPartial) {
     for (const BOOL partial : {FALSE, TRUE}) {
         SCOPED_TRACE(partial);
         const auto source = Populated(kSource);
-        const Bytes stored = Store(*source, partial);
+        const Bytes stored = StoreState(*source, partial);
         ASSERT_EQ(Bytes(stored.begin(), stored.begin() + 16),
                   Bytes(vx::kStateIdentifier.begin(), vx::kStateIdentifier.end()));
         const auto target = Populated(kTarget);
-        Load(*target, stored, partial);
-        EXPECT_EQ(Store(*target, partial), stored);
+        LoadState(*target, stored, partial);
+        EXPECT_EQ(StoreState(*target, partial), stored);
         ExpectPolarRowsOf(*target, *source);
         EXPECT_EQ(target->m_anYMaxMajorIntervals[1], Populated(kTarget)->m_anYMaxMajorIntervals[1])
             << "the polar part holds the first axis's alone";
@@ -118,24 +98,19 @@ TEST(PGraphState, ANewPolarGraphsPartKeepsItsBytes) {
     PGraph chart;
     chart.m_hBackBitmap = CreateBitmap(2, 2, 1, 32, nullptr);
     chart.m_nClampMargin = 0x4012F00D;
-    const Bytes whole = Store(chart);
+    const Bytes whole = StoreState(chart);
     const Bytes marker = BytesOf(chart.m_nClampMargin);
     const auto at = std::search(whole.begin(), whole.end(), marker.begin(), marker.end());
     ASSERT_NE(at, whole.end());
     EXPECT_EQ(Bytes(at + 4, at + 16), Bytes(12, 0)) << "three zero words follow the clamp margin";
     chart.m_nClampMargin = PGraph().m_nClampMargin;
-    vx::testing::ExpectMatchesGoldenText(vx::testing::SectionHexDump(Store(chart), PolarPartStart(chart)),
+    vx::testing::ExpectMatchesGoldenText(vx::testing::SectionHexDump(StoreState(chart), PolarPartStart(chart)),
                                          "pgraph_state_section.hex");
 }
 
 // The version-gated groups: a state of each version reads its rows and no
 // later ones, whose fields keep their values or take the defaults given.
-struct OlderState {
-    DWORD version;
-    // Marks the last row of that version in the source; returns its bytes.
-    std::function<Bytes(PGraph& source)> lastRow;
-    std::function<void(const PGraph& loaded, const PGraph& source, const PGraph& before)> expect;
-};
+using OlderState = vx::testing::OlderState<PGraph>;
 
 TEST(PGraphState, OlderStatesLoadTheirRowsAndTakeTheDefaults) {
     const auto marked = [](auto field, DWORD mark) {
@@ -202,35 +177,27 @@ TEST(PGraphState, OlderStatesLoadTheirRowsAndTakeTheDefaults) {
              EXPECT_EQ(c.m_nWheelMode, before.m_nWheelMode);
          }},
     };
-    for (const OlderState& c : kCases) {
-        SCOPED_TRACE(c.version);
-        const auto source = Populated(kSource);
-        ASSERT_NE(source->m_nXExponent, 0);
-        source->m_bNoCustomSet = FALSE;
-        source->m_bExponentScalesData = FALSE;
-        const Bytes lastRow = c.lastRow(*source);
-        const Bytes state = AsVersion(Store(*source), c.version, lastRow);
-        const auto target = Populated(kTarget);
-        const auto before = Populated(kTarget);
-        EXPECT_EQ(vx::testing::ArchiveFailure([&] { Load(*target, state); }), -1);
-        c.expect(*target, *source, *before);
-    }
+    vx::testing::ExpectOlderStatesLoad(kCases, Populated, kSource, kTarget, [](PGraph& source) {
+        ASSERT_NE(source.m_nXExponent, 0);
+        source.m_bNoCustomSet = FALSE;
+        source.m_bExponentScalesData = FALSE;
+    });
 }
 
 // The refused identifier loads nothing and leaves the stream 20 bytes on,
 // with the archive's version 1.
 TEST(PGraphState, TheRefusedIdentifierLoadsNothing) {
     const auto source = Populated(kSource);
-    Bytes state = Store(*source);
+    Bytes state = StoreState(*source);
     state[15] = vx::kEmptyStateIdentifier[15];
     const auto target = Populated(kTarget);
-    const Bytes before = Store(*target);
+    const Bytes before = StoreState(*target);
     CMemFile file(state.data(), UINT(state.size()));
     CArchive ar(&file, CArchive::load);
     target->Serialize(ar, FALSE);
     EXPECT_EQ(file.GetPosition(), 20u);
     EXPECT_EQ(vx::GetArchiveFormatVersion(ar), 1);
-    EXPECT_EQ(Store(*target), before);
+    EXPECT_EQ(StoreState(*target), before);
 }
 
 // A stream without identifier holds the chart-base section twice, then
@@ -240,15 +207,15 @@ TEST(PGraphState, AStreamWithoutIdentifierReadsTheChartBaseSectionTwice) {
     const auto source = Populated(kSource);
     first->m_nSubsets = 3;
     source->m_nSubsets = 2;
-    const Bytes whole = Store(*source);
+    const Bytes whole = StoreState(*source);
     Bytes state = ChartBaseRows(*first);
     state.insert(state.end(), whole.begin() + 20, whole.end());
     const auto target = Populated(kTarget);
-    Load(*target, state, FALSE, int(vx::kStateVersion));
+    LoadState(*target, state, FALSE, int(vx::kStateVersion));
     EXPECT_EQ(target->m_nStateVersion, 0);
     EXPECT_EQ(target->m_nSubsets, source->m_nSubsets) << "the second copy read last";
     ExpectPolarRowsOf(*target, *source);
-    const Bytes again = Store(*target);
+    const Bytes again = StoreState(*target);
     EXPECT_EQ(Bytes(again.begin() + 20, again.end()), Bytes(whole.begin() + 20, whole.end()));
 }
 
@@ -257,7 +224,7 @@ TEST(PGraphState, AStreamWithoutIdentifierReadsTheChartBaseSectionTwice) {
 TEST(PGraphState, TheWideExponentLetterRowFitsItsField) {
     const auto source = Populated(kSource);
     source->m_szExponentLetters.fill('L');
-    Bytes state = Store(*source);
+    Bytes state = StoreState(*source);
     const Bytes letters(16, BYTE('L'));
     const auto at = std::search(state.begin(), state.end(), letters.begin(), letters.end());
     ASSERT_NE(at, state.end());
@@ -265,7 +232,7 @@ TEST(PGraphState, TheWideExponentLetterRowFitsItsField) {
     at[16] = at[17] = 'Z';
     const auto target = Populated(kTarget);
     const CString after = target->m_strTableWidestValue;
-    Load(*target, state);
+    LoadState(*target, state);
     EXPECT_EQ(target->m_szExponentLetters, source->m_szExponentLetters);
     EXPECT_EQ(target->m_strTableWidestValue, source->m_strTableWidestValue) << "the next row read in step";
     EXPECT_NE(target->m_strTableWidestValue, after);
@@ -279,15 +246,12 @@ TEST(PGraphState, LoadingClearsTheCustomGridNumbersAndTheLoadedBitmaps) {
     target->m_abCustomYGridNumbers.fill(TRUE);
     target->m_abCustomRightYGridNumbers.fill(TRUE);
     target->m_bCustomXGridNumbers = target->m_bCustomTopXGridNumbers = TRUE;
-    target->m_hBackBitmap = CreateBitmap(2, 2, 1, 32, nullptr);
-    Load(*target, Store(*source));
+    vx::testing::ExpectTheLoadedBitmapsDropped(*target, *source);
     for (int axis = 0; axis < 6; ++axis) {
         EXPECT_FALSE(target->m_abCustomYGridNumbers[size_t(axis)]);
         EXPECT_FALSE(target->m_abCustomRightYGridNumbers[size_t(axis)]);
     }
     EXPECT_FALSE(target->m_bCustomXGridNumbers || target->m_bCustomTopXGridNumbers);
-    EXPECT_FALSE(target->m_hBackBitmap);
-    EXPECT_EQ(target->m_strBackBitmap, source->m_strBackBitmap);
 }
 
 // Broken states through the load of a whole state: cut short anywhere, a
@@ -296,7 +260,7 @@ TEST(PGraphState, LoadingClearsTheCustomGridNumbersAndTheLoadedBitmaps) {
 TEST(PGraphState, BrokenStatesLeaveTheChartAsItWas) {
     const auto source = Populated(kSource);
     source->m_strBackBitmap = "/dev/zero";
-    const Bytes stored = Store(*source);
+    const Bytes stored = StoreState(*source);
     const size_t polar = PolarPartStart(*source);
     std::vector<Bytes> broken;
     for (const size_t cut : {size_t(10), size_t(25), polar / 2, polar - 3, polar + 2, polar + 40, stored.size() - 5})
@@ -309,12 +273,12 @@ TEST(PGraphState, BrokenStatesLeaveTheChartAsItWas) {
     for (const Bytes& state : broken) {
         SCOPED_TRACE(state.size());
         const auto target = Populated(kTarget);
-        const Bytes before = Store(*target);
+        const Bytes before = StoreState(*target);
         Bytes copy = state;
         CMemFile file(copy.data(), UINT(copy.size()));
         CArchive ar(&file, CArchive::load);
         EXPECT_NE(vx::testing::ArchiveFailure([&] { vx::LoadChartState(*target, ar, FALSE); }), -1);
-        EXPECT_EQ(Store(*target), before);
+        EXPECT_EQ(StoreState(*target), before);
     }
     // Whole, the state loads; the device name is kept but never opened as
     // a bitmap until the host names it again.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "charts/chart_menu_host.h"
+#include "charts/graph_menu_host.h"
 #include "charts/sgraph/sgraph.h"
 #include "frame/menu_items.h"
 #include "vxgraphs.h"
@@ -18,26 +18,18 @@ namespace {
 using vxtest::MethodIs;
 using vxtest::SetList;
 
-class SGraphMenuTest : public vxtest::ChartMenuHost {
+class SGraphMenuTest : public vxtest::GraphMenuHost<SGraph, VXOT_SGRAPH> {
 protected:
-    SGraph& MakeSGraph() { return static_cast<SGraph&>(MakeChart(VXOT_SGRAPH)); }
+    SGraph& MakeSGraph() { return MakeTyped(); }
 };
 
 // ---- The menu tree under its settings
 
-struct TreeCase {
-    const char* name;
-    std::function<void(SGraph&)> setUp;
-};
+using TreeCase = vxtest::MenuTreeCase<SGraph>;
 
 class SGraphMenuTreeTest : public SGraphMenuTest, public ::testing::WithParamInterface<TreeCase> {};
 
-TEST_P(SGraphMenuTreeTest, MatchesItsGoldenTree) {
-    SGraph& g = MakeSGraph();
-    GetParam().setUp(g);
-    Rebuild(g);
-    ExpectShownAsGolden(g, std::string("sgraph_menu/") + GetParam().name + ".txt");
-}
+TEST_P(SGraphMenuTreeTest, MatchesItsGoldenTree) { ExpectTreeAsGolden(GetParam(), "sgraph_menu"); }
 
 // Every item and submenu with the check marks of settings away from their
 // defaults, and host items at all four locations.
@@ -95,8 +87,7 @@ const TreeCase kTreeCases[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Settings, SGraphMenuTreeTest, ::testing::ValuesIn(kTreeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, SGraphMenuTreeTest, ::testing::ValuesIn(kTreeCases), vxtest::CaseName());
 
 // A contour method offered or chosen by the host leaves the legend submenu
 // without Inside and Outside Axis, even with several axis areas.
@@ -123,13 +114,7 @@ TEST_F(SGraphMenuTest, ContoursLeaveNoLegendPlaces) {
 
 // ---- Commands
 
-struct CommandCase {
-    const char* name;
-    UINT id;
-    std::function<void(SGraph&)> setUp;
-    // The value in use and the set it was stored in.
-    std::function<bool(const SGraph&)> applied;
-};
+using CommandCase = vxtest::MenuCommandCase<SGraph>;
 
 class SGraphCommandTest : public SGraphMenuTest, public ::testing::WithParamInterface<CommandCase> {};
 
@@ -137,17 +122,10 @@ class SGraphCommandTest : public SGraphMenuTest, public ::testing::WithParamInte
 // value, rebuilds, which puts it in use, repaints through the host window
 // and reports the menu setting.
 TEST_P(SGraphCommandTest, ChangesStoresRedrawsAndTells) {
-    SGraph& g = MakeSGraph();
-    g.m_hWndHost = recorder;
-    if (GetParam().setUp) GetParam().setUp(g);
-    Rebuild(g);
+    SGraph& g = HostedChart(GetParam().setUp);
     Choose(GetParam().id);
-    EXPECT_TRUE(GetParam().applied(g));
-    EXPECT_TRUE(g.m_bCustomized);
-    EXPECT_FALSE(g.m_bUseCustomSet);
+    ExpectAppliedAndTold(GetParam(), g);
     EXPECT_FALSE(g.m_bHasCustomSet);
-    EXPECT_EQ(Repaints(), 1);
-    EXPECT_EQ(Codes(), (std::vector<UINT>{VXWN_REINITIALIZED, VXWN_MENUSETTING}));
 }
 
 const CommandCase kCommands[] = {
@@ -183,8 +161,7 @@ const CommandCase kCommands[] = {
      [](const SGraph& g) { return g.m_bZoomed == TRUE; }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, SGraphCommandTest, ::testing::ValuesIn(kCommands),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, SGraphCommandTest, ::testing::ValuesIn(kCommands), vxtest::CaseName());
 
 // The method in use, or another one-of-several choice of the value in
 // use, leaves the chart and the host alone.
@@ -193,30 +170,14 @@ TEST_F(SGraphMenuTest, TheChoiceInUseDoesNothing) {
     g.m_hWndHost = recorder;
     g.m_anPlottingMethod[0] = 12;
     Rebuild(g);
-    for (const UINT id : {53022u, 53042u, 53114u, 53124u}) {
-        Choose(id);
-        EXPECT_TRUE(received.empty()) << id;
-    }
-    EXPECT_FALSE(g.m_bCustomized);
+    ExpectNothingDone(g, {53022u, 53042u, 53114u, 53124u});
 }
 
 // Without m_bNoCustomSet the commands go to the user set, which the first
 // one starts from the host's subset selection alone; the host's values stay.
 TEST_F(SGraphMenuTest, UserCommandsGoToTheUserSet) {
     SGraph& g = MakeSGraph();
-    g.m_bNoCustomSet = FALSE;
-    g.m_nSubsets = 3;
-    SetList(g.m_aSubsetSelection, {0, 2});
-    SetList(g.m_aPointSelection, {1});
-    Rebuild(g);
-    Choose(53011);
-    EXPECT_TRUE(g.m_bUseCustomSet);
-    EXPECT_TRUE(g.m_bHasCustomSet);
-    EXPECT_EQ(g.m_anCustomPlottingMethod[0], 1);
-    EXPECT_EQ(g.m_anPlottingMethod[0], 0);
-    EXPECT_EQ(g.m_anCurPlottingMethod[0], 1) << "drawn from the user set";
-    ASSERT_EQ(g.m_aCustomSubsetSelection.GetSize(), 2);
-    EXPECT_EQ(g.m_aCustomSubsetSelection.GetAt(1), 2u);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheFirstCommandStartsTheUserSet(g));
     EXPECT_EQ(g.m_aCustomPointSelection.GetSize(), 0);
     for (const UINT id : {53063u, 53041u, 53064u, 53067u}) Choose(id);
     EXPECT_TRUE(g.m_bCustomShowDataLabels && g.m_bCurShowDataLabels);
@@ -237,12 +198,9 @@ TEST_P(SGraphUndoZoomTest, UnzoomsAndReportsTheZoomOut) {
     g.m_bNoCustomSet = GetParam();
     Rebuild(g);
     g.m_bZoomed = TRUE;
-    Choose(VXMC_UNDOZOOM);
-    EXPECT_FALSE(g.m_bZoomed);
+    ExpectUndoZoomReported(g);
     EXPECT_EQ(bool(g.m_bHasCustomSet), !GetParam());
     EXPECT_TRUE(g.m_bCustomized);
-    EXPECT_EQ(Repaints(), 1);
-    EXPECT_EQ(Codes().back(), UINT(VXWN_ZOOMOUT));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, SGraphUndoZoomTest, ::testing::Values(TRUE, FALSE));

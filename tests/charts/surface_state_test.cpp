@@ -35,9 +35,9 @@ using vx::testing::Bytes;
 using vx::testing::BytesOf;
 using vx::testing::ExpectTablesByDefault;
 using vx::testing::Load;
+using vx::testing::LoadState;
 using vx::testing::Stored;
-using RecordFn = vx::testing::StateRecordFn;
-using vx::testing::VisitRecordRows;
+using vx::testing::StoreState;
 using SurfaceRecordFn = void (*)(vx::state::RowTransfer&, SGraph3D&, int, int);
 
 template <class Visit>
@@ -61,21 +61,17 @@ void SetPolygons(SGraph3D& chart, const std::vector<POLYGON3D>& polygons) {
     chart.m_pPolygons->AssignOutsidePolygons(polygons.data(), int(polygons.size()));
 }
 
-struct Filler {
-    SGraph3D& chart;
-    int n;
-    template <class T>
-    void operator()(const char*, T& field) {
-        vx::testing::FillStateValue(field, ++n);
-    }
-    void Dropped(const char*) {}
-    void Record(RecordFn record, int index) { VisitRecordRows(chart, record, index, *this); }
+// The shared filler, and the 3D chart's own records: the contour range
+// mode and the host's polygons.
+struct Filler : vx::testing::StateFiller {
+    SGraph3D& surface;
+    using StateFiller::Record;
     void Record(SurfaceRecordFn record, int) {
         ++n;
         if (record == &vx::state::TransferContourRangeMode) {
-            chart.m_dContourRangeMode = double(n % 4);
+            surface.m_dContourRangeMode = double(n % 4);
         } else {
-            SetPolygons(chart, {Polygon(float(n % 5), COLORREF(n)), Polygon(0.5f, 0x00FF00)});
+            SetPolygons(surface, {Polygon(float(n % 5), COLORREF(n)), Polygon(0.5f, 0x00FF00)});
         }
     }
 };
@@ -83,24 +79,15 @@ struct Filler {
 // Every row another value, in the host-polygon mode; cursors as type codes.
 std::unique_ptr<SGraph3D> Populated(int seed, int polyMode = VXPD_POLYGONS) {
     auto chart = std::make_unique<SGraph3D>();
-    Filler fill{*chart, seed};
+    Filler fill{{*chart, seed}, *chart};
     VisitRows(*chart, fill);
     chart->m_nPolyMode = polyMode;
-    chart->m_nCursorDefault = 2;
-    chart->m_nCursorZoom = 3;
-    chart->m_nCursorNoZoom = 4;
-    chart->m_nCursorHotSpot = 5;
+    vx::testing::SetCursorTypeCodes(*chart);
     return chart;
 }
 
 constexpr int kSource = 1000, kTarget = 50000;
 
-Bytes Store(SGraph3D& chart, BOOL partial = FALSE) {
-    return vx::testing::StoreToBytes([&](CArchive& ar) { chart.Serialize(ar, partial); });
-}
-void Load(SGraph3D& chart, const Bytes& state, BOOL partial = FALSE) {
-    vx::testing::LoadFromBytes(state, [&](CArchive& ar) { chart.Serialize(ar, partial); });
-}
 Bytes PolygonBytes(const CPolygonArray& list) {
     const auto* bytes = reinterpret_cast<const BYTE*>(list.m_pData);
     return Bytes(bytes, bytes + size_t(list.m_nSize) * sizeof(POLYGON3D));
@@ -118,11 +105,11 @@ TEST(SurfaceState, EveryRowRoundTripsByteForByteWholeAndPartial) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         const auto source = Populated(kSource, c.polyMode);
-        const Bytes stored = Store(*source, c.partial);
+        const Bytes stored = StoreState(*source, c.partial);
         const auto target = Populated(kTarget, c.polyMode);
         const Bytes targetPolygons = PolygonBytes(*target->m_pPolygons);
-        Load(*target, stored, c.partial);
-        EXPECT_EQ(Store(*target, c.partial), stored);
+        LoadState(*target, stored, c.partial);
+        EXPECT_EQ(StoreState(*target, c.partial), stored);
         EXPECT_EQ(target->m_nRotation, source->m_nRotation);
         EXPECT_EQ(target->m_dContourRangeMode, source->m_dContourRangeMode);
         EXPECT_EQ(target->m_nPointSize, source->m_nPointSize);
@@ -144,8 +131,8 @@ TEST(SurfaceState, TheHostPolygonsTravelOnlyInTheirModeAndInAWholeState) {
     const auto polygons = Populated(kSource, VXPD_POLYGONS);
     const auto surface = Populated(kSource, VXPD_SURFACE);
     const size_t listBytes = 4 + 2 * sizeof(POLYGON3D);
-    EXPECT_EQ(Store(*polygons).size(), Store(*surface).size() + listBytes);
-    EXPECT_EQ(Store(*polygons, TRUE).size(), Store(*surface, TRUE).size());
+    EXPECT_EQ(StoreState(*polygons).size(), StoreState(*surface).size() + listBytes);
+    EXPECT_EQ(StoreState(*polygons, TRUE).size(), StoreState(*surface, TRUE).size());
 }
 
 // A turned chart stores its polygons as the host gave them, so that a
@@ -159,7 +146,7 @@ TEST(SurfaceState, PolygonsAreStoredUnturnedAndLoadWithNoRotationApplied) {
     const auto target = Populated(kTarget);
     target->Rotate(0, 1.0f, 0, 40);
     target->m_nBuiltPolyMode = VXPD_POLYGONS;
-    Load(*target, Store(*source));
+    LoadState(*target, StoreState(*source));
     EXPECT_EQ(PolygonBytes(*target->m_pPolygons), given);
     EXPECT_EQ(target->m_nRotation, 120);
     EXPECT_EQ(target->m_nAppliedRotation, 0);
@@ -179,7 +166,7 @@ TEST(SurfaceState, TheContourRangeModeTravelsAsAnInteger) {
         const auto source = Populated(kSource);
         source->m_dContourRangeMode = c.stored;
         const auto target = Populated(kTarget);
-        Load(*target, Store(*source));
+        LoadState(*target, StoreState(*source));
         EXPECT_EQ(target->m_dContourRangeMode, c.loaded);
     }
 }
@@ -190,18 +177,13 @@ TEST(SurfaceState, ANewChartsSectionKeepsItsBytes) {
     SGraph3D chart;
     chart.m_nPolyMode = VXPD_POLYGONS;
     SetPolygons(chart, {Polygon(1.0f, 0x102030)});
-    const Bytes whole = Store(chart);
+    const Bytes whole = StoreState(chart);
     const Bytes first = vx::testing::StoreToBytes([&](CArchive& ar) { vx::SerializeChartBase(chart, ar, FALSE); });
     ASSERT_LT(first.size(), whole.size());
     vx::testing::ExpectMatchesGoldenText(vx::testing::SectionHexDump(whole, first.size()), "surface_state_section.hex");
 }
 
-struct OlderState {
-    DWORD version;
-    // Marks the last row of that version in the source; returns its bytes.
-    std::function<Bytes(SGraph3D& source)> lastRow;
-    std::function<void(const SGraph3D& loaded, const SGraph3D& source, const SGraph3D& before)> expect;
-};
+using OlderState = vx::testing::OlderState<SGraph3D>;
 
 TEST(SurfaceState, OlderStatesLoadTheirRowsAndTakeTheDefaultsOfTheRest) {
     const OlderState kCases[] = {
@@ -292,17 +274,9 @@ TEST(SurfaceState, OlderStatesLoadTheirRowsAndTakeTheDefaultsOfTheRest) {
              EXPECT_EQ(c.m_crAnnotationTextBack, COLORREF(1));
          }},
     };
-    for (const OlderState& c : kCases) {
-        SCOPED_TRACE(c.version);
-        const auto source = Populated(kSource);
-        source->m_nYExponent = 2;
-        const Bytes lastRow = c.lastRow(*source);
-        const Bytes state = AsVersion(Store(*source), c.version, lastRow);
-        const auto target = Populated(kTarget);
-        const auto before = Populated(kTarget);
-        Load(*target, state);
-        c.expect(*target, *source, *before);
-    }
+    vx::testing::ExpectOlderStatesLoad(
+        kCases, [](int seed) { return Populated(seed); }, kSource, kTarget,
+        [](SGraph3D& source) { source.m_nYExponent = 2; });
 }
 
 // From 3029 on a state names the bitmaps it was drawn with: the loaded
@@ -311,13 +285,8 @@ TEST(SurfaceState, OlderStatesLoadTheirRowsAndTakeTheDefaultsOfTheRest) {
 TEST(SurfaceState, LoadingDropsTheBitmapsAndTheCustomGridNumbers) {
     const auto source = Populated(kSource);
     const auto target = Populated(kTarget);
-    target->m_hBackBitmap = CreateBitmap(2, 2, 1, 32, nullptr);
-    target->m_ahGraphBitmap[0] = CreateBitmap(2, 2, 1, 32, nullptr);
     target->m_bCustomXGridNumbers = target->m_bCustomYGridNumbers = target->m_bCustomZGridNumbers = TRUE;
-    Load(*target, Store(*source));
-    EXPECT_FALSE(target->m_hBackBitmap);
-    EXPECT_FALSE(target->m_ahGraphBitmap[0]);
-    EXPECT_EQ(target->m_strBackBitmap, source->m_strBackBitmap);
+    vx::testing::ExpectTheLoadedBitmapsDropped(*target, *source);
     EXPECT_EQ(target->m_astrAreaBitmap[0], source->m_astrAreaBitmap[0]);
     EXPECT_FALSE(target->m_bCustomXGridNumbers);
     EXPECT_FALSE(target->m_bCustomYGridNumbers);

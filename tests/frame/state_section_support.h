@@ -1,6 +1,8 @@
 // What the tests of the chart kinds' state sections share: a value's bytes,
-// a section as a hex dump for its golden copy, a state cut back to an older
-// version, and the table defaults that older states give.
+// a chart's state stored and loaded, a section as a hex dump for its golden
+// copy, a state cut back to an older version and the run of such cases,
+// the table defaults that older states give, and the loaded bitmaps that a
+// state drops.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -24,6 +27,27 @@ template <class T>
 Bytes BytesOf(const T& value) {
     const auto* bytes = reinterpret_cast<const BYTE*>(&value);
     return Bytes(bytes, bytes + sizeof(T));
+}
+
+// The chart's whole state, or its partial one.
+template <class Chart>
+Bytes StoreState(Chart& chart, BOOL partial = FALSE) {
+    return StoreToBytes([&](CArchive& ar) { chart.Serialize(ar, partial); });
+}
+
+// `state` loaded into the chart, read at the archive's `archiveVersion`.
+template <class Chart>
+void LoadState(Chart& chart, const Bytes& state, BOOL partial = FALSE, int archiveVersion = 3000) {
+    LoadFromBytes(state, [&](CArchive& ar) { chart.Serialize(ar, partial); }, archiveVersion);
+}
+
+// The cursors as type codes, which a load keeps where it drops the values
+// of another run.
+inline void SetCursorTypeCodes(RBaseEntFields& chart) {
+    chart.m_nCursorDefault = 2;
+    chart.m_nCursorZoom = 3;
+    chart.m_nCursorNoZoom = 4;
+    chart.m_nCursorHotSpot = 5;
 }
 
 // A value of its own for a field of a state row, from n.
@@ -71,6 +95,48 @@ inline Bytes AsVersion(Bytes state, DWORD version, const Bytes& lastRow) {
     EXPECT_NE(at, state.end());
     state.erase(std::min(state.end(), at + long(lastRow.size())), state.end());
     return state;
+}
+
+// A state of an older version.
+template <class Chart>
+struct OlderState {
+    DWORD version;
+    // Marks the last row of that version in the source; returns its bytes.
+    std::function<Bytes(Chart& source)> lastRow;
+    std::function<void(const Chart& loaded, const Chart& source, const Chart& before)> expect;
+};
+
+// Each case's state: a source of `populated(sourceSeed)` made ready by
+// `prepare`, stored and cut back to the case's version, loaded without
+// failure into a chart of `populated(targetSeed)` and checked against the
+// source and a chart as the loaded one was before.
+template <class Chart, size_t N, class Populate, class Prepare>
+void ExpectOlderStatesLoad(const OlderState<Chart> (&cases)[N], Populate populated, int sourceSeed, int targetSeed,
+                           Prepare prepare) {
+    for (const OlderState<Chart>& c : cases) {
+        SCOPED_TRACE(c.version);
+        const auto source = populated(sourceSeed);
+        prepare(*source);
+        const Bytes lastRow = c.lastRow(*source);
+        const Bytes state = AsVersion(StoreState(*source), c.version, lastRow);
+        const auto target = populated(targetSeed);
+        const auto before = populated(targetSeed);
+        EXPECT_EQ(ArchiveFailure([&] { LoadState(*target, state); }), -1);
+        c.expect(*target, *source, *before);
+    }
+}
+
+// From 3029 on a state names the bitmaps it was drawn with: the target's
+// loaded background and plot-area bitmaps go, and the source's names stay
+// for the next image to load.
+template <class Chart>
+void ExpectTheLoadedBitmapsDropped(Chart& target, Chart& source) {
+    target.m_hBackBitmap = CreateBitmap(2, 2, 1, 32, nullptr);
+    target.m_ahGraphBitmap[0] = CreateBitmap(2, 2, 1, 32, nullptr);
+    LoadState(target, StoreState(source));
+    EXPECT_FALSE(target.m_hBackBitmap);
+    EXPECT_FALSE(target.m_ahGraphBitmap[0]);
+    EXPECT_EQ(target.m_strBackBitmap, source.m_strBackBitmap);
 }
 
 // Tables first..end-1 hold the colours and text size of a new chart.

@@ -35,6 +35,8 @@ using vx::testing::AsVersion;
 using vx::testing::Bytes;
 using vx::testing::BytesOf;
 using vx::testing::ExpectTablesByDefault;
+using vx::testing::LoadState;
+using vx::testing::StoreState;
 using RecordFn = vx::testing::StateRecordFn;
 using vx::testing::VisitRecordRows;
 
@@ -54,25 +56,11 @@ void VisitRows(BaseGrph& chart, Visit& visit) {
 
 // ---- Every row a value of its own, counted up from a seed
 
-struct Filler {
-    BaseGrph& chart;
-    int n;
-    template <class T>
-    void operator()(const char*, T& field) {
-        vx::testing::FillStateValue(field, ++n);
-    }
-    void Dropped(const char*) {}
-    void Record(RecordFn record, int index) { VisitRecordRows(chart, record, index, *this); }
-};
-
 // Values the load rules keep: cursor type codes and an axis gap in range.
 void Populate(BaseGrph& chart, int seed) {
-    Filler fill{chart, seed};
+    vx::testing::StateFiller fill{chart, seed};
     VisitRows(chart, fill);
-    chart.m_nCursorDefault = 2;
-    chart.m_nCursorZoom = 3;
-    chart.m_nCursorNoZoom = 4;
-    chart.m_nCursorHotSpot = 5;
+    vx::testing::SetCursorTypeCodes(chart);
     chart.m_nAxisGapPercent = 250;
 }
 
@@ -89,14 +77,6 @@ std::unique_ptr<BaseGrph> Populated(int type, int seed) {
 }
 
 constexpr int kSource = 1000, kTarget = 50000;
-
-Bytes Store(BaseGrph& chart, BOOL partial = FALSE) {
-    return vx::testing::StoreToBytes([&](CArchive& ar) { chart.Serialize(ar, partial); });
-}
-
-void Load(BaseGrph& chart, const Bytes& state, BOOL partial = FALSE) {
-    vx::testing::LoadFromBytes(state, [&](CArchive& ar) { chart.Serialize(ar, partial); });
-}
 
 // ---- The rows and the member tables
 
@@ -157,11 +137,11 @@ TEST(BaseGrphState, EveryRowRoundTripsByteForByte) {
     for (const RoundTrip& c : kCases) {
         SCOPED_TRACE(c.name);
         const auto source = Populated(c.type, kSource);
-        const Bytes stored = Store(*source, c.partial);
+        const Bytes stored = StoreState(*source, c.partial);
         ASSERT_EQ(BytesOf(DWORD(vx::kStateVersion)), Bytes(stored.begin() + 16, stored.begin() + 20));
         const auto target = Populated(c.type, kTarget);
-        Load(*target, stored, c.partial);
-        EXPECT_EQ(Store(*target, c.partial), stored);
+        LoadState(*target, stored, c.partial);
+        EXPECT_EQ(StoreState(*target, c.partial), stored);
 
         // The Graph alone keeps its stacked horizontal bars, the others the
         // zero padding of X labels.
@@ -196,7 +176,7 @@ TEST(BaseGrphState, APolarGraphsSectionEndsAfterTheCommonPart) {
 // section as a hex dump (VX_UPDATE_GOLDEN=1 writes it anew).
 TEST(BaseGrphState, ANewGraphsSectionKeepsItsBytes) {
     Graph chart;
-    const Bytes whole = Store(chart);
+    const Bytes whole = StoreState(chart);
     const Bytes first = vx::testing::StoreToBytes([&](CArchive& ar) { vx::SerializeChartBase(chart, ar, FALSE); });
     ASSERT_LT(first.size(), whole.size());
     vx::testing::ExpectMatchesGoldenText(vx::testing::SectionHexDump(whole, first.size()), "graph_state_2d_section.hex");
@@ -261,11 +241,11 @@ TEST(BaseGrphState, OlderStatesTakeTheDefaultsOfTheRowsTheyLack) {
         const auto source = Populated(VXOT_GRAPH, kSource);
         // The marker goes into the source before it is stored.
         const Bytes lastRow = c.lastRow(*source);
-        const Bytes state = AsVersion(Store(*source), c.version, lastRow);
+        const Bytes state = AsVersion(StoreState(*source), c.version, lastRow);
         const auto target = Populated(VXOT_GRAPH, kTarget);
         target->m_bExponentScalesData = FALSE;
         const auto before = Populated(VXOT_GRAPH, kTarget);
-        Load(*target, state);
+        LoadState(*target, state);
         EXPECT_EQ(target->m_nStateVersion, int(c.version));
         c.expect(*target, *source, *before);
     }
@@ -278,13 +258,13 @@ TEST(BaseGrphState, StatesWithBitmapNamesDiscardTheLoadedBitmaps) {
         SCOPED_TRACE(named);
         const auto source = Populated(VXOT_GRAPH, kSource);
         source->m_bAutoCloseDialogs = 0x3028F00D;
-        Bytes state = Store(*source);
+        Bytes state = StoreState(*source);
         if (!named) state = AsVersion(state, 3028, BytesOf(source->m_bAutoCloseDialogs));
         const auto target = Populated(VXOT_GRAPH, kTarget);
         target->m_hBackBitmap = CreateBitmap(2, 2, 1, 32, nullptr);
         target->m_ahGraphBitmap[2] = CreateBitmap(2, 2, 1, 32, nullptr);
         target->m_hTableBitmap = CreateBitmap(2, 2, 1, 32, nullptr);
-        Load(*target, state);
+        LoadState(*target, state);
         EXPECT_EQ(bool(target->m_hBackBitmap), !named);
         EXPECT_EQ(bool(target->m_ahGraphBitmap[2]), !named);
         EXPECT_EQ(bool(target->m_hTableBitmap), !named);
@@ -302,7 +282,7 @@ TEST(BaseGrphState, AnAxisGapOutOfRangeLoadsAsTheDefault) {
         const auto source = Populated(VXOT_GRAPH, kSource);
         source->m_nAxisGapPercent = c.stored;
         const auto target = Populated(VXOT_GRAPH, kTarget);
-        Load(*target, Store(*source));
+        LoadState(*target, StoreState(*source));
         EXPECT_EQ(target->m_nAxisGapPercent, c.loaded);
     }
 }
@@ -323,7 +303,7 @@ TEST(BaseGrphState, CursorsOfAnotherRunGoBackToTheDefaults) {
         const auto source = Populated(VXOT_GRAPH, kSource);
         source->m_nCursorDefault = source->m_nCursorZoom = source->m_nCursorNoZoom = source->m_nCursorHotSpot = c.stored;
         const auto target = Populated(VXOT_GRAPH, kTarget);
-        Load(*target, Store(*source));
+        LoadState(*target, StoreState(*source));
         EXPECT_EQ(target->m_nCursorDefault, c.defaultLoaded) << "the arrow";
         EXPECT_EQ(target->m_nCursorZoom, c.zoomLoaded) << "the zoom cursor loaded: none without a window";
         EXPECT_EQ(target->m_nCursorNoZoom, c.zoomLoaded);
@@ -336,7 +316,7 @@ TEST(BaseGrphState, CursorsOfAnotherRunGoBackToTheDefaults) {
 TEST(BaseGrphState, TheLaterCopyOfTheTableTextScaleWins) {
     const auto source = Populated(VXOT_GRAPH, kSource);
     source->m_fDataTableTextScale = 1.75f;
-    const Bytes stored = Store(*source);
+    const Bytes stored = StoreState(*source);
     const Bytes scale = BytesOf(1.75f);
     const auto first = std::search(stored.begin(), stored.end(), scale.begin(), scale.end());
     const auto second = std::search(first + 1, stored.end(), scale.begin(), scale.end());
@@ -346,7 +326,7 @@ TEST(BaseGrphState, TheLaterCopyOfTheTableTextScaleWins) {
         const Bytes other = BytesOf(0.5f);
         std::copy(other.begin(), other.end(), state.begin() + (copy - stored.begin()));
         const auto target = Populated(VXOT_GRAPH, kTarget);
-        Load(*target, state);
+        LoadState(*target, state);
         EXPECT_EQ(target->m_fDataTableTextScale, kept);
     }
 }
