@@ -187,6 +187,39 @@ VX_EXTERN_C VXGRAPHS_API int VXcopypngtohglobal(HWND hObject, SIZE* pSize, HGLOB
    0, and the dialog exports when the user confirms. */
 VX_EXTERN_C VXGRAPHS_API int VXlaunchtextexport(HWND hObject, BOOL bToFile, LPCSTR lpszFilename);
 
+/* Overlays the host draws onto a played image.  The data cursor into hDC
+   (0: the chart's window), drawn, moved or erased (XOR, so an erase takes
+   what a draw put there); table annotation nTable into hDC.  Both give 1 for
+   a registered chart, also where the chart kind draws nothing. */
+#define VXCD_REDRAW 0
+#define VXCD_MOVE 1
+#define VXCD_ERASE 2
+VX_EXTERN_C VXGRAPHS_API int VXdrawcursor(HWND hObject, HDC hDC, int nAction);
+VX_EXTERN_C VXGRAPHS_API int VXdrawtable(HWND hObject, int nTable, HDC hDC);
+
+/* The chart's dialogs.  The customization sheet at its first page, or at
+   the page of id nPageId (VXP_bPAGEGENERAL .. VXP_bPAGEAXIS; an id whose
+   page is not shown gives the first); with modal dialogs the sheet's result
+   (1 OK, 2 Cancel), with modeless ones 0; -1 for an unregistered chart. */
+VX_EXTERN_C VXGRAPHS_API int VXlaunchcustomize(HWND hObject);
+VX_EXTERN_C VXGRAPHS_API int VXlaunchcustomizeEx(HWND hObject, int nPageId);
+/* The export dialog; 1 when it ran. */
+VX_EXTERN_C VXGRAPHS_API int VXlaunchexport(HWND hObject);
+/* The print dialog, for the picture at pSize's width and height in 0.01 mm
+   (a null pSize: 0 and 0) or the full page with bFullPage; 1 when printed
+   or a modeless one was shown, else 0. */
+VX_EXTERN_C VXGRAPHS_API int VXlaunchprintdialog(HWND hObject, BOOL bFullPage, const SIZE* pSize);
+/* The maximize window; 1 when it was shown. */
+VX_EXTERN_C VXGRAPHS_API int VXlaunchmaximize(HWND hObject);
+/* The customization sheet at its Color or Font page; after a change the
+   chart applies the colours of its viewing style again.  The sheet's result
+   as VXlaunchcustomize gives it; -1 for an unregistered chart. */
+VX_EXTERN_C VXGRAPHS_API int VXlaunchcolordialog(HWND hObject);
+VX_EXTERN_C VXGRAPHS_API int VXlaunchfontdialog(HWND hObject);
+/* The chart's popup menu at client point *pPoint, when the chart allows it;
+   0 when nothing was shown (a null pPoint included). */
+VX_EXTERN_C VXGRAPHS_API int VXlaunchpopupmenu(HWND hObject, const POINT* pPoint);
+
 /* Host integration.  The help context of an open dialog, page, control or
    chart window, 0 for a window none registered. */
 VX_EXTERN_C VXGRAPHS_API int VXgethelpcontext(HWND hWnd);

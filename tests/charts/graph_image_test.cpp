@@ -239,6 +239,13 @@ TEST_F(GraphImageTest, GetMetaRunsThePendingWorkOnlyWithForceUpdate) {
     debugLines.clear();
     EXPECT_EQ(VXgetmeta(handle), rebuilt);
     EXPECT_TRUE(debugLines.empty()) << "nothing left pending";
+
+    g.m_bResetPending = TRUE;  // an image reset alone is forced with its own message
+    EXPECT_TRUE(VXgetmeta(handle));
+    EXPECT_EQ(Logged(50026), 0);
+    EXPECT_EQ(Logged(50027), 1);
+    EXPECT_EQ(g.Layouts(), 3);
+    EXPECT_FALSE(g.m_bResetPending);
 }
 
 TEST_F(GraphImageTest, UnknownHandlesAreRefused) {
