@@ -81,10 +81,18 @@ BOOL RBaseEnt::Notify(UINT nCode) {
     return stillOurs;
 }
 
-bool vx::RebuildWithSettingsInUse(RBaseEnt& chart) {
+namespace {
+
+bool RebuildAfter(RBaseEnt& chart, BOOL (RBaseEnt::*prepare)()) {
     ChartBusy busy(chart);
-    chart.ReinitializeCustoms();
+    (chart.*prepare)();
     if (!busy.Alive()) return false;
     chart.ResetImage(VXRI_TOTAL, 0, 0);
     return busy.Alive();
 }
+
+}  // namespace
+
+bool vx::RebuildWithSettingsInUse(RBaseEnt& chart) { return RebuildAfter(chart, &RBaseEnt::ReinitializeCustoms); }
+
+bool vx::RebuildWholly(RBaseEnt& chart) { return RebuildAfter(chart, &RBaseEnt::Reinitialize); }

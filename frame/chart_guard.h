@@ -56,5 +56,8 @@ namespace vx {
 // ReinitializeCustoms reports to the host, which may destroy the chart
 // there: then nothing more is built and the result is false.
 bool RebuildWithSettingsInUse(RBaseEnt& chart);
+// Reinitialize, which derives everything from the settings anew, then
+// ResetImage(VXRI_TOTAL, 0, 0); false as above.
+bool RebuildWholly(RBaseEnt& chart);
 
 }  // namespace vx

@@ -1,5 +1,6 @@
 #include "resources/dialog_templates.h"
 
+#include "resources/axis_page_template.h"
 #include "resources/general_page_templates.h"
 #include "resources/selection_page_templates.h"
 #include "resources/template_controls.h"
@@ -268,6 +269,7 @@ void RegisterLibraryDialogs(HINSTANCE module) {
     RegisterSelectionPageTemplates(module);
     vxp::RegisterDialogTemplate(module, kSlicesPageTemplate, SlicesPage());
     vxp::RegisterDialogTemplate(module, kStylePageTemplate, StylePage());
+    RegisterAxisPageTemplate(module);
 }
 
 }  // namespace vx

@@ -1,6 +1,7 @@
 #include "ui/customize_pages.h"
 
 #include "frame/rbase_ent.h"
+#include "ui/axis_page.h"
 #include "ui/color_page.h"
 #include "ui/font_page.h"
 #include "ui/general_page.h"
@@ -20,6 +21,7 @@ constexpr int kGeneralPage = 2930, kPlotPage = 2931, kSubsetsPage = 2932, kPoint
 constexpr int kFontPage = 2934;
 constexpr int kColorPage = 2935;
 constexpr int kStylePage = 2936;
+constexpr int kAxisPage = 2937;
 
 // Each page joins here as it is built.
 std::unique_ptr<CChartPage> MakeCustomizePage(const RBaseEnt& chart, int nPageId) {
@@ -40,6 +42,7 @@ std::unique_ptr<CChartPage> MakeCustomizePage(const RBaseEnt& chart, int nPageId
         case kFontPage: return std::make_unique<CFontPage>(chart);
         case kColorPage: return std::make_unique<CColorPage>(chart);
         case kStylePage: return std::make_unique<CProppg11>(chart);
+        case kAxisPage: return graph2d ? std::make_unique<CPropPg12>(chart) : nullptr;
         default: return nullptr;
     }
 }

@@ -72,18 +72,27 @@ void HidePrecisionsAbove(HWND page, int firstButton, int maxPrecision) {
         ::ShowWindow(::GetDlgItem(page, firstButton + precision), SW_HIDE);
 }
 
-void ShowTitle(HWND page, int edit, const NCString& title) {
-    const HWND control = ::GetDlgItem(page, edit);
-    ::SetWindowText(control, title);
-    ::SendMessage(control, EM_SETMODIFY, FALSE, 0);
+void ShowUnmodified(HWND page, int edit, const char* text) {
+    ::SetDlgItemText(page, edit, text);
+    MarkUnmodified(page, edit);
 }
 
-void ReadTitle(HWND page, int edit, NCString& title) {
+bool ReadModified(HWND page, int edit, size_t most, std::string& text) {
     const HWND control = ::GetDlgItem(page, edit);
-    if (!control || !::SendMessage(control, EM_GETMODIFY, 0, 0)) return;
-    std::string text(size_t(std::max(0, ::GetWindowTextLength(control))) + 1, '\0');
-    text.resize(size_t(std::max(0, ::GetWindowText(control, text.data(), int(text.size())))));
-    title = text.substr(0, kMostTitleCharacters).c_str();
+    if (!control || !::SendMessage(control, EM_GETMODIFY, 0, 0)) return false;
+    std::string typed(size_t(std::max(0, ::GetWindowTextLength(control))) + 1, '\0');
+    typed.resize(size_t(std::max(0, ::GetWindowText(control, typed.data(), int(typed.size())))));
+    text = typed.substr(0, most);
+    return true;
+}
+
+void MarkUnmodified(HWND page, int edit) { ::SendDlgItemMessage(page, edit, EM_SETMODIFY, FALSE, 0); }
+
+void ShowTitle(HWND page, int edit, const NCString& title) { ShowUnmodified(page, edit, title); }
+
+void ReadTitle(HWND page, int edit, NCString& title) {
+    std::string text;
+    if (ReadModified(page, edit, kMostTitleCharacters, text)) title = text.c_str();
 }
 
 void ShowScrollCount(HWND page, int bar, int edit, int min, int max, int pos) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 #include "frame/nc_string.h"
 #include "frame/value_arrays.h"
@@ -47,6 +48,14 @@ void ShowGroupsAsMenu(HWND page, std::initializer_list<MenuGroup> groups);
 // The precision buttons above the highest precision offered are hidden;
 // "0" to "3" always stay.
 void HidePrecisionsAbove(HWND page, int firstButton, int maxPrecision);
+
+// A text in its edit, unmodified until the person types.
+void ShowUnmodified(HWND page, int edit, const char* text);
+// The edit's text with at most `most` characters, only when the person
+// changed it since it was shown; false, with `text` untouched, otherwise.
+bool ReadModified(HWND page, int edit, size_t most, std::string& text);
+// Marks what the edit holds as shown: a later read sees only new typing.
+void MarkUnmodified(HWND page, int edit);
 
 // A title in its edit, unmodified until the person types.
 void ShowTitle(HWND page, int edit, const NCString& title);

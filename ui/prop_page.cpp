@@ -134,10 +134,10 @@ void CChartPage::ApplyToChart() {
     RedrawChart();
 }
 
-bool CChartPage::RedrawChart() {
+bool CChartPage::RedrawChart(bool bReinitialize) {
     RBaseEnt& chart = *m_pChart;
     chart.m_bCustomized = TRUE;
-    if (!vx::RebuildWithSettingsInUse(chart)) return false;
+    if (!(bReinitialize ? vx::RebuildWholly(chart) : vx::RebuildWithSettingsInUse(chart))) return false;
     ::InvalidateRect(chart.WindowShowing(), nullptr, FALSE);
     return true;
 }

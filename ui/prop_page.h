@@ -90,9 +90,14 @@ protected:
     // A popup-menu visibility (VXMV_HIDE, VXMV_SHOW, VXMV_GRAY) for an
     // option group: its controls, the group box among them.
     void ShowAsMenu(int nVisibility, std::initializer_list<int> controls);
-    // The chart customized, rebuilt from its settings in use and repainted;
-    // false when the host destroyed it meanwhile.
-    bool RedrawChart();
+    // The chart customized, rebuilt from its settings in use (with
+    // bReinitialize, everything derived from the settings anew) and
+    // repainted; false when the host destroyed it meanwhile.
+    bool RedrawChart(bool bReinitialize = false);
+    // After the controls are written: the user set taken from what is shown
+    // (or the host set put in use), then the redraw.  The last step of an
+    // apply: the host may destroy the chart, and the sheet with it.
+    virtual void ApplyToChart();
 
     afx_msg void OnClose();
 
@@ -100,7 +105,6 @@ private:
     void ApplyTitleFont();
     void RegisterHelpContexts();
     void RemoveHelpContexts();
-    void ApplyToChart();
 
     WORD m_nHelpContext;
     HFONT m_hTitleFont{};

@@ -1396,6 +1396,21 @@ bool WriteSheetPage(HWND chart, const std::string& folder, const std::string& na
     return written;
 }
 
+// The Axis page shows the right Y and top X groups for the subsets counted
+// onto those axes: one is, on each, while the page is written.
+bool WriteAxisPage(HWND sgraph, const std::string& folder) {
+    const auto countOnto = [sgraph](int subsets) {
+        VXnset(sgraph, VXP_nRIGHTYSUBSETCOUNT, subsets);
+        VXnset(sgraph, VXP_nTOPXSUBSETCOUNT, subsets);
+        return VXreinitialize(sgraph);
+    };
+    const bool counted = countOnto(1);
+    const bool written =
+        counted && WriteSheetPage(sgraph, folder, "axis", {VXP_bPAGEGENERAL, VXP_bPAGEPLOT, VXP_bPAGESUBSETS});
+    countOnto(0);
+    return written;
+}
+
 struct Shot {
     const DemoChart* chart;
     bool written;
@@ -1472,10 +1487,12 @@ HWND FirstOfKind(const Gallery& page, int objectType) {
     return HWND();
 }
 
-// The customization pages of the Graph and the pie chart.
+// The customization pages of the Graph, the pie chart and the Scientific
+// Graph.
 bool WriteSheetPages(const Gallery& page, const std::string& folder) {
     const HWND graph = FirstOfKind(page, VXOT_GRAPH), pie = FirstOfKind(page, VXOT_PIECHART);
-    if (!graph || !pie) return false;
+    const HWND sgraph = FirstOfKind(page, VXOT_SGRAPH);
+    if (!graph || !pie || !sgraph) return false;
     const bool general = WriteSheetPage(graph, folder, "general", {});
     const bool plot = WriteSheetPage(graph, folder, "plot", {VXP_bPAGEGENERAL});
     const bool subsets = WriteSheetPage(graph, folder, "subsets", {VXP_bPAGEGENERAL, VXP_bPAGEPLOT});
@@ -1494,7 +1511,8 @@ bool WriteSheetPages(const Gallery& page, const std::string& folder) {
     VXnset(pie, VXP_bNOCUSTOMSET, 0);
     const bool slices = WriteSheetPage(pie, folder, "slices", {VXP_bPAGEGENERAL});
     VXnset(pie, VXP_bNOCUSTOMSET, 1);
-    return general && plot && subsets && points && pieGeneral && font && color && style && slices;
+    const bool axis = WriteAxisPage(sgraph, folder);
+    return general && plot && subsets && points && pieGeneral && font && color && style && slices && axis;
 }
 
 // Every page, in order; empty when a page has no window.  The first page

@@ -179,5 +179,31 @@ TEST_F(X11CustomizeSheetTest, TheStyleAndSlicesPagesAreShownOnTheServer) {
     DestroyWindow(host);
 }
 
+// The host opens the sheet at the Axis page on the server; a click on the
+// Y axis's "Log" and OK make that axis logarithmic.
+TEST_F(X11CustomizeSheetTest, TheAxisPageOpensAtItsTabOnTheServer) {
+    const HWND host = CreateFilledWindow("Axis host", RECT{40, 30, 640, 480}, RGB(255, 255, 255));
+    RECT rect{0, 0, 560, 400};
+    const HWND chart = VXcreate(VXOT_GRAPH, WS_VISIBLE, &rect, host, 1);
+    ASSERT_TRUE(chart);
+    VXszset(chart, VXP_szMAINTITLE, "Axis test");
+    VXnset(chart, VXP_bMODALDIALOGS, 0);
+    VXnset(chart, VXP_nYSCALECONTROL, VXSC_LINEAR);
+    Settle();
+    EXPECT_EQ(VXlaunchcustomizeEx(chart, VXP_bPAGEAXIS), 0) << "a modeless sheet";
+    ASSERT_TRUE(RunUntil([&] { return XWindowTitled("Axis test Customization...") != None; }));
+    const HWND sheet = GetActiveWindow();
+    const HWND axis = ShownPageWith(sheet, 1648);
+    ASSERT_TRUE(axis);
+    EXPECT_EQ(ControlText(GetDlgItem(axis, 1734)), "Y Axis");
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(axis, 1675))) << "a Graph has no X axis group";
+    ClickDialogItem(axis, 1648);
+    ClickDialogItem(sheet, IDOK);
+    EXPECT_TRUE(RunUntil([&] { return !IsWindow(sheet); }));
+    EXPECT_EQ(VXnget(chart, VXP_nYSCALECONTROL), VXSC_LOG);
+    VXdestroy(chart);
+    DestroyWindow(host);
+}
+
 }  // namespace
 }  // namespace vxp::testing
