@@ -21,8 +21,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr WORD kScientificContext = 212;
-constexpr WORD kGraphContext = 122;
+// The page is offered to the 2D graphs only.
+constexpr CChartPage::KindContexts kContexts = {122, 122, 212, 122};
 constexpr size_t kMostLimitCharacters = 23;
 constexpr double kLargestFixedLimit = 1000000.0;
 constexpr double kSmallestFixedLimit = 0.001;
@@ -55,11 +55,6 @@ AxisSettings SettingsOf(BaseGrph& g, CPropPg12::Axis axis) {
     }
 }
 
-WORD HelpContextOf(const RBaseEnt& chart) {
-    const WORD type = chart.m_wObjectType;
-    return type == VXOT_SGRAPH || type == VXOT_PGRAPH ? kScientificContext : kGraphContext;
-}
-
 constexpr RadioGroup ScaleGroup(const AxisControls& c) { return {c.linear, 2}; }
 
 int CheckedRange(HWND page, const AxisControls& c, int loaded) {
@@ -81,8 +76,8 @@ double ReadLimit(const std::string& text) { return std::strtod(text.c_str(), nul
 }  // namespace
 
 CPropPg12::CPropPg12(const RBaseEnt& chart)
-    : CChartPage(kAxisPageTemplate, HelpContextOf(chart)),
-      m_help{IDC_AXIS_YMIN, IDC_AXIS_TXMINMAX, HelpContextOf(chart)} {}
+    : CChartPage(kAxisPageTemplate, HelpContextOf(chart, kContexts)),
+      m_help{IDC_AXIS_YMIN, IDC_AXIS_TXMINMAX, HelpContextOf(chart, kContexts)} {}
 
 std::span<const PageControlHelp> CPropPg12::ControlHelpContexts() const { return {&m_help, 1}; }
 
