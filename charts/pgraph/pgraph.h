@@ -118,7 +118,6 @@ private:
     bool StartsZoomBox(UINT nFlags) const;
     void BeginPolarZoomBox(POINT point);
     void TrackPolarZoomBox(POINT point);
-    void ErasePolarZoomBox();
     void EndPolarZoomBox(UINT nFlags, CPoint point);
     bool ZoomToBox(const vx::ClientMap& map, const RECT& box);
     void DrawHoverPrompt(POINT point);
