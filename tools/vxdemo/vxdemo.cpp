@@ -811,9 +811,7 @@ void FillGraphAxisAnnotations(HWND chart) {
 // Horizontal and vertical line annotations: lines across the plot, a
 // grid-style tick line, texts by their placement codes (beside the plot,
 // above, below and inside it).
-void FillGraphLineAnnotations(HWND chart) {
-    SetSalesData(chart);
-    VXszset(chart, VXP_szSUBTITLE, "Line annotations");
+void SetLineAnnotations(HWND chart) {
     const double horz[] = {50.0, 75.0, 100.0};
     const int horzTypes[] = {1, 8, 5};
     const DWORD horzColors[] = {RGB(200, 30, 40), RGB(30, 70, 200), RGB(20, 140, 60)};
@@ -830,6 +828,41 @@ void FillGraphLineAnnotations(HWND chart) {
     VXvset(chart, VXP_aszVERTLINEANNOTTEXT, "|tLaunch\t|cReview\t", 2);
     VXnset(chart, VXP_bSHOWHORZLINEANNOTATIONS, 1);
     VXnset(chart, VXP_bSHOWVERTLINEANNOTATIONS, 1);
+    VXnset(chart, VXP_nLINEANNOTATIONTEXTSIZE, 150);  // large enough to read at the gallery's size
+}
+
+void FillGraphLineAnnotations(HWND chart) {
+    SetSalesData(chart);
+    VXszset(chart, VXP_szSUBTITLE, "Line annotations");
+    SetLineAnnotations(chart);
+    ShowImage(chart);
+}
+
+// The same annotations with the axes turned by horizontal bars: the units
+// lines stand upright, the months' lines run across.
+void FillGraphLineAnnotationsRotated(HWND chart) {
+    SetSalesData(chart);
+    VXszset(chart, VXP_szSUBTITLE, "Line annotations on turned axes");
+    VXnset(chart, VXP_nPLOTTINGMETHOD, VXPM_HORZBAR);
+    SetLineAnnotations(chart);
+    ShowImage(chart);
+}
+
+// Rings around the pole of the antenna patterns: a limit circle with its
+// text, and a grid-style ring at the floor gain, labelled under the data.
+void FillPGraphLineAnnotations(HWND chart) {
+    SetAntennaPatterns(chart);
+    VXszset(chart, VXP_szSUBTITLE, "Line annotations as rings");
+    const double gains[] = {4.0, 9.0};
+    const int types[] = {VXLT_GRIDSTYLE + 1, VXLT_MEDIUMSOLID};
+    const DWORD colors[] = {RGB(20, 140, 60), RGB(150, 0, 150)};
+    VXvset(chart, VXP_adHORZLINEANNOTVALUE, gains, 2);
+    VXvset(chart, VXP_anHORZLINEANNOTTYPE, types, 2);
+    VXvset(chart, VXP_adwHORZLINEANNOTCOLOR, colors, 2);
+    VXvset(chart, VXP_aszHORZLINEANNOTTEXT, "Floor\t|RLimit", 2);
+    VXnset(chart, VXP_bSHOWHORZLINEANNOTATIONS, 1);
+    VXnset(chart, VXP_nLINEANNOTATIONTEXTSIZE, 150);
+    VXnset(chart, VXP_bGRIDINFRONT, 1);  // the ring labels, which the rings' texts go with
     ShowImage(chart);
 }
 
@@ -1127,6 +1160,9 @@ constexpr DemoChart kCharts[] = {
     {VXOT_SGRAPH3D, "sgraph3d-wire", "3D surface: wire frame", FillSurfaceWire},
     {VXOT_GRAPH, "annotations", "Graph: graph annotations", FillGraphAnnotations},
     {VXOT_GRAPH, "line-annotations", "Graph: line annotations", FillGraphLineAnnotations},
+    {VXOT_GRAPH, "line-annotations-rotated", "Graph: line annotations on turned axes",
+     FillGraphLineAnnotationsRotated},
+    {VXOT_PGRAPH, "line-annotations-polar", "Polar graph: line annotations as rings", FillPGraphLineAnnotations},
     {VXOT_GRAPH, "graph-hover", "Graph: an annotation dragged, the hover prompt", FillGraphHover, DragPointerAndHover},
     {VXOT_GRAPH, "axis-annotations", "Graph: grouped axis annotations", FillGraphAxisAnnotations},
     {VXOT_SGRAPH3D, "sgraph3d-turned", "3D surface: turned by the scroll bars and the wheel", FillSurfaceShaded,
