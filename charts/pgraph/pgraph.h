@@ -114,13 +114,12 @@ private:
     bool OffersDataLabelsItem() const;
     MenuChange ApplyPolarMenuCommand(UINT nID);
     // The zoom box: started by a press in the polar square, drawn while the
-    // mouse moves, settled at the release; the prompt drawn on hover.
+    // mouse moves, settled at the release.
     bool StartsZoomBox(UINT nFlags) const;
     void BeginPolarZoomBox(POINT point);
     void TrackPolarZoomBox(POINT point);
     void EndPolarZoomBox(UINT nFlags, CPoint point);
     bool ZoomToBox(const vx::ClientMap& map, const RECT& box);
-    void DrawHoverPrompt(POINT point);
     // The layout pass's pieces: the drawn ranges from the data ranges
     // (false for a span that cannot be drawn), the legend's room, and the
     // radius ranges, scales and ticks of the polar mode.

@@ -2,11 +2,8 @@
 // cursor or starts the zoom box in the polar square; a move continues the
 // drag, shows the prompt of the point and the hot-spot cursors; the
 // release ends the drag.
-#include <string>
-
 #include "charts/pgraph/pgraph.h"
 #include "frame/chart_guard.h"
-#include "graph2d/interact/prompt_values.h"
 #include "vxgraphs.h"
 #include "vxgraphs_window.h"
 
@@ -15,14 +12,6 @@ BEGIN_MESSAGE_MAP(PGraph, BaseGrph)
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
-
-namespace {
-
-constexpr int kTableOnly = 1;
-// The prompt ends in blanks that cover the end of a longer one drawn before.
-constexpr char kPromptTail[] = "     ";
-
-}  // namespace
 
 // In the focus modes without clicks a press does nothing at all.
 void PGraph::OnLButtonDown(UINT nFlags, CPoint point) {
@@ -46,7 +35,7 @@ void PGraph::OnMouseMove(UINT nFlags, CPoint point) {
     if (TrackTableDrag(point)) return;
     {
         const ChartBusy busy(*this);
-        DrawHoverPrompt(point);
+        PaintHoverPrompt(point);
         if (m_bZoomDragging) TrackPolarZoomBox(point);
         // The data points' hot spots lie over the plot area's.
         const int skipped = m_bDataHotSpots ? VXHS_GRAPH : CHotSpotArray::kSkipNone;
@@ -58,20 +47,4 @@ void PGraph::OnMouseMove(UINT nFlags, CPoint point) {
 void PGraph::OnLButtonUp(UINT nFlags, CPoint point) {
     if (m_bZoomDragging) EndPolarZoomBox(nFlags, point);
     else RBaseEnt::OnLButtonUp(nFlags, point);
-}
-
-void PGraph::DrawHoverPrompt(POINT point) {
-    if (!m_bPromptOnHover || m_nActiveGraphTableMode == kTableOnly || !m_hWnd) return;
-    char text[kPromptTextSize] = {};
-    if (!GetPromptText(&point, text)) return;
-    const HWND window = WindowShowing();
-    const HDC dc = ::GetDC(window);
-    if (!dc) return;
-    const int saved = ::SaveDC(dc);
-    ::SetBkMode(dc, OPAQUE);
-    ::SetBkColor(dc, m_crDeskBack);
-    ::SetTextColor(dc, m_crDeskFore);
-    vx::prompt::DrawPrompt(*this, dc, std::string(text) + kPromptTail);
-    ::RestoreDC(dc, saved);
-    ::ReleaseDC(window, dc);
 }

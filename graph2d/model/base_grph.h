@@ -783,6 +783,9 @@ protected:
     void ScrollCursorIntoView(int nPos);
     // A left press on a data point moves a point cursor there (graph2d/interact/cursor_click.cpp).
     void PlaceCursorByClick(POINT point);
+    // The prompt of the client point painted on the window showing the chart
+    // (graph2d/interact/hover_prompt.cpp), when the prompt follows the mouse.
+    void PaintHoverPrompt(POINT point);
     // The zoom box's end moved to corner, the box drawn there (graph2d/interact/zoom_box.cpp);
     // the box erased and the capture freed.
     void MoveZoomBoxEnd(POINT corner);
@@ -808,9 +811,6 @@ private:
     bool FollowMouseWithCursor(POINT point);
     // The prompt of a double click as a one-item popup; false when there is none to show.
     bool ShowPromptMenu(POINT point);
-    // The prompt of the client point painted on the window showing the chart
-    // (graph2d/interact/hover_prompt.cpp), when the prompt follows the mouse.
-    void PaintHoverPrompt(POINT point);
     // The drag of a pointer annotation's text (graph2d/interact/annotation_drag.cpp):
     // a press where the last move found the text of a pointer starts it and
     // captures the mouse; each move writes the graph point under the mouse,
