@@ -77,6 +77,11 @@ typedef struct tagPOLYGON3D {
 #define VXPS_PIXELS 3
 #define VXPS_CONTOUR 4
 
+/* Plotting styles of the 3D Surface Graph in scatter mode (VXP_nPLOTTINGMETHOD). */
+#define VXSS_POINT 0
+#define VXSS_LINE 1
+#define VXSS_POINTSLINE 2
+
 /* The 3D Surface Graph's single colours, as cells of VXP_adwSUBSETCOLORS. */
 #define VXCI_WIREFRAMECOLOR 32000
 #define VXCI_SURFACECOLOR 32001

@@ -13,6 +13,7 @@ using Controls = std::vector<vxp::DialogControlTemplate>;
 
 constexpr short kRowTop = 34, kRowHeight = 54, kSecondRowTop = 92, kSecondRowHeight = 50, kCheckRow = 148;
 constexpr short kStep = 11;
+constexpr DWORD kIncrementCombo = DWORD(CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP);
 
 void Append(Controls& to, const Controls& more) { to.insert(to.end(), more.begin(), more.end()); }
 
@@ -55,6 +56,17 @@ Controls Precision(short x, short cx) {
     return controls;
 }
 
+// Both, Y, X and None two by two.
+Controls GridLines() {
+    return {
+        Group("&Grid Lines", IDC_GENERAL_GRIDGROUP, 7, kSecondRowTop, 112, kSecondRowHeight),
+        Radio("Both", IDC_GENERAL_GRIDBOTH, kFirstRadio, 14, 103, 45),
+        Radio("Y", IDC_GENERAL_GRIDBOTH + 1, kRadio, 64, 103, 45),
+        Radio("X", IDC_GENERAL_GRIDBOTH + 2, kRadio, 14, 114, 45),
+        Radio("None", IDC_GENERAL_GRIDBOTH + 3, kRadio, 64, 114, 45),
+    };
+}
+
 vxp::DialogTemplate GeneralPage() {
     vxp::DialogTemplate page = PageFrame("General");
     Append(page.controls, Titles());
@@ -64,14 +76,8 @@ vxp::DialogTemplate GeneralPage() {
     Append(page.controls, RadioColumn("&Font Size", IDC_GENERAL_FONTSIZEGROUP, 191, kRowTop, 52, kRowHeight,
                                       {"Large", "Medium", "Small"}, IDC_GENERAL_FONTLARGE));
     Append(page.controls, Precision(248, 75));
-    Append(page.controls, {
-                              Group("&Grid Lines", IDC_GENERAL_GRIDGROUP, 7, kSecondRowTop, 112, kSecondRowHeight),
-                              Radio("Both", IDC_GENERAL_GRIDBOTH, kFirstRadio, 14, 103, 45),
-                              Radio("Y", IDC_GENERAL_GRIDBOTH + 1, kRadio, 64, 103, 45),
-                              Radio("X", IDC_GENERAL_GRIDBOTH + 2, kRadio, 14, 114, 45),
-                              Radio("None", IDC_GENERAL_GRIDBOTH + 3, kRadio, 64, 114, 45),
-                              Check("Grid in front of data", IDC_GENERAL_GRIDINFRONT, 14, 127, 100),
-                          });
+    Append(page.controls, GridLines());
+    page.controls.push_back(Check("Grid in front of data", IDC_GENERAL_GRIDINFRONT, 14, 127, 100));
     Append(page.controls, RadioColumn("&Display ", IDC_GENERAL_DISPLAYGROUP, 124, kSecondRowTop, 70, kSecondRowHeight,
                                       {"Graph", "Table", "Both"}, IDC_GENERAL_GRAPH));
     Append(page.controls, RadioColumn("Subsets to &Table", IDC_GENERAL_TABLESUBSETSGROUP, 199, kSecondRowTop, 76,
@@ -136,12 +142,62 @@ vxp::DialogTemplate PlotPage() {
     return page;
 }
 
+// The rows of the other General pages; the grid, the bounding box and the
+// rotation animation below them.
+vxp::DialogTemplate General3DPage() {
+    vxp::DialogTemplate page = PageFrame("General");
+    Append(page.controls, Titles());
+    Append(page.controls, BorderStyle());
+    Append(page.controls, RadioColumn("&Viewing Style", IDC_GENERAL_VIEWINGGROUP, 84, kRowTop, 102, kRowHeight,
+                                      {"Color", "Monochrome", "Monochrome + Symbols"}, IDC_GENERAL_COLOR));
+    Append(page.controls, RadioColumn("&Font Size", IDC_GENERAL_FONTSIZEGROUP, 191, kRowTop, 52, kRowHeight,
+                                      {"Large", "Med", "Small"}, IDC_GENERAL_FONTLARGE));
+    Append(page.controls, Precision(248, 75));
+    Append(page.controls, GridLines());
+    Append(page.controls, RadioColumn("Show Bounding Box", IDC_3D_BOUNDGROUP, 124, kSecondRowTop, 90, kSecondRowHeight,
+                                      {"While Rotating", "Always", "Never"}, IDC_3D_BOUNDWHILEROTATING));
+    Append(page.controls, {
+                              Check("Rotation Animation", IDC_3D_AUTOROTATE, 222, 103, 100),
+                              Check("&Fixed Font", IDC_GENERAL_FIXEDFONT, 7, kCheckRow, 60),
+                              Check("Show &Annotations", IDC_GENERAL_SHOWANNOTATIONS, 72, kCheckRow, 80),
+                              Check("Show All Table Annotations", IDC_GENERAL_TABLEANNOTATIONS, 157, kCheckRow, 120),
+                          });
+    return page;
+}
+
+// What is drawn while turning, the turn's step and the shading on the left,
+// the 2D contour in the middle, the two method lists on the right.
+vxp::DialogTemplate More3DPage() {
+    vxp::DialogTemplate page = PageFrame("More");
+    Append(page.controls, RadioColumn("Rotation Detail", IDC_3D_DETAILGROUP, 7, 7, 100, 48,
+                                      {"Wireframe", "Plotting Method", "Full"}, IDC_3D_DETAILWIREFRAME));
+    Append(page.controls, {
+                              Label("Rotation Increment", IDC_3D_INCREMENTLABEL, 7, 61, 100),
+                              Control("COMBOBOX", "", IDC_3D_INCREMENT, kIncrementCombo, 7, 71, 100, 100),
+                              Group("Shading Style", IDC_3D_SHADINGGROUP, 7, 92, 100, 26),
+                              Radio("White", IDC_3D_SHADINGWHITE, kFirstRadio, 14, 104, 40),
+                              Radio("Color", IDC_3D_SHADINGWHITE + 1, kRadio, 58, 104, 40),
+                          });
+    Append(page.controls, RadioColumn("2D Contour", IDC_3D_CONTOURGROUP, 112, 7, 95, 70,
+                                      {"OFF", "Lines on top", "Lines on bottom", "Colors on top", "Colors on bottom"},
+                                      IDC_3D_CONTOUROFF));
+    Append(page.controls, {
+                              Label("Plotting Method", IDC_3D_PLOTSTYLELABEL, 212, 7, 111),
+                              Control("LISTBOX", "", IDC_3D_PLOTSTYLE, kChoiceList, 212, 17, 111, 62),
+                              Label("Comparison Plotting Method", IDC_3D_COMPARESTYLELABEL, 212, 84, 111),
+                              Control("LISTBOX", "", IDC_3D_COMPARESTYLE, kChoiceList, 212, 94, 111, 48),
+                          });
+    return page;
+}
+
 }  // namespace
 
 void RegisterGeneralPageTemplates(HINSTANCE module) {
     vxp::RegisterDialogTemplate(module, kGeneralPageTemplate, GeneralPage());
     vxp::RegisterDialogTemplate(module, kPlotPageTemplate, PlotPage());
     vxp::RegisterDialogTemplate(module, kPieGeneralPageTemplate, PieGeneralPage());
+    vxp::RegisterDialogTemplate(module, kGeneral3DPageTemplate, General3DPage());
+    vxp::RegisterDialogTemplate(module, kMore3DPageTemplate, More3DPage());
 }
 
 }  // namespace vx

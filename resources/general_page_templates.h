@@ -1,6 +1,7 @@
 // The templates of the customization pages that edit a chart's titles,
 // appearance and plotting methods: the General page of the 2D graphs, the
-// pie chart's General page and the Plot page.
+// pie chart's General page, the Plot page, and the 3D chart's General and
+// More pages.
 #pragma once
 
 #include "vxplatform.h"
@@ -10,6 +11,8 @@ namespace vx {
 inline constexpr WORD kGeneralPageTemplate = 137;
 inline constexpr WORD kPlotPageTemplate = 138;
 inline constexpr WORD kPieGeneralPageTemplate = 143;
+inline constexpr WORD kGeneral3DPageTemplate = 146;
+inline constexpr WORD kMore3DPageTemplate = 147;
 
 // Controls of both General pages; radio groups run in the order of their
 // values from the first id.
@@ -59,7 +62,28 @@ enum PlotPageControl : WORD {
     IDC_PLOT_COMPARESTYLE = 1090,
 };
 
-// Enters the three templates as dialog resources of `module`.
+// Controls of the 3D chart's own: the General page's rotation and bounding
+// box beside the controls it shares with the other General pages, and the
+// More page.
+enum Surface3DPageControl : WORD {
+    IDC_3D_BOUNDWHILEROTATING = 1617,  // .. 1619: always, never
+    IDC_3D_INCREMENT = 1620,
+    IDC_3D_DETAILWIREFRAME = 1621,  // .. 1623: plotting method, full
+    IDC_3D_AUTOROTATE = 1624,
+    IDC_3D_SHADINGWHITE = 1625,  // 1626: colour
+    IDC_3D_CONTOUROFF = 1627,    // .. 1631: lines on top, on bottom, colours on top, on bottom
+    IDC_3D_PLOTSTYLE = 1632,
+    IDC_3D_COMPARESTYLE = 1633,
+    IDC_3D_COMPARESTYLELABEL = 1634,
+    IDC_3D_CONTOURGROUP = 1635,
+    IDC_3D_PLOTSTYLELABEL = 1636,
+    IDC_3D_SHADINGGROUP = 1637,
+    IDC_3D_BOUNDGROUP = 1696,
+    IDC_3D_DETAILGROUP = 1697,
+    IDC_3D_INCREMENTLABEL = 1698,
+};
+
+// Enters the templates as dialog resources of `module`.
 void RegisterGeneralPageTemplates(HINSTANCE module);
 
 }  // namespace vx

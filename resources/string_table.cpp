@@ -17,19 +17,20 @@ struct StringEntry {
 };
 
 // An item of the customization pages' method lists: the label, blanks up
-// to 73 characters and the method number in the last two (the high-low
-// variants with a letter before it), so that a list shows only the label
-// and the page reads the method back from the text.
+// to 73 characters (72 for the 3D chart's) and the method number in the
+// last two (the high-low variants with a letter before it), so that a list
+// shows only the label and the page reads the method back from the text.
 constexpr size_t kMethodItemLength = 73;
+constexpr size_t kSurfaceMethodItemLength = 72;
 using MethodItemText = std::array<char, kMethodItemLength + 1>;
 
-template <size_t L, size_t N>
-consteval MethodItemText MethodItem(const char (&label)[L], const char (&number)[N]) {
-    MethodItemText text{};
+template <size_t Length = kMethodItemLength, size_t L, size_t N>
+consteval std::array<char, Length + 1> MethodItem(const char (&label)[L], const char (&number)[N]) {
+    std::array<char, Length + 1> text{};
     for (char& c : text) c = ' ';
     for (size_t i = 0; i + 1 < L; ++i) text[i] = label[i];
-    for (size_t i = 0; i + 1 < N; ++i) text[kMethodItemLength - (N - 1) + i] = number[i];
-    text[kMethodItemLength] = '\0';
+    for (size_t i = 0; i + 1 < N; ++i) text[Length - (N - 1) + i] = number[i];
+    text[Length] = '\0';
     return text;
 }
 
@@ -60,6 +61,11 @@ constexpr MethodItemText kStepItem = MethodItem("Step", "21");
 constexpr MethodItemText kRibbonItem = MethodItem("Ribbon", "22");
 constexpr MethodItemText kContourLinesItem = MethodItem("Contour Lines", "23");
 constexpr MethodItemText kContourColorsItem = MethodItem("Contour Colors", "24");
+constexpr auto kWireFrameItem = MethodItem<kSurfaceMethodItemLength>("Wire Frame", "25");
+constexpr auto kSurfaceItem = MethodItem<kSurfaceMethodItemLength>("Surface", "26");
+constexpr auto kSurfaceShadingItem = MethodItem<kSurfaceMethodItemLength>("Surface with Shading", "27");
+constexpr auto kPixelsItem = MethodItem<kSurfaceMethodItemLength>("Pixels", "28");
+constexpr auto kSurfaceContourItem = MethodItem<kSurfaceMethodItemLength>("Surface with Contouring", "29");
 
 // Kept sorted by id: lookups are a binary search.
 constexpr StringEntry kBuiltInStrings[] = {
@@ -331,6 +337,12 @@ constexpr StringEntry kBuiltInStrings[] = {
     {62150, "Surface with Shading"},
     {62151, "Surface with Contouring"},
     {62152, "Pixels"},
+    // The 3D chart's method list on its More page.
+    {62153, kWireFrameItem.data()},
+    {62154, kSurfaceItem.data()},
+    {62155, kSurfaceShadingItem.data()},
+    {62156, kSurfaceContourItem.data()},
+    {62157, kPixelsItem.data()},
     // The Style page's colour roles of a 3D surface.
     {62158, "WireFrame Color"},
     {62159, "Solid Color"},

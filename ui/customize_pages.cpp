@@ -4,10 +4,12 @@
 #include "ui/axis_page.h"
 #include "ui/color_page.h"
 #include "ui/font_page.h"
+#include "ui/general_3d_page.h"
 #include "ui/general_page.h"
 #include "ui/pie_general_page.h"
 #include "ui/plot_page.h"
 #include "ui/points_page.h"
+#include "ui/proppg10.h"
 #include "ui/slices_page.h"
 #include "ui/style_page.h"
 #include "ui/subsets_page.h"
@@ -31,11 +33,14 @@ std::unique_ptr<CChartPage> MakeCustomizePage(const RBaseEnt& chart, int nPageId
         case kGeneralPage:
             if (graph2d) return std::make_unique<CGeneralPage>();
             if (type == VXOT_PIECHART) return std::make_unique<CPieGeneralPage>();
+            if (type == VXOT_SGRAPH3D) return std::make_unique<CGeneral3DPage>();
             return nullptr;
-        // The pie chart's Slices page takes the Plot page's id.
+        // The pie chart's Slices page and the 3D chart's More page take the
+        // Plot page's id.
         case kPlotPage:
             if (graph2d) return std::make_unique<CPlotPage>();
             if (type == VXOT_PIECHART) return std::make_unique<CSlicesPage>();
+            if (type == VXOT_SGRAPH3D) return std::make_unique<Proppg10>();
             return nullptr;
         case kSubsetsPage: return graph2d ? std::make_unique<CSubsetsPage>() : nullptr;
         case kPointsPage: return type == VXOT_GRAPH ? std::make_unique<CPointsPage>() : nullptr;

@@ -100,6 +100,13 @@ public:
     // bars set, VXWN_REINITIALIZED sent; FALSE when the host took the
     // chart away there or an exception interrupted the copying.
     BOOL ReinitializeCustoms() override;
+    // The settings as the customization pages show them into the user set:
+    // the base's, then the 3D plotting, comparison, data-label and grid
+    // choices (charts/graph3d/sgraph3d_menu_commands.cpp).
+    void StoreShownAsUserSet(bool bPageWritesSubsetSelection, bool bPageWritesPointSelection) override;
+    // The same into the host set, for a chart that keeps no user set: the
+    // base's menu settings and the 3D choices; the user set is switched off.
+    void StoreShownAsHostSet();
     // The check marks and grey states of the 3D and the host's items, then
     // the menu itself; 0 without a popup menu.
     BOOL ShowPopupMenu(int x, int y) override;

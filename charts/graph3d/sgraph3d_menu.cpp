@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "charts/graph3d/sgraph3d_menu_ids.h"
+#include "charts/graph3d/sgraph3d_triples.h"
 #include "frame/menu_tree.h"
 
 namespace {
@@ -192,11 +193,7 @@ BOOL SGraph3D::ReinitializeCustoms() {
         FreeGdiCaches();
         AllocGdiCaches();
         RBaseEnt::ReinitializeCustoms();
-        const bool user = m_bUseCustomSet != FALSE;
-        m_nCurPlotStyle = user ? m_nCustomPlotStyle : m_nPlotStyle;
-        m_nCurComparisonStyle = user ? m_nCustomComparisonStyle : m_nComparisonStyle;
-        m_bCurDataLabels = user ? m_bCustomDataLabels : m_bDataLabels;
-        m_nCurGridLines = user ? m_nCustomGridLines : m_nGridLines;
+        vx::PutInUse<SGraph3D, int>(*this, vx::surface::kOwnTriples, m_bUseCustomSet != FALSE);
         m_bInReinitCustoms = FALSE;
     }
     CATCH_ALL(e) {

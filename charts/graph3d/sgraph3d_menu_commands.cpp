@@ -2,6 +2,8 @@
 // the user's set (or the host's), rebuilds the chart and tells the host.
 #include "charts/graph3d/sgraph3d.h"
 #include "charts/graph3d/sgraph3d_menu_ids.h"
+#include "charts/graph3d/sgraph3d_triples.h"
+#include "frame/rbase_ent_triples.h"
 
 namespace {
 
@@ -60,20 +62,21 @@ bool SGraph3D::ApplyMenuChoice(UINT nID) {
 // The settings in use become the user's set, or the host's when the menu
 // may write no user values, so the next ReinitializeCustoms keeps them.
 void SGraph3D::KeepChoicesInUse() {
-    if (!m_bNoCustomSet) {
-        m_nCustomPlotStyle = m_nCurPlotStyle;
-        m_nCustomComparisonStyle = m_nCurComparisonStyle;
-        m_bCustomDataLabels = m_bCurDataLabels;
-        m_nCustomGridLines = m_nCurGridLines;
-        m_bShowAnnotationsCustom = m_bShowAnnotations;
-        m_bUseCustomSet = m_bHasCustomSet = TRUE;
-        return;
-    }
-    m_nPlotStyle = m_nCurPlotStyle;
-    m_nComparisonStyle = m_nCurComparisonStyle;
-    m_bDataLabels = m_bCurDataLabels;
-    m_nGridLines = m_nCurGridLines;
-    m_bShowAnnotationsOrig = m_bShowAnnotations;
+    const bool toHost = m_bNoCustomSet != FALSE;
+    vx::WriteBack<SGraph3D, int>(*this, vx::surface::kOwnTriples, toHost);
+    (toHost ? m_bShowAnnotationsOrig : m_bShowAnnotationsCustom) = m_bShowAnnotations;
+    m_bUseCustomSet = !toHost;
+    if (!toHost) m_bHasCustomSet = TRUE;
+}
+
+void SGraph3D::StoreShownAsUserSet(bool bPageWritesSubsetSelection, bool bPageWritesPointSelection) {
+    RBaseEnt::StoreShownAsUserSet(bPageWritesSubsetSelection, bPageWritesPointSelection);
+    vx::WriteBack<SGraph3D, int>(*this, vx::surface::kOwnTriples, false);
+}
+
+void SGraph3D::StoreShownAsHostSet() {
+    vx::WriteBack<RBaseEntFields, int>(*this, vx::rbase::kMenuTriples, true);
+    vx::WriteBack<SGraph3D, int>(*this, vx::surface::kOwnTriples, true);
     m_bUseCustomSet = FALSE;
 }
 

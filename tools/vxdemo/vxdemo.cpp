@@ -1523,12 +1523,12 @@ HWND FirstOfKind(const Gallery& page, int objectType) {
     return HWND();
 }
 
-// The customization pages of the Graph, the pie chart and the Scientific
-// Graph.
+// The customization pages of the Graph, the pie chart, the Scientific
+// Graph and the 3D surface.
 bool WriteSheetPages(const Gallery& page, const std::string& folder) {
     const HWND graph = FirstOfKind(page, VXOT_GRAPH), pie = FirstOfKind(page, VXOT_PIECHART);
-    const HWND sgraph = FirstOfKind(page, VXOT_SGRAPH);
-    if (!graph || !pie || !sgraph) return false;
+    const HWND sgraph = FirstOfKind(page, VXOT_SGRAPH), surface = FirstOfKind(page, VXOT_SGRAPH3D);
+    if (!graph || !pie || !sgraph || !surface) return false;
     const bool general = WriteSheetPage(graph, folder, "general", {});
     const bool plot = WriteSheetPage(graph, folder, "plot", {VXP_bPAGEGENERAL});
     const bool subsets = WriteSheetPage(graph, folder, "subsets", {VXP_bPAGEGENERAL, VXP_bPAGEPLOT});
@@ -1548,7 +1548,10 @@ bool WriteSheetPages(const Gallery& page, const std::string& folder) {
     const bool slices = WriteSheetPage(pie, folder, "slices", {VXP_bPAGEGENERAL});
     VXnset(pie, VXP_bNOCUSTOMSET, 1);
     const bool axis = WriteAxisPage(sgraph, folder);
-    return general && plot && subsets && points && pieGeneral && font && color && style && slices && axis;
+    const bool general3D = WriteSheetPage(surface, folder, "3dgeneral", {});
+    const bool more3D = WriteSheetPage(surface, folder, "3dmore", {VXP_bPAGEGENERAL});
+    return general && plot && subsets && points && pieGeneral && font && color && style && slices && axis &&
+           general3D && more3D;
 }
 
 // Every page, in order; empty when a page has no window.  The first page

@@ -1,6 +1,8 @@
 // The customization sheet on a real display: a window of its own on the
 // server, found by its caption, and gone with its hook and help contexts
 // once it closes.
+#include <string>
+
 #include "platform/testing/dialog_testing.h"
 #include "vxgraphs.h"
 #include "x11_library_test.h"
@@ -15,6 +17,27 @@ protected:
         for (HWND child = GetWindow(sheet, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
             if (IsWindowVisible(child) && GetDlgItem(child, id)) return child;
         return HWND();
+    }
+    // The modeless sheet of `chart` titled `title`, once it is on the server.
+    HWND ShowSheet(HWND chart, const std::string& title) {
+        VXszset(chart, VXP_szMAINTITLE, title.c_str());
+        VXnset(chart, VXP_bMODALDIALOGS, 0);
+        Settle();
+        SendMessage(chart, WM_COMMAND, VXMC_CUSTOMIZE, 0);
+        const std::string caption = title + " Customization...";
+        EXPECT_TRUE(RunUntil([&] { return XWindowTitled(caption.c_str()) != None; }));
+        return GetActiveWindow();
+    }
+    // A click on the tab of page `index` of the sheet's tab row.
+    void ClickTab(HWND sheet, int index) {
+        HWND tab{};
+        for (HWND child = GetWindow(sheet, GW_CHILD); child && !tab; child = GetWindow(child, GW_HWNDNEXT))
+            if (SendMessage(child, TCM_GETITEMCOUNT, 0, 0) > 1) tab = child;
+        ASSERT_TRUE(tab);
+        RECT item{};
+        SendMessage(tab, TCM_GETITEMRECT, WPARAM(index), LPARAM(&item));
+        Click(tab, POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+        Settle();
     }
 };
 
@@ -87,13 +110,8 @@ TEST_F(X11CustomizeSheetTest, ThePagesAreDrivenOnTheServer) {
     RECT rect{0, 0, 560, 400};
     const HWND pie = VXcreate(VXOT_PIECHART, WS_VISIBLE, &rect, host, 1);
     ASSERT_TRUE(pie);
-    VXszset(pie, VXP_szMAINTITLE, "Shares");
-    VXnset(pie, VXP_bMODALDIALOGS, 0);
     VXnset(pie, VXP_nPIEDATALABELTYPE, 0);
-    Settle();
-    SendMessage(pie, WM_COMMAND, VXMC_CUSTOMIZE, 0);
-    EXPECT_TRUE(RunUntil([&] { return XWindowTitled("Shares Customization...") != None; }));
-    HWND sheet = GetActiveWindow();
+    HWND sheet = ShowSheet(pie, "Shares");
     const HWND general = ShownPageWith(sheet, 1600);
     ASSERT_TRUE(general);
     EXPECT_EQ(ControlText(GetDlgItem(general, 1600)), "Shares");
@@ -105,23 +123,8 @@ TEST_F(X11CustomizeSheetTest, ThePagesAreDrivenOnTheServer) {
 
     const HWND graph = VXcreate(VXOT_GRAPH, WS_VISIBLE, &rect, host, 2);
     ASSERT_TRUE(graph);
-    VXszset(graph, VXP_szMAINTITLE, "Methods");
-    VXnset(graph, VXP_bMODALDIALOGS, 0);
-    Settle();
-    SendMessage(graph, WM_COMMAND, VXMC_CUSTOMIZE, 0);
-    EXPECT_TRUE(RunUntil([&] { return XWindowTitled("Methods Customization...") != None; }));
-    sheet = GetActiveWindow();
-    HWND tab{};
-    for (HWND child = GetWindow(sheet, GW_CHILD); child && !tab; child = GetWindow(child, GW_HWNDNEXT))
-        if (SendMessage(child, TCM_GETITEMCOUNT, 0, 0) > 1) tab = child;
-    ASSERT_TRUE(tab);
-    const auto clickTab = [&](int index) {
-        RECT item{};
-        SendMessage(tab, TCM_GETITEMRECT, WPARAM(index), LPARAM(&item));
-        Click(tab, POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2});
-        Settle();
-    };
-    clickTab(1);
+    sheet = ShowSheet(graph, "Methods");
+    ClickTab(sheet, 1);
     const HWND plot = ShownPageWith(sheet, 1089);
     ASSERT_TRUE(plot);
     ASSERT_TRUE(PickItem(GetDlgItem(plot, 1089), 1));  // "Bar"
@@ -133,7 +136,7 @@ TEST_F(X11CustomizeSheetTest, ThePagesAreDrivenOnTheServer) {
         int items;
     } lists[] = {{2, 1110, subsets}, {3, 1554, points}};
     for (const auto& list : lists) {
-        clickTab(list.tab);
+        ClickTab(sheet, list.tab);
         const HWND page = ShownPageWith(sheet, list.list);
         ASSERT_TRUE(page) << list.tab;
         EXPECT_EQ(SendMessage(GetDlgItem(page, list.list), LB_GETCOUNT, 0, 0), list.items);
@@ -202,6 +205,30 @@ TEST_F(X11CustomizeSheetTest, TheAxisPageOpensAtItsTabOnTheServer) {
     EXPECT_TRUE(RunUntil([&] { return !IsWindow(sheet); }));
     EXPECT_EQ(VXnget(chart, VXP_nYSCALECONTROL), VXSC_LOG);
     VXdestroy(chart);
+    DestroyWindow(host);
+}
+
+// The 3D chart's sheet on the server opens at its General page; a bounding
+// box choice there and an increment picked on the More page reach the chart.
+TEST_F(X11CustomizeSheetTest, TheSurfacePagesAreDrivenOnTheServer) {
+    const HWND host = CreateFilledWindow("Surface host", RECT{40, 30, 640, 480}, RGB(255, 255, 255));
+    RECT rect{0, 0, 560, 400};
+    const HWND surface = VXcreate(VXOT_SGRAPH3D, WS_VISIBLE, &rect, host, 1);
+    ASSERT_TRUE(surface);
+    const HWND sheet = ShowSheet(surface, "Terrain");
+    const HWND general = ShownPageWith(sheet, 1624);
+    ASSERT_TRUE(general);
+    EXPECT_EQ(ControlText(GetDlgItem(general, 1600)), "Terrain");
+    ClickDialogItem(general, 1619);  // "Never"
+    ClickTab(sheet, 1);
+    const HWND more = ShownPageWith(sheet, 1620);
+    ASSERT_TRUE(more);
+    ASSERT_TRUE(PickItem(GetDlgItem(more, 1620), "-5 degree"));
+    ClickDialogItem(sheet, IDOK);
+    EXPECT_TRUE(RunUntil([&] { return !IsWindow(sheet); }));
+    EXPECT_EQ(VXnget(surface, VXP_nBOUNDINGBOX), VXBB_NEVER);
+    EXPECT_EQ(VXnget(surface, VXP_nROTATIONINCREMENT), 7);
+    VXdestroy(surface);
     DestroyWindow(host);
 }
 
