@@ -197,6 +197,7 @@ BOOL CChartDllApp::InitInstance() {
     vx::ClearLibraryState();
     LoadGraphicsEntries();
     vx::RegisterLibraryCursors(m_hInstance);
+    vx::RegisterLibraryIcons(m_hInstance);
     vx::RegisterLibraryDialogs(m_hInstance);
     ChooseResourceLibrary();
     if (!CreateRegistries()) {

@@ -8,6 +8,7 @@
 #include "frame/rbase_ent.h"
 #include "output/print_style_preview.h"
 #include "platform/afx/wnd/controls.h"
+#include "resources/cursors.h"
 #include "resources/dialog_templates.h"
 #include "resources/string_table.h"
 #include "vxgraphs.h"
@@ -26,6 +27,7 @@ BEGIN_MESSAGE_MAP(CPrintGraphDlg, CChartDialog)
     ON_BN_CLICKED(IDC_PRINT_HELP, OnHelp)
     ON_EN_SETFOCUS(IDC_PRINT_GRAPHCOUNT, OnSetFocusGraphCount)
     ON_WM_HSCROLL()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -34,8 +36,6 @@ constexpr SIZE_T kDevModeRoom = 16000;
 constexpr int kPortrait = 2;
 constexpr int kTitleInCaption = 48;
 constexpr int kLongestDeviceEntry = 199;
-constexpr WORD kPortraitIcon = 528;
-constexpr WORD kLandscapeIcon = 529;
 constexpr int kColor = 0, kMonochrome = 1, kMonoSymbol = 2;
 constexpr int kStyleHidden = 0, kStylePreviewed = 2;
 constexpr int kRevolve = 1;
@@ -410,6 +410,16 @@ void CPrintGraphDlg::OnOK() {
 void CPrintGraphDlg::OnCancel() {
     if (RestorePrintStyle(*m_pChart)) RedrawAfterPrintStyle(*m_pChart);
     CChartDialog::OnCancel();
+}
+
+// A modeless dialog closed without printing lets its settings go now; a
+// modal one keeps them for the print after its run.
+void CPrintGraphDlg::OnDestroy() {
+    if (!m_bModal) {
+        FreeDevMode();
+        FreeDevModeWork();
+    }
+    CChartDialog::OnDestroy();
 }
 
 void CPrintGraphDlg::FreeDevMode() { FreeBlock(m_hDevMode, m_pDevMode); }

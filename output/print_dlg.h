@@ -69,6 +69,7 @@ protected:
     afx_msg void OnHelp();
     afx_msg void OnSetFocusGraphCount();
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnDestroy();
 
 private:
     void SetUpPrintingStyle();

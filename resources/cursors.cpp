@@ -98,6 +98,77 @@ void PutMasks(std::vector<BYTE>& bytes, const CursorShape& shape) {
     bytes.insert(bytes.end(), transparent.begin(), transparent.end());
 }
 
+// The DIB header of a 32 x 32 image with its two masks stacked, and the
+// black and white palette.
+void PutMonochromeHeader(std::vector<BYTE>& bytes) {
+    PutDword(bytes, kInfoHeaderBytes);
+    PutDword(bytes, kSide);
+    PutDword(bytes, 2 * kSide);
+    PutWord(bytes, 1);  // planes
+    PutWord(bytes, 1);  // bits per pixel
+    for (int field = 0; field < 6; ++field) PutDword(bytes, 0);  // uncompressed, sizes and colours implied
+    PutDword(bytes, 0x000000);  // palette: black
+    PutDword(bytes, 0xFFFFFF);  // white
+}
+
+// A pixel of a page picture: outside it, its outline and text lines
+// (black), or its paper (white).
+enum class Ink { None, Black, White };
+
+struct PageIcon {
+    WORD id;
+    int left, top, right, bottom;  // the sheet, inclusive
+};
+
+constexpr PageIcon kPageIcons[] = {
+    {kPortraitIcon, 8, 2, 23, 29},
+    {kLandscapeIcon, 2, 8, 29, 23},
+};
+
+// A sheet with its top right corner turned down and lines of text across.
+Ink PageInk(const PageIcon& page, int x, int y) {
+    constexpr int kFold = 6;
+    if (x < page.left || x > page.right || y < page.top || y > page.bottom) return Ink::None;
+    const int foldX = page.right - kFold, foldY = page.top + kFold;
+    const int intoCorner = (x - foldX) + (foldY - y);
+    if (intoCorner > kFold) return Ink::None;
+    const bool edge = x == page.left || x == page.right || y == page.top || y == page.bottom || intoCorner == kFold ||
+                      (x == foldX && y <= foldY) || (y == foldY && x >= foldX);
+    const bool line = (y - page.top) % 4 == 0 && y > foldY && y < page.bottom - 2 && x > page.left + 2 &&
+                      x < page.right - 2;
+    return edge || line ? Ink::Black : Ink::White;
+}
+
+// Rows bottom-up; colour mask 1 = white, transparency 1 = the screen.
+void PutPageMasks(std::vector<BYTE>& bytes, const PageIcon& page) {
+    std::vector<BYTE> colour(kMaskBytes, 0), transparent(kMaskBytes, 0xFF);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const Ink ink = PageInk(page, x, y);
+            if (ink == Ink::None) continue;
+            const size_t at = size_t((kSide - 1 - y) * kRowBytes + x / 8);
+            const BYTE bit = BYTE(0x80 >> (x % 8));
+            transparent[at] &= BYTE(~bit);
+            if (ink == Ink::White) colour[at] |= bit;
+        }
+    bytes.insert(bytes.end(), colour.begin(), colour.end());
+    bytes.insert(bytes.end(), transparent.begin(), transparent.end());
+}
+
+// The group resource: one 32 x 32 two-colour image, icon `id`.
+std::vector<BYTE> IconGroup(WORD id, DWORD imageBytes) {
+    std::vector<BYTE> bytes;
+    PutWord(bytes, 0);  // reserved
+    PutWord(bytes, 1);  // icons
+    PutWord(bytes, 1);  // one image
+    bytes.insert(bytes.end(), {BYTE(kSide), BYTE(kSide), 2, 0});  // width, height, colours, reserved
+    PutWord(bytes, 1);  // planes
+    PutWord(bytes, 1);  // bits per pixel
+    PutDword(bytes, imageBytes);
+    PutWord(bytes, id);
+    return bytes;
+}
+
 // The group resource: one 32 x 32 monochrome image, cursor `id`.
 std::vector<BYTE> CursorGroup(WORD id, DWORD imageBytes) {
     std::vector<BYTE> bytes;
@@ -121,16 +192,29 @@ std::vector<BYTE> LibraryCursorImage(WORD id) {
     std::vector<BYTE> bytes;
     PutWord(bytes, WORD(shape->hotSpot.x));
     PutWord(bytes, WORD(shape->hotSpot.y));
-    PutDword(bytes, kInfoHeaderBytes);
-    PutDword(bytes, kSide);
-    PutDword(bytes, 2 * kSide);
-    PutWord(bytes, 1);  // planes
-    PutWord(bytes, 1);  // bits per pixel
-    for (int field = 0; field < 6; ++field) PutDword(bytes, 0);  // uncompressed, sizes and colours implied
-    PutDword(bytes, 0x000000);  // palette: black
-    PutDword(bytes, 0xFFFFFF);  // white
+    PutMonochromeHeader(bytes);
     PutMasks(bytes, *shape);
     return bytes;
+}
+
+std::vector<BYTE> LibraryIconImage(WORD id) {
+    for (const PageIcon& page : kPageIcons) {
+        if (page.id != id) continue;
+        std::vector<BYTE> bytes;
+        PutMonochromeHeader(bytes);
+        PutPageMasks(bytes, page);
+        return bytes;
+    }
+    return {};
+}
+
+void RegisterLibraryIcons(HINSTANCE module) {
+    for (const PageIcon& page : kPageIcons) {
+        const std::vector<BYTE> image = LibraryIconImage(page.id);
+        const std::vector<BYTE> group = IconGroup(page.id, DWORD(image.size()));
+        vxp::RegisterResource(module, RT_ICON, MAKEINTRESOURCE(page.id), image.data(), image.size());
+        vxp::RegisterResource(module, RT_GROUP_ICON, MAKEINTRESOURCE(page.id), group.data(), group.size());
+    }
 }
 
 void RegisterLibraryCursors(HINSTANCE module) {

@@ -21,4 +21,16 @@ std::vector<BYTE> LibraryCursorImage(WORD id);
 // `module`.
 void RegisterLibraryCursors(HINSTANCE module);
 
+// The print dialog's orientation pictures: a portrait and a landscape
+// page, 32 x 32 monochrome icons drawn here the same way.
+inline constexpr WORD kPortraitIcon = 528;
+inline constexpr WORD kLandscapeIcon = 529;
+
+// The icon resource (header, palette, colour and transparency masks) of
+// icon `id`; empty for any other id.
+std::vector<BYTE> LibraryIconImage(WORD id);
+
+// Enters both as an icon and an icon-group resource of `module`.
+void RegisterLibraryIcons(HINSTANCE module);
+
 }  // namespace vx

@@ -944,6 +944,9 @@ VX_EXTERN_C VXPLATFORM_API BOOL DestroyCursor(HCURSOR cursor);
 VX_EXTERN_C VXPLATFORM_API int ShowCursor(BOOL show);
 VX_EXTERN_C VXPLATFORM_API HICON LoadIcon(HINSTANCE instance, LPCSTR name);
 VX_EXTERN_C VXPLATFORM_API BOOL DestroyIcon(HICON icon);
+/* The icon's picture with its top-left corner at (x, y); FALSE for a
+   handle that is not an icon. */
+VX_EXTERN_C VXPLATFORM_API BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 
 /* ---- Hooks ---- */
 VX_EXTERN_C VXPLATFORM_API HHOOK SetWindowsHookEx(int kind, HOOKPROC proc, HINSTANCE module, DWORD threadId);

@@ -38,7 +38,10 @@ void Paint(HWND hwnd, const StaticState& state) {
         case SS_GRAYRECT: FillSolid(dc, rect, GetSysColor(COLOR_BTNSHADOW)); break;
         case SS_WHITERECT: FillSolid(dc, rect, GetSysColor(COLOR_WINDOW)); break;
         case SS_BLACKFRAME: FrameRect(dc, &rect, GetSysColorBrush(COLOR_WINDOWFRAME)); break;
-        case SS_ICON: FillRect(dc, &rect, background); break;  // icons have no pixels of their own here
+        case SS_ICON:
+            FillRect(dc, &rect, background);
+            if (state.icon) DrawIcon(dc, 0, 0, state.icon);
+            break;
         case SS_OWNERDRAW: SendDrawItem(hwnd, dc, ODT_STATIC, 0, ODA_DRAWENTIRE, 0, rect, 0); break;
         default:
             FillRect(dc, &rect, background);

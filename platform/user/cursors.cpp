@@ -1,5 +1,6 @@
 #include "platform/user/cursors.h"
 
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -104,21 +105,25 @@ uint32_t ReadLittleEndian(const BYTE* bytes, int count) {
 }
 
 // A cursor resource: the hot spot, a 1-bit DIB header and palette, then the
-// colour mask and the transparency mask stacked, rows bottom-up.
-std::optional<display::CursorLook> DecodeCursor(const BYTE* bytes, size_t size) {
-    constexpr size_t kHeader = 4 + 40 + 8;
+// colour mask and the transparency mask stacked, rows bottom-up.  An icon
+// resource is the same without the hot spot.
+std::optional<display::CursorLook> DecodeImage(const BYTE* bytes, size_t size, bool withHotSpot) {
+    const size_t hotSpotBytes = withHotSpot ? 4 : 0;
+    const size_t kHeader = hotSpotBytes + 40 + 8;
     if (size < kHeader) return std::nullopt;
     display::CursorLook look;
-    look.hotSpot = POINT{LONG(ReadLittleEndian(bytes, 2)), LONG(ReadLittleEndian(bytes + 2, 2))};
-    look.width = int(ReadLittleEndian(bytes + 8, 4));
-    look.height = int(ReadLittleEndian(bytes + 12, 4)) / 2;
-    if (ReadLittleEndian(bytes + 18, 2) != 1 || look.width <= 0 || look.width > 256 || look.height <= 0 ||
+    if (withHotSpot) look.hotSpot = POINT{LONG(ReadLittleEndian(bytes, 2)), LONG(ReadLittleEndian(bytes + 2, 2))};
+    bytes += hotSpotBytes;
+    size -= hotSpotBytes;
+    look.width = int(ReadLittleEndian(bytes + 4, 4));
+    look.height = int(ReadLittleEndian(bytes + 8, 4)) / 2;
+    if (ReadLittleEndian(bytes + 14, 2) != 1 || look.width <= 0 || look.width > 256 || look.height <= 0 ||
         look.height > 256)
         return std::nullopt;
     size_t rowBytes = size_t((look.width + 31) / 32) * 4;
     size_t maskBytes = rowBytes * size_t(look.height);
-    if (size < kHeader + 2 * maskBytes) return std::nullopt;
-    const BYTE* colour = bytes + kHeader;
+    if (size < kHeader - hotSpotBytes + 2 * maskBytes) return std::nullopt;
+    const BYTE* colour = bytes + kHeader - hotSpotBytes;
     const BYTE* transparent = colour + maskBytes;
     look.pixels.resize(size_t(look.width) * size_t(look.height));
     for (int y = 0; y < look.height; ++y) {
@@ -133,7 +138,48 @@ std::optional<display::CursorLook> DecodeCursor(const BYTE* bytes, size_t size) 
     return look;
 }
 
+// The system's icons, drawn here: a white disc in a black ring, the
+// question icon with its mark.
+constexpr int kSystemIconSide = 32;
+constexpr const char* kQuestionMark[] = {
+    "  ####  ", " ###### ", "###  ###", "##    ##", "      ##", "     ###", "    ### ",
+    "   ###  ", "   ##   ", "   ##   ", "        ", "   ##   ", "   ##   ",
+};
+constexpr int kMarkLeft = 12, kMarkTop = 9;
+constexpr WORD kQuestionIcon = 32514;
+
+bool OnMark(int x, int y) {
+    const int row = y - kMarkTop, column = x - kMarkLeft;
+    if (row < 0 || row >= int(std::size(kQuestionMark)) || column < 0 || column >= 8) return false;
+    return kQuestionMark[row][column] == '#';
+}
+
+display::CursorLook SystemIconLook(WORD id) {
+    display::CursorLook look;
+    look.width = look.height = kSystemIconSide;
+    look.pixels.resize(size_t(kSystemIconSide) * kSystemIconSide);
+    for (int y = 0; y < kSystemIconSide; ++y)
+        for (int x = 0; x < kSystemIconSide; ++x) {
+            const double dx = x - 15.5, dy = y - 15.5, r2 = dx * dx + dy * dy;
+            uint8_t value = r2 <= 13.0 * 13.0 ? 2 : r2 <= 15.0 * 15.0 ? 1 : 0;
+            if (id == kQuestionIcon && OnMark(x, y)) value = 1;
+            look.pixels[size_t(y) * kSystemIconSide + size_t(x)] = value;
+        }
+    return look;
+}
+
 }  // namespace
+
+std::optional<display::CursorLook> IconLookOf(HICON icon) {
+    CursorImage* image = FindImage(icon, ImageKind::Icon);
+    if (image == nullptr) return std::nullopt;
+    if (!image->module) return SystemIconLook(WORD(std::stoi(image->name.substr(1))));
+    HRSRC found = FindResource(image->module, ResourceName(image->name), RT_ICON);
+    HGLOBAL data = found ? LoadResource(image->module, found) : HGLOBAL();
+    const BYTE* bytes = data ? static_cast<const BYTE*>(LockResource(data)) : nullptr;
+    if (bytes == nullptr) return std::nullopt;
+    return DecodeImage(bytes, SizeofResource(image->module, found), false);
+}
 
 std::optional<display::CursorLook> CursorLookOf(HCURSOR cursor) {
     CursorImage* image = FindImage(cursor, ImageKind::Cursor);
@@ -147,7 +193,7 @@ std::optional<display::CursorLook> CursorLookOf(HCURSOR cursor) {
     HGLOBAL data = found ? LoadResource(image->module, found) : HGLOBAL();
     const BYTE* bytes = data ? static_cast<const BYTE*>(LockResource(data)) : nullptr;
     if (bytes == nullptr) return std::nullopt;
-    return DecodeCursor(bytes, SizeofResource(image->module, found));
+    return DecodeImage(bytes, SizeofResource(image->module, found), true);
 }
 
 std::string CursorResourceName(HCURSOR cursor) {
@@ -182,3 +228,15 @@ int ShowCursor(BOOL show) { return Tables().showCount += show ? 1 : -1; }
 // Loaded images are shared; destroying one leaves it to its other users.
 BOOL DestroyCursor(HCURSOR cursor) { return FindImage(cursor, ImageKind::Cursor) != nullptr; }
 BOOL DestroyIcon(HICON icon) { return FindImage(icon, ImageKind::Icon) != nullptr; }
+
+// Black and white where the image has them; the rest is left alone.
+BOOL DrawIcon(HDC dc, int x, int y, HICON icon) {
+    const std::optional<vxp::display::CursorLook> look = IconLookOf(icon);
+    if (!look) return FALSE;
+    for (int row = 0; row < look->height; ++row)
+        for (int column = 0; column < look->width; ++column) {
+            const uint8_t value = look->pixels[size_t(row) * size_t(look->width) + size_t(column)];
+            if (value != 0) SetPixelV(dc, x + column, y + row, value == 1 ? RGB(0, 0, 0) : RGB(255, 255, 255));
+        }
+    return TRUE;
+}

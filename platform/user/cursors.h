@@ -18,5 +18,8 @@ HINSTANCE CursorModule(HCURSOR cursor);
 // How the display shows the cursor: a system cursor by its number, a
 // module's by its monochrome image; none for no cursor (or an unreadable one).
 std::optional<display::CursorLook> CursorLookOf(HCURSOR cursor);
+// An icon's monochrome image: a module's from its resource, the system's
+// drawn here; none for a handle that is not an icon.
+std::optional<display::CursorLook> IconLookOf(HICON icon);
 
 }  // namespace vxp::user

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
+
+#include "platform/kernel/modules.h"
 
 namespace {
 
@@ -68,6 +71,47 @@ TEST(LibraryCursors, AnImageReaderSeesEachShape) {
 TEST(LibraryCursors, OnlyTheLibrarysIdsHaveImages) {
     EXPECT_TRUE(vx::LibraryCursorImage(vx::kFirstLibraryCursor - 1).empty());
     EXPECT_TRUE(vx::LibraryCursorImage(vx::kLastLibraryCursor + 1).empty());
+}
+
+// The black pixels of an icon drawn on grey, bounded: none drawn gives an
+// empty box.
+RECT InkedBox(HICON icon) {
+    const HDC screen = GetDC(HWND());
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, 32, 32);
+    ReleaseDC(HWND(), screen);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    const RECT all{0, 0, 32, 32};
+    const HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
+    FillRect(dc, &all, grey);
+    DeleteObject(grey);
+    EXPECT_TRUE(DrawIcon(dc, 0, 0, icon));
+    RECT box{32, 32, 0, 0};
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (GetPixel(dc, x, y) == RGB(0, 0, 0))
+                box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
+                       std::max<LONG>(box.bottom, y + 1)};
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return box;
+}
+
+// The print dialog's pages: a tall sheet for portrait, a wide one for
+// landscape, drawn from the module's icon resources.
+TEST(LibraryIcons, ThePagesAreDrawnUprightAndTurned) {
+    const HINSTANCE module = vxp::RegisterModule("icons_test.dll");
+    vx::RegisterLibraryIcons(module);
+    const RECT portrait = InkedBox(LoadIcon(module, MAKEINTRESOURCE(vx::kPortraitIcon)));
+    const RECT landscape = InkedBox(LoadIcon(module, MAKEINTRESOURCE(vx::kLandscapeIcon)));
+    EXPECT_EQ(portrait.right - portrait.left, 16);
+    EXPECT_EQ(portrait.bottom - portrait.top, 28);
+    EXPECT_EQ(landscape.right - landscape.left, 28);
+    EXPECT_EQ(landscape.bottom - landscape.top, 16);
+    EXPECT_TRUE(vx::LibraryIconImage(vx::kPortraitIcon - 1).empty());
+    EXPECT_FALSE(DrawIcon(HDC(), 0, 0, HICON()));
+    FreeLibrary(module);
 }
 
 }  // namespace

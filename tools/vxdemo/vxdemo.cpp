@@ -1397,9 +1397,14 @@ bool WritePrints(HWND chart, const std::string& folder) {
                          RunProgram({"pdftoppm", "-r", "100", "-png", "-singlefile", folder + "/print.pdf",
                                      folder + "/print"});
     VXnset(chart, VXP_bMODALDIALOGS, 0);
+    // Two subsets a page, so that the dialog offers the further pages.
+    VXnset(chart, VXP_nSUBSETSPERPAGE, 2);
+    VXreinitialize(chart);
     const bool dialog = WriteDialog(chart, folder, "dialogs/print", "Printing ",
                                     [](HWND c) { SendMessage(c, WM_KEYDOWN, 'P', 0); });
     const bool progress = WriteProgressDialog(chart, folder);
+    VXnset(chart, VXP_nSUBSETSPERPAGE, 0);
+    VXreinitialize(chart);
     unsetenv("VX_SETTINGS_FILE");
     std::filesystem::remove_all(spool);
     return printed && dialog && progress;
