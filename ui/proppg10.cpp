@@ -42,7 +42,8 @@ constexpr UINT kWireFrameItem = 62153, kSurfaceItem = 62154, kShadingItem = 6215
                kPixelsItem = 62157;
 constexpr UINT kPointsItem = 61758, kLineItem = 61756, kPointsLineItem = 61777;
 constexpr int kFirstSurfaceMethod = 25, kLastSurfaceMethod = 29;
-constexpr int kLineMethod = 0, kPointsMethod = 2, kPointsLineMethod = 17;
+// Points (2) stores as an unknown method does: VXSS_POINT, 0.
+constexpr int kLineMethod = 0, kPointsLineMethod = 17;
 
 // The style an item stores; an unknown method stores 0.
 int StyleOf(const MethodItem& item, bool scatter) {
