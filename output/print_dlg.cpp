@@ -206,8 +206,12 @@ void CPrintGraphDlg::ListPrinters() {
     ::GetProfileString("windows", "device", "", device, sizeof device);
     m_astrPrinters = {CString(device)};
     for (const CString& entry : EnumeratedPrinters()) m_astrPrinters.push_back(entry);
-    CComboBox* list = static_cast<CComboBox*>(GetDlgItem(IDC_PRINT_PRINTER));
-    for (size_t i = 1; i < m_astrPrinters.size(); ++i) list->AddString(ListedText(m_astrPrinters[i]));
+    // The list is reached by its messages: the dialog made it from the
+    // template, so it is no CComboBox object of ours.
+    for (size_t i = 1; i < m_astrPrinters.size(); ++i) {
+        const CString text = ListedText(m_astrPrinters[i]);
+        SendDlgItemMessage(IDC_PRINT_PRINTER, CB_ADDSTRING, 0, LPARAM(static_cast<LPCSTR>(text)));
+    }
 }
 
 // The listed entry shown as the default is, else the first of its name.
@@ -221,7 +225,7 @@ void CPrintGraphDlg::SelectDefaultPrinter() {
     }
     for (size_t i = 1; i < m_astrPrinters.size() && !chosen; ++i)
         if (GetPrinterField(m_astrPrinters[i], 0) == GetPrinterField(device, 0)) chosen = int(i);
-    if (chosen) static_cast<CComboBox*>(GetDlgItem(IDC_PRINT_PRINTER))->SetCurSel(chosen - 1);
+    if (chosen) SendDlgItemMessage(IDC_PRINT_PRINTER, CB_SETCURSEL, WPARAM(chosen - 1));
     TakePrinterEntry(chosen);
 }
 
@@ -326,7 +330,7 @@ void CPrintGraphDlg::ShowOrientation(WORD wIcon, UINT nText) {
 }
 
 void CPrintGraphDlg::OnSelChangePrinter() {
-    const int item = static_cast<CComboBox*>(GetDlgItem(IDC_PRINT_PRINTER))->GetCurSel();
+    const int item = int(SendDlgItemMessage(IDC_PRINT_PRINTER, CB_GETCURSEL));
     if (item < 0 || size_t(item) + 1 >= m_astrPrinters.size()) return;
     TakePrinterEntry(item + 1);
 }
