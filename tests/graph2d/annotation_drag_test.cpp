@@ -169,8 +169,9 @@ TEST_F(MouseOverGraphTest, APointersTextDraggedTakesTheGraphPointUnderTheMouse) 
     // kept inside the axis area.
     Drag(moved, {2000, -500});
     const BaseGrph& g = Graph();
-    const vx::AnnotationText read = vx::ParseAnnotationText(Text(), '|');
-    ASSERT_TRUE(read.position) << Text();
+    const std::string text = Text();  // the parse's views point into it
+    const vx::AnnotationText read = vx::ParseAnnotationText(text, '|');
+    ASSERT_TRUE(read.position) << text;
     EXPECT_EQ(read.proper, "Peak");
     const double drawnMax = g.m_dXDrawnMin + double(g.m_rcPlot.right - g.m_rcPlot.left) / g.m_dXUnitsToLogical;
     EXPECT_GT(read.position->x, double(kPoints) - 1.0);
