@@ -2,7 +2,8 @@
 // an 800 x 600 window, exported through VXcopypngtofile (the export image
 // built and played into a bitmap, encoded by the library's PNG writer) and
 // VXcopymetatofile (the export image built and written as a placeable
-// metafile), against the same window picture written by the platform's
+// metafile) and VXcopyjpegtofile (the export image built and played, then
+// compressed by libjpeg on one thread, which cannot split a stream), against the same window picture written by the platform's
 // own PNG writer (vxp::gdi::WriteDcPng), all in one run; and printed
 // through VXprintgraph on the full page of a 300 dpi PDF printer of the
 // benchmark's own settings (the export image built at the page's size,
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
     SIZE pixels = {client.right, client.bottom};
     SIZE hundredths = {pixels.cx * kHundredthsOfMmPerInch / kScreenDpi, pixels.cy * kHundredthsOfMmPerInch / kScreenDpi};
     const std::string png = folder + "/export_bench.png", wmf = folder + "/export_bench.wmf",
-                      plain = folder + "/export_bench_window.png";
+                      jpeg = folder + "/export_bench.jpg", plain = folder + "/export_bench_window.png";
     const double window = vxbench::FastestOf(kRuns, [&] { WriteWindowPicture(chart, plain); });
     const double pngExport =
         vxbench::FastestOf(kRuns, [&] { Require(VXcopypngtofile(chart, &pixels, png.c_str()), "VXcopypngtofile"); });
@@ -112,6 +113,8 @@ int main(int argc, char** argv) {
         vxbench::FastestOf(kRuns, [&] {
             Require(VXcopymetatofile(chart, &hundredths, wmf.c_str()), "VXcopymetatofile");
         });
+    const double jpegExport = vxbench::FastestOf(
+        kRuns, [&] { Require(VXcopyjpegtofile(chart, &pixels, jpeg.c_str()), "VXcopyjpegtofile"); });
     const std::string printFolder = folder + "/export_bench_print";
     std::filesystem::create_directories(printFolder);
     UseBenchPrinter(printFolder);
@@ -125,6 +128,8 @@ int main(int argc, char** argv) {
                 pngExport, pngExport / window);
     std::printf("  VXcopymetatofile (export built, placeable metafile):   %8.3f s  %6.2f x the window picture\n",
                 wmfExport, wmfExport / window);
+    std::printf("  VXcopyjpegtofile (export built, played, libjpeg):      %8.3f s  %6.2f x the window picture\n",
+                jpegExport, jpegExport / window);
     std::printf("  VXprintgraph (export built at 300 dpi, played, PDF):  %8.3f s  %6.2f x the window picture\n",
                 printed, printed / window);
     VXdestroy(chart);
