@@ -12,9 +12,6 @@
 namespace {
 
 using vx::testing::SheetPageTest;
-using vxp::testing::ControlEnabled;
-using vxp::testing::ControlText;
-using vxp::testing::ControlVisible;
 
 BaseGrph& AsGraph(RBaseEnt& chart) { return static_cast<BaseGrph&>(chart); }
 
@@ -35,18 +32,7 @@ TEST_P(GeneralPageShownTest, TheControlFollowsTheSetting) {
     const ShownCase& c = GetParam();
     BaseGrph& g = AsGraph(SheetChart(c.objectType, TRUE));
     c.setUp(g);
-    bool visible = false, enabled = false;
-    std::string text;
-    RunSheet(g, 0, [&](HWND, HWND page) {
-        visible = ControlVisible(Item(page, c.id));
-        enabled = ControlEnabled(Item(page, c.id));
-        text = ControlText(Item(page, c.id));
-    });
-    EXPECT_EQ(visible, c.visible);
-    EXPECT_EQ(enabled, c.enabled);
-    if (c.text) {
-        EXPECT_EQ(text, c.text);
-    }
+    ExpectControlShown(g, 0, c.id, c.visible, c.enabled, c.text);
 }
 
 void Nothing(BaseGrph&) {}

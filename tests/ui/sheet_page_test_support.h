@@ -54,6 +54,23 @@ protected:
         return chart.LaunchCustomize();
     }
 
+    // Control `id` of the sheet opened at page `page` is shown, takes input
+    // and reads `text` (null: not checked) as expected.
+    void ExpectControlShown(RBaseEnt& chart, int page, int id, bool visible, bool enabled, const char* text) {
+        bool shown = false, takesInput = false;
+        std::string read;
+        RunSheet(chart, page, [&](HWND, HWND active) {
+            shown = vxp::testing::ControlVisible(Item(active, id));
+            takesInput = vxp::testing::ControlEnabled(Item(active, id));
+            read = vxp::testing::ControlText(Item(active, id));
+        });
+        EXPECT_EQ(shown, visible);
+        EXPECT_EQ(takesInput, enabled);
+        if (text) {
+            EXPECT_EQ(read, text);
+        }
+    }
+
     static CPropSheet* SheetOf(HWND sheet) { return dynamic_cast<CPropSheet*>(CWnd::FromHandlePermanent(sheet)); }
 
     static HWND ActivePage(HWND sheet) {

@@ -16,10 +16,8 @@
 namespace {
 
 using vx::testing::SheetPageTest;
-using vxp::testing::ControlEnabled;
 using vxp::testing::ControlSelection;
 using vxp::testing::ControlText;
-using vxp::testing::ControlVisible;
 using vxp::testing::PickItem;
 using LabelList = std::vector<std::string>;
 
@@ -59,18 +57,7 @@ TEST_P(SurfacePageShownTest, TheControlFollowsTheSetting) {
     const ShownCase& c = GetParam();
     SGraph3D& s = Surface(TRUE);
     c.setUp(s);
-    bool visible = false, enabled = false;
-    std::string text;
-    RunSheet(s, c.tab, [&](HWND, HWND page) {
-        visible = ControlVisible(Item(page, c.id));
-        enabled = ControlEnabled(Item(page, c.id));
-        text = ControlText(Item(page, c.id));
-    });
-    EXPECT_EQ(visible, c.visible);
-    EXPECT_EQ(enabled, c.enabled);
-    if (c.text) {
-        EXPECT_EQ(text, c.text);
-    }
+    ExpectControlShown(s, c.tab, c.id, c.visible, c.enabled, c.text);
 }
 
 void Nothing(SGraph3D&) {}
